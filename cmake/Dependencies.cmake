@@ -1,0 +1,7 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(base REQUIRED IMPORTED_TARGET fmt libcrypto)
+pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
+pkg_check_modules(data REQUIRED IMPORTED_TARGET jsoncpp tinyxml2 sqlite3 zlib libcurl)
+pkg_check_modules(script REQUIRED IMPORTED_TARGET luajit)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

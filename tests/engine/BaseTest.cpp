@@ -1,0 +1,135 @@
+#include <sys/stat.h>
+
+#include "engine/base/Boxed.h"
+#include "engine/base/ByteReader.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Files.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Settings.h"
+#include "engine/base/Worker.h"
+#include "tests/support/Support.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+TEST(Objects, NestedPoolsReleaseOnlyTheirOwn) {
+    std::size_t before = Object::liveCount();
+    {
+        AutoreleasePool outer;
+        WeakRef<Integer> first = Integer::create(1), second;
+        RefPtr<Integer> held;
+        {
+            AutoreleasePool inner;
+            second = Integer::create(2);
+            held = Integer::create(3);
+        }
+        EXPECT_TRUE(first);
+        EXPECT_FALSE(second);
+        EXPECT_EQ(held->retainCount(), 1u);
+    }
+    EXPECT_EQ(Object::liveCount(), before);
+}
+
+TEST(Objects, DictionaryKeepsInsertionOrder) {
+    DictionaryOf<Integer> numbers;
+    numbers.set(9, Integer::create(1));
+    numbers.set("9", Integer::create(2));
+    numbers.set(3u, Integer::create(3));
+    numbers.set(1, Integer::create(4));
+    numbers.set(9, Integer::create(5));
+    numbers.remove(3);
+    std::vector<int> values;
+    for (Integer* number : numbers) values.push_back(number->getValue());
+    EXPECT_THAT(values, ElementsAre(5, 2, 4));
+    EXPECT_EQ(numbers.at(3), nullptr);
+}
+
+namespace {
+
+struct Ticker : Object {
+    void tick() { ++ticks; }
+    void tickAgain() {
+        if (++ticks < 3) Scheduler::main()->scheduleOnce({this, &Ticker::tickAgain}, 1);
+    }
+    int ticks = 0;
+};
+
+}  // namespace
+
+TEST(Scheduler, TimersKeepTimeAndCanBeRearmedFromInside) {
+    RefPtr<Ticker> steady = construct<Ticker>(), rearming = construct<Ticker>();
+    Scheduler::main()->schedule({steady.get(), &Ticker::tick}, 0.11f);
+    Scheduler::main()->scheduleOnce({rearming.get(), &Ticker::tickAgain}, 1);
+    test::passTime(2);
+    EXPECT_EQ(rearming->ticks, 2);
+    test::passTime(9);
+    EXPECT_EQ(steady->ticks, 100);
+    EXPECT_EQ(rearming->ticks, 3);
+}
+
+TEST(Scheduler, ATargetMayDieInsideItsCallback) {
+    auto ticker = RefPtr<Ticker>::adopt(new Ticker);
+    int calls = 0;
+    Scheduler::main()->schedule({ticker,
+                                 [&, self = ticker.get()] {
+                                     ticker.reset();
+                                     calls += ++self->ticks;
+                                 }},
+                                0);
+    test::passTime(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Worker, ReportsInOrderAtItsPace) {
+    auto worker = RefPtr<Worker>::adopt(new Worker(2));
+    std::vector<int> reported;
+    for (int i : {1, 2, 3}) worker->submit([] {}, [&, i] { reported.push_back(i); });
+    test::passTime(0);
+    EXPECT_THAT(reported, ElementsAre(1, 2));
+    test::passTime(0);
+    EXPECT_THAT(reported, ElementsAre(1, 2, 3));
+}
+
+TEST(Files, JoinCannotLeaveItsRoot) {
+    EXPECT_EQ(joinInside("/root", "a/b..c"), "/root/a/b..c");
+    for (const char* name : {"", "/etc", "..", "a/../../b", "a\\b"}) EXPECT_FALSE(joinInside("/root/", name)) << name;
+}
+
+TEST(Files, SearchPathsAreCachedUntilPurged) {
+    auto& files = FileUtils::shared();
+    std::string root = test::scratchFolder();
+    files.setSearchPaths({root + "new", root + "old"});
+    EXPECT_EQ(files.fullPathForFilename("a"), "a");
+    ASSERT_TRUE(writeFileAtomically(root + "old/a", "old"));
+    EXPECT_EQ(files.getFileData("a"), "old");
+    ASSERT_TRUE(writeFileAtomically(root + "new/a", "new"));
+    EXPECT_EQ(files.getFileData("a"), "old");
+    files.purgeCachedEntries();
+    EXPECT_EQ(files.getFileData("a"), "new");
+}
+
+TEST(Settings, SurviveARestartAndStayPrivate) {
+    std::string path = test::scratchFolder() + "settings";
+    Settings(path).setStringForKey("a=b", "one\ntwo=%0A");
+    EXPECT_EQ(Settings(path).getStringForKey("a=b"), "one\ntwo=%0A");
+    struct stat status;
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST(Text, CutsKeepCharactersWhole) {
+    std::string text = "aé汉😀";
+    EXPECT_EQ(encodeUtf8(decodeUtf8(text)), text);
+    EXPECT_EQ(utf8Cut(text, 3), "aé汉");
+    EXPECT_EQ(utf8CutBytes(text, 5), "aé");
+    EXPECT_EQ(utf8Length("a\xE6\xB1"), 3u);
+}
+
+TEST(ByteReader, StaysFailedAfterAShortRead) {
+    ByteReader reader("\x01\x02\x03");
+    EXPECT_EQ(reader.read<std::uint16_t>(), 0x0201);
+    EXPECT_EQ(reader.read<std::uint16_t>(), 0);
+    EXPECT_EQ(reader.read<std::uint8_t>(), 0);
+    EXPECT_FALSE(reader.ok());
+}

@@ -1,0 +1,83 @@
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/base/BackgroundWork.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "tests/support/Support.h"
+
+namespace test {
+namespace {
+
+std::optional<engine::TemporaryFolder> folder;
+std::optional<std::string> expectedErrors;
+
+void onLog(engine::LogLevel level, const std::string& line) {
+    if (level != engine::LogLevel::kError) {
+        fmt::print("{}\n", line);
+    } else if (expectedErrors) {
+        *expectedErrors += line + '\n';
+    } else {
+        ADD_FAILURE() << line;
+    }
+}
+
+class FreshStart : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        folder.emplace();
+        auto& files = engine::FileUtils::shared();
+        files.setContentRoot(engine::executableFolder() + "../content/");
+        files.setWritablePath(folder->path() + "writable/");
+        files.setSearchPaths({folder->path() + "provided/", "lang/", "", "lang/ui/ccb/", "ui/ccb/", "scripts/"});
+        engine::Clock::simulate(kStartTime);
+        engine::Random::seed(1);
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        engine::AutoreleasePool::drainAll();
+        folder.reset();
+    }
+};
+
+}  // namespace
+
+LoggedErrors::LoggedErrors() { expectedErrors.emplace(); }
+
+LoggedErrors::~LoggedErrors() {
+    EXPECT_NE(text(), "") << "an error should have been logged";
+    expectedErrors.reset();
+}
+
+std::string LoggedErrors::text() const { return expectedErrors.value_or(""); }
+
+void passTime(double seconds) {
+    for (long frames = std::max(1L, std::lround(seconds * 60)); frames > 0; --frames) {
+        engine::AutoreleasePool pool;
+        ASSERT_TRUE(engine::BackgroundWork::waitUntilIdle(60));
+        engine::Clock::advance(1.0 / 60);
+        engine::Scheduler::main()->update(1.0f / 60);
+    }
+}
+
+void provideFile(const std::string& name, const std::string& bytes) {
+    ASSERT_TRUE(engine::writeFileAtomically(folder->path() + "provided/" + name, bytes));
+    engine::FileUtils::shared().purgeCachedEntries();
+}
+
+std::string scratchFolder() { return folder->path(); }
+
+}  // namespace test
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("TZ", "UTC", 1);
+    testing::InitGoogleMock(&argc, argv);
+    engine::setLogSink(test::onLog);
+    testing::UnitTest::GetInstance()->listeners().Append(new test::FreshStart);
+    return RUN_ALL_TESTS();
+}
