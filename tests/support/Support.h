@@ -30,6 +30,12 @@ void passTime(double seconds);
 // Puts a file in front of the sample content, for this test only.
 void provideFile(const std::string& name, const std::string& bytes);
 
+// The same for a table such as "data/skill", given as tab-separated lines with a header.
+void provideTable(const std::string& name, const std::string& lines);
+
+// Synchronises the game's clock, as a login does.
+void setServerTime(unsigned time);
+
 // A folder of this test's own; it ends in "/".
 std::string scratchFolder();
 

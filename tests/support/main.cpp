@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/GameManager.h"
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
@@ -9,6 +10,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "tests/support/Support.h"
+#include "utils/BuildSettings.h"
+#include "utils/Crypto.h"
+#include "utils/Lang.h"
 
 namespace test {
 namespace {
@@ -33,6 +37,7 @@ class FreshStart : public testing::EmptyTestEventListener {
         files.setContentRoot(engine::executableFolder() + "../content/");
         files.setWritablePath(folder->path() + "writable/");
         files.setSearchPaths({folder->path() + "provided/", "lang/", "", "lang/ui/ccb/", "ui/ccb/", "scripts/"});
+        Lang::setLangFile("data/local");
         engine::Clock::simulate(kStartTime);
         engine::Random::seed(1);
     }
@@ -66,6 +71,16 @@ void passTime(double seconds) {
 void provideFile(const std::string& name, const std::string& bytes) {
     ASSERT_TRUE(engine::writeFileAtomically(folder->path() + "provided/" + name, bytes));
     engine::FileUtils::shared().purgeCachedEntries();
+}
+
+void provideTable(const std::string& name, const std::string& lines) {
+    provideFile(name + ".txt" + kEncryptedExtension,
+                EncodeAES(build::kTableKey, engine::replaceAll(lines, "\n", "\r\n")));
+}
+
+void setServerTime(unsigned time) {
+    auto reply = JsonDocument::parse(fmt::format(R"({{"code":"0000","ts":{}}})", time));
+    GameManager::sharedGameManager()->onSyncTime({}, reply);
 }
 
 std::string scratchFolder() { return folder->path(); }

@@ -1,0 +1,25 @@
+#include "app/GameManager.h"
+
+#include "engine/base/Clock.h"
+#include "model/DataManager.h"
+
+GameManager* GameManager::sharedGameManager() { return engine::singleton<GameManager>(); }
+
+void GameManager::purgeGameManager() { engine::singletonSlot<GameManager>().reset(); }
+
+GameManager::~GameManager() { DataManager::purgeSharedDataManager(); }
+
+bool GameManager::init() { return true; }
+
+int GameManager::getTimer() const { return static_cast<int>(engine::Clock::seconds() - m_syncLocalTime / 1'000'000); }
+
+double GameManager::getTimerMilliSecond() const {
+    return static_cast<double>(engine::Clock::microseconds() / 1000 - m_syncLocalTime / 1000);
+}
+
+void GameManager::onSyncTime(JsonView, JsonView reply) {
+    if (!succeeded(reply)) return;
+    m_syncLocalTime = engine::Clock::microseconds();
+    m_syncServerTime = reply["ts"].asUInt();
+    m_timeSynced = true;
+}

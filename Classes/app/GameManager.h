@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "utils/Core.h"
+#include "utils/JsonView.h"
+
+// Owns the request client, keeps the server's clock and runs the game login.
+class GameManager : public engine::Object {
+public:
+    static GameManager* sharedGameManager();
+    static void purgeGameManager();
+
+    ~GameManager() override;
+    bool init();
+
+    // The clock: the server's time at the last sync, plus the local time that has passed since.
+    bool isTimeSynced() const { return m_timeSynced; }
+    int getTimer() const;
+    double getTimerMilliSecond() const;
+    unsigned getServerTime() const { return m_syncServerTime + getTimer(); }
+    double getServerTimeMilliSecond() const { return m_syncServerTime * 1000.0 + getTimerMilliSecond(); }
+    void onSyncTime(JsonView request, JsonView reply);
+
+private:
+    unsigned m_syncServerTime = 0;
+    std::int64_t m_syncLocalTime = 0;  // microseconds
+    bool m_timeSynced = false;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "model/Model.h"
+
+// TODO: placeholder.
+class BuffModel : public Model {};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// One value for formatText, with its kind.
+struct FormatArgument {
+    enum Kind { kInteger, kReal, kText };
+
+    template <class Number>
+    requires std::is_integral_v<Number> || std::is_enum_v<Number> FormatArgument(Number value)
+        : kind(kInteger), integer(static_cast<std::int64_t>(value)) {}
+    FormatArgument(double value) : kind(kReal), real(value) {}
+    FormatArgument(std::string_view value) : kind(kText), text(value) {}
+    FormatArgument(const std::string& value) : kind(kText), text(value) {}
+    FormatArgument(const char* value) : kind(kText), text(value ? value : "") {}
+
+    Kind kind;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string_view text;
+};
+
+std::string formatArguments(std::string_view format, std::initializer_list<FormatArgument> arguments);
+
+// printf for formats that come from content: %d %i %u %x %X %o %c, %f %e %g and %s, with flags, width, precision and
+// "%2$s" positions. Values never act as format, and spare ones are ignored. A conversion that has no value of its kind
+// is logged, and the format comes back as it is.
+template <class... Args>
+std::string formatText(std::string_view format, const Args&... args) {
+    return formatArguments(format, {FormatArgument(args)...});
+}

@@ -1,0 +1,52 @@
+#include "utils/Notification.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "engine/base/Scheduler.h"
+
+bool Notification::addObserver(Observer::Handler handler, std::string_view name) {
+    removeAllObservers(nullptr);  // those whose target has died
+    if (!handler || observerExisted(handler.target(), name)) return false;
+    m_observers.emplace_back(std::move(handler), name);
+    return true;
+}
+
+bool Notification::observerExisted(const engine::Object* target, std::string_view name) const {
+    return std::any_of(m_observers.begin(), m_observers.end(),
+                       [&](const Observer& each) { return each.getTarget() == target && each.getName() == name; });
+}
+
+void Notification::removeObserver(const engine::Object* target, std::string_view name) {
+    std::erase_if(m_observers,
+                  [&](const Observer& each) { return each.getTarget() == target && each.getName() == name; });
+}
+
+void Notification::removeAllObservers(const engine::Object* target) {
+    std::erase_if(m_observers, [&](const Observer& each) { return each.getTarget() == target; });
+}
+
+void Notification::postNotification(std::string_view name, engine::Object* object) {
+    std::vector<std::pair<Observer, RefPtr<engine::Object>>> matched;
+    for (const Observer& observer : m_observers) {
+        if (observer.getName() == name) matched.emplace_back(observer, observer.getTarget());
+    }
+    if (matched.empty()) return;
+
+    // An observer may purge the poster or drop the object, as a logout does.
+    RefPtr<engine::Object> owner = getOwner(), posted = object;
+    engine::AutoreleasePool pool;
+    for (const auto& [observer, target] : matched) observer.performSelector(owner, object);
+}
+
+void Notification::postNotification(std::string_view name, float delay) {
+    if (name.empty()) return;
+    if (std::abs(delay) < FLT_EPSILON) return postNotification(name);
+    RefPtr<engine::Object> owner = getOwner();
+    engine::Scheduler::main()->scheduleOnce(
+        {owner, [this, owner, event = std::string(name)] { postNotification(event); }}, delay);
+}
+
+NotificationCenter* NotificationCenter::sharedNotificationCenter() { return engine::singleton<NotificationCenter>(); }
+
+void NotificationCenter::purgeNotificationCenter() { engine::singletonSlot<NotificationCenter>().reset(); }
