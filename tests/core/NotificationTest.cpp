@@ -1,0 +1,98 @@
+#include "model/Model.h"
+#include "tests/support/Support.h"
+#include "utils/Subscriptions.h"
+
+using engine::construct;
+using engine::Integer;
+using engine::Object;
+
+namespace {
+
+struct Listener : Object {
+    void none() { ++calls; }
+    void one(Object* object) { first = object; }
+    void number(Integer* value) { first = value; }
+    void two(Object* sender, Object* object) {
+        first = sender;
+        second = object;
+    }
+    int calls = 0;
+    Object *first = nullptr, *second = nullptr;
+    Watched<ValueObjcet> record{this};
+};
+
+}  // namespace
+
+TEST(Notification, EachKindOfCallbackGetsItsArguments) {
+    auto* source = construct<ValueObjcet>();
+    auto *one = construct<Listener>(), *two = construct<Listener>(), *typed = construct<Listener>();
+    EXPECT_TRUE(source->addObserver(one, &Listener::one, "e"));
+    EXPECT_FALSE(source->addObserver(one, &Listener::none, "e"));
+    source->addObserver(two, &Listener::two, "e");
+    source->addObserver(typed, &Listener::number, "e");
+
+    source->postNotification("e");
+    EXPECT_EQ(one->first, source);
+    EXPECT_EQ(two->first, nullptr);
+    EXPECT_EQ(typed->first, nullptr);
+
+    Integer* value = Integer::create(1);
+    source->postNotification("e", value);
+    EXPECT_EQ(one->first, value);
+    EXPECT_EQ(two->first, source);
+    EXPECT_EQ(two->second, value);
+    EXPECT_EQ(typed->first, value);
+    EXPECT_EQ(one->calls, 0);
+}
+
+TEST(Notification, PostsInOrderOverASnapshot) {
+    auto* source = construct<ValueObjcet>();
+    auto *a = construct<Object>(), *c = construct<Object>();
+    auto b = RefPtr<Object>::adopt(new Object);
+    std::string heard;
+    auto rearrange = [&] {
+        heard += 'a';
+        source->removeAllObservers(a);
+        source->removeObserver(b, "e");
+        b.reset();
+        source->addObserver(
+            c, [&] { heard += 'c'; }, "e");
+    };
+    source->addObserver(a, rearrange, "e");
+    source->addObserver(
+        b.get(), [&] { heard += 'b'; }, "e");
+    source->postNotification("e");
+    EXPECT_EQ(heard, "ab");
+    source->postNotification("E");
+    source->postNotification("e");
+    EXPECT_EQ(heard, "abc");
+}
+
+TEST(Notification, ADelayedPostHoldsItsOwnerAndFiresOnce) {
+    RefPtr<Listener> listener = construct<Listener>();
+    auto source = RefPtr<ValueObjcet>::adopt(new ValueObjcet);
+    WeakRef<ValueObjcet> weak = source.get();
+    source->addObserver(listener.get(), &Listener::none, "e");
+    source->postNotification("e", 1e-8f);
+    EXPECT_EQ(listener->calls, 1);
+    source->postNotification("e", 0.5f);
+    source.reset();
+    test::passTime(0.45);
+    EXPECT_EQ(listener->calls, 1);
+    test::passTime(2);
+    EXPECT_EQ(listener->calls, 2);
+    EXPECT_FALSE(weak);
+}
+
+TEST(Notification, AWatchFollowsOnlyItsCurrentRecord) {
+    auto *first = construct<ValueObjcet>(), *second = construct<ValueObjcet>();
+    auto view = RefPtr<Listener>::adopt(new Listener);
+    view->record.watch(first, "e", &Listener::none);
+    view->record.watch(second, "e", &Listener::none);
+    first->postNotification("e");
+    second->postNotification("e");
+    EXPECT_EQ(view->calls, 3);
+    view.reset();
+    second->postNotification("e");
+    EXPECT_EQ(second->retainCount(), 1u);
+}
