@@ -1,0 +1,24 @@
+#include "scripting/ScriptLoader.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/script/Lua.h"
+#include "engine/script/ScriptEngine.h"
+#include "engine/script/ScriptModules.h"
+#include "utils/BuildSettings.h"
+#include "utils/Crypto.h"
+
+int lua_loader(lua_State* state) {
+    std::string path = engine::modulePath(luaL_checkstring(state, 1));
+    auto stored = engine::FileUtils::shared().getFileData(path + kEncryptedExtension);
+    std::string text = DecodeAES(build::kScriptKey, stored.value_or(""));
+    lua_settop(state, 1);
+    if (!text.empty()) engine::pushModuleChunk(state, text, path);
+    return 1;
+}
+
+void startScripts() {
+    auto* scripts = engine::ScriptEngine::defaultEngine();
+    scripts->addLoader(lua_loader);
+    luaopen_lua_extensions(scripts->state());
+    scripts->executeScriptFile("init");
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/RefPtr.h"
+
+struct lua_State;
+
+namespace engine {
+
+// The Lua state and the calls into it. Main thread only.
+//
+// Native code keeps a script's function as an id. Ids are never reused, not even by a later engine, so whatever still
+// holds one after a purge calls nothing. Script errors never reach native code: they go to the global
+// "__G__TRACKBACK__" when the scripts define it, and otherwise to the log, with a traceback.
+class ScriptEngine : public Object {
+public:
+    using Function = int (*)(lua_State*);
+    // The script type of every engine object, and the base of their other types.
+    static constexpr const char* kObjectType = "Object";
+
+    // Null until `defaultEngine` has made one, and after a purge.
+    static ScriptEngine* current();
+    static ScriptEngine* defaultEngine();
+    // Safe inside a script's call: the state closes once that has returned.
+    static void purge();
+    // The engine that owns a state or one of its coroutines.
+    static ScriptEngine* of(lua_State* state);
+
+    ScriptEngine();
+    ~ScriptEngine() override;
+
+    lua_State* state() const { return m_state; }
+
+    // The searcher goes right behind the preload searcher.
+    void addLoader(Function searcher);
+    // Both give 0, or Lua's status after an error.
+    int executeString(const std::string& code);
+    int executeScriptFile(const std::string& module);
+
+    // The id of the function at `index`; 0 when it is no function.
+    static int addHandler(lua_State* state, int index);
+    void removeHandler(int id);
+    bool hasHandler(int id) const;
+    // Pushes nothing when the id names no function.
+    bool pushHandler(int id) const;
+
+    void pushNil();
+    void pushInt(int value);
+    void pushFloat(float value);
+    void pushBoolean(bool value);
+    void pushString(std::string_view text);
+    void pushObject(Object* object, const char* type = kObjectType);
+    void clean();
+
+    // Calls the function with the arguments that were pushed, then empties the stack. Gives its answer as a number.
+    int executeFunction(int id, int argCount);
+    // Calls the function with the event's name, and with the sender when there is one.
+    int executeEvent(int id, std::string_view name, Object* sender = nullptr, const char* type = kObjectType);
+
+    // Replaces the arguments by exactly one value: the function's answer, or nil when it is missing or fails.
+    void callHandler(int id, int argCount);
+    // Pops a number, or a boolean as 0 or 1; anything else gives 0.
+    int popResult();
+
+private:
+    // Replaces a function and its arguments by one value.
+    int protectedCall(int argCount);
+
+    lua_State* m_state;
+};
+
+}  // namespace engine

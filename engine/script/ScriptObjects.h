@@ -1,0 +1,19 @@
+#pragma once
+
+struct lua_State;
+
+// Engine objects as Lua values. An object has one value for as long as it lives; the value does not hold the object,
+// and turns void, a null pointer to the bindings, when the object dies. A bound class has Object as its first base.
+namespace engine {
+
+class Object;
+
+void openScriptObjects(lua_State* state);
+void closeScriptObjects(lua_State* state);
+
+// Null gives nil. A more derived type than the value had changes its type; an unregistered type counts as Object.
+void pushScriptObject(lua_State* state, Object* object, const char* type);
+// Null when the value is no engine object, or is void.
+Object* toScriptObject(lua_State* state, int index);
+
+}  // namespace engine
