@@ -1,0 +1,119 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstring>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+namespace {
+
+PixelFormat defaultFormat = PixelFormat::kRGBA8888;
+std::size_t livingBytes = 0;
+
+struct Storage {
+    int bytes;
+    GLenum format, type;
+};
+
+Storage storageOf(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::kRGB888: return {3, GL_RGB, GL_UNSIGNED_BYTE};
+    case PixelFormat::kRGB565: return {2, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+    case PixelFormat::kA8: return {1, GL_ALPHA, GL_UNSIGNED_BYTE};
+    case PixelFormat::kRGBA4444: return {2, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
+    default: return {4, GL_RGBA, GL_UNSIGNED_BYTE};
+    }
+}
+
+// Ordered dithering keeps gradients from banding in the 16-bit formats.
+std::uint16_t pack16(Color4B pixel, PixelFormat format, int x, int y) {
+    static constexpr int kPattern[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    int threshold = kPattern[y & 3][x & 3] * 16 + 8;
+    auto cut = [threshold](int channel, int bits) { return (channel * ((1 << bits) - 1) + threshold) / 255; };
+    if (format == PixelFormat::kRGB565) return cut(pixel.r, 5) << 11 | cut(pixel.g, 6) << 5 | cut(pixel.b, 5);
+    return cut(pixel.r, 4) << 12 | cut(pixel.g, 4) << 8 | cut(pixel.b, 4) << 4 | cut(pixel.a, 4);
+}
+
+std::vector<std::uint8_t> convert(const Image& image, PixelFormat format) {
+    int size = storageOf(format).bytes;
+    if (size == sizeof(Color4B)) {
+        auto* first = reinterpret_cast<const std::uint8_t*>(image.pixels.data());
+        return {first, first + image.pixels.size() * size};
+    }
+    std::vector<std::uint8_t> bytes(image.pixels.size() * size);
+    std::uint8_t* out = bytes.data();
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x, out += size) {
+            Color4B pixel = image.at(x, y);
+            if (format == PixelFormat::kA8) {
+                *out = pixel.a;
+            } else if (format == PixelFormat::kRGB888) {
+                std::memcpy(out, &pixel, 3);
+            } else {
+                std::uint16_t packed = pack16(pixel, format, x, y);
+                std::memcpy(out, &packed, sizeof packed);
+            }
+        }
+    }
+    return bytes;
+}
+
+}  // namespace
+
+Texture::Texture(const Image& image, PixelFormat format)
+    : m_width(image.width), m_height(image.height), m_format(format), m_waiting(convert(image, format)) {
+    livingBytes += getBytes();
+}
+
+Texture::~Texture() {
+    livingBytes -= getBytes();
+    if (m_name) glDeleteTextures(1, &m_name);
+}
+
+PixelFormat Texture::getDefaultPixelFormat() { return defaultFormat; }
+void Texture::setDefaultPixelFormat(PixelFormat format) { defaultFormat = format; }
+std::size_t Texture::totalBytes() { return livingBytes; }
+
+std::size_t Texture::getBytes() const { return std::size_t(m_width) * m_height * storageOf(m_format).bytes; }
+
+Rect Texture::texCoordsOf(const Rect& pixels) const {
+    return {pixels.minX() / m_width, pixels.minY() / m_height, pixels.size.width / m_width,
+            pixels.size.height / m_height};
+}
+
+void Texture::write(const Image& part, int x, int y) {
+    Storage storage = storageOf(m_format);
+    std::vector<std::uint8_t> bytes = convert(part, m_format);
+    if (m_name) {
+        bind();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, storage.format, storage.type, bytes.data());
+        return;
+    }
+    std::size_t rowSize = std::size_t(part.width) * storage.bytes;
+    for (int row = 0; row < part.height; ++row) {
+        std::memcpy(&m_waiting[(std::size_t(y + row) * m_width + x) * storage.bytes], &bytes[row * rowSize], rowSize);
+    }
+}
+
+unsigned Texture::bind(bool repeat) {
+    bool isNew = m_name == 0;
+    if (isNew) glGenTextures(1, &m_name);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    if (isNew) {
+        Storage storage = storageOf(m_format);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, storage.format, m_width, m_height, 0, storage.format, storage.type,
+                     m_waiting.data());
+        m_waiting = std::vector<std::uint8_t>();
+    }
+    GLint filter = m_smooth ? GL_LINEAR : GL_NEAREST, wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return m_name;
+}
+
+}  // namespace engine

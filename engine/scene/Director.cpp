@@ -1,0 +1,101 @@
+#include "engine/scene/Director.h"
+
+#include <chrono>
+
+#include "engine/base/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/View.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+template <class Work>
+double millisecondsOf(Work work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void retire(RefPtr<Scene> scene) {
+    if (!scene) return;
+    if (scene->isRunning()) scene->onExit();
+    scene->cleanup();
+}
+
+}  // namespace
+
+Size Director::getWinSize() const { return View::shared().getDesignResolutionSize(); }
+
+Scheduler* Director::getScheduler() const { return Scheduler::main(); }
+
+void Director::replaceScene(Scene* scene) { m_nextScene = scene; }
+
+void Director::endScene() {
+    retire(m_runningScene);
+    m_runningScene.reset();
+    m_nextScene.reset();
+}
+
+void Director::enterNextScene() {
+    RefPtr<Scene> scene = std::exchange(m_nextScene, nullptr);
+    if (!scene || scene == m_runningScene) return;
+    retire(m_runningScene);
+    m_runningScene = scene;
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::mainLoop(float dt) {
+    if (!m_animating) return;
+    update(dt);
+    drawScene();
+    AutoreleasePool::drainAll();
+}
+
+void Director::update(float dt) {
+    m_deltaTime = dt;
+    ++m_totalFrames;
+    m_updateMs = millisecondsOf([&] {
+        getScheduler()->update(dt);
+        enterNextScene();
+    });
+}
+
+void Director::drawScene() {
+    m_drawMs = millisecondsOf([&] { render(m_rasterising, nullptr); });
+}
+
+Image Director::captureFrame() {
+    Image frame;
+    render(true, &frame);
+    for (Color4B& pixel : frame.pixels) pixel.a = 255;
+    return frame;
+}
+
+void Director::render(bool rasterise, Image* capture) {
+    const View& view = View::shared();
+    Renderer& renderer = Renderer::shared();
+    renderer.pushTarget({0, view.getViewport(), getWinSize(), rasterise});
+    renderer.clear({0, 0, 0, 1});
+    unsigned earlierCalls = renderer.drawCallCount();
+    if (RefPtr<Scene> scene = m_runningScene) scene->visit();
+    renderer.flush();
+    m_drawCalls = renderer.drawCallCount() - earlierCalls;
+    if (m_statsDisplay) m_statsDisplay->visit();
+    if (capture) *capture = renderer.readPixels(view.getFrameSize().width, view.getFrameSize().height);
+    renderer.popTarget();
+}
+
+Director::Stats Director::getStats() const { return {m_drawCalls, Texture::totalBytes(), m_updateMs + m_drawMs}; }
+
+void Director::purgeCachedData() {
+    SpriteFrameCache::shared()->removeUnusedSpriteFrames();
+    TextureCache::shared()->removeUnusedTextures();
+    FileUtils::shared().purgeCachedEntries();
+}
+
+}  // namespace engine

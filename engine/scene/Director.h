@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+class Scheduler;
+class View;
+struct Image;
+
+// Owns the scene on show and runs the frames.
+class Director : public Object {
+public:
+    struct Stats {
+        unsigned drawCalls = 0;  // of the last frame
+        std::size_t textureBytes = 0;
+        double frameMs = 0;  // the last `update` and `drawScene`; game-side time alone while rasterising is off
+    };
+
+    static Director* shared() { return singleton<Director>(); }
+
+    // Null until the application has started. Sizes are those of View::shared() either way.
+    View* getView() const { return m_view; }
+    void setView(View* view) { m_view = view; }
+    // In design points.
+    Size getWinSize() const;
+    // Between design points from the bottom left and from the top left.
+    Point convertToUI(const Point& world) const { return {world.x, getWinSize().height - world.y}; }
+    Point convertToGL(const Point& ui) const { return convertToUI(ui); }
+    Scheduler* getScheduler() const;
+
+    Scene* getRunningScene() const { return m_runningScene; }
+    // The scene enters in the next `update`, after the running one has left and been cleaned up.
+    void replaceScene(Scene* scene);
+    // Takes the running scene off at once.
+    void endScene();
+
+    // One frame, unless the animation is stopped: `update`, `drawScene`, then the autorelease pools are drained.
+    void mainLoop(float dt);
+    void update(float dt);
+    void drawScene();
+    // Draws the scene for real and reads the frame back.
+    Image captureFrame();
+
+    // When off, frames still visit every node and count draw calls, but paint nothing. Render textures always paint.
+    void setRasterising(bool on) { m_rasterising = on; }
+    bool isRasterising() const { return m_rasterising; }
+
+    void stopAnimation() { m_animating = false; }
+    void startAnimation() { m_animating = true; }
+    bool isAnimating() const { return m_animating; }
+    // The time between frames that the host should aim for.
+    double getAnimationInterval() const { return m_animationInterval; }
+    void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
+    float getDeltaTime() const { return m_deltaTime; }
+    unsigned getTotalFrames() const { return m_totalFrames; }
+
+    Stats getStats() const;
+
+    // Drops the frames, textures and fonts that nothing shows.
+    void purgeCachedData();
+
+private:
+    void enterNextScene();
+    void render(bool rasterise, Image* capture);
+
+    View* m_view = nullptr;
+    RefPtr<Scene> m_runningScene, m_nextScene;
+    RefPtr<Node> m_statsDisplay;
+    bool m_animating = true, m_rasterising = true;
+    double m_animationInterval = 1.0 / 60, m_updateMs = 0, m_drawMs = 0;
+    float m_deltaTime = 0;
+    unsigned m_totalFrames = 0, m_drawCalls = 0;
+};
+
+}  // namespace engine
