@@ -4,12 +4,48 @@
 #include <cmath>
 
 #include "engine/base/Scheduler.h"
+#include "engine/script/ScriptEngine.h"
+
+namespace {
+
+using engine::ScriptEngine;
+
+bool hasEnded(const Observer& observer) {
+    if (!observer.getTarget()) return true;
+    return observer.getHandler() &&
+           !(ScriptEngine::current() && ScriptEngine::current()->hasHandler(observer.getHandler()));
+}
+
+void callScript(int handler, const std::string& name, engine::Object* object) {
+    ScriptEngine* scripts = ScriptEngine::current();
+    if (!scripts) return;
+    if (object) scripts->pushObject(object);
+    scripts->pushString(name);
+    scripts->executeFunction(handler, object ? 2 : 1);
+}
+
+}  // namespace
+
+bool Notification::add(Observer observer) {
+    std::erase_if(m_observers, hasEnded);
+    if (hasEnded(observer) || observerExisted(observer.getTarget(), observer.getName())) return false;
+    m_observers.push_back(std::move(observer));
+    return true;
+}
 
 bool Notification::addObserver(Observer::Handler handler, std::string_view name) {
-    removeAllObservers(nullptr);  // those whose target has died
-    if (!handler || observerExisted(handler.target(), name)) return false;
-    m_observers.emplace_back(std::move(handler), name);
-    return true;
+    return add({std::move(handler), name});
+}
+
+bool Notification::registerScriptObserver(engine::Object* target, int handler, std::string_view name) {
+    auto call = [handler, event = std::string(name)](engine::Object*, engine::Object* object) {
+        callScript(handler, event, object);
+    };
+    return add({{target ? target : ScriptEngine::current(), call}, name, handler});
+}
+
+void Notification::unregisterScriptObserver(engine::Object* target, std::string_view name) {
+    removeObserver(target ? target : ScriptEngine::current(), name);
 }
 
 bool Notification::observerExisted(const engine::Object* target, std::string_view name) const {

@@ -37,11 +37,14 @@ public:
         return {target, std::move(function)};
     }
 
-    Observer(Handler handler, std::string_view name) : m_handler(std::move(handler)), m_name(name) {}
+    Observer(Handler handler, std::string_view name, int scriptHandler = 0)
+        : m_handler(std::move(handler)), m_name(name), m_scriptHandler(scriptHandler) {}
 
     // Null once it has died.
     engine::Object* getTarget() const { return m_handler.target(); }
     const std::string& getName() const { return m_name; }
+    // The id of the script's function; 0 for a native observer.
+    int getHandler() const { return m_scriptHandler; }
     void performSelector(engine::Object* sender, engine::Object* object) const { m_handler(sender, object); }
 
 private:
@@ -53,6 +56,7 @@ private:
 
     Handler m_handler;
     std::string m_name;
+    int m_scriptHandler;
 };
 
 // Named events on an object; mixed into every model and record. An observer ends with its target.
@@ -77,12 +81,19 @@ public:
     void removeObserver(const engine::Object* target, std::string_view name);
     void removeAllObservers(const engine::Object* target);
 
+    // The function gets (object, name), or the name alone when there is no object. It ends with the script engine,
+    // which also stands in for a null target.
+    bool registerScriptObserver(engine::Object* target, int handler, std::string_view name);
+    void unregisterScriptObserver(engine::Object* target, std::string_view name);
+
     // Calls, in order of registration, those who observed the name when the post began.
     void postNotification(std::string_view name, engine::Object* object = nullptr);
     // Posts without object after that many real seconds, keeping the owner alive until then.
     void postNotification(std::string_view name, float delay);
 
 private:
+    bool add(Observer observer);
+
     std::vector<Observer> m_observers;
 };
 

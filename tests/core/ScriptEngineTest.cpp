@@ -9,6 +9,7 @@
 #include "tests/core/Scripts.h"
 #include "utils/BuildSettings.h"
 #include "utils/Crypto.h"
+#include "utils/Notification.h"
 
 namespace {
 
@@ -104,6 +105,24 @@ TEST(ScriptEngine, APurgeInsideACallDisarmsEveryHandler) {
 
     EXPECT_NE(test::handler("function() return 6 end"), old);
     EXPECT_EQ(ScriptEngine::current()->executeFunction(old, 0), 0);
+}
+
+TEST(ScriptObservers, HearPostsUntilTheirEngineIsPurged) {
+    const char* record = "function(a, b) heard = (heard or '') .. (b and type(a) .. ' ' .. b or a) .. ';' end";
+    auto* target = engine::Integer::create(0);
+    EXPECT_TRUE(globalEvents()->registerScriptObserver(target, test::handler(record), "gift"));
+    EXPECT_FALSE(globalEvents()->registerScriptObserver(target, test::handler(record), "gift"));
+    globalEvents()->postNotification("gift");
+    globalEvents()->postNotification("gift", engine::Integer::create(1));
+    EXPECT_EQ(test::evaluate("heard"), "gift;userdata gift;");
+
+    ScriptEngine::purge();
+    globalEvents()->postNotification("gift");
+    EXPECT_TRUE(globalEvents()->registerScriptObserver(target, test::handler(record), "gift"));
+    globalEvents()->postNotification("gift");
+    globalEvents()->unregisterScriptObserver(target, "gift");
+    globalEvents()->postNotification("gift");
+    EXPECT_EQ(test::evaluate("heard"), "gift;");
 }
 
 }  // namespace
