@@ -4,6 +4,7 @@
 #include "tools/pack/Renderer.h"
 #include "tools/pack/Scripts.h"
 #include "tools/pack/Tables.h"
+#include "tools/pack/layout/Layouts.h"
 
 namespace pack {
 namespace {
@@ -17,6 +18,7 @@ public:
         for (const Source& source : sources) m_problems.attempt([&] { add(source); });
         m_problems.attempt([&] { m_tables.write(m_output); });
         Renderer(m_options.cacheFolder, m_options.jobs).render(m_recipes, m_output, m_problems);
+        m_layouts.write(m_tables, m_output, m_problems);
 
         for (const std::string& message : m_problems.messages()) fmt::print(stderr, "error: {}\n", message);
         if (!m_problems.messages().empty()) return false;
@@ -30,6 +32,7 @@ private:
         if (source.path.ends_with(".tsv")) return m_tables.add(source, m_problems);
         if (source.path.ends_with(".lua")) return packScript(source, m_output);
         if (source.path.ends_with(".recipe")) return addRecipes(source);
+        if (Layouts::accepts(source)) return m_layouts.add(source);
         m_output.add(source.at(1), source.path, source.bytes);
     }
 
@@ -43,6 +46,7 @@ private:
     Output m_output;
     Problems m_problems;
     Tables m_tables;
+    Layouts m_layouts;
     std::vector<Recipe> m_recipes;
 };
 

@@ -1,13 +1,9 @@
 #include "tools/pack/RecipeLine.h"
 
-#include <algorithm>
-
-#include "engine/base/Text.h"
+#include "tools/pack/Range.h"
 
 namespace pack {
 namespace {
-
-constexpr int kLongestRange = 10'000;
 
 // Splits at blanks outside quotes. Inside them, \" \\ and \n are escapes.
 std::vector<std::string> words(const Source::Line& line) {
@@ -31,40 +27,6 @@ std::vector<std::string> words(const Source::Line& line) {
     return result;
 }
 
-bool isDigits(const std::string& text) { return !text.empty() && text.find_first_not_of("0123456789") == text.npos; }
-
-// "1..3,7,boss" gives 1, 2, 3, 7 and boss; "01..12" keeps the leading zero.
-std::vector<std::string> expand(const std::string& choices, const Place& place) {
-    std::vector<std::string> values;
-    for (const std::string& choice : engine::split(choices, ',')) {
-        std::size_t dots = choice.find("..");
-        std::string low = choice.substr(0, dots), high = dots == choice.npos ? "" : choice.substr(dots + 2);
-        if (!isDigits(low) || !isDigits(high)) {
-            values.push_back(choice);
-            continue;
-        }
-        std::int64_t first = engine::toInt64(low), last = engine::toInt64(high);
-        if (last < first || last - first >= kLongestRange) place.fail("bad range {}", choice);
-        for (std::int64_t n = first; n <= last; ++n) values.push_back(fmt::format("{:0{}}", n, low.size()));
-    }
-    if (values.empty()) place.fail("nothing between the braces");
-    return values;
-}
-
-// Replaces {n} by the range's current value, and any other {a,b,c} by the choice whose turn it is.
-std::string fill(std::string text, const std::string& current, std::size_t turn, const Place& place) {
-    for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open)) {
-        std::size_t close = text.find('}', open);
-        if (close == text.npos) place.fail("a brace is not closed");
-        std::string inside = text.substr(open + 1, close - open - 1);
-        auto choices = inside == "n" ? std::vector{current} : expand(inside, place);
-        const std::string& choice = choices[turn % choices.size()];
-        text.replace(open, close + 1 - open, choice);
-        open += choice.size();
-    }
-    return text;
-}
-
 }  // namespace
 
 std::vector<Recipe> parseRecipeLine(const Source::Line& line) {
@@ -84,10 +46,10 @@ std::vector<Recipe> parseRecipeLine(const Source::Line& line) {
     if (open == path.npos) return {Recipe(place, path, parts[1], arguments)};
 
     std::vector<Recipe> recipes;
-    for (const std::string& current : expand(path.substr(open + 1, path.find('}', open) - open - 1), place)) {
+    for (const std::string& current : expandRange(path.substr(open + 1, path.find('}', open) - open - 1), place)) {
         Recipe::Arguments filled = arguments;
-        for (auto& [key, value] : filled) value = fill(value, current, recipes.size(), place);
-        recipes.emplace_back(place, fill(path, current, recipes.size(), place), parts[1], filled);
+        for (auto& [key, value] : filled) value = fillRange(value, current, recipes.size(), place);
+        recipes.emplace_back(place, fillRange(path, current, recipes.size(), place), parts[1], filled);
     }
     return recipes;
 }
