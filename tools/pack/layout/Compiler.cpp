@@ -1,5 +1,7 @@
 #include "tools/pack/layout/Compiler.h"
 
+#include <utility>
+
 #include "engine/base/Text.h"
 #include "tools/pack/layout/Timelines.h"
 #include "tools/pack/layout/Values.h"

@@ -1,6 +1,7 @@
 #include "tools/pack/layout/Styles.h"
 
 #include <set>
+#include <utility>
 
 #include "tools/pack/Range.h"
 #include "tools/pack/layout/Schema.h"
