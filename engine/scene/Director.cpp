@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <fmt/core.h>
+
 #include <chrono>
 
 #include "engine/base/FileUtils.h"
@@ -9,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/View.h"
 #include "engine/scene/Scene.h"
+#include "engine/widget/TtfLabel.h"
 
 namespace engine {
 namespace {
@@ -85,12 +88,31 @@ void Director::render(bool rasterise, Image* capture) {
     if (RefPtr<Scene> scene = m_runningScene) scene->visit();
     renderer.flush();
     m_drawCalls = renderer.drawCallCount() - earlierCalls;
-    if (m_statsDisplay) m_statsDisplay->visit();
+    if (m_statsDisplay) drawStats();
     if (capture) *capture = renderer.readPixels(view.getFrameSize().width, view.getFrameSize().height);
     renderer.popTarget();
 }
 
 Director::Stats Director::getStats() const { return {m_drawCalls, Texture::totalBytes(), m_updateMs + m_drawMs}; }
+
+void Director::setDisplayStats(bool display) {
+    m_statsDisplay.reset();
+    if (!display) return;
+    TtfLabel* label = TtfLabel::create();
+    label->enableStroke(kBlack, 2);
+    label->setAnchorPoint({});
+    m_statsDisplay = label;
+}
+
+void Director::drawStats() {
+    constexpr unsigned kFramesPerReading = 15;
+    if (m_totalFrames % kFramesPerReading == 0 && m_deltaTime > 0) {
+        Stats stats = getStats();
+        m_statsDisplay->setString(fmt::format("{:.0f} fps  {:.1f} ms  {} draws  {} MB", 1 / m_deltaTime, stats.frameMs,
+                                              stats.drawCalls, stats.textureBytes >> 20));
+    }
+    m_statsDisplay->visit();
+}
 
 void Director::purgeCachedData() {
     SpriteFrameCache::shared()->removeUnusedSpriteFrames();

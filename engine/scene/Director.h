@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Node;
+class Label;
 class Scene;
 class Scheduler;
 class View;
@@ -61,17 +61,21 @@ public:
     unsigned getTotalFrames() const { return m_totalFrames; }
 
     Stats getStats() const;
+    // Shows them in a corner of the window.
+    void setDisplayStats(bool display);
+    bool isDisplayStats() const { return m_statsDisplay != nullptr; }
 
-    // Drops the frames, textures and fonts that nothing shows.
+    // Drops the frames and textures that nothing shows, and the remembered file paths.
     void purgeCachedData();
 
 private:
     void enterNextScene();
+    void drawStats();
     void render(bool rasterise, Image* capture);
 
     View* m_view = nullptr;
     RefPtr<Scene> m_runningScene, m_nextScene;
-    RefPtr<Node> m_statsDisplay;
+    RefPtr<Label> m_statsDisplay;
     bool m_animating = true, m_rasterising = true;
     double m_animationInterval = 1.0 / 60, m_updateMs = 0, m_drawMs = 0;
     float m_deltaTime = 0;

@@ -35,6 +35,10 @@ protected:
         field = value;
         invalidateLayout();
     }
+    // Sets the content size for a text of that size, and returns the y of the text's top.
+    float fitContent(Size text);
+    // The x at which a line of that width starts.
+    float lineStart(float width) const;
 
 private:
     std::string m_text;

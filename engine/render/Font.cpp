@@ -1,0 +1,109 @@
+#include "engine/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/render/Surface.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFallbacks[] = {Font::kRegular, "fonts/cjk.ttc", "fonts/emoji.ttf"};
+constexpr int kMeasuringSize = 1000;
+// Ems that a colour picture is wide, and that its top lies above the baseline.
+constexpr float kPictureWidth = 1.2f, kPictureTop = 0.92f;
+constexpr SDL_Color kInk{255, 255, 255, 255};
+
+// Controls, joiners, variation selectors and skin tones, which only a shaping engine could apply.
+bool isInvisible(char32_t c) {
+    return c < 0x20 || c == 0x7f || (c >= 0x200b && c <= 0x200f) || (c >= 0xfe00 && c <= 0xfe0f) || c == 0xfeff ||
+           (c >= 0x1f3fb && c <= 0x1f3ff);
+}
+
+}  // namespace
+
+FontFace::FontFace(const std::string& path) : m_measuring(TTF_OpenFont(path.c_str(), kMeasuringSize)) {
+    if (!m_measuring) return;
+    TTF_SetFontHinting(m_measuring, TTF_HINTING_NONE);
+    // A face of fixed pictures cannot take the size that it was asked for.
+    m_pictorial = TTF_FontHeight(m_measuring) < kMeasuringSize / 2;
+    m_painting = TTF_OpenFont(path.c_str(), kMeasuringSize);
+    if (m_painting) TTF_SetFontHinting(m_painting, TTF_HINTING_LIGHT);
+}
+
+FontFace::~FontFace() {
+    TTF_CloseFont(m_measuring);
+    TTF_CloseFont(m_painting);
+}
+
+FontFace* FontFace::find(const std::string& file) {
+    static auto& faces = *new std::map<std::string, std::unique_ptr<FontFace>>;
+    std::string path = FileUtils::shared().fullPathForFilename(file);
+    if (auto known = faces.find(path); known != faces.end()) return known->second.get();
+    if (!FileUtils::shared().isFileExist(file)) return nullptr;
+
+    if (!TTF_WasInit()) TTF_Init();
+    auto& face = faces[path] = std::make_unique<FontFace>(path);
+    if (!face->m_painting) {
+        logError("font {} is damaged", file);
+        face.reset();
+    }
+    return face.get();
+}
+
+bool FontFace::has(char32_t character) const { return TTF_GlyphIsProvided32(m_measuring, character); }
+
+float FontFace::advanceOf(char32_t character) const {
+    if (m_pictorial) return kPictureWidth;
+    int advance = 0;
+    TTF_GlyphMetrics32(m_measuring, character, nullptr, nullptr, nullptr, nullptr, &advance);
+    return float(advance) / kMeasuringSize;
+}
+
+GlyphPicture FontFace::paint(char32_t character, float pixelSize) {
+    // Sizes go by quarter pixels: four times the size at a quarter of the resolution.
+    constexpr int kSteps = 4, kDpi = 72 / kSteps;
+    if (!m_pictorial && std::exchange(m_paintingSize, pixelSize) != pixelSize) {
+        TTF_SetFontSizeDPI(m_painting, std::lround(pixelSize * kSteps), kDpi * GlyphPicture::kColumnsPerPixel, kDpi);
+    }
+    auto image = takeSurface(TTF_RenderGlyph32_Blended(m_painting, character, kInk));
+    if (!image) return {};
+    if (m_pictorial) return GlyphPicture::ofColor(*image, kPictureWidth * pixelSize, kPictureTop * pixelSize);
+
+    // The surface is a line of text, grown where the glyph sticks out to its left or top.
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(m_painting, character, &left, nullptr, nullptr, &top, nullptr);
+    return GlyphPicture::ofInk(*image, std::max(0, -left), std::max(top, TTF_FontAscent(m_painting)));
+}
+
+Font& Font::named(const std::string& name) {
+    static auto& fonts = *new std::map<FontFace*, Font>;
+    FontFace* face = name.find('.') == std::string::npos ? nullptr : FontFace::find(name);
+    if (!face) face = FontFace::find(kRegular);
+    auto [font, isNew] = fonts.try_emplace(face, face);
+    if (isNew && !face) logError("font {} is missing", kRegular);
+    return font->second;
+}
+
+FontFace* Font::faceFor(char32_t character) const {
+    if (isInvisible(character)) return nullptr;
+    if (m_face && m_face->has(character)) return m_face;
+    for (const char* file : kFallbacks) {
+        FontFace* face = FontFace::find(file);
+        if (face && face->has(character)) return face;
+    }
+    return m_face;  // which draws its box for an unknown character
+}
+
+const Font::Character& Font::operator[](char32_t character) {
+    auto [entry, isNew] = m_characters.try_emplace(character);
+    if (FontFace* face = isNew ? faceFor(character) : nullptr) entry->second = {face, face->advanceOf(character)};
+    return entry->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/widget/TtfLabel.h"
+
+#include "engine/base/Text.h"
+#include "engine/render/Font.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Renderer.h"
+#include "engine/widget/LineBreaker.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShrinkStep = 0.05f, kSmallestShare = 0.6f;
+// Scales that differ by less than this share are drawn from the same glyphs.
+constexpr float kScaleTolerance = 0.002f;
+// Less than this would mean the glyph itself, in its own colours.
+constexpr float kLeastSpread = 0.25f;
+
+bool isAbout(float scale, float other) { return std::abs(scale - other) <= kScaleTolerance * other; }
+
+}  // namespace
+
+bool TtfLabel::init(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+                    TextAlignment horizontal, VerticalAlignment vertical) {
+    setString(text);
+    setFontName(fontName);
+    setFontSize(fontSize);
+    setDimensions(dimensions);
+    setHorizontalAlignment(horizontal);
+    setVerticalAlignment(vertical);
+    return true;
+}
+
+void TtfLabel::copyTextStyle(const TtfLabel* other) {
+    init(getString(), other->m_fontName, other->m_fontSize, other->getDimensions(), other->getHorizontalAlignment(),
+         other->getVerticalAlignment());
+    restyle(m_fillColor, other->m_fillColor);
+    restyle(m_stroke, other->m_stroke);
+    restyle(m_shadow, other->m_shadow);
+}
+
+float TtfLabel::lineHeightFor(float fontSize) { return std::max(1.0f, std::round(fontSize * Font::kLineHeight)); }
+
+TtfLabel::StyledText TtfLabel::styledText() const {
+    std::u32string characters = decodeUtf8(getString());
+    return {characters, std::vector<Style>(characters.size())};
+}
+
+void TtfLabel::updateLayout() {
+    auto [text, styles] = styledText();
+    Font& font = Font::named(m_fontName);
+    std::vector<FontFace*> faces;
+    std::vector<float> advances;  // ems
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Font::Character& character = (styles[i].bold ? Font::named(Font::kBold) : font)[text[i]];
+        faces.push_back(character.face);
+        advances.push_back(character.advance);
+    }
+
+    const Size& box = getDimensions();
+    std::vector<TextLine> lines;
+    for (float share = 1; share > kSmallestShare - kShrinkStep / 2; share -= kShrinkStep) {
+        m_fittedSize = std::max(1.0f, m_fontSize * share);
+        lines = breakLines(text, advances, box.width / m_fittedSize);
+        // The gap below the last line need not fit.
+        float room = (box.height - m_fittedSize) / lineHeightFor(m_fittedSize) + 1;
+        if (box.height <= 0 || lines.size() <= std::max(1.0f, room)) break;
+        lines.resize(std::max(1.0f, room));
+    }
+
+    float lineHeight = lineHeightFor(m_fittedSize);
+    float top = fitContent({widestOf(lines) * m_fittedSize, lines.size() * lineHeight});
+    m_letters.clear();
+    for (const TextLine& line : lines) {
+        Point pen(lineStart(line.width * m_fittedSize), top - Font::kBaseline * m_fittedSize);
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            if (faces[i] && text[i] != ' ') m_letters.push_back({faces[i], text[i], pen, styles[i].color});
+            pen.x += advances[i] * m_fittedSize;
+        }
+        top -= lineHeight;
+    }
+    m_quadsStale = true;
+}
+
+// Glyphs are painted anew only for a scale that has lasted two frames, so a zoom does not flood the atlas.
+float TtfLabel::choosePixelScale(float shown, float unscaled) {
+    bool steady = isAbout(shown, std::exchange(m_lastShownScale, shown));
+    float scale = steady && !isAbout(shown, m_pixelScale) ? shown : m_pixelScale > 0 ? m_pixelScale : unscaled;
+    // A label that rested while tiny must not grow blurred.
+    if (!steady && scale < shown && scale < unscaled) scale = unscaled;
+    return std::min(scale, GlyphAtlas::kMaxPixelSize / m_fittedSize);
+}
+
+void TtfLabel::draw() {
+    Renderer& renderer = Renderer::shared();
+    const AffineTransform toWorld = renderer.getTransform();
+    float unscaled = renderer.getPixelScale().y, shown = unscaled * std::hypot(toWorld.c, toWorld.d);
+    if (m_letters.empty() || !(shown > 0) || getDisplayedOpacity() == 0) return;
+
+    float scale = choosePixelScale(shown, unscaled);
+    m_quadsStale |= std::exchange(m_pixelScale, scale) != scale;
+    if (m_quadsStale || m_atlasGeneration != GlyphAtlas::shared()->generation()) buildQuads();
+
+    // Rows of texels fall on rows of pixels.
+    AffineTransform snapped = toWorld;
+    if (toWorld.b == 0 && isAbout(shown, scale)) snapped.ty = std::round(toWorld.ty * unscaled) / unscaled;
+    renderer.setTransform(snapped);
+    for (const auto& [page, quads] : m_runs) renderer.draw(materialWith(page), quads);
+    renderer.setTransform(toWorld);
+}
+
+void TtfLabel::buildQuads() {
+    m_quadsStale = false;
+    m_atlasGeneration = GlyphAtlas::shared()->generation();
+    m_runs.clear();
+    for (Layer layer : {Layer::kShadow, Layer::kStroke, Layer::kFill}) {
+        if (layer == Layer::kShadow && m_shadow.color.a == 0) continue;
+        if (layer == Layer::kStroke && m_stroke.size <= 0) continue;
+        for (const Letter& letter : m_letters) addQuad(letter, layer);
+    }
+}
+
+void TtfLabel::addQuad(const Letter& letter, Layer layer) {
+    GlyphAtlas::Request request{letter.face, letter.character, m_fittedSize * m_pixelScale};
+    Point pen(letter.pen.x * m_pixelScale, std::round(letter.pen.y * m_pixelScale));
+    if (layer != Layer::kFill) request.spread = std::max(kLeastSpread, m_stroke.size * m_pixelScale);
+    if (layer == Layer::kShadow) {
+        request.blur = m_shadow.blur * m_pixelScale;
+        pen += m_shadow.offset * m_pixelScale;
+    }
+    GlyphAtlas::Glyph glyph = GlyphAtlas::shared()->glyph(request);
+    if (!glyph.page) return;
+
+    if (m_runs.empty() || m_runs.back().first != glyph.page) m_runs.push_back({glyph.page, {}});
+    Quad& quad = m_runs.back().second.emplace_back();
+    quad.setRect({(pen + glyph.bounds.origin) / m_pixelScale, glyph.bounds.size * (1 / m_pixelScale)});
+    quad.setTexCoords(glyph.texCoords);
+    quad.setColor(colorOf(letter, layer));
+}
+
+Color4B TtfLabel::colorOf(const Letter& letter, Layer layer) const {
+    int alpha = getDisplayedOpacity() * (letter.color ? letter.color->a : 255) / 255;
+    if (layer == Layer::kShadow) return premultiplied(m_shadow.color.rgb(), alpha * m_shadow.color.a / 255);
+    if (layer == Layer::kStroke) return premultiplied(m_stroke.color, alpha);
+    if (letter.face->isPictorial()) return premultiplied(kWhite, alpha);
+    return premultiplied(letter.color ? letter.color->rgb() : displayedFill(), alpha);
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/widget/Label.h"
+
+namespace engine {
+
+class FontFace;
+
+// TrueType text, painted for the size that it has on the screen. Text that overflows a fixed height is set smaller,
+// and what still does not fit is left out.
+class TtfLabel : public Label {
+public:
+    struct Stroke {
+        Color3B color;
+        float size = 0;  // none at 0
+
+        bool operator==(const Stroke&) const = default;
+    };
+    struct Shadow {
+        Point offset;   // y up
+        Color4B color;  // none at alpha 0
+        float blur = 0;
+
+        bool operator==(const Shadow&) const = default;
+    };
+
+    static TtfLabel* create() { return make<TtfLabel>(); }
+    static TtfLabel* create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions = {},
+                            TextAlignment horizontal = TextAlignment::kLeft,
+                            VerticalAlignment vertical = VerticalAlignment::kTop) {
+        return make<TtfLabel>(text, fontName, fontSize, dimensions, horizontal, vertical);
+    }
+    using Label::init;
+    bool init(const std::string& text, const std::string& fontName, float fontSize, Size dimensions = {},
+              TextAlignment horizontal = TextAlignment::kLeft, VerticalAlignment vertical = VerticalAlignment::kTop);
+
+    // A font file, such as "fonts/bold.ttf"; any other name means the regular font.
+    const std::string& getFontName() const { return m_fontName; }
+    void setFontName(const std::string& name) { restyle(m_fontName, name); }
+    float getFontSize() const { return m_fontSize; }
+    void setFontSize(float size) { restyle(m_fontSize, size); }
+    static float lineHeightFor(float fontSize);
+
+    // The node's colour tints the fill; it leaves stroke, shadow and emoji alone. Effects add nothing to the size.
+    const Color3B& getFontFillColor() const { return m_fillColor; }
+    void setFontFillColor(const Color3B& color) { restyle(m_fillColor, color); }
+    const Stroke& getStroke() const { return m_stroke; }
+    void enableStroke(const Color3B& color, float size) { restyle(m_stroke, {color, size}); }
+    void disableStroke() { restyle(m_stroke, {}); }
+    const Shadow& getShadow() const { return m_shadow; }
+    void enableShadow(Point offset, Color4B color, float blur = 0) { restyle(m_shadow, {offset, color, blur}); }
+    void disableShadow() { restyle(m_shadow, {}); }
+    // Takes another label's font, size, dimensions, alignments, fill, stroke and shadow.
+    void copyTextStyle(const TtfLabel* other);
+
+    void draw() override;
+
+protected:
+    struct Style {
+        std::optional<Color4B> color;  // in place of the fill
+        bool bold = false;
+    };
+    // One style for each character.
+    struct StyledText {
+        std::u32string characters;
+        std::vector<Style> styles;
+    };
+
+    virtual StyledText styledText() const;
+    virtual Color3B displayedFill() const { return tinted(m_fillColor, getDisplayedColor()); }
+    void updateLayout() override;
+    void updateColor() override { m_quadsStale = true; }
+
+private:
+    struct Letter {
+        FontFace* face;
+        char32_t character;
+        Point pen;
+        std::optional<Color4B> color;
+    };
+    enum class Layer { kShadow, kStroke, kFill };
+
+    float choosePixelScale(float shown, float unscaled);
+    void buildQuads();
+    void addQuad(const Letter& letter, Layer layer);
+    Color4B colorOf(const Letter& letter, Layer layer) const;
+
+    std::string m_fontName;
+    float m_fontSize = 20;
+    Color3B m_fillColor = kWhite;
+    Stroke m_stroke;
+    Shadow m_shadow;
+
+    std::vector<Letter> m_letters;
+    float m_fittedSize = 0;
+    // The quads of consecutive glyphs on one page of the atlas.
+    std::vector<std::pair<RefPtr<Texture>, std::vector<Quad>>> m_runs;
+    float m_pixelScale = 0, m_lastShownScale = 0;
+    unsigned m_atlasGeneration = 0;
+    bool m_quadsStale = true;
+};
+
+}  // namespace engine
