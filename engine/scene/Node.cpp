@@ -25,6 +25,7 @@ void forEachChild(Node* parent, Visit visit) {
 Node::Node() = default;
 
 Node::~Node() {
+    stopAllActions();
     for (Node* child : m_children) child->m_parent = nullptr;
 }
 
@@ -126,6 +127,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+    stopAllActions();
     unscheduleAll();
     forEachChild(this, [](Node* child) { child->cleanup(); });
 }
@@ -145,10 +147,6 @@ void Node::scheduleOnce(Scheduler::Tick tick, float delay) {
 }
 
 void Node::scheduleUpdate(int priority) { getScheduler()->scheduleUpdate({this, &Node::update}, priority, !m_running); }
-
-void Node::pauseSchedulerAndActions() { getScheduler()->pauseTarget(this); }
-
-void Node::resumeSchedulerAndActions() { getScheduler()->resumeTarget(this); }
 
 void Node::visit() {
     if (!m_visible) return;

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+class Action;
+class ActionManager;
+
 // An element of the scene graph. The y axis points up, and angles are degrees, clockwise.
 class Node : public Object {
 public:
@@ -153,6 +156,19 @@ public:
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
+    // Actions, which also wait while the node is off stage; see engine/action/Actions.h.
+
+    ActionManager* getActionManager() const;
+    // Ends the node's actions on the manager that it had.
+    void setActionManager(ActionManager* manager);
+    Action* runAction(Action* action);
+    Action* runAction(Action* action, int tag);
+    void stopAction(Action* action);
+    void stopActionByTag(int tag) { stopAction(getActionByTag(tag)); }
+    void stopAllActions();
+    Action* getActionByTag(int tag) const;
+    unsigned numberOfRunningActions() const;
+
     // Looks
 
     bool isVisible() const { return m_visible; }
@@ -239,6 +255,8 @@ private:
     std::string m_name;
     RefPtr<Object> m_userObject;
     RefPtr<Scheduler> m_scheduler;
+    RefPtr<ActionManager> m_actionManager;
+    bool m_hasRunActions = false;  // spares most nodes the look-up
 };
 
 }  // namespace engine

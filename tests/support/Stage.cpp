@@ -5,6 +5,7 @@
 
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/Clock.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/View.h"
 
@@ -32,6 +33,7 @@ Stage::Stage(int width, int height) : m_window(GlWindow::openOffscreen(width, he
 }
 
 Stage::~Stage() {
+    TouchDispatcher::shared()->cancelAllTouches();
     Director::shared()->endScene();
     Director::shared()->setView(nullptr);
     View::shared() = {};
@@ -48,6 +50,43 @@ void Stage::runFrames(int count) {
 }
 
 void Stage::run(double seconds) { runFrames(std::max(1L, std::lround(seconds * 60))); }
+
+void Stage::press(Point at, int finger) {
+    TouchDispatcher::shared()->touchBegan(finger, at);
+    runFrames();
+}
+
+void Stage::moveTo(Point to, int finger) {
+    TouchDispatcher::shared()->touchMoved(finger, to);
+    runFrames();
+}
+
+void Stage::release(Point at, int finger) {
+    TouchDispatcher::shared()->touchEnded(finger, at);
+    runFrames();
+}
+
+void Stage::tap(Point at) {
+    press(at);
+    release(at);
+}
+
+void Stage::stroke(Point from, Point to) {
+    constexpr int kSteps = 8;
+    press(from);
+    for (int step = 1; step <= kSteps; ++step) moveTo(from + (to - from) * (float(step) / kSteps));
+}
+
+void Stage::drag(Point from, Point to) {
+    stroke(from, to);
+    run(0.2);
+    release(to);
+}
+
+void Stage::fling(Point from, Point to) {
+    stroke(from, to);
+    release(to);
+}
 
 Color3B Stage::pixel(float x, float y) const {
     Image frame = capture();

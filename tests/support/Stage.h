@@ -41,12 +41,24 @@ public:
     void runFrames(int count = 1);
     void run(double seconds);
 
+    // These go through the touch dispatcher, at world points; a frame passes after each event.
+    void press(engine::Point at, int finger = 0);
+    void moveTo(engine::Point to, int finger = 0);
+    void release(engine::Point at, int finger = 0);
+    void tap(engine::Point at);
+    void tap(const engine::Node* node) { tap(node->worldBoundingBox().center()); }
+    // The finger rests before it lifts, so nothing is flung.
+    void drag(engine::Point from, engine::Point to);
+    void fling(engine::Point from, engine::Point to);
+
     // These paint the scene as it is now.
     engine::Image capture() const { return engine::Director::shared()->captureFrame(); }
     // At a world point.
     engine::Color3B pixel(float x, float y) const;
 
 private:
+    void stroke(engine::Point from, engine::Point to);
+
     std::unique_ptr<engine::GlWindow> m_window;
 };
 

@@ -1,22 +1,38 @@
 #include <benchmark/benchmark.h>
 
-#include "utils/BuildSettings.h"
-#include "utils/CSVDecoder.h"
-#include "utils/Crypto.h"
+#include "engine/widget/TableView.h"
 
-// Decrypting and parsing a table of 20 columns: a name, a sentence and numbers.
-static void DataTable(benchmark::State& state) {
-    std::string text;
-    for (int row = 0; row <= state.range(0); ++row) {
-        text += fmt::format("Hero {0}\tKeeper of beacon {0} on the northern ridge", row);
-        for (int column = 2; column < 20; ++column) text += fmt::format("\t{}", row * column % 10007);
-        text += "\r\n";
+using namespace engine;
+
+namespace {
+
+constexpr Size kView{640, 800}, kRow{640, 100};
+
+struct Rows : TableViewDataSource {
+    unsigned numberOfCellsInTableView(TableView*) override { return count; }
+    Size cellSizeForTable(TableView*) override { return kRow; }
+    TableViewCell* tableCellAtIndex(TableView* table, unsigned) override {
+        if (TableViewCell* cell = table->dequeueCell()) return cell;
+        ++cellsMade;
+        return TableViewCell::create();
     }
-    std::string bytes = EncodeAES(build::kTableKey, text);
+
+    unsigned count = 0, cellsMade = 0;
+};
+
+// One frame of scrolling; "cells" is how many were ever made, and must not grow with the rows.
+void TableScroll(benchmark::State& state) {
+    AutoreleasePool outer;
+    Rows rows;
+    rows.count = static_cast<unsigned>(state.range(0));
+    TableView* table = TableView::create(&rows, kView);
     for (auto _ : state) {
-        CSVDecoder decoder;
-        decoder.initWithBuffer(bytes.data(), static_cast<unsigned>(bytes.size()));
-        if (std::ssize(decoder.getData()) != state.range(0)) state.SkipWithError("rows were lost");
+        AutoreleasePool frame;
+        const Point next = table->getContentOffset() + Point(0, 37);
+        table->setContentOffset(next.y > 0 ? table->minContainerOffset() : next);
     }
+    state.counters["cells"] = rows.cellsMade;
 }
-BENCHMARK(DataTable)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableScroll)->Arg(50)->Arg(10'000);
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "engine/input/TextInput.h"
+
+namespace engine {
+namespace {
+
+struct Dialog {
+    TextInput::Opener opener;
+    Callback<const std::string&> onResult;
+};
+
+Dialog& dialog() {
+    static auto& state = *new Dialog;
+    return state;
+}
+
+}  // namespace
+
+void TextInput::open(const TextRequest& request, Callback<const std::string&> onResult) {
+    dialog().onResult = std::move(onResult);
+    if (dialog().opener) dialog().opener(request);
+}
+
+void TextInput::setOpener(Opener opener) { dialog().opener = std::move(opener); }
+
+void TextInput::finish(const std::string& text) { std::exchange(dialog().onResult, {})(text); }
+
+}  // namespace engine
