@@ -1,6 +1,6 @@
 #include "engine/widget/MenuItem.h"
 
-#include "engine/scene/Sprite.h"
+#include "engine/widget/Sprite.h"
 
 namespace engine {
 namespace {
