@@ -1,6 +1,5 @@
 #include <SDL_image.h>
 
-#include <mutex>
 #include <stdexcept>
 
 #include "tools/pack/art/Canvas.h"
@@ -11,10 +10,6 @@ namespace {
 constexpr int kJpegQuality = 90;
 
 std::string encode(const Canvas& canvas, int (*save)(SDL_Surface*, SDL_RWops*)) {
-    // The codecs load on first use, which two threads must not do at once.
-    static std::once_flag loaded;
-    std::call_once(loaded, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-
     std::string pixels = canvas.rgba(), file(pixels.size() * 2 + 4096, '\0');
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), canvas.width(), canvas.height(), 32,
                                                               canvas.width() * 4, SDL_PIXELFORMAT_RGBA32);

@@ -3,7 +3,6 @@
 #include <SDL_ttf.h>
 
 #include <map>
-#include <mutex>
 #include <stdexcept>
 
 #include "engine/base/Text.h"
@@ -15,8 +14,6 @@ constexpr const char* kFontFolder = "/usr/share/fonts/truetype/noto/";
 constexpr int kEmojiSize = 109;  // the only size that the font holds
 // Letters are drawn larger than asked, which keeps their outlines smooth.
 constexpr float kOversample = 2;
-
-std::mutex fontMutex;
 
 TTF_Font* openFont(const std::string& name, int size) {
     static auto& fonts = *new std::map<std::pair<std::string, int>, TTF_Font*>;
@@ -55,11 +52,9 @@ Canvas render(TTF_Font* font, const std::string& line) {
 }  // namespace
 
 Shape text(const std::string& line, float size, Face face) {
-    std::unique_lock lock(fontMutex);
     TTF_Font* font = letterFont(face, size);
     Canvas letters = render(font, line);
     Point baseline{0, float(TTF_FontAscent(font))};
-    lock.unlock();
 
     // The margin keeps distances true for outlines and glows.
     float margin = std::ceil(size * kOversample / 4);
@@ -68,7 +63,6 @@ Shape text(const std::string& line, float size, Face face) {
 }
 
 float textAdvance(const std::string& line, float size, Face face) {
-    std::lock_guard lock(fontMutex);
     int width = 0;
     TTF_SizeUTF8(letterFont(face, size), line.c_str(), &width, nullptr);
     return float(width) / kOversample;
@@ -77,9 +71,7 @@ float textAdvance(const std::string& line, float size, Face face) {
 Shape centered(const Shape& shape, Point center) { return shape.moved(center - shape.bounds.center()); }
 
 Canvas emoji(const std::string& character) {
-    std::unique_lock lock(fontMutex);
     Canvas picture = render(openFont("NotoColorEmoji.ttf", kEmojiSize), character);
-    lock.unlock();
     return picture.cropped(picture.paintedBounds());
 }
 
