@@ -80,8 +80,11 @@ TableViewCell* TableView::cellAtIndex(unsigned index) const {
 }
 
 TableViewCell* TableView::cellForTouch(Touch* touch) const {
-    const Point point = getContainer()->convertToNodeSpace(touch->getLocation());
-    return distanceFromStart(point) < 0 ? nullptr : cellAtIndex(indexFromOffset(point));
+    return cellAtOffset(getContainer()->convertToNodeSpace(touch->getLocation()));
+}
+
+TableViewCell* TableView::cellAtOffset(Point offset) const {
+    return distanceFromStart(offset) < 0 ? nullptr : cellAtIndex(indexFromOffset(offset));
 }
 
 TableViewCell* TableView::dequeueCell() {

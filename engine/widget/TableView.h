@@ -78,7 +78,7 @@ public:
     TableViewCell* dequeueCell();
     // Null unless that row is in view.
     TableViewCell* cellAtIndex(unsigned index) const;
-    TableViewCell* cellForTouch(Touch* touch) const;
+    virtual TableViewCell* cellForTouch(Touch* touch) const;
     // As last measured.
     unsigned getRowCount() const { return static_cast<unsigned>(m_rowStarts.size()) - 1; }
     // The row's bottom left corner in the container.
@@ -101,6 +101,8 @@ protected:
     // The length of a row along the direction.
     float rowExtent(unsigned index) const { return m_rowStarts[index + 1] - m_rowStarts[index]; }
 
+    // The shown cell at a point of the container, or null.
+    TableViewCell* cellAtOffset(Point offset) const;
     // Gives a cell its index and its place.
     virtual void _setIndexForCell(unsigned index, TableViewCell* cell);
     void placeShownCells();

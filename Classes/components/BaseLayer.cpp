@@ -1,0 +1,19 @@
+#include "components/BaseLayer.h"
+
+void BaseLayer::setChildrenTouchDisable(engine::Node* node) {
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* layer = dynamic_cast<engine::Layer*>(child)) layer->setTouchEnabled(false);
+        setChildrenTouchDisable(child);
+    }
+}
+
+void BaseLayer::onEnter() {
+    setChildrenTouchDisable(this);
+    Layer::onEnter();
+}
+
+void BaseLayer::onExit() {
+    stopObserving();
+    dropClaims();  // the end of a touch under way will not come here any more
+    Layer::onExit();
+}

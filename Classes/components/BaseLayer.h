@@ -1,0 +1,21 @@
+#pragma once
+
+#include "components/DTouchDelegate.h"
+#include "components/Observing.h"
+
+// A layer that passes the touches it gets on to the nodes below it.
+class BaseLayer : public engine::Layer, public DTouchDelegate, public Observing {
+public:
+    BaseLayer() { m_pRootNode = this; }
+    static BaseLayer* create() { return engine::make<BaseLayer>(); }
+
+    // Switches engine touch off on every layer below `node`, so that none hears a touch twice.
+    static void setChildrenTouchDisable(engine::Node* node);
+
+    bool ccTouchBegan(engine::Touch* touch) override { return dTouchBegan(touch); }
+    void ccTouchMoved(engine::Touch* touch) override { dTouchMoved(touch); }
+    void ccTouchEnded(engine::Touch* touch) override { dTouchEnded(touch); }
+    void ccTouchCancelled(engine::Touch* touch) override { dTouchCancelled(touch); }
+    void onEnter() override;
+    void onExit() override;
+};

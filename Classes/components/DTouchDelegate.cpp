@@ -1,0 +1,105 @@
+#include "components/DTouchDelegate.h"
+
+#include "components/DDraggingView.h"
+#include "components/DLayer.h"
+#include "engine/widget/Menu.h"
+#include "engine/widget/ScrollView.h"
+
+using engine::Layer;
+using engine::Node;
+using engine::Touch;
+
+namespace {
+
+bool covers(const Node* node, const Touch* touch) { return node->worldBoundingBox().containsPoint(touch->getLocation()); }
+
+// The list is a copy, since a handler may take the whole screen away.
+void tellRunning(std::vector<RefPtr<Layer>> layers, void (Layer::*phase)(Touch*), Touch* touch) {
+    for (Layer* layer : layers) {
+        if (layer->isRunning()) (layer->*phase)(touch);
+    }
+}
+
+void followMove(std::vector<RefPtr<Layer>>& layers, Touch* touch) {
+    std::erase_if(layers, [](Layer* layer) { return !layer->isRunning(); });
+    tellRunning(layers, &Layer::ccTouchMoved, touch);
+}
+
+}  // namespace
+
+bool DTouchDelegate::dTouchBegan(Touch* touch, bool* stop) { return passEvent(m_pRootNode, touch, stop); }
+
+bool DTouchDelegate::passEvent(Node* node, Touch* touch, bool* stop) {
+    if (!node || !node->isVisible()) return false;
+    // A node without an area is a mere container, whose children may lie anywhere.
+    const bool hasArea = node->getContentSize().width * node->getContentSize().height > 1;
+    if (hasArea && !covers(node, touch)) return false;
+
+    if (node->getChildrenCount() == 0) {
+        if (auto* layer = dynamic_cast<DLayer*>(node)) return layer->isDTouchEnabled();
+        return hasArea && !dynamic_cast<engine::Menu*>(node);
+    }
+
+    node->sortAllChildren();
+    const ArrayOf<Node> children = node->copyChildren();
+    for (unsigned i = children.size(); i-- > 0;) {
+        Node* child = children.at(i);
+        if (!child->isVisible()) continue;
+        bool claimedBelow = false;
+        const bool claimed = offer(child, touch, &claimedBelow);
+        if (!claimed && !claimedBelow) continue;
+        if (stop) *stop = true;
+        if (!claimed) break;
+        recordClaim(child);
+        return true;
+    }
+    return !m_pClaimedLayers.empty() || !m_pClaimedScrollViews.empty() || !m_pClaimedDraggingViews.empty();
+}
+
+bool DTouchDelegate::offer(Node* child, Touch* touch, bool* stop) {
+    if (auto* delegate = dynamic_cast<DTouchDelegate*>(child)) {
+        return !delegate->isTouchSource() && delegate->dTouchBegan(touch, stop);
+    }
+    auto* layer = dynamic_cast<Layer*>(child);
+    const bool claimed = layer && layer->ccTouchBegan(touch) && (layer->getChildrenCount() > 0 || covers(layer, touch));
+    passEvent(child, touch, stop);
+    return claimed;
+}
+
+void DTouchDelegate::recordClaim(Node* child) {
+    if (auto* view = dynamic_cast<engine::ScrollView*>(child)) {
+        m_pClaimedScrollViews.emplace_back(view);
+    } else if (auto* dragged = dynamic_cast<DDraggingView*>(child)) {
+        m_pClaimedDraggingViews.emplace_back(dragged);
+    } else if (auto* layer = dynamic_cast<Layer*>(child)) {
+        m_pClaimedLayers.emplace_back(layer);
+    }
+}
+
+void DTouchDelegate::dTouchMoved(Touch* touch) {
+    followMove(m_pClaimedScrollViews, touch);
+    followMove(m_pClaimedDraggingViews, touch);
+    if (m_pClaimedScrollViews.empty() && m_pClaimedDraggingViews.empty()) {
+        followMove(m_pClaimedLayers, touch);
+    } else {
+        tellRunning(std::exchange(m_pClaimedLayers, {}), &Layer::ccTouchCancelled, touch);
+    }
+}
+
+void DTouchDelegate::dTouchEnded(Touch* touch) {
+    for (Claims* claims : {&m_pClaimedLayers, &m_pClaimedScrollViews, &m_pClaimedDraggingViews}) {
+        tellRunning(std::exchange(*claims, {}), &Layer::ccTouchEnded, touch);
+    }
+}
+
+void DTouchDelegate::dTouchCancelled(Touch* touch) {
+    for (Claims* claims : {&m_pClaimedLayers, &m_pClaimedScrollViews, &m_pClaimedDraggingViews}) {
+        tellRunning(std::exchange(*claims, {}), &Layer::ccTouchCancelled, touch);
+    }
+}
+
+void DTouchDelegate::dropClaims() {
+    m_pClaimedLayers.clear();
+    m_pClaimedScrollViews.clear();
+    m_pClaimedDraggingViews.clear();
+}

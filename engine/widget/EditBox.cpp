@@ -1,0 +1,85 @@
+#include "engine/widget/EditBox.h"
+
+#include "engine/base/Text.h"
+#include "engine/widget/TtfLabel.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPadding = 5;
+constexpr float kFontShare = 0.6f;  // of the box's height
+
+}  // namespace
+
+bool EditBox::init(Size size, NineSlice* background) {
+    ControlButton::init(background);
+    setZoomOnTouchDown(false);
+    setPreferredSize(size);
+    addTarget({this, &EditBox::openKeyboard});
+
+    m_label = TtfLabel::create("", "", size.height * kFontShare);
+    m_label->setAnchorPoint({0, 0.5f});
+    m_label->setPosition(kPadding, size.height / 2);
+    addChild(m_label);
+    return true;
+}
+
+void EditBox::setText(const std::string& text) {
+    m_request.text = text;
+    showText();
+}
+
+void EditBox::setPlaceHolder(const std::string& text) {
+    m_request.title = text;
+    showText();
+}
+
+void EditBox::setFont(const std::string& name, float size) {
+    m_label->setFontName(name);
+    m_label->setFontSize(size);
+    showText();
+}
+
+void EditBox::setFontColor(Color3B color) {
+    m_textColor = color;
+    showText();
+}
+
+void EditBox::setPlaceholderFontColor(Color3B color) {
+    m_placeholderColor = color;
+    showText();
+}
+
+void EditBox::setInputFlag(EditBoxInputFlag flag) {
+    m_request.flag = flag;
+    showText();
+}
+
+void EditBox::showText() {
+    const bool empty = getText().empty();
+    std::u32string shown = decodeUtf8(replaceAll(empty ? getPlaceHolder() : getText(), "\n", " "));
+    if (!empty && m_request.flag == kEditBoxInputFlagPassword) shown.assign(shown.size(), U'●');
+    m_label->setColor(empty ? m_placeholderColor : m_textColor);
+
+    const float room = getContentSize().width - 2 * kPadding;
+    m_label->setString(encodeUtf8(shown));
+    while (!shown.empty() && m_label->getContentSize().width > room) {
+        shown.pop_back();
+        m_label->setString(encodeUtf8(shown) + "…");
+    }
+}
+
+void EditBox::openKeyboard() {
+    if (m_delegate) m_delegate->editBoxEditingDidBegin(this);
+    TextInput::open(m_request, {this, &EditBox::onResult});
+}
+
+void EditBox::onResult(const std::string& text) {
+    setText(getMaxLength() > 0 ? utf8Cut(text, getMaxLength()) : text);
+    RefPtr<Object> held = m_delegate.hold();
+    if (m_delegate) m_delegate->editBoxTextChanged(this, std::string(getText()));
+    if (m_delegate) m_delegate->editBoxEditingDidEnd(this);
+    if (m_delegate) m_delegate->editBoxReturn(this);
+}
+
+}  // namespace engine
