@@ -29,7 +29,8 @@ void DSelectorView::setContentSize(const engine::Size& size) {
 void DSelectorView::setVerticalFillOrder(engine::TableFillOrder) { engine::logInfo("not support"); }
 
 engine::TableViewCell* DSelectorView::cellForTouch(engine::Touch* touch) const {
-    return cellAtOffset(getContainer()->convertToNodeSpace(touch->getLocation()) + Point(0, kDrop * getViewSize().height));
+    return cellAtOffset(getContainer()->convertToNodeSpace(touch->getLocation()) +
+                        Point(0, kDrop * getViewSize().height));
 }
 
 unsigned DSelectorView::rowOrLast(Point offset) const { return std::min(indexFromOffset(offset), getRowCount() - 1); }

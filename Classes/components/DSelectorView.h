@@ -6,7 +6,8 @@
 // A top-down list whose rows curve away to the right and fade with their distance from the middle of the view.
 class DSelectorView : public engine::TableView {
 public:
-    static DSelectorView* create(engine::TableViewDataSource* source, engine::Size viewSize, Node* container = nullptr) {
+    static DSelectorView* create(engine::TableViewDataSource* source, engine::Size viewSize,
+                                 Node* container = nullptr) {
         return engine::make<DSelectorView>(source, viewSize, container);
     }
 

@@ -25,15 +25,19 @@ public:
     // The tab rectangle gives the strip's position, the width of one tab and the strip's height.
     static constexpr engine::Rect kDefaultTabRect{0, 778, 129, 166}, kDefaultContentRect{0, 0, 640, 770};
 
-    static DSlideView* create(engine::Rect contentRect = kDefaultContentRect) { return create(kDefaultTabRect, contentRect); }
+    static DSlideView* create(engine::Rect contentRect = kDefaultContentRect) {
+        return create(kDefaultTabRect, contentRect);
+    }
     static DSlideView* create(engine::Rect tabRect, engine::Rect contentRect, unsigned selected = 0) {
         return engine::make<DSlideView>(tabRect, contentRect, selected);
     }
-    bool init(engine::Rect tabRect = kDefaultTabRect, engine::Rect contentRect = kDefaultContentRect, unsigned selected = 0);
+    bool init(engine::Rect tabRect = kDefaultTabRect, engine::Rect contentRect = kDefaultContentRect,
+              unsigned selected = 0);
 
     // Both give the slide's id, which no other slide of any view has.
     int addSlideWithTab(Node* node, engine::Menu* menu);
-    int addSlideWithTab(Node* node, const std::string& normal, const std::string& selected, const std::string& disabled);
+    int addSlideWithTab(Node* node, const std::string& normal, const std::string& selected,
+                        const std::string& disabled);
     // By id, in spite of its name.
     void removeSlideByIdx(int id);
     void removeAllSlide();

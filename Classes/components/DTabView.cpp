@@ -70,7 +70,8 @@ bool DTabView::initWithAll(Rect rect, engine::Color3B color, const std::string& 
 }
 
 void DTabView::addTab(Node* page, const std::string& caption, const std::string& normalImage,
-                      const std::string& selectedImage, const std::string& disabledImage, const std::string& iconImage) {
+                      const std::string& selectedImage, const std::string& disabledImage,
+                      const std::string& iconImage) {
     if (!page) return;
     auto* cell = engine::TableViewCell::create();
     addTabMenu(cell, createTabMenu(normalImage, selectedImage, disabledImage));
@@ -107,7 +108,8 @@ void DTabView::reloadTabData() {
     m_tabCount = m_pages.size();
     if (m_tabCount == 0) return;
     if (!m_strip->isBounceable()) {
-        m_strip->setViewSize({std::min(static_cast<float>(m_tabCount) * m_tabSize.width, m_fullSize.width), m_tabSize.height});
+        m_strip->setViewSize(
+            {std::min(static_cast<float>(m_tabCount) * m_tabSize.width, m_fullSize.width), m_tabSize.height});
     }
     m_selected = std::min(m_selected, m_tabCount - 1);
     m_strip->reloadData();
@@ -141,7 +143,8 @@ void DTabView::setTopMenuisLeftAlignment(bool left) {
 }
 
 void DTabView::updateLeftAlignment() {
-    m_strip->setPositionX(m_leftAligned ? m_leftMargin : m_fullSize.width - m_strip->getViewSize().width - m_leftMargin);
+    m_strip->setPositionX(m_leftAligned ? m_leftMargin
+                                        : m_fullSize.width - m_strip->getViewSize().width - m_leftMargin);
 }
 
 void DTabView::onEnter() {

@@ -34,11 +34,12 @@ public:
                      float leftMargin, int selected, bool tabsBelow);
 
     // Tabs that are added on stage show after `reloadTabData`. An empty name is no picture.
-    void addTab(Node* page, const std::string& caption, const std::string& normalImage, const std::string& selectedImage,
-                const std::string& disabledImage, const std::string& iconImage);
+    void addTab(Node* page, const std::string& caption, const std::string& normalImage,
+                const std::string& selectedImage, const std::string& disabledImage, const std::string& iconImage);
     void addTabWithName(Node* page, const std::string& name);
     void addTabWithFontImg(Node* page, const std::string& image);
-    void addTabWithImage(Node* page, const std::string& normal, const std::string& selected, const std::string& disabled);
+    void addTabWithImage(Node* page, const std::string& normal, const std::string& selected,
+                         const std::string& disabled);
     void addTabForTest(Node* page) { addTabWithName(page, "a"); }
     void reloadTabData();
 

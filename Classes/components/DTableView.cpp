@@ -65,7 +65,8 @@ void DStepTableView::fixPosition(Point point) {
     if (distance == 0 && !m_dragged) return;
 
     const int page = getCurrentPage();
-    m_nCurrentPage = std::clamp(page + pagesTurnedBy(distance, rowExtent(page)), 0, static_cast<int>(getRowCount()) - 1);
+    m_nCurrentPage =
+        std::clamp(page + pagesTurnedBy(distance, rowExtent(page)), 0, static_cast<int>(getRowCount()) - 1);
     setContentOffset(-offsetFromIndex(m_nCurrentPage), true);
 }
 

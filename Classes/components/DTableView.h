@@ -34,7 +34,8 @@ private:
 // A pager: a swipe of more than a fifth of a cell moves exactly one cell.
 class DStepTableView : public DTableView {
 public:
-    static DStepTableView* create(engine::TableViewDataSource* source, engine::Size viewSize, Node* container = nullptr) {
+    static DStepTableView* create(engine::TableViewDataSource* source, engine::Size viewSize,
+                                  Node* container = nullptr) {
         return engine::make<DStepTableView>(source, viewSize, container);
     }
 

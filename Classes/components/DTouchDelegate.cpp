@@ -11,7 +11,9 @@ using engine::Touch;
 
 namespace {
 
-bool covers(const Node* node, const Touch* touch) { return node->worldBoundingBox().containsPoint(touch->getLocation()); }
+bool covers(const Node* node, const Touch* touch) {
+    return node->worldBoundingBox().containsPoint(touch->getLocation());
+}
 
 // The list is a copy, since a handler may take the whole screen away.
 void tellRunning(std::vector<RefPtr<Layer>> layers, void (Layer::*phase)(Touch*), Touch* touch) {

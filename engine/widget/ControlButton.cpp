@@ -1,8 +1,8 @@
 #include "engine/widget/ControlButton.h"
 
 #include "engine/widget/BitmapLabel.h"
-#include "engine/widget/TtfLabel.h"
 #include "engine/widget/NineSlice.h"
+#include "engine/widget/TtfLabel.h"
 
 namespace engine {
 namespace {
@@ -17,7 +17,9 @@ bool ControlButton::init(NineSlice* background) {
     return true;
 }
 
-NineSlice* ControlButton::getBackgroundSpriteForState(unsigned state) const { return lookFor(state, &Look::background); }
+NineSlice* ControlButton::getBackgroundSpriteForState(unsigned state) const {
+    return lookFor(state, &Look::background);
+}
 
 void ControlButton::setBackgroundSpriteForState(NineSlice* sprite, unsigned state) {
     RefPtr<NineSlice> earlier = std::exchange(m_looks[state].background, sprite);
@@ -45,7 +47,9 @@ void ControlButton::setTitleForState(const std::string& title, unsigned state) {
     arrange();
 }
 
-Color3B ControlButton::getTitleColorForState(unsigned state) const { return lookFor(state, &Look::color).value_or(kWhite); }
+Color3B ControlButton::getTitleColorForState(unsigned state) const {
+    return lookFor(state, &Look::color).value_or(kWhite);
+}
 
 void ControlButton::setTitleColorForState(Color3B color, unsigned state) {
     m_looks[state].color = color;
