@@ -1,0 +1,27 @@
+#include "engine/net/HttpAgent.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Worker.h"
+
+namespace engine {
+
+HttpAgent::HttpAgent() : m_worker(RefPtr<Worker>::adopt(new Worker)) {}
+
+HttpAgent::~HttpAgent() { m_transfer->abort(); }
+
+void HttpAgent::send(HttpRequest* request) {
+    TransferOptions options = m_defaults;
+    options.url = request->getUrl();
+    if (request->getRequestType() == HttpRequest::kHttpPost) options.postBody = request->getRequestData();
+
+    auto result = std::make_shared<TransferResult>();
+    m_worker->submit([transfer = m_transfer, options = std::move(options), result] { *result = transfer->perform(options); },
+                     [request = RefPtr(request), result] {
+                         // The query may hold a token.
+                         std::string_view url = request->getUrl();
+                         if (!result->succeeded) logWarning("{}: {}", url.substr(0, url.find('?')), result->error);
+                         request->getResponseCallback()(request, *result);
+                     });
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include <openssl/x509.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "engine/net/HttpAgent.h"
+#include "tests/support/Support.h"
+#include "tests/support/WebServer.h"
+
+namespace {
+
+using namespace engine;
+
+class Http : public testing::Test {
+protected:
+    void send(const std::string& url, std::optional<std::string> body = {}) {
+        auto* request = construct<HttpRequest>();
+        request->setUrl(url);
+        request->setRequestType(body ? HttpRequest::kHttpPost : HttpRequest::kHttpGet);
+        request->setRequestData(body.value_or(""));
+        request->setResponseCallback({agent.get(), [this](HttpRequest*, const TransferResult& result) {
+                                          EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                                          results.push_back(result);
+                                      }});
+        agent->send(request);
+    }
+
+    TransferResult fetch(const std::string& url, std::optional<std::string> body = {}) {
+        send(url, std::move(body));
+        test::passTime(0);
+        return results.back();
+    }
+
+    RefPtr<HttpAgent> agent = HttpAgent::create();
+    std::vector<TransferResult> results;
+    const std::thread::id mainThread = std::this_thread::get_id();
+};
+
+TEST_F(Http, AnswersInOrderOnTheMainThread) {
+    test::WebServer server([](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/slow") std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        if (request.path == "/missing") response.status = 404;
+        response.body = request.method + request.path + request.body;
+    });
+    const std::string bytes("a\0\xff", 3);
+    send(server.url() + "/slow");
+    send(server.url() + "/missing");
+    send(server.url() + "/upload", bytes);
+    EXPECT_TRUE(results.empty());
+    test::passTime(0);
+
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].body, "GET/slow");
+    EXPECT_FALSE(results[1].succeeded);
+    EXPECT_EQ(results[1].status, 404);
+    EXPECT_EQ(results[2].body, "POST/upload" + bytes);
+}
+
+TEST_F(Http, KeepsCookiesInAPrivateFileAndNowhereElse) {
+    test::WebServer server([](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/in") response.set_header("Set-Cookie", "id=7; HttpOnly");
+        response.body = request.get_header_value("Cookie");
+    });
+    const std::string file = test::scratchFolder() + "jar";
+    agent->setCookieFile(file);
+    fetch(server.url() + "/in");
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    agent = HttpAgent::create();
+    agent->setCookieFile(file);
+    EXPECT_EQ(fetch(server.url()).body, "id=7");
+    std::filesystem::remove(file);
+    EXPECT_EQ(fetch(server.url()).body, "");
+}
+
+TEST_F(Http, FailsOnRefusalSilenceAndOtherSchemes) {
+    std::string closed = test::WebServer([](auto&, auto&) {}).url();
+    TransferResult refused = fetch(closed + "/?token=secret");
+    EXPECT_FALSE(refused.succeeded);
+    EXPECT_THAT(refused.error, testing::HasSubstr("connect"));
+    EXPECT_FALSE(fetch("file:///etc/passwd").succeeded);
+
+    test::WebServer slow([](auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+    agent->setTimeout(0.05);
+    EXPECT_THAT(fetch(slow.url()).error, testing::HasSubstr("Timeout"));
+}
+
+TEST_F(Http, RefusesAnUntrustedCertificate) {
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    test::WebServer server([](auto&, auto&) { ADD_FAILURE() << "the request went out"; },
+                           std::make_unique<httplib::SSLServer>(certificate.get(), key.get()));
+    TransferResult result = fetch("https://" + server.address());
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_THAT(result.error, testing::HasSubstr("certificate"));
+}
+
+TEST_F(Http, ReroutesAnAddress) {
+    test::WebServer server([](const httplib::Request& request, httplib::Response& response) {
+        response.body = request.get_header_value("Host");
+    });
+    Transfer::reroute("127.0.0.1:9", server.address());
+    EXPECT_EQ(fetch("http://127.0.0.1:9/").body, "127.0.0.1:9");
+}
+
+}  // namespace
