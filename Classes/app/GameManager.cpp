@@ -2,6 +2,8 @@
 
 #include "engine/base/Clock.h"
 #include "model/DataManager.h"
+#include "network/HttpClient.h"
+#include "network/HttpHandler.h"
 
 GameManager* GameManager::sharedGameManager() { return engine::singleton<GameManager>(); }
 
@@ -9,7 +11,11 @@ void GameManager::purgeGameManager() { engine::singletonSlot<GameManager>().rese
 
 GameManager::~GameManager() { DataManager::purgeSharedDataManager(); }
 
-bool GameManager::init() { return true; }
+bool GameManager::init() {
+    m_httpClient = HttpClient::create();
+    m_httpClient->setHttpHandler(HttpHandler::create());
+    return true;
+}
 
 int GameManager::getTimer() const { return static_cast<int>(engine::Clock::seconds() - m_syncLocalTime / 1'000'000); }
 

@@ -5,6 +5,8 @@
 #include "utils/Core.h"
 #include "utils/JsonView.h"
 
+class HttpClient;
+
 // Owns the request client, keeps the server's clock and runs the game login.
 class GameManager : public engine::Object {
 public:
@@ -13,6 +15,8 @@ public:
 
     ~GameManager() override;
     bool init();
+
+    HttpClient* getHttpClient() const { return m_httpClient; }
 
     // The clock: the server's time at the last sync, plus the local time that has passed since.
     bool isTimeSynced() const { return m_timeSynced; }
@@ -23,6 +27,7 @@ public:
     void onSyncTime(JsonView request, JsonView reply);
 
 private:
+    RefPtr<HttpClient> m_httpClient;
     unsigned m_syncServerTime = 0;
     std::int64_t m_syncLocalTime = 0;  // microseconds
     bool m_timeSynced = false;

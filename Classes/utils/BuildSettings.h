@@ -8,5 +8,6 @@ extern const char* const kTableKey;
 extern const char* const kLayoutKey;
 extern const char* const kScriptKey;
 extern const char* const kShareSalt;
+extern const char* const kTestServerUrl;  // empty for none
 
 }  // namespace build

@@ -3,4 +3,7 @@
 #include "model/Model.h"
 
 // TODO: placeholder.
-class BattleModel : public Model {};
+class BattleModel : public Model {
+public:
+    void parseInfo(std::string_view) {}
+};

@@ -3,4 +3,7 @@
 #include "model/Model.h"
 
 // TODO: placeholder.
-class ChatModel : public Model {};
+class ChatModel : public Model {
+public:
+    void saveAudio(std::string_view, const std::string&) {}
+};

@@ -1,0 +1,203 @@
+#include "network/HttpClient.h"
+
+#include "app/GameManager.h"
+#include "engine/base/ByteReader.h"
+#include "engine/base/FileUtils.h"
+#include "engine/net/HttpAgent.h"
+#include "network/HttpHandler.h"
+#include "network/json_serializer.h"
+#include "utils/Crypto.h"
+#include "utils/Notification.h"
+#include "utils/Query.h"
+#include "utils/VersionUtil.h"
+
+namespace {
+
+constexpr double kConnectTimeout = 15;
+constexpr std::string_view kSuccessEnvelope = R"({"code":"0000","data":{},"ts":0})";
+
+unsigned lastUuid = 0;
+
+Json::Value wrapRawBody(std::string_view body) {
+    Json::Value reply = JsonDocument::parse(kSuccessEnvelope).view().value();
+    JsonDocument parsed = JsonDocument::parse(body);
+    if (parsed.view().isNull()) {
+        reply["data"]["data"] = base64_encode(body);
+    } else {
+        reply["data"] = parsed.view().value();
+    }
+    return reply;
+}
+
+void callScript(int, std::string_view, std::string_view, bool) {
+    // TODO: script engine.
+}
+
+void removeScript(int) {
+    // TODO: script engine.
+}
+
+}  // namespace
+
+HttpClient* httpClient() { return GameManager::sharedGameManager()->getHttpClient(); }
+
+HttpClient::HttpRequest::HttpRequest() : m_uuid(++lastUuid) {}
+
+HttpClient::HttpRequest::~HttpRequest() { removeScript(scriptHandler); }
+
+void HttpClient::HttpRequest::setCallback(ReplyCallback callback) {
+    m_target = callback.target();
+    m_callback = std::move(callback);
+}
+
+void HttpClient::HttpRequest::doCallbackLua(std::string_view recordText, std::string_view bodyText) const {
+    callScript(scriptHandler, recordText, bodyText, m_autoSave);
+}
+
+bool HttpClient::init() {
+    // TODO: m_busyLayer = BusyLayer::create();
+    m_agent = engine::HttpAgent::create();
+    m_agent->setCookieFile(cookieFile());
+    m_agent->setConnectTimeout(kConnectTimeout);
+    return true;
+}
+
+std::string HttpClient::cookieFile() { return engine::FileUtils::shared().getWritablePath() + "cookie"; }
+
+void HttpClient::setHttpHandler(HttpHandler* handler) { m_handler = handler; }
+
+void HttpClient::setHttpHandler(int handler) { removeScript(std::exchange(scriptHandler, handler)); }
+
+HttpClient::HttpRequest* HttpClient::doRequset(ReplyCallback callback, bool autoSave, const std::string& service,
+                                               const std::string& method, const json_serializer& arguments,
+                                               bool showBusy, ResponseType type, bool send) {
+    std::string url = fmt::format("{}/interface.php?{}", m_url,
+                                  Query().add("s", service).add("m", method).add("a", arguments.toString()).text());
+    return doRequset(url, std::move(callback), autoSave, service, method, arguments, showBusy, type, send);
+}
+
+HttpClient::HttpRequest* HttpClient::doRequset(ReplyCallback callback, bool autoSave, const std::string& service,
+                                               const std::string& method, bool showBusy, ResponseType type, bool send) {
+    return doRequset(std::move(callback), autoSave, service, method, json_serializer(), showBusy, type, send);
+}
+
+HttpClient::HttpRequest* HttpClient::doBattleRequset(ReplyCallback callback, bool autoSave, const std::string& service,
+                                                     const std::string& method, const json_serializer& arguments,
+                                                     bool showBusy, bool send) {
+    return doRequset(std::move(callback), autoSave, service, method, arguments, showBusy, kResponseBattle, send);
+}
+
+HttpClient::HttpRequest* HttpClient::doRequset(const std::string& url, ReplyCallback callback, bool autoSave,
+                                               const std::string& service, const std::string& method,
+                                               const json_serializer& arguments, bool showBusy, ResponseType type,
+                                               bool send) {
+    Query versions;
+    versions.add("v", VersionUtil::getShortVersion()).add("fv", VersionUtil::getFullVersion());
+
+    auto* request = engine::construct<HttpRequest>();
+    request->setUrl(url + (url.find('?') == std::string::npos ? '?' : '&') + versions.text());
+    request->setRequestType(HttpRequest::kHttpGet);
+    request->setResponseCallback({this, &HttpClient::onHttpRequestCompleted});
+    request->setShowBusy(showBusy);
+    request->setAutoSaveData(autoSave);
+    request->setResponseType(type);
+    request->setCallback(std::move(callback));
+    request->requestRecord = (json_serializer() << "a" << arguments << "sm" << service + '_' + method).toString();
+    if (send) doRequset(request);
+    return request;
+}
+
+void HttpClient::doRequset(HttpRequest* request) {
+    if (!request) return;
+    // TODO: if (request->getShowBusy()) m_busyLayer->showBusy();
+    m_inFlight.add(request);
+    m_agent->send(request);
+}
+
+void HttpClient::upload(HttpRequest* request, const std::string& bytes) {
+    request->setRequestType(HttpRequest::kHttpPost);
+    request->setRequestData(bytes);
+    doRequset(request);
+}
+
+HttpClient::HttpRequest* HttpClient::requestFromLua(int handler, const std::string& service, const std::string& method,
+                                                    const std::string& argumentsText, bool battle, bool autoSave,
+                                                    bool showBusy, bool send) {
+    JsonDocument parsed = JsonDocument::parse(argumentsText);
+    json_serializer arguments;
+    for (const auto& [name, value] : parsed.view().members()) arguments << name << value.value();
+    HttpRequest* request = doRequset(nullptr, autoSave, service, method, arguments, showBusy,
+                                     battle ? kResponseBattle : kResponseJson, send);
+    request->scriptHandler = handler;
+    return request;
+}
+
+void HttpClient::retryFailedRequest() {
+    for (HttpRequest* request : failedRequests) doRequset(request);
+    failedRequests.clear();
+}
+
+void HttpClient::reset() {
+    failedRequests.clear();
+    for (HttpRequest* request : std::exchange(m_inFlight, {})) {
+        // TODO: if (request->getShowBusy()) m_busyLayer->hideBusy();
+        request->setCallback(nullptr);
+    }
+}
+
+void HttpClient::onHttpRequestCompleted(engine::HttpRequest* sent, const engine::TransferResult& result) {
+    auto* request = static_cast<HttpRequest*>(sent);
+    if (!m_inFlight.contains(request)) return;
+    m_inFlight.remove(request);
+    // TODO: if (request->getShowBusy()) m_busyLayer->hideBusy();
+    if (result.succeeded) {
+        onBody(request, result.body);
+    } else {
+        onFailure(request);
+    }
+}
+
+void HttpClient::onFailure(HttpRequest* request) {
+    if (request->getResponseType() == kResponseAudio) {
+        // TODO: BaseTips::alert(localText("ChatAudioError"));
+    } else if (request->getShowBusy()) {
+        bool first = failedRequests.empty();
+        failedRequests.set(request->requestRecord, request);
+        if (first) globalEvents()->postNotification("request failed");
+    }
+}
+
+void HttpClient::onBody(HttpRequest* request, std::string_view body) {
+    Json::Value recordValue = JsonDocument::parse(request->requestRecord).view().value();
+    recordValue["a"]["uuid"] = request->getUuid();
+    JsonView record = recordValue;
+
+    switch (request->getResponseType()) {
+        case kResponseJson:
+            break;
+        case kResponseRaw:
+            return request->doCallback(record["a"], wrapRawBody(body));
+        case kResponseBattle: {
+            engine::ByteReader reader(body);
+            std::string_view battle = reader.readBytes(reader.read<std::uint16_t>());
+            if (!reader.ok()) {
+                logWarning("the battle reply to {} is cut short", record["sm"].asString());
+                return onFailure(request);
+            }
+            if (m_handler) m_handler->onBattleData(battle);
+            body = reader.rest();
+            break;
+        }
+        case kResponseAudio:
+            if (m_handler) m_handler->onRecordData(body, record["a"]["path"].asString());
+            body = kSuccessEnvelope;
+            break;
+    }
+
+    JsonDocument reply = JsonDocument::parse(body);
+    if (m_handler) m_handler->parseResult(record, reply, request->getAutoSaveData());
+    request->doCallback(record["a"], reply);
+    std::string recordText = record.toString();
+    callScript(scriptHandler, recordText, body, request->getAutoSaveData());
+    request->doCallbackLua(recordText, body);
+}

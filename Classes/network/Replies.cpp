@@ -1,0 +1,33 @@
+#include "network/Replies.h"
+
+#include "model/config/ErrorTipModel.h"
+#include "network/HttpClient.h"
+#include "network/HttpHandler.h"
+#include "utils/Notification.h"
+
+namespace replies {
+
+void applyDataKey(std::string_view name, JsonView args, JsonView value) {
+    auto row = DataKeyRows::all().find(name);
+    if (row != DataKeyRows::all().end() && !value.isNull()) row->second(args, value);
+}
+
+int lastResponseTime() { return httpClient()->getHttpHandler()->getLastResponseTime(); }
+
+void showTip(JsonView, JsonView reply) { models()->getErrorTipModel()->showErrorTips(reply["code"].asString()); }
+
+void showDrops(JsonView args, JsonView) {
+    globalEvents()->postNotification("show drops", engine::Integer::create(args["uuid"].asInt()));
+}
+
+void removeDrops(JsonView args, JsonView) {
+    globalEvents()->postNotification("remove drops", engine::Integer::create(args["uuid"].asInt()));
+}
+
+void startBattle() { globalEvents()->postNotification("start battle"); }
+
+void startBattle(int settlementKind) {
+    globalEvents()->postNotification("start battle", engine::Integer::create(settlementKind));
+}
+
+}  // namespace replies

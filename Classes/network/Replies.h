@@ -1,0 +1,53 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "model/DataManager.h"
+#include "utils/Core.h"
+#include "utils/JsonView.h"
+
+// The tables of HttpHandler. Each feature adds its rows from a file of its own in replies/:
+//
+//     const DataKeyRows kDataKeys{{"souls", souls}, {"soul", soul}};
+//     const RequestRows kRequests{{"Soul_recruit", recruitSoul}};
+namespace replies {
+
+using Handler = void (*)(JsonView, JsonView);
+using Table = std::map<std::string, Handler, std::less<>>;
+
+template <class Kind>
+struct Rows {
+    Rows(std::initializer_list<Table::value_type> rows) {
+        for (const auto& [key, handler] : rows) all()[key] = handler;
+    }
+    static Table& all() {
+        static Table table;
+        return table;
+    }
+};
+
+// By the name of a member of "data"; handlers take the request's arguments and that member.
+using DataKeyRows = Rows<struct DataKey>;
+// By "Service_method"; handlers take the request's arguments and "data".
+using RequestRows = Rows<struct RequestKey>;
+// By reply code; handlers take the request's record and the whole reply, and replace the default tip.
+using ErrorRows = Rows<struct ErrorCode>;
+
+// For request handlers that apply a data key themselves. Does nothing for an absent value.
+void applyDataKey(std::string_view name, JsonView args, JsonView value);
+// The "ts" of the reply being handled.
+int lastResponseTime();
+
+// The default for an error: the tip of the reply's code.
+void showTip(JsonView record, JsonView reply);
+
+// Has the game scene show, or discard, the awards of the request with these arguments.
+void showDrops(JsonView args, JsonView data = {});
+void removeDrops(JsonView args, JsonView data = {});
+// Has the game scene replay the battle that the battle model holds.
+void startBattle();
+void startBattle(int settlementKind);
+
+}  // namespace replies
