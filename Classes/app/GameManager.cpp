@@ -2,8 +2,10 @@
 
 #include "engine/base/Clock.h"
 #include "model/DataManager.h"
+#include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "network/HttpHandler.h"
+#include "utils/SystemUtil.h"
 
 GameManager* GameManager::sharedGameManager() { return engine::singleton<GameManager>(); }
 
@@ -28,4 +30,10 @@ void GameManager::onSyncTime(JsonView, JsonView reply) {
     m_syncLocalTime = engine::Clock::microseconds();
     m_syncServerTime = reply["ts"].asUInt();
     m_timeSynced = true;
+}
+
+void GameManager::SyncGame() {
+    SystemUtil::cancelNotification();
+    m_timeSynced = false;
+    if (models()->getUserModel()->getLogin()) m_httpClient->syncServerTime({this, &GameManager::onSyncTime});
 }

@@ -25,6 +25,8 @@ public:
     unsigned getServerTime() const { return m_syncServerTime + getTimer(); }
     double getServerTimeMilliSecond() const { return m_syncServerTime * 1000.0 + getTimerMilliSecond(); }
     void onSyncTime(JsonView request, JsonView reply);
+    // After the background: the clock counts as unsynchronised until the server has told the time again.
+    void SyncGame();
 
 private:
     RefPtr<HttpClient> m_httpClient;

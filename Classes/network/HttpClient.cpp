@@ -4,6 +4,7 @@
 #include "engine/base/ByteReader.h"
 #include "engine/base/FileUtils.h"
 #include "engine/net/HttpAgent.h"
+#include "engine/script/ScriptEngine.h"
 #include "network/HttpHandler.h"
 #include "network/json_serializer.h"
 #include "utils/Crypto.h"
@@ -29,12 +30,19 @@ Json::Value wrapRawBody(std::string_view body) {
     return reply;
 }
 
-void callScript(int, std::string_view, std::string_view, bool) {
-    // TODO: script engine.
+void callScript(int handler, std::string_view recordText, std::string_view bodyText, bool autoSave) {
+    engine::ScriptEngine* scripts = engine::ScriptEngine::current();
+    if (!scripts || handler == 0) return;
+    scripts->clean();
+    scripts->pushString(recordText);
+    scripts->pushString(bodyText);
+    scripts->pushBoolean(autoSave);
+    scripts->executeFunction(handler, 3);
 }
 
-void removeScript(int) {
-    // TODO: script engine.
+void removeScript(int handler) {
+    engine::ScriptEngine* scripts = engine::ScriptEngine::current();
+    if (scripts && handler != 0) scripts->removeHandler(handler);
 }
 
 }  // namespace
@@ -173,25 +181,23 @@ void HttpClient::onBody(HttpRequest* request, std::string_view body) {
     JsonView record = recordValue;
 
     switch (request->getResponseType()) {
-        case kResponseJson:
-            break;
-        case kResponseRaw:
-            return request->doCallback(record["a"], wrapRawBody(body));
-        case kResponseBattle: {
-            engine::ByteReader reader(body);
-            std::string_view battle = reader.readBytes(reader.read<std::uint16_t>());
-            if (!reader.ok()) {
-                logWarning("the battle reply to {} is cut short", record["sm"].asString());
-                return onFailure(request);
-            }
-            if (m_handler) m_handler->onBattleData(battle);
-            body = reader.rest();
-            break;
+    case kResponseJson: break;
+    case kResponseRaw: return request->doCallback(record["a"], wrapRawBody(body));
+    case kResponseBattle: {
+        engine::ByteReader reader(body);
+        std::string_view battle = reader.readBytes(reader.read<std::uint16_t>());
+        if (!reader.ok()) {
+            logWarning("the battle reply to {} is cut short", record["sm"].asString());
+            return onFailure(request);
         }
-        case kResponseAudio:
-            if (m_handler) m_handler->onRecordData(body, record["a"]["path"].asString());
-            body = kSuccessEnvelope;
-            break;
+        if (m_handler) m_handler->onBattleData(battle);
+        body = reader.rest();
+        break;
+    }
+    case kResponseAudio:
+        if (m_handler) m_handler->onRecordData(body, record["a"]["path"].asString());
+        body = kSuccessEnvelope;
+        break;
     }
 
     JsonDocument reply = JsonDocument::parse(body);

@@ -15,13 +15,14 @@ void HttpAgent::send(HttpRequest* request) {
     if (request->getRequestType() == HttpRequest::kHttpPost) options.postBody = request->getRequestData();
 
     auto result = std::make_shared<TransferResult>();
-    m_worker->submit([transfer = m_transfer, options = std::move(options), result] { *result = transfer->perform(options); },
-                     [request = RefPtr(request), result] {
-                         // The query may hold a token.
-                         std::string_view url = request->getUrl();
-                         if (!result->succeeded) logWarning("{}: {}", url.substr(0, url.find('?')), result->error);
-                         request->getResponseCallback()(request, *result);
-                     });
+    m_worker->submit(
+        [transfer = m_transfer, options = std::move(options), result] { *result = transfer->perform(options); },
+        [request = RefPtr(request), result] {
+            // The query may hold a token.
+            std::string_view url = request->getUrl();
+            if (!result->succeeded) logWarning("{}: {}", url.substr(0, url.find('?')), result->error);
+            request->getResponseCallback()(request, *result);
+        });
 }
 
 }  // namespace engine

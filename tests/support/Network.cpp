@@ -83,7 +83,8 @@ struct FakeServer::State {
     std::mutex mutex;
     std::map<std::string, Reply> replies;
     std::vector<SentRequest> requests;
-    WebServer server{[this](const httplib::Request& request, httplib::Response& response) { answer(request, response); }};
+    WebServer server{
+        [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); }};
 };
 
 FakeServer::FakeServer() : m_state(std::make_unique<State>()) {
@@ -121,7 +122,8 @@ std::vector<SentRequest> FakeServer::takeRequests() {
 std::vector<std::string> FakeServer::sent() {
     std::vector<std::string> texts;
     for (const SentRequest& request : takeRequests()) {
-        texts.push_back(request.args.empty() || request.args == "{}" ? request.name : request.name + ' ' + request.args);
+        texts.push_back(request.args.empty() || request.args == "{}" ? request.name
+                                                                     : request.name + ' ' + request.args);
     }
     return texts;
 }

@@ -9,3 +9,7 @@ std::string ErrorTipModel::getErrorTip(const std::string& code) const {
     auto found = m_tips.find(code);
     return found == m_tips.end() ? std::string() : found->second;
 }
+
+void ErrorTipModel::showErrorTips(const std::string&) const {
+    // TODO: BaseTips::sharedTips()->error(getErrorTip(code));
+}

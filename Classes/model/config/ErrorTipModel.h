@@ -11,6 +11,7 @@ public:
 
     // Empty for an unknown code.
     std::string getErrorTip(const std::string& code) const;
+    void showErrorTips(const std::string& code) const;
 
 private:
     std::map<std::string, std::string> m_tips;

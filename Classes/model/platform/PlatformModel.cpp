@@ -116,7 +116,8 @@ void PlatformModel::onGetChargeOrder(JsonView, JsonView reply) {
 void PlatformModel::buy(unsigned billno, const std::string& token) {
     RechargeInfo* item = m_rechargeInfo;
     if (!item) return;  // TODO: BaseTips::alert("error");
-    AnalyticsManager::sharedAnalyticsManager()->chargeRequst(std::to_string(billno), "", engine::toDouble(item->getPrice()),
-                                                             "CNY", item->getPoint(), m_config.getPlatform());
+    AnalyticsManager::sharedAnalyticsManager()->chargeRequst(std::to_string(billno), "",
+                                                             engine::toDouble(item->getPrice()), "CNY",
+                                                             item->getPoint(), m_config.getPlatform());
     manager()->buy(item, billno, token);
 }

@@ -11,8 +11,12 @@ ServerInfo::ServerInfo(JsonView json) : m_id(json["id"].asUInt()), m_name(json["
 }
 
 RechargeInfo::RechargeInfo(const TableRow& row)
-    : m_identifier(row.text(0)), m_price(row.text(1)), m_point(row.asInt(2)), m_extRate(row.asInt(3)),
-      m_monthCardId(row.asInt(4)), m_resId(row.asInt(5)) {}
+    : m_identifier(row.text(0)),
+      m_price(row.text(1)),
+      m_point(row.asInt(2)),
+      m_extRate(row.asInt(3)),
+      m_monthCardId(row.asInt(4)),
+      m_resId(row.asInt(5)) {}
 
 std::string RechargeInfo::getRechargeName() const {
     if (m_monthCardId != 0) return localText("monthCardDeposit%s%d%d", m_price, m_point, m_extRate);

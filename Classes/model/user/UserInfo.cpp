@@ -2,18 +2,16 @@
 
 #include <limits>
 
-#include "app/GameManager.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
 #include "model/platform/AnalyticsManager.h"
 #include "model/user/UserModel.h"
+#include "utils/TimeUtil.h"
 
 namespace user {
 namespace {
 
 UserModel* model() { return models()->getUserModel(); }
-
-unsigned serverTime() { return GameManager::sharedGameManager()->getServerTime(); }
 
 // Stays between 0 and the largest Amount.
 template <class Amount>

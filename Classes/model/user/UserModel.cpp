@@ -1,10 +1,10 @@
 #include "model/user/UserModel.h"
 
-#include "app/GameManager.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
 #include "model/platform/AnalyticsManager.h"
 #include "network/HttpClient.h"
+#include "utils/TimeUtil.h"
 #include "utils/TimerUtil.h"
 
 using namespace user;
@@ -12,8 +12,6 @@ using namespace user;
 namespace {
 
 constexpr int kDiscountPrivileges[] = {7, 8, 9};
-
-unsigned serverTime() { return GameManager::sharedGameManager()->getServerTime(); }
 
 }  // namespace
 

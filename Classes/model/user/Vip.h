@@ -30,7 +30,8 @@ private:
     int m_point = 0, m_rmb = 0;
     std::string m_desc;
     float m_prestigeRatio = 1;
-    int m_itemId = 0, m_boxId = 0, m_pvpMax = 0, m_practiseMax = 0, m_friendsMax = 0, m_teamResetMax = 0, m_starTimes = 0;
+    int m_itemId = 0, m_boxId = 0, m_pvpMax = 0, m_practiseMax = 0, m_friendsMax = 0, m_teamResetMax = 0,
+        m_starTimes = 0;
 };
 
 enum PrivilegeType {

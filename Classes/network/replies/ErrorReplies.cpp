@@ -44,11 +44,11 @@ const ErrorRows kErrors{
     {"9005", systemMaintain},
     {"1707", theRoundEnded},
     {"1306", soulNotEnough},
-    {"3501", guildNeedsRefresh},  // already in a guild
-    {"3510", guildNeedsRefresh},  // permission denied
-    {"3531", showTip},            // already rescued
-    {"3527", noTip},              // too new in the guild for its boss
-    {"3536", noTip},              // the guild has no boss yet
+    {"3501", guildNeedsRefresh},           // already in a guild
+    {"3510", guildNeedsRefresh},           // permission denied
+    {"3531", showTip},                     // already rescued
+    {"3527", noTip},                       // too new in the guild for its boss
+    {"3536", noTip},                       // the guild has no boss yet
     {"4404", friendsRequestsNeedRefresh},  // the other's list is full
     {"4407", friendsRequestsNeedRefresh},
 };

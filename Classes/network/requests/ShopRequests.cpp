@@ -1,9 +1,9 @@
+#include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "network/json_serializer.h"
-#include "app/GameManager.h"
-#include "model/user/UserModel.h"
 #include "utils/BuildSettings.h"
 #include "utils/Crypto.h"
+#include "utils/TimeUtil.h"
 
 namespace {
 
@@ -20,80 +20,76 @@ Json::Value integersOf(engine::Array* objects) {
 }  // namespace
 
 void HttpClient::buyProduct(unsigned id, unsigned num, ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Mall", "buy", json_serializer() << "id" << id << "num" << num);
+    doRequset(callback, autoSave, "Mall", "buy", json_serializer() << "id" << id << "num" << num);
 }
 
 void HttpClient::buyPow(unsigned num, ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Mall", "buyPow", json_serializer() << "num" << num);
+    doRequset(callback, autoSave, "Mall", "buyPow", json_serializer() << "num" << num);
 }
 
-void HttpClient::getProducts(ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Mall", "get");
-}
+void HttpClient::getProducts(ReplyCallback callback, bool autoSave) { doRequset(callback, autoSave, "Mall", "get"); }
 
 void HttpClient::drawCard(unsigned type, bool cost, ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Card", "draw", json_serializer() << "type" << type << "cost" << cost);
+    doRequset(callback, autoSave, "Card", "draw", json_serializer() << "type" << type << "cost" << cost);
 }
 
-void HttpClient::getCardInfo(ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Card", "get");
-}
+void HttpClient::getCardInfo(ReplyCallback callback, bool autoSave) { doRequset(callback, autoSave, "Card", "get"); }
 
 void HttpClient::wishChangeWarrior(engine::Array* wishes, ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Wish", "changeWarrior", json_serializer() << "wishes" << integersOf(wishes), kNoBusy);
+    doRequset(callback, autoSave, "Wish", "changeWarrior", json_serializer() << "wishes" << integersOf(wishes),
+              kNoBusy);
 }
 
-void HttpClient::getWishesInfo(ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Wish", "get");
-}
+void HttpClient::getWishesInfo(ReplyCallback callback, bool autoSave) { doRequset(callback, autoSave, "Wish", "get"); }
 
 void HttpClient::wish(engine::Array* wishes, bool isTen, ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Wish", "wish", json_serializer() << "wishes" << integersOf(wishes) << "isTen" << isTen);
+    doRequset(callback, autoSave, "Wish", "wish",
+              json_serializer() << "wishes" << integersOf(wishes) << "isTen" << isTen);
 }
 
 void HttpClient::getActiveness(ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Activeness", "get");
+    doRequset(callback, autoSave, "Activeness", "get");
 }
 
 void HttpClient::getActivenessAward(unsigned point, ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Activeness", "getReward", json_serializer() << "point" << point);
+    doRequset(callback, autoSave, "Activeness", "getReward", json_serializer() << "point" << point);
 }
 
 void HttpClient::activityGet(ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Activity", "get");
+    doRequset(callback, autoSave, "Activity", "get");
 }
 
 void HttpClient::activityGetAward(ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Activity", "getAward");
+    doRequset(callback, autoSave, "Activity", "getAward");
 }
 
 void HttpClient::getLoginRewardInfo(ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Activity", "getLoginAward");
+    doRequset(callback, autoSave, "Activity", "getLoginAward");
 }
 
 void HttpClient::getLoginReward(unsigned id, ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Activity", "loginAward", json_serializer() << "id" << id);
+    doRequset(callback, autoSave, "Activity", "loginAward", json_serializer() << "id" << id);
 }
 
 void HttpClient::activityLvUpAward(unsigned lv, ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Activity", "lvUpAward", json_serializer() << "lv" << lv);
+    doRequset(callback, autoSave, "Activity", "lvUpAward", json_serializer() << "lv" << lv);
 }
 
 void HttpClient::activityChargeAward(unsigned id, ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Activity", "rookieTChargeReward", json_serializer() << "id" << id);
+    doRequset(callback, autoSave, "Activity", "rookieTChargeReward", json_serializer() << "id" << id);
 }
 
 void HttpClient::activityShare(ReplyCallback callback, bool autoSave) {
-unsigned now = GameManager::sharedGameManager()->getServerTime();
-std::string sign = md5(fmt::format("{}{}{}", static_cast<int>(player()->getUserId()), static_cast<int>(now), build::kShareSalt));
-doRequset(callback, autoSave, "Activity", "share", json_serializer() << "ts" << now << "sign" << sign);
+    unsigned now = serverTime();
+    std::string sign =
+        md5(fmt::format("{}{}{}", static_cast<int>(player()->getUserId()), static_cast<int>(now), build::kShareSalt));
+    doRequset(callback, autoSave, "Activity", "share", json_serializer() << "ts" << now << "sign" << sign);
 }
 
 void HttpClient::activityTLoginAward(unsigned d, ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "Activity", "tLoginAward", json_serializer() << "d" << d);
+    doRequset(callback, autoSave, "Activity", "tLoginAward", json_serializer() << "d" << d);
 }
 
 void HttpClient::getCommentAppReward(ReplyCallback callback, bool autoSave) {
-doRequset(callback, autoSave, "OnetimeReward", "draw", json_serializer() << "id" << kCommentAppReward);
+    doRequset(callback, autoSave, "OnetimeReward", "draw", json_serializer() << "id" << kCommentAppReward);
 }
-
