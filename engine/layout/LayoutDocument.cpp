@@ -38,7 +38,6 @@ struct Encoder {
 
     void put(int number) { appendBytes(bytes, number); }
     void put(float number) { appendBytes(bytes, number); }
-    void put(Easing easing) { put(static_cast<int>(easing)); }
     void put(const std::string& text) {
         put(static_cast<int>(text.size()));
         bytes += text;
@@ -66,7 +65,6 @@ struct Decoder {
         number = reader.read<float>();
         if (!std::isfinite(number)) reader.fail();
     }
-    void get(Easing& easing) { easing = static_cast<Easing>(reader.read<int>()); }
     void get(std::string& text) { text = reader.readBytes(reader.read<unsigned>()); }
     void get(LayoutValues& values) {
         for (auto count = reader.read<unsigned>(); count > 0 && reader.ok(); --count) {

@@ -19,8 +19,6 @@ struct LayoutValue {
 
 using LayoutValues = std::map<std::string, LayoutValue, std::less<>>;
 
-enum class Easing { kLinear, kIn, kOut, kInOut };
-
 // The keys of one property in one timeline, in the order of their times.
 struct LayoutTrack {
     struct Key {
@@ -30,7 +28,7 @@ struct LayoutTrack {
 
     int timeline = 0;
     std::string property;
-    Easing easing = Easing::kLinear;
+    int easing = 0;  // an Easing
     std::vector<Key> keys;
 };
 

@@ -55,7 +55,7 @@ void declareTimelines(const Tag& root, LayoutDocument& document) {
 void addTracks(Tag keys, const Styles& styles, LayoutDocument& document, engine::LayoutElement& element) {
     int timeline = requireTimeline(keys.require("in"), keys.place, document);
     auto ease = keys.take("ease");
-    auto easing = static_cast<engine::Easing>(ease ? parseChoice(*ease, "linear in out inOut") : 0);
+    int easing = ease ? parseChoice(*ease, "linear in out inOut") : 0;
     for (const Attribute& attribute : keys.attributes) {
         engine::LayoutTrack track{timeline, attribute.name, easing, {}};
         for (const std::string& key : splitWords(attribute.value)) {
