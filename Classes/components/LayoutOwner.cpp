@@ -1,0 +1,24 @@
+#include "components/LayoutOwner.h"
+
+#include "components/layout/DCCBReader.h"
+
+engine::Node* LayoutOwner::loadLayout(const std::string& name, Bindings bindings) {
+    DCCBReader reader;
+    reader.setBindings(std::move(bindings));
+    return reader.readNodeGraphFromFile(name, this);
+}
+
+bool LayoutOwner::addLayout(const std::string& name, Bindings bindings) {
+    DCCBReader reader;
+    reader.setBindings(std::move(bindings));
+    engine::Node* root = reader.readNodeGraphFromFile(name, this);
+    if (!root || reader.hasFailed()) return false;
+    dynamic_cast<engine::Node&>(*this).addChild(root);
+    return true;
+}
+
+engine::Node* readLayout(const std::string& name) {
+    DCCBReader reader;
+    engine::Node* root = reader.readNodeGraphFromFile(name);
+    return reader.hasFailed() ? nullptr : root;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/layout/LayoutBinder.h"
+#include "engine/widget/Label.h"
+#include "engine/widget/Sprite.h"
+#include "utils/Core.h"
+
+using engine::LayoutBinder;
+
+// A screen, cell or widget whose nodes come from a layout. It overrides `bind` to name its members and callbacks.
+// Decrypted layouts are cached, so a list may read its cell's layout by name for every cell.
+class LayoutOwner : public engine::LayoutTarget {
+public:
+    using Bindings = std::function<void(LayoutBinder&)>;
+
+    // The root, sized against the window. Null, with a logged error, when the layout is missing or damaged. An owner
+    // of several layouts can give each its own bindings, in place of `bind`.
+    engine::Node* loadLayout(const std::string& name, Bindings bindings = {});
+
+    // For an owner that is a node: loads the layout and adds its root. False, with nothing added, after any fault;
+    // so once it is true, every member can be used.
+    [[nodiscard]] bool addLayout(const std::string& name, Bindings bindings = {});
+};
+
+// A layout without an owner, such as a widget's. Null, with a logged error, after any fault.
+engine::Node* readLayout(const std::string& name);
+
+template <class Root>
+Root* readLayout(const std::string& name) {
+    engine::Node* node = readLayout(name);
+    auto* root = dynamic_cast<Root*>(node);
+    if (node && !root) logError("layout {}: its root has the wrong type", name);
+    return root;
+}

@@ -1,0 +1,11 @@
+#include "components/gui/DMenuItemImageSound.h"
+
+#include "engine/base/Boxed.h"
+#include "engine/base/EventCenter.h"
+
+void DMenuItemImageSound::activate() {
+    if (!isEnabled()) return;
+    engine::RefPtr<MenuItem> held = this;
+    engine::EventCenter::shared()->postNotification("play sfx", engine::String::create(m_sound));
+    MenuItemImage::activate();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/widget/MenuItem.h"
+
+// An image button that asks for a click sound.
+class DMenuItemImageSound : public engine::MenuItemImage {
+public:
+    static DMenuItemImageSound* create(engine::MenuCallback callback = {}) { return create("", "", std::move(callback)); }
+    static DMenuItemImageSound* create(const std::string& normal, const std::string& selected,
+                                       engine::MenuCallback callback = {}) {
+        return create(normal, selected, "", std::move(callback));
+    }
+    static DMenuItemImageSound* create(const std::string& normal, const std::string& selected,
+                                       const std::string& disabled, engine::MenuCallback callback = {}) {
+        return engine::make<DMenuItemImageSound>(normal, selected, disabled, std::move(callback));
+    }
+
+    // Empty leaves the choice to the sound manager.
+    const std::string& getSound() const { return m_sound; }
+    void setSound(const std::string& name) { m_sound = name; }
+
+    void activate() override;
+
+private:
+    std::string m_sound;
+};
