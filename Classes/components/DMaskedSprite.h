@@ -6,7 +6,9 @@
 class DMaskedSprite : public engine::Sprite {
 public:
     static DMaskedSprite* create() { return engine::make<DMaskedSprite>(); }
-    static DMaskedSprite* create(const std::string& file, const engine::Rect& rect = {}) { return create(file, "", rect); }
+    static DMaskedSprite* create(const std::string& file, const engine::Rect& rect = {}) {
+        return create(file, "", rect);
+    }
     static DMaskedSprite* create(const std::string& file, const std::string& maskFile, const engine::Rect& rect = {});
 
     bool init() { return initWithTextureAndMaskTexture(nullptr, nullptr); }

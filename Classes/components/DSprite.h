@@ -7,7 +7,9 @@ class DSprite : public engine::Sprite {
 public:
     static DSprite* create() { return engine::make<DSprite>(); }
     static DSprite* create(const std::string& file) { return engine::make<DSprite>(file); }
-    static DSprite* create(const std::string& file, const engine::Rect& rect) { return engine::make<DSprite>(file, rect); }
+    static DSprite* create(const std::string& file, const engine::Rect& rect) {
+        return engine::make<DSprite>(file, rect);
+    }
     static DSprite* createWithTexture(engine::Texture* texture) { return engine::make<DSprite>(texture); }
     static DSprite* createWithTexture(engine::Texture* texture, const engine::Rect& rect) {
         return engine::make<DSprite>(texture, rect);

@@ -72,7 +72,8 @@ struct LayoutReader::Part {
     Source& source;
 };
 
-Node* LayoutReader::readNodeGraphFromFile(const std::string& name, LayoutTarget* owner, std::optional<Size> parentSize) {
+Node* LayoutReader::readNodeGraphFromFile(const std::string& name, LayoutTarget* owner,
+                                          std::optional<Size> parentSize) {
     return name.empty() ? nullptr : read(name, loadDocument(name), owner, parentSize);
 }
 
@@ -138,7 +139,8 @@ Node* LayoutReader::build(const LayoutElement& element, Size parentSize, Source&
     return assemble(std::array{Part{element, source}}, element.values, parentSize);
 }
 
-Node* LayoutReader::buildWidget(const LayoutElement& element, const std::string& file, Size parentSize, Source& source) {
+Node* LayoutReader::buildWidget(const LayoutElement& element, const std::string& file, Size parentSize,
+                                Source& source) {
     Document document = loadDocument(file);
     if (!isUsable(file, document)) return nullptr;
     if (document->root.type != element.type) {
@@ -198,7 +200,8 @@ void LayoutReader::openScope(LayoutTarget* target, const LayoutValues& values, c
     if (target) target->bind(binder);
     for (const auto& [name, value] : values) {
         if (!name.starts_with(kCustomPrefix)) continue;
-        if (!m_scopes.setProperty(name.substr(kCustomPrefix.size()), value.text)) fail(source.name, "nothing takes " + name);
+        if (!m_scopes.setProperty(name.substr(kCustomPrefix.size()), value.text))
+            fail(source.name, "nothing takes " + name);
     }
 }
 

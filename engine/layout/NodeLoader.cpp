@@ -27,7 +27,8 @@ void NodeLoader::parseProperties(Node* node, const LayoutProperties& properties)
         node->setOpacity(color->a);
     }
     properties.apply("opacity", node, &Node::setOpacity);
-    if (auto additive = properties.find<bool>("blendFunc")) node->setBlendFunc(*additive ? kBlendAdditive : kBlendNormal);
+    if (auto additive = properties.find<bool>("blendFunc"))
+        node->setBlendFunc(*additive ? kBlendAdditive : kBlendNormal);
 }
 
 void NodeLoader::resize(Node* node, const LayoutProperties& properties) {

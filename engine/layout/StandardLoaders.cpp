@@ -65,14 +65,16 @@ class GradientLayerLoader : public LayerLoader<LayerColor> {
 template <unsigned kColumns>
 class StackLoader : public NodeLoader {
     Node* createNode(const LayoutProperties& properties) override {
-        Stack* stack = Stack::create({properties.get("columns", kColumns), properties.get<Size>("gap"), properties.size(),
-                                      properties.get("horizontalAlignment", TextAlignment::kCenter),
+        Stack* stack = Stack::create({properties.get("columns", kColumns), properties.get<Size>("gap"),
+                                      properties.size(), properties.get("horizontalAlignment", TextAlignment::kCenter),
                                       properties.get("verticalAlignment", VerticalAlignment::kCenter),
                                       properties.get<bool>("spread"), properties.get<bool>("collapse")});
         stack->setCascadeOpacityEnabled(true);
         return stack;
     }
-    Size innerSize(Node*, const LayoutProperties& properties) override { return properties.size(properties.parentSize()); }
+    Size innerSize(Node*, const LayoutProperties& properties) override {
+        return properties.size(properties.parentSize());
+    }
     void childrenLoaded(Node* node, std::span<Node* const> children) override {
         static_cast<Stack*>(node)->setItems(children);
     }

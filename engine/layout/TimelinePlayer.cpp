@@ -100,7 +100,8 @@ void TimelinePlayer::setBaseValue(Object* value, Node* node, const std::string& 
     if (!node) return;
     auto* list = dynamic_cast<Array*>(value);
     Value& base = channelFor(node, property).base;
-    for (unsigned index = 0; index < base.size(); ++index) base[index] = unbox(list ? list->objectAtIndex(index) : value);
+    for (unsigned index = 0; index < base.size(); ++index)
+        base[index] = unbox(list ? list->objectAtIndex(index) : value);
 }
 
 int TimelinePlayer::runAnimations(const std::string& name, float tween) {

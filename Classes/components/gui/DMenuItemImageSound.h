@@ -5,7 +5,9 @@
 // An image button that asks for a click sound.
 class DMenuItemImageSound : public engine::MenuItemImage {
 public:
-    static DMenuItemImageSound* create(engine::MenuCallback callback = {}) { return create("", "", std::move(callback)); }
+    static DMenuItemImageSound* create(engine::MenuCallback callback = {}) {
+        return create("", "", std::move(callback));
+    }
     static DMenuItemImageSound* create(const std::string& normal, const std::string& selected,
                                        engine::MenuCallback callback = {}) {
         return create(normal, selected, "", std::move(callback));

@@ -61,16 +61,17 @@ void DProgressBar::setPercent(float percent, float duration) {
     m_percent = percent > 0 ? std::min(percent, 1.f) : 0;
     stopActionByTag(kCountingTag);
     if (std::abs(duration) < std::numeric_limits<float>::epsilon()) return needsLayout(m_percent);
-    engine::Action* counting = NumberTo::create(duration, m_shownPercent, m_percent, {this, &DProgressBar::needsLayout});
-    counting->setTag(kCountingTag);
-    runAction(counting);
+    engine::Action* counting =
+        NumberTo::create(duration, m_shownPercent, m_percent, {this, &DProgressBar::needsLayout});
+
+    runAction(counting, kCountingTag);
 }
 
 // The bar slides left while its mask slides back, and so stays in place.
 void DProgressBar::needsLayout(float percent) {
     m_shownPercent = percent;
     float shift = (percent - 1) * (m_bar->getContentSize().width - kMaskMargin);
-    m_bar->setMaskPosition({shift, 0});
+    m_bar->setMaskPosition({-shift, 0});
     m_bar->setPosition(getContentSize().center() + engine::Point(shift, 0));
     auto above = m_colors.upper_bound(static_cast<int>(percent * 100));
     if (above != m_colors.begin()) m_bar->setColor(std::prev(above)->second);

@@ -4,7 +4,7 @@
 
 #include "components/DMaskedSprite.h"
 
-// A bar of which a share shows. Its mask needs a clear last column, which is what hides the rest.
+// A bar of which a share shows. Its mask has the size of the bar, and two clear columns at its left end.
 class DProgressBar : public engine::Node {
 public:
     static DProgressBar* create() { return engine::make<DProgressBar>(); }

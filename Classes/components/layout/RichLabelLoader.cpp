@@ -18,7 +18,8 @@ class RichLabelLoader : public LabelLoader {
 
         label->setFontFillColor(label->getColor());
         if (m_enableShadow) label->enableShadow(m_shadowOffset, m_shadowColor, m_shadowBlur);
-        if (m_enableStroke) label->enableStroke(m_strokeUsingTextColor ? label->getColor() : m_strokeColor, m_strokeSize);
+        if (m_enableStroke)
+            label->enableStroke(m_strokeUsingTextColor ? label->getColor() : m_strokeColor, m_strokeSize);
     }
 
     void keepEffects(const LayoutProperties& properties) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/scene/Node.h"
+
+// Short lines that stack upwards from the middle of the parent, the newest lowest, and fade away.
+class DTipsComponets : public engine::Node {
+public:
+    static DTipsComponets* create(int maxLines, int showTime, const std::string& font, int fontSize,
+                                  engine::Color3B color) {
+        return engine::make<DTipsComponets>(maxLines, showTime, font, fontSize, color);
+    }
+    bool init(int maxLines, int showTime, const std::string& font, int fontSize, engine::Color3B color);
+
+    // An empty text is ignored.
+    void append(const std::string& text) { append(text, m_color); }
+    void append(const std::string& text, engine::Color3B color);
+    void refresh();
+
+private:
+    engine::Node* makeLine(const std::string& text, engine::Color3B color);
+    void eraseFromAction(engine::Node* label);
+
+    int m_maxLines = 0, m_showTime = 0, m_fontSize = 0;
+    std::string m_font;
+    engine::Color3B m_color;
+    std::deque<engine::RefPtr<engine::Node>> m_lines;  // oldest first
+};
