@@ -68,6 +68,12 @@ void DTipsComponets::eraseFromAction(Node* label) {
     removeChild(line);
 }
 
+void DTipsComponets::cleanup() {
+    m_lines.clear();
+    removeAllChildren();
+    Node::cleanup();
+}
+
 void DTipsComponets::refresh() {
     if (!getParent()) return;
     Point place = getParent()->getContentSize().center();

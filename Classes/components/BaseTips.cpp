@@ -1,0 +1,27 @@
+#include "components/BaseTips.h"
+
+#include "components/DesignSize.h"
+#include "components/gui/DTipsComponets.h"
+
+namespace {
+
+constexpr int kMaxTips = 3, kShowSeconds = 2;
+constexpr float kFontSize = 12;
+
+}  // namespace
+
+BaseTips* BaseTips::sharedTips() { return engine::singleton<BaseTips>(); }
+
+bool BaseTips::init() {
+    m_tips = DTipsComponets::create(kMaxTips, kShowSeconds, "Arial", static_cast<int>(scaledFontSize(kFontSize)),
+                                    engine::kRed);
+    return true;
+}
+
+void BaseTips::setParent(engine::Node* parent) {
+    m_tips->removeFromParent(false);
+    if (parent) parent->addChild(m_tips);
+    m_tips->refresh();
+}
+
+void BaseTips::append(const std::string& text, engine::Color3B color) { m_tips->append(text, color); }

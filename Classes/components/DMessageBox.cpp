@@ -1,0 +1,59 @@
+#include "components/DMessageBox.h"
+
+#include "engine/widget/TtfLabel.h"
+
+namespace {
+
+auto& s_pContainer = *new RefPtr<engine::Node>;
+
+}  // namespace
+
+void DMessageBox::setContainer(Node* container) { s_pContainer = container; }
+
+DMessageBox* DMessageBox::showMessageBox(const std::string& text, Answer answer) {
+    DMessageBox* box = create(text, std::move(answer));
+    if (s_pContainer) {
+        s_pContainer->addChild(box);
+    } else {
+        logError("no container for the message box \"{}\"", text);
+    }
+    return box;
+}
+
+DMessageBox* DMessageBox::confirm(const std::string& text, Callback<> onOk) {
+    const auto answer = [onOk](MessageType type, DMessageBox*) {
+        if (type == kMessageTypeOk) onOk();
+    };
+    return showMessageBox(text, {onOk.target(), answer});
+}
+
+bool DMessageBox::init(const std::string& text, Answer answer) {
+    DLayerModal::init();
+    setTouchPriority(kTouchPriorityMessageBox);
+    m_pTarget = answer.target();
+    m_pfnCallback = std::move(answer);
+    if (Node* root = loadLayout("ui/ccb/common/messageBox")) addChild(root);
+    if (m_msg) m_msg->setString(text);
+    return true;
+}
+
+void DMessageBox::bind(LayoutBinder& layout) {
+    layout.member("m_msg", m_msg);
+    layout.menu("onOk", &DMessageBox::onTouchOk);
+    layout.menu("onCancel", &DMessageBox::onTouchCancel);
+}
+
+void DMessageBox::answer(MessageType type) {
+    if (std::exchange(m_answered, true)) return;
+    RefPtr<Object> held[] = {this, std::move(m_pTarget)};
+    m_pfnCallback(type, this);
+    scriptTouchCallBack(type);
+    removeFromParent();
+}
+
+void DMessageBox::scriptTouchCallBack(MessageType type) {
+    if (engine::ScriptEngine* scripts = m_nScriptTapHandler.engine()) {
+        scripts->pushInt(type);
+        scripts->executeFunction(m_nScriptTapHandler.id(), 1);
+    }
+}

@@ -1,0 +1,124 @@
+#include "components/BaseTips.h"
+#include "components/DMessageBox.h"
+#include "components/ListView.h"
+#include "engine/base/EventCenter.h"
+#include "tests/core/Scripts.h"
+#include "tests/toolkit/Toolkit.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+Node* findNamed(Node* node, const std::string& name) {
+    if (node->getName().find(name) != std::string::npos) return node;
+    for (Node* child : node->getChildren()) {
+        if (Node* found = findNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> textsIn(Node* node) {
+    if (auto* label = dynamic_cast<Label*>(node)) return {label->getString()};
+    std::vector<std::string> texts;
+    for (Node* child : node->getChildren()) std::ranges::move(textsIn(child), std::back_inserter(texts));
+    return texts;
+}
+
+struct MessageBoxes : Toolkit {
+    MessageBoxes() {
+        add(button("screen", {100, 100}));
+        DMessageBox::setContainer(add(Node::create()));
+    }
+    DMessageBox* ask(const std::string& name) {
+        const auto answer = [this, name](MessageType type, DMessageBox* box) {
+            notes.push_back(name + (type == kMessageTypeOk ? " ok" : " cancel"));
+            box->onTouchCancel();  // as a back key in the same frame would
+        };
+        return DMessageBox::showMessageBox(name, {root, answer});
+    }
+};
+
+TEST_F(MessageBoxes, TheTopmostAnswersOnceAndNothingBelowReacts) {
+    DMessageBox *first = ask("first"), *second = ask("second");
+    second->registerScriptTapHandler(test::handler("function(type) answers = (answers or '') .. type end"));
+    EXPECT_THAT(textsIn(second), testing::Contains("second"));
+    stage.tap({100, 100});
+    stage.tap(findNamed(first, "onOk"));
+    stage.tap(findNamed(first, "onCancel"));
+    stage.tap({100, 100});
+    EXPECT_THAT(notes, ElementsAre("second ok", "first cancel", "screen"));
+    EXPECT_EQ(test::evaluate("answers"), "0");
+}
+
+TEST_F(MessageBoxes, AConfirmationActsOnlyOnOk) {
+    for (std::string choice : {"onCancel", "onOk"}) {
+        stage.tap(findNamed(DMessageBox::confirm("Sure?", {root, [&] { notes.push_back(choice); }}), choice));
+    }
+    EXPECT_THAT(notes, ElementsAre("onOk"));
+}
+
+TEST_F(MessageBoxes, FaultsAreLoggedAndABoxWithoutLayoutStillBlocks) {
+    test::LoggedErrors errors;
+    test::provideFile("ui/ccb/common/messageBox.ccbi.varne", "damaged");
+    DMessageBox* box = ask("blank");
+    stage.tap({100, 100});
+    box->onTouchCancel();
+    DMessageBox::setContainer(nullptr);
+    EXPECT_FALSE(ask("nowhere")->getParent());
+    EXPECT_THAT(notes, ElementsAre("blank cancel"));
+    EXPECT_TRUE(errors.mention("messageBox") && errors.mention("no container"));
+}
+
+TEST_F(Toolkit, TipsStackUpToThreeAndEndWithTheirParent) {
+    add(button("screen", {320, 480}));
+    auto* layer = add(DLayer::create());
+    tips()->setParent(layer);
+    for (const char* text : {"a", "b", "", "c", "d"}) tips()->alert(text);
+    EXPECT_THAT(textsIn(layer), ElementsAre("b", "c", "d"));
+    stage.tap({320, 480});
+    EXPECT_THAT(notes, ElementsAre("screen"));
+
+    layer->removeFromParent();
+    tips()->setParent(root);
+    tips()->error("e");
+    EXPECT_THAT(textsIn(root), ElementsAre("e"));
+    stage.run(2.6);
+    EXPECT_TRUE(textsIn(root).empty());
+}
+
+// The message box's layout serves as a cell with a label and buttons.
+struct Row : ListCell {
+    void bind(LayoutBinder& layout) override {
+        layout.member("m_msg", label);
+        layout.menu("onOk", {this, [this] { label->setString("clicked"); }});
+        layout.menu("onCancel", nullptr);
+        ++loaded;
+    }
+    static inline int loaded = 0;
+    RefPtr<Label> label;
+};
+
+TEST_F(Toolkit, AListReusesItsCellsKeepsItsPlaceAndSoundsItsButtons) {
+    int sounds = 0;
+    EventCenter::shared()->addObserver({root, [&] { ++sounds; }}, "play sfx");
+    const auto fill = [](Row* row, unsigned index) { row->label->setString(std::to_string(index)); };
+    auto* list = ListView<Row>::addTo(root, {640, 960}, "ui/ccb/common/messageBox", {root, fill});
+    list->setOnTap({root, [&](Row*, unsigned index) { notes.push_back(std::to_string(index)); }});
+    list->setCount(50);
+    list->scrollToRow(20, true);
+    stage.run(0.3);
+    list->setCount(500);
+    const Point ok = findNamed(list->cellAt(20), "onOk")->worldBoundingBox().center();
+
+    stage.drag(ok, ok + Point(0, 30));
+    EXPECT_EQ(list->cellAt(20)->label->getString(), "20");
+    EXPECT_EQ(sounds, 0);
+    stage.tap(ok + Point(0, 30));
+    EXPECT_EQ(list->cellAt(20)->label->getString(), "clicked");
+    EXPECT_EQ(sounds, 1);
+    EXPECT_THAT(notes, ElementsAre("20"));
+    EXPECT_EQ(Row::loaded, 2);
+}
+
+}  // namespace
