@@ -13,6 +13,8 @@ public:
     bool init(Color4B color = {});
     bool init(Color4B color, Size size);
 
+    // Unlike a plain layer, it wants only the touches that lie on it.
+    bool ccTouchBegan(Touch* touch) override { return containsWorldPoint(touch->getLocation()); }
     void draw() override;
 
 protected:
