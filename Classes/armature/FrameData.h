@@ -7,6 +7,8 @@
 
 namespace sp {
 
+inline constexpr float kRadiansPerDegree = 0.0174533f;
+
 // A pose: where a bone is, and how it is tinted. Angles are in radians.
 class Node : public engine::Object {
 public:

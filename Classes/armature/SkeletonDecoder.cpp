@@ -12,7 +12,6 @@ namespace {
 using engine::RefPtr;
 using tinyxml2::XMLElement;
 
-constexpr float kRadiansPerDegree = 0.0174533f;
 // Tracks are baked, so their length is memory.
 constexpr int kMaxTrackFrames = 100'000;
 

@@ -5,6 +5,7 @@
 
 #include "armature/AnimationData.h"
 #include "armature/ArmatureData.h"
+#include "armature/ProcessBase.h"
 
 namespace tinyxml2 {
 class XMLDocument;
@@ -12,8 +13,6 @@ class XMLElement;
 }  // namespace tinyxml2
 
 namespace sp {
-
-inline constexpr double kDefaultTimeStep = 1.0 / 60;
 
 // What one skeleton document holds.
 struct Skeleton {

@@ -1,0 +1,108 @@
+#include "armature/ArmatureDataManager.h"
+
+#include "armature/AnimationData.h"
+#include "armature/ArmatureData.h"
+#include "armature/DataReaderHelper.h"
+#include "armature/SpriteFrameCacheHelper.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
+
+namespace sp {
+namespace {
+
+DataReaderHelper* reader() { return DataReaderHelper::sharedDataReaderHelper(); }
+
+// The frames hold the texture, which could otherwise never be freed.
+void removeSpriteFrames(const _ArmatureFileInfo* info) {
+    if (info->imagePath.empty()) return;
+    if (engine::Texture* texture = engine::TextureCache::shared()->textureForKey(info->imagePath)) {
+        engine::SpriteFrameCache::shared()->removeSpriteFramesFromTexture(texture);
+    }
+}
+
+}  // namespace
+
+std::string ArmatureDataManager::addArmatureFileInfo(const std::string& imagePath, const std::string& skeletonName,
+                                                     const std::string& xmlPath, const std::string& plistPath) {
+    return xmlPath.empty() ? reader()->addDataFromImage(imagePath, skeletonName, plistPath)
+                           : reader()->addDataFromXML(xmlPath, skeletonName, imagePath, plistPath);
+}
+
+std::string ArmatureDataManager::addArmatureFileInfo(const std::string& skeletonName, const char* xml,
+                                                     std::size_t length) {
+    return reader()->addDataFromXMLData({xml, length}, skeletonName);
+}
+
+void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& imagePath, const std::string& skeletonName,
+                                                   engine::Callback<> done, bool fullColor) {
+    reader()->addDataFromImageAsync(imagePath, skeletonName, std::move(done), fullColor);
+}
+
+bool ArmatureDataManager::hasCache(const std::string& path, const std::string& skeletonName) const {
+    return reader()->hasCache(path, skeletonName);
+}
+
+void ArmatureDataManager::removeTextureCache(const std::string& skeletonName) {
+    const engine::RefPtr<_ArmatureFileInfo> info = getArmatureFileInfo(skeletonName);
+    if (!info) return;
+    removeSpriteFrames(info);
+    if (!info->imagePath.empty()) engine::TextureCache::shared()->removeTextureForKey(info->imagePath);
+    for (const std::string& name : info->armatureNames) {
+        removeAnimationData(skeletonName, name);
+        removeArmatureData(skeletonName, name);
+    }
+    removeTextureData(skeletonName);
+    const DataReaderHelper::FileCache files = reader()->getFileCache();
+    for (const auto& [path, name] : files) reader()->removeCache(path, skeletonName);
+    removeArmatureFileInfo(skeletonName);
+}
+
+void ArmatureDataManager::removeAllTextureCache(const std::vector<std::string>& keptSkeletons) {
+    const DataReaderHelper::FileCache files = reader()->getFileCache();
+    for (const auto& [path, name] : files) {
+        if (std::ranges::find(keptSkeletons, name) == keptSkeletons.end()) removeTextureCache(name);
+    }
+}
+
+void ArmatureDataManager::removeAllDataCache() {
+    for (const _ArmatureFileInfo* info : m_files) removeSpriteFrames(info);
+    m_armatures.clear();
+    m_animations.clear();
+    m_textures.clear();
+    m_files.clear();
+    reader()->clearLoadingQueue();
+    reader()->clearAll();
+}
+
+void ArmatureDataManager::addArmatureData(const std::string& skeleton, const std::string& name, ArmatureData* data) {
+    m_armatures.set(skeleton + name, data);
+}
+
+ArmatureData* ArmatureDataManager::getArmatureData(const std::string& skeleton, const std::string& name) const {
+    return m_armatures.at(skeleton + name);
+}
+
+void ArmatureDataManager::addAnimationData(const std::string& skeleton, const std::string& name, AnimationData* data) {
+    m_animations.set(skeleton + name, data);
+}
+
+AnimationData* ArmatureDataManager::getAnimationData(const std::string& skeleton, const std::string& name) const {
+    return m_animations.at(skeleton + name);
+}
+
+void ArmatureDataManager::addTextureData(const std::string& skeleton, const std::string& name, TextureData* data) {
+    const engine::DictionaryOf<TextureData> textures = getTextureDatas(skeleton);
+    textures.set(name, data);
+    m_textures.set(skeleton, textures);
+}
+
+TextureData* ArmatureDataManager::getTextureData(const std::string& skeleton, const std::string& name) const {
+    return engine::DictionaryOf<TextureData>(getTextureDatas(skeleton)).at(name);
+}
+
+void ArmatureDataManager::_addArmatureFileInfo(_ArmatureFileInfo* info) {
+    m_files.set(info->skeletonName, info);
+    if (!info->imagePath.empty()) SpriteFrameCacheHelper::addSpriteFrameFromDict(info->frames, info->imagePath);
+}
+
+}  // namespace sp
