@@ -53,7 +53,8 @@ void Animation::play(const std::string& name, int duration, int loop, bool force
     }
 
     post(START);
-    auto key = RefPtr<engine::String>::adopt(new engine::String(armature->getSkeletonName() + "_" + movement->getName()));
+    auto key =
+        RefPtr<engine::String>::adopt(new engine::String(armature->getSkeletonName() + "_" + movement->getName()));
     engine::EventCenter::shared()->postNotification(kPlayAnimationEvent, key);
 }
 

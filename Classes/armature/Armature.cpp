@@ -25,8 +25,8 @@ Armature::~Armature() {
     if (m_hasInternalZOrder) m_sArmatureMap.erase(m_internalZOrder);
 }
 
-bool Armature::init(const std::string& skeletonName, const std::string& name, RENDER_TYPE renderType,
-                    bool restoreScale, _ArmatureFileInfo* fileInfo) {
+bool Armature::init(const std::string& skeletonName, const std::string& name, RENDER_TYPE renderType, bool restoreScale,
+                    _ArmatureFileInfo* fileInfo) {
     auto* registry = ArmatureDataManager::sharedArmatureDataManager();
     setName(name);
     m_skeletonName = skeletonName;

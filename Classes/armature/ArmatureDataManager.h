@@ -53,12 +53,16 @@ public:
 
     void addArmatureData(const std::string& skeleton, const std::string& name, ArmatureData* data);
     ArmatureData* getArmatureData(const std::string& skeleton, const std::string& name) const;
-    void removeArmatureData(const std::string& skeleton, const std::string& name) { m_armatures.remove(skeleton + name); }
+    void removeArmatureData(const std::string& skeleton, const std::string& name) {
+        m_armatures.remove(skeleton + name);
+    }
     engine::Dictionary* getArmarureDatas() const { return m_armatures; }
 
     void addAnimationData(const std::string& skeleton, const std::string& name, AnimationData* data);
     AnimationData* getAnimationData(const std::string& skeleton, const std::string& name) const;
-    void removeAnimationData(const std::string& skeleton, const std::string& name) { m_animations.remove(skeleton + name); }
+    void removeAnimationData(const std::string& skeleton, const std::string& name) {
+        m_animations.remove(skeleton + name);
+    }
     engine::Dictionary* getAnimationDatas() const { return m_animations; }
 
     void addTextureData(const std::string& skeleton, const std::string& name, TextureData* data);

@@ -71,7 +71,8 @@ void Bone::setRotation(float degrees) {
 }
 
 engine::Color4B Bone::getColor() const {
-    return {std::uint8_t(m_user.red), std::uint8_t(m_user.green), std::uint8_t(m_user.blue), std::uint8_t(m_user.alpha)};
+    return {std::uint8_t(m_user.red), std::uint8_t(m_user.green), std::uint8_t(m_user.blue),
+            std::uint8_t(m_user.alpha)};
 }
 
 void Bone::setColor(const engine::Color4B& color) {
@@ -128,9 +129,11 @@ void Bone::updateTransform() {
     m_combined.pivotY = tween.pivotY;
 
     const FrameData& pose = m_combined;
-    m_childTransform = {std::cos(pose.skewY), std::sin(pose.skewY), std::sin(pose.skewX), std::cos(pose.skewX), pose.x, pose.y};
+    m_childTransform = {
+        std::cos(pose.skewY), std::sin(pose.skewY), std::sin(pose.skewX), std::cos(pose.skewX), pose.x, pose.y};
     if (const Bone* parent = m_parent) {
-        m_childTransform = m_childTransform.then(parent->m_isRoot ? m_armature->nodeToWorldTransform() : parent->m_childTransform);
+        m_childTransform =
+            m_childTransform.then(parent->m_isRoot ? m_armature->nodeToWorldTransform() : parent->m_childTransform);
     }
     m_transform = engine::AffineTransform{.a = pose.scaleX, .d = pose.scaleY}.then(m_childTransform);
 }

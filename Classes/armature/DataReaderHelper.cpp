@@ -10,9 +10,9 @@
 #include "armature/SpriteFrameCacheHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/base/PropertyList.h"
 #include "engine/base/Worker.h"
 #include "engine/render/Image.h"
+#include "engine/render/PropertyList.h"
 #include "engine/render/TextureCache.h"
 
 namespace sp {
@@ -91,7 +91,8 @@ void DataReaderHelper::addDataFromImageAsync(const std::string& imagePath, const
     }
 
     const PixelFormat format = fullColor ? PixelFormat::kRGBA8888 : PixelFormat::kRGBA4444;
-    std::shared_ptr<Request> request(new Request{{name, imagePath, imagePath, "", m_positionScale, format}, false, {done}});
+    std::shared_ptr<Request> request(
+        new Request{{name, imagePath, imagePath, "", m_positionScale, format}, false, {done}});
     m_requests.push_back(request);
     if (!m_worker) m_worker = engine::construct<engine::Worker>(1);
     m_worker->submit(

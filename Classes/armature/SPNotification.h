@@ -19,7 +19,8 @@ using MovementCallback = engine::Callback<Armature*, const std::string&, const s
 // One target listening to one movement event.
 class SPObserver : public engine::Object {
 public:
-    SPObserver(MovementCallback callback, std::string event) : m_callback(std::move(callback)), m_name(std::move(event)) {}
+    SPObserver(MovementCallback callback, std::string event)
+        : m_callback(std::move(callback)), m_name(std::move(event)) {}
     SPObserver(const SPObserver&) = delete;
     ~SPObserver() override;
 

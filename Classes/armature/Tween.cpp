@@ -33,7 +33,8 @@ void Tween::updateHandler() {
     m_node.copy(m_track->getFrameData(m_frameIndex));
     if (wasTinted || m_node.usesColor) bone->setColorDirty(true);
 
-    if (!bone->getDisplayManager()->getForceChangeDisplay()) bone->changeDisplayByIndex(m_node.getDisplayIndex(), false);
+    if (!bone->getDisplayManager()->getForceChangeDisplay())
+        bone->changeDisplayByIndex(m_node.getDisplayIndex(), false);
     bone->setZOrder(m_node.zOrder);
     if (bone->getChildArmature() && !m_node.movement.empty()) {
         bone->getChildArmature()->getAnimation()->play(m_node.movement);

@@ -8,10 +8,21 @@
 
 namespace engine {
 
+// How a picture was fitted into an atlas.
+struct Packing {
+    // Turned clockwise by a quarter; its rectangle still gives the upright size.
+    bool rotated = false;
+    // Before its clear margins were cut off, and how far what remains lies from that middle. Empty when nothing was
+    // cut.
+    Size sourceSize{};
+    Point offset{};
+};
+
 // A rectangle of a texture, in pixels from its top left.
 class SpriteFrame : public Object {
 public:
-    SpriteFrame(Texture* texture, const Rect& rect) : m_texture(texture), m_rect(rect) {}
+    SpriteFrame(Texture* texture, const Rect& rect, const Packing& packing = {})
+        : m_texture(texture), m_rect(rect), m_packing(packing) {}
     // The whole picture. Both give null when the file cannot be loaded.
     static SpriteFrame* create(const std::string& file);
     static SpriteFrame* create(const std::string& file, const Rect& rect);
@@ -21,10 +32,12 @@ public:
 
     Texture* getTexture() const { return m_texture; }
     const Rect& getRect() const { return m_rect; }
+    const Packing& getPacking() const { return m_packing; }
 
 private:
     RefPtr<Texture> m_texture;
     Rect m_rect;
+    Packing m_packing;
 };
 
 class SpriteFrameCache : public Object {

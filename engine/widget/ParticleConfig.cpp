@@ -1,36 +1,14 @@
 #include "engine/widget/ParticleConfig.h"
 
-#include <tinyxml2.h>
-
-#include <map>
-
-#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/render/PropertyList.h"
 
 namespace engine {
 namespace {
 
-using Properties = std::map<std::string, std::string>;
-
-Properties parseProperties(const std::string& xml) {
-    Properties properties;
-    tinyxml2::XMLDocument document;
-    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) return properties;
-    auto* key = tinyxml2::XMLHandle(document)
-                    .FirstChildElement("plist")
-                    .FirstChildElement("dict")
-                    .FirstChildElement("key")
-                    .ToElement();
-    for (; key; key = key->NextSiblingElement("key")) {
-        auto* value = key->NextSiblingElement();
-        if (key->GetText() && value && value->GetText()) properties[key->GetText()] = value->GetText();
-    }
-    return properties;
-}
-
-ParticleConfig configOf(Properties properties) {
-    auto number = [&](const std::string& key) { return static_cast<float>(toDouble(properties[key])); };
+ParticleConfig configOf(const Dictionary* properties) {
+    auto number = [&](const std::string& key) { return static_cast<float>(toDouble(textProperty(properties, key))); };
     auto point = [&](const std::string& key) { return Point(number(key + "x"), number(key + "y")); };
     auto color = [&](const std::string& key) {
         return Color4F{number(key + "Red"), number(key + "Green"), number(key + "Blue"), number(key + "Alpha")};
@@ -40,7 +18,7 @@ ParticleConfig configOf(Properties properties) {
     };
 
     ParticleConfig config;
-    config.totalParticles = toInt(properties["maxParticles"]);
+    config.totalParticles = toInt(textProperty(properties, "maxParticles"));
     config.duration = number("duration");
     config.mode = number("emitterType") == 1 ? ParticleConfig::Mode::kRadius : ParticleConfig::Mode::kGravity;
     config.sourcePosition = {point("sourcePosition"), point("sourcePositionVariance")};
@@ -60,7 +38,7 @@ ParticleConfig configOf(Properties properties) {
     config.startRadius = varied("maxRadius");
     config.endRadius = varied("minRadius");
     config.rotatePerSecond = varied("rotatePerSecond");
-    config.textureFile = properties["textureFileName"];
+    config.textureFile = textProperty(properties, "textureFileName");
     // Colours are premultiplied, so only the destination factor matters.
     if (number("blendFuncDestination") == static_cast<int>(BlendFactor::kOne)) config.blend = kBlendAdditive;
     return config;
@@ -69,10 +47,11 @@ ParticleConfig configOf(Properties properties) {
 }  // namespace
 
 std::optional<ParticleConfig> ParticleConfig::load(const std::string& file) {
-    auto xml = FileUtils::shared().getFileData(file);
-    ParticleConfig config = configOf(parseProperties(xml.value_or("")));
+    const Dictionary* properties = loadPropertyList(file);
+    if (!properties) return {};
+    ParticleConfig config = configOf(properties);
     if (config.totalParticles <= 0) {
-        logError("particle file {} is {}", file, xml ? "damaged" : "missing");
+        logError("particle file {} is damaged", file);
         return {};
     }
     if (!config.textureFile.empty()) config.textureFile.insert(0, file, 0, file.rfind('/') + 1);

@@ -27,7 +27,13 @@ bool Sprite::init(Texture* texture, const Rect& rect) {
     return true;
 }
 
-bool Sprite::init(SpriteFrame* frame) { return frame && init(frame->getTexture(), frame->getRect()); }
+bool Sprite::init(SpriteFrame* frame) {
+    if (!frame || !init(frame->getTexture(), frame->getRect())) return false;
+    m_packing = frame->getPacking();
+    if (m_packing.sourceSize != Size()) setContentSize(m_packing.sourceSize);
+    updateQuad();
+    return true;
+}
 
 void Sprite::setTexture(Texture* texture) {
     m_texture = texture;
@@ -36,11 +42,12 @@ void Sprite::setTexture(Texture* texture) {
 
 void Sprite::setTextureRect(const Rect& rect) {
     m_rect = rect;
+    m_packing = {};
     setContentSize(rect.size);
     updateQuad();
 }
 
-SpriteFrame* Sprite::displayFrame() const { return SpriteFrame::createWithTexture(m_texture, m_rect); }
+SpriteFrame* Sprite::displayFrame() const { return construct<SpriteFrame>(m_texture, m_rect, m_packing); }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) { init(frame); }
 
@@ -64,12 +71,26 @@ void Sprite::setOpacityModifyRGB(bool modify) {
 }
 
 void Sprite::updateQuad() {
-    m_quad.setRect({{}, m_rect.size});
+    Point origin;
+    if (m_packing.sourceSize != Size()) {
+        Point offset(m_flipX ? -m_packing.offset.x : m_packing.offset.x,
+                     m_flipY ? -m_packing.offset.y : m_packing.offset.y);
+        origin = m_packing.sourceSize.center() - m_rect.size.center() + offset;
+    }
+    m_quad.setRect({origin, m_rect.size});
     if (!m_texture) return;
-    Rect rect = m_rect;
-    if (m_flipX) rect = {rect.maxX(), rect.minY(), -rect.size.width, rect.size.height};
-    if (m_flipY) rect = {rect.minX(), rect.maxY(), rect.size.width, -rect.size.height};
+
+    const bool rotated = m_packing.rotated;
+    Rect rect = rotated ? Rect(m_rect.origin, {m_rect.size.height, m_rect.size.width}) : m_rect;
+    if (rotated ? m_flipY : m_flipX) rect = {rect.maxX(), rect.minY(), -rect.size.width, rect.size.height};
+    if (rotated ? m_flipX : m_flipY) rect = {rect.minX(), rect.maxY(), rect.size.width, -rect.size.height};
     m_quad.setTexCoords(m_texture->texCoordsOf(rect));
+    if (!rotated) return;
+    const Quad upright = m_quad;
+    m_quad.topLeft.texCoord = upright.topRight.texCoord;
+    m_quad.topRight.texCoord = upright.bottomRight.texCoord;
+    m_quad.bottomRight.texCoord = upright.bottomLeft.texCoord;
+    m_quad.bottomLeft.texCoord = upright.topLeft.texCoord;
 }
 
 Color4B Sprite::vertexColor(Color3B color) const {

@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-class SpriteFrame;
 
 // A rectangle of a texture, anchored at its centre. Without a texture it is a plain rectangle of its colour.
 // The forms that load a file give null, with a logged error, when it is missing or damaged.
@@ -69,6 +68,7 @@ private:
 
     RefPtr<Texture> m_texture;
     Rect m_rect;
+    Packing m_packing;
     bool m_flipX = false, m_flipY = false, m_opacityModifiesRgb = true;
 };
 

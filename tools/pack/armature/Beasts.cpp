@@ -44,15 +44,19 @@ void drawTrunk(const Look& look, Figure& figure) {
     }
     if (look.kind != Kind::kBear) {
         const Color ridge = look.kind == Kind::kDrake ? look.trim : look.skin.darker(0.35f);
-        for (float x : {-38.f, -20.f, -2.f}) body.solid(capsule({x, 8 - girth}, {x - 12, -14 - girth - x * 0.1f}, 11, 1), ridge);
+        for (float x : {-38.f, -20.f, -2.f})
+            body.solid(capsule({x, 8 - girth}, {x - 12, -14 - girth - x * 0.1f}, 11, 1), ridge);
     }
     body.solid(trunk, look.skin).flat(trunk & ellipse({14, girth}, 52, 17), belly(look));
 
     switch (look.kind) {
-    case Kind::kWolf: figure.back.solid(bushyTail(), look.skin).flat(bushyTail() & circle({-66, -52}, 26), belly(look)); break;
+    case Kind::kWolf:
+        figure.back.solid(bushyTail(), look.skin).flat(bushyTail() & circle({-66, -52}, 26), belly(look));
+        break;
     case Kind::kDrake:
         figure.joints.back = {4, -44};
-        figure.back.solid(leatherWing().rotated(42, {}), shaded(look.cape)).solid(leatherWing().rotated(12, {}), look.cape);
+        figure.back.solid(leatherWing().rotated(42, {}), shaded(look.cape))
+            .solid(leatherWing().rotated(12, {}), look.cape);
         break;
     default: figure.back.solid(circle({-16, -4}, 10), look.skin);
     }
@@ -65,8 +69,9 @@ void drawEars(const Look& look, Sketch& head) {
             head.solid(curve(root, root + Point(-4, -28), root + Point(-28, -40), 9, 1), kIvory);
             continue;
         }
-        const Shape ear = look.kind == Kind::kBear ? circle(root + outwards * 0.3f, 15)
-                                                   : capsule(root, root + outwards * (look.kind == Kind::kWolf ? 1.1f : 0.75f), 16, 2);
+        const Shape ear = look.kind == Kind::kBear
+                              ? circle(root + outwards * 0.3f, 15)
+                              : capsule(root, root + outwards * (look.kind == Kind::kWolf ? 1.1f : 0.75f), 16, 2);
         head.solid(ear, look.skin).flat(ear.grown(-6), rgb(0xe9a7a0));
     }
 }
@@ -74,15 +79,18 @@ void drawEars(const Look& look, Sketch& head) {
 void drawMuzzle(const Look& look, Sketch& head) {
     if (look.kind == Kind::kBoar) {
         head.solid(curve({48, 30}, {66, 28}, {66, 4}, 5, 1), kIvory).solid(ellipse({30, 21}, 21, 15), rgb(0xe9a08f));
-        head.flat(ellipse({24, 21}, 3, 5) | ellipse({38, 21}, 3, 5), kInk).solid(curve({8, 34}, {-10, 32}, {-10, 12}, 6, 1), kIvory);
+        head.flat(ellipse({24, 21}, 3, 5) | ellipse({38, 21}, 3, 5), kInk)
+            .solid(curve({8, 34}, {-10, 32}, {-10, 12}, 6, 1), kIvory);
         return;
     }
     const float length = look.kind == Kind::kBear ? 30 : 46;
-    head.solid(capsule({14, 21}, {length, 21}, 15, 12.5f), look.kind == Kind::kDrake ? look.skin.lighter(0.15f) : belly(look));
+    head.solid(capsule({14, 21}, {length, 21}, 15, 12.5f),
+               look.kind == Kind::kDrake ? look.skin.lighter(0.15f) : belly(look));
     if (look.kind == Kind::kDrake) {
         head.flat(ellipse({40, 15}, 2.2f, 3) | ellipse({51, 15}, 2, 2.8f), kInk);
     } else {
-        head.flat(ellipse({length + 4, 14}, 8.5f, 6.5f), kInk).flat(ellipse({length + 6, 12}, 3, 1.6f), kWhite.faded(0.7f));
+        head.flat(ellipse({length + 4, 14}, 8.5f, 6.5f), kInk)
+            .flat(ellipse({length + 6, 12}, 3, 1.6f), kWhite.faded(0.7f));
     }
 }
 
@@ -122,7 +130,8 @@ void drawBeast(const Look& look, Figure& figure) {
     drawPaw(look, figure.nearArm, 15, false);
 
     Shape skull = ellipse({0, 0}, 48, 41);
-    if (look.kind != Kind::kBear) skull = skull | capsule({-32, 6}, {-62, 12}, 14, 1) | capsule({-26, 22}, {-52, 36}, 13, 1);
+    if (look.kind != Kind::kBear)
+        skull = skull | capsule({-32, 6}, {-62, 12}, 14, 1) | capsule({-26, 22}, {-52, 36}, 13, 1);
     drawEars(look, figure.head);
     figure.head.solid(skull, look.skin).flat(flame({6, -18}, 11, 18), look.glow);
     drawMuzzle(look, figure.head);

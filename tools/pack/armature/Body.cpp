@@ -35,7 +35,8 @@ void drawArmor(const Look& look, Sketch& body) {
 
 void drawRobe(const Look& look, Sketch& body) {
     if (look.kind == Kind::kWraith) {
-        body.solid(torso() | curve({-6, -8}, {-10, 22}, {-42, 30}, 20, 1) | curve({10, -6}, {14, 22}, {-10, 38}, 15, 1), look.cloth);
+        body.solid(torso() | curve({-6, -8}, {-10, 22}, {-42, 30}, 20, 1) | curve({10, -6}, {14, 22}, {-10, 38}, 15, 1),
+                   look.cloth);
         body.gem({6, -36}, 6, look.glow);
         return;
     }
@@ -55,10 +56,12 @@ void drawBareChest(const Look& look, Sketch& body) {
         body.soft(circle({6, -28}, 13), 8, look.glow.faded(0.6f)).gem({6, -28}, 9, look.glow);
         return;
     } else {
-        body.solid(torso().grown(look.kind == Kind::kOrc ? 4 : 0), look.skin).solid(line({17, -52}, {-18, -20}, 7), kLeather);
+        body.solid(torso().grown(look.kind == Kind::kOrc ? 4 : 0), look.skin)
+            .solid(line({17, -52}, {-18, -20}, 7), kLeather);
     }
-    body.solid(polygon({{-22, -12}, {22, -12}, {27, 12}, {16, 6}, {7, 17}, {-4, 7}, {-15, 15}, {-20, 6}, {-28, 11}}).grown(1),
-               look.cloth);
+    body.solid(
+        polygon({{-22, -12}, {22, -12}, {27, 12}, {16, 6}, {7, 17}, {-4, 7}, {-15, 15}, {-20, 6}, {-28, 11}}).grown(1),
+        look.cloth);
     drawBelt(look, body);
 }
 
@@ -92,15 +95,20 @@ void drawArm(const Look& look, Sketch& arm, float length) {
 
 void drawShield(const Look& look, Sketch& arm, Point at) {
     const Shape shield =
-        blob({{-23, -24}, {-23, -24}, {0, -31}, {23, -24}, {23, -24}, {25, 14}, {0, 32}, {0, 32}, {-25, 14}}).rotated(-18, {}).moved(at);
-    arm.metal(shield, look.trim).solid(shield.grown(-6), look.cloth).flat(flame({0, 13}, 17, 27).rotated(-18, {}).moved(at), look.trim);
+        blob({{-23, -24}, {-23, -24}, {0, -31}, {23, -24}, {23, -24}, {25, 14}, {0, 32}, {0, 32}, {-25, 14}})
+            .rotated(-18, {})
+            .moved(at);
+    arm.metal(shield, look.trim)
+        .solid(shield.grown(-6), look.cloth)
+        .flat(flame({0, 13}, 17, 27).rotated(-18, {}).moved(at), look.trim);
 }
 
 void drawBack(const Look& look, Sketch& back) {
     switch (look.back) {
     case Back::kNone: break;
     case Back::kCape: {
-        const Shape cape = blob({{18, -4}, {-18, -6}, {-42, 36}, {-64, 80}, {-64, 80}, {-38, 92}, {-14, 82}, {8, 92}, {28, 82}, {28, 82}});
+        const Shape cape = blob(
+            {{18, -4}, {-18, -6}, {-42, 36}, {-64, 80}, {-64, 80}, {-38, 92}, {-14, 82}, {8, 92}, {28, 82}, {28, 82}});
         back.solid(cape, look.cape).flat(cape - cape.moved({2, -5}), look.trim);
         back.flat(curve({-16, 16}, {-24, 46}, {-34, 78}, 1, 4), shaded(look.cape));
         break;
@@ -134,7 +142,9 @@ Shape leatherWing() {
            circle({-78, 52}, 22) - circle({-28, 52}, 22);
 }
 
-Shape bushyTail() { return curve({0, 0}, {-30, 6}, {-46, -14}, 6, 18).blended(curve({-46, -14}, {-58, -34}, {-62, -60}, 18, 1), 3); }
+Shape bushyTail() {
+    return curve({0, 0}, {-30, 6}, {-46, -14}, 6, 18).blended(curve({-46, -14}, {-58, -34}, {-62, -60}, 18, 1), 3);
+}
 
 void drawBody(const Look& look, Figure& figure) {
     Joints& joints = figure.joints;

@@ -22,7 +22,9 @@ struct Part {
 Sketch strikeSketch(const Look& look) {
     Sketch sketch;
     auto shining = [&](const Shape& shape) {
-        sketch.soft(shape.grown(2), 7, look.glow.faded(0.8f)).flat(shape, look.glow.lighter(0.5f)).flat(shape.grown(-3), kWhite);
+        sketch.soft(shape.grown(2), 7, look.glow.faded(0.8f))
+            .flat(shape, look.glow.lighter(0.5f))
+            .flat(shape.grown(-3), kWhite);
     };
     switch (styleOf(look)) {
     case Style::kSwing: shining((circle({-70, 0}, 96) - circle({-94, -6}, 100)) & box({-70, -100, 100, 180})); break;
@@ -30,7 +32,8 @@ Sketch strikeSketch(const Look& look) {
     case Style::kCast: shining(capsule({-44, 0}, {10, 0}, 1, 15)); break;
     case Style::kShoot: shining(line({-50, 0}, {20, 0}, 3.5f) | polygon({{16, -8}, {36, 0}, {16, 8}})); break;
     case Style::kPounce:
-        for (float x : {-20.f, 0.f, 20.f}) shining((circle({x - 44, 0}, 52) - circle({x - 56, 0}, 56)) & box({x - 20, -50, 40, 100}));
+        for (float x : {-20.f, 0.f, 20.f})
+            shining((circle({x - 44, 0}, 52) - circle({x - 56, 0}, 56)) & box({x - 20, -50, 40, 100}));
     }
     return sketch;
 }
@@ -65,7 +68,8 @@ public:
         auto leg = [&](Point joint, float angle) {
             // A crouch shortens the leg, so that the foot stays on the ground.
             const float length = -j.hips.y - joint.y;
-            return placed(j.hips + joint + Point(0, s.crouch), -angle, {1, std::max(1 - s.crouch / length, 0.8f)}).then(root);
+            return placed(j.hips + joint + Point(0, s.crouch), -angle, {1, std::max(1 - s.crouch / length, 0.8f)})
+                .then(root);
         };
         const Color tint = kWhite.mixed(rgb(0xff7a70), s.flush).mixed(rgb(0x8d8ca6), s.pallor);
         auto part = [&](const char* bone, const Sketch& sketch, const AffineTransform& transform) {
@@ -97,7 +101,8 @@ public:
         const float flight = m_style == Style::kShoot || m_style == Style::kCast ? 150 : 26;
         const Point strike(s.x + 92 + flight * s.strike, m_style == Style::kSwing ? -100 : -84);
         const float turn = m_style == Style::kSwing ? lerp(-35, 25, s.strike) : 0;
-        all.push_back(light("strike", m_strike, placed(strike, turn), smoothStep(0, 0.3f, s.strike) * smoothStep(1, 0.5f, s.strike)));
+        all.push_back(light("strike", m_strike, placed(strike, turn),
+                            smoothStep(0, 0.3f, s.strike) * smoothStep(1, 0.5f, s.strike)));
 
         for (const auto& [bone, start] : {std::pair{"star1", 0.f}, {"star2", 120.f}, {"star3", 240.f}}) {
             const Point around = polar({}, start + 360 * cycle, 1);
@@ -136,8 +141,8 @@ AffineTransform atScale(AffineTransform transform, float scale) {
 }
 
 const pack::Template kFighter{"fighter", [](pack::Recipe& recipe) {
-    recipe.write(fighterFile(readLook(recipe), recipe.path(), recipe.number("scale", 1)));
-}};
+                                  recipe.write(fighterFile(readLook(recipe), recipe.path(), recipe.number("scale", 1)));
+                              }};
 
 }  // namespace
 
@@ -148,7 +153,8 @@ Picture drawFighter(const Look& look, float scale) {
     for (const Part& part : puppet.limbs({})) {
         if (part.sketches[0].empty()) continue;
         const Picture picture = part.sketches[0].paint(scale);
-        canvas.draw(picture.canvas, placed(-picture.pivot).then(atScale(part.pose.transform, scale)).then(placed(feet)));
+        canvas.draw(picture.canvas,
+                    placed(-picture.pivot).then(atScale(part.pose.transform, scale)).then(placed(feet)));
     }
     const Rect painted = canvas.paintedBounds();
     return {canvas.cropped(painted), puppet.headTransform({}).apply(Point()) * scale + feet - painted.origin};

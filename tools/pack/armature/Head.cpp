@@ -27,22 +27,27 @@ Shape underBrow(const Eye& eye, float frown) {
 void drawOpenEye(const Look& look, const Eye& eye, float frown, Sketch& sketch) {
     const Shape white = ellipse(eye.at, eye.width, 11.5f) & underBrow(eye, frown);
     const Point iris = eye.at + Point(1.8f, 0.6f);
-    sketch.flat(white.grown(0.9f), kInk).flat(white.grown(1.4f).moved({-0.5f * eye.inward, -2}), kInk).flat(white, kWhite);
+    sketch.flat(white.grown(0.9f), kInk)
+        .flat(white.grown(1.4f).moved({-0.5f * eye.inward, -2}), kInk)
+        .flat(white, kWhite);
     sketch.flat(ellipse(iris, eye.width - 2, 10.5f) & white, look.eyes.darker(0.45f));
     sketch.flat(ellipse(iris + Point(0, 4), eye.width - 3.4f, 5.8f) & white, look.eyes.lighter(0.15f));
     sketch.flat(ellipse(iris + Point(0.3f, -0.5f), eye.width * 0.36f, 5.4f) & white, kInk);
-    sketch.flat(circle(iris + Point(2.6f, -4), 2.8f) & white, kWhite).flat(circle(iris + Point(-2.6f, 5), 1.3f), kWhite);
+    sketch.flat(circle(iris + Point(2.6f, -4), 2.8f) & white, kWhite)
+        .flat(circle(iris + Point(-2.6f, 5), 1.3f), kWhite);
     if (!look.lashes) return;
     const Point corner = eye.at + Point(-eye.inward * (eye.width - 1), -6);
     sketch.flat(capsule(corner, corner + Point(-eye.inward * 7, -4), 2.2f, 0.5f), kInk);
 }
 
 void drawGlowingEye(const Look& look, const Eye& eye, Face face, Sketch& sketch) {
-    const Shape socket = ellipse(eye.at - Point(0, 2), eye.width + 3, 13) & underBrow(eye, face == Face::kFierce ? 24 : 12);
+    const Shape socket =
+        ellipse(eye.at - Point(0, 2), eye.width + 3, 13) & underBrow(eye, face == Face::kFierce ? 24 : 12);
     sketch.flat(socket, kInk);
     if (face == Face::kOut) return;
     const float radius = face == Face::kFierce ? 5.5f : (face == Face::kCalm ? 4.4f : 2.4f);
-    sketch.soft(circle(eye.at, radius + 2), 6, look.glow.faded(0.85f)).flat(circle(eye.at, radius), look.glow.lighter(0.65f));
+    sketch.soft(circle(eye.at, radius + 2), 6, look.glow.faded(0.85f))
+        .flat(circle(eye.at, radius), look.glow.lighter(0.65f));
 }
 
 void drawEye(const Look& look, const Eye& eye, Face face, Sketch& sketch) {
@@ -57,13 +62,15 @@ void drawEye(const Look& look, const Eye& eye, Face face, Sketch& sketch) {
     case Face::kHurt: sketch.flat(line(at(-8, -6), at(6, 1), 3.4f) | line(at(6, 1), at(-8, 7), 3.4f), kInk); break;
     case Face::kOut: sketch.flat(line(at(-7, -6), at(7, 8), 3.4f) | line(at(7, -6), at(-7, 8), 3.4f), kInk); break;
     case Face::kDizzy:
-        sketch.flat(circle(eye.at, 9), kWhite).flat(circle(eye.at, 9).outline(2.2f) | circle(at(1, 1), 4).outline(2), kInk);
+        sketch.flat(circle(eye.at, 9), kWhite)
+            .flat(circle(eye.at, 9).outline(2.2f) | circle(at(1, 1), 4).outline(2), kInk);
         break;
     }
     const float slope = face == Face::kHurt || face == Face::kDizzy ? -3 : frown * 0.2f;
     const Color brow = (look.hair == Hair::kNone ? look.skin : look.hairColor).darker(0.55f);
-    sketch.flat(curve(at(8, -17 + slope * 1.6f), at(0, -21 + slope), at(-9, -17 - slope * 0.5f), look.lashes ? 1.4f : 2.2f, 1),
-                brow);
+    sketch.flat(
+        curve(at(8, -17 + slope * 1.6f), at(0, -21 + slope), at(-9, -17 - slope * 0.5f), look.lashes ? 1.4f : 2.2f, 1),
+        brow);
 }
 
 void drawEar(const Look& look, Sketch& head) {
@@ -86,8 +93,9 @@ void drawSkull(const Look& look, Sketch& head) {
 }
 
 void drawStoneHead(const Look& look, Sketch& head) {
-    head.solid(polygon({{-44, -22}, {-24, -40}, {26, -42}, {46, -20}, {48, 26}, {32, 41}, {-30, 41}, {-47, 22}}).grown(3),
-               look.skin);
+    head.solid(
+        polygon({{-44, -22}, {-24, -40}, {26, -42}, {46, -20}, {48, 26}, {32, 41}, {-30, 41}, {-47, 22}}).grown(3),
+        look.skin);
     head.solid(polygon({{-32, -14}, {48, -14}, {50, -5}, {9, 1}, {-30, -5}}).grown(1.5f), look.skin.lighter(0.12f));
     head.flat(line({-6, -42}, {0, -31}, 2.6f) | line({0, -31}, {-7, -22}, 2.6f), look.glow);
     head.flat(line({-6, 32}, {6, 29}, 3) | line({6, 29}, {16, 33}, 3) | line({16, 33}, {28, 30}, 3), kInk);
@@ -103,8 +111,17 @@ void drawFleshHead(const Look& look, Sketch& head) {
         head.soft(ellipse({-21, 26}, 7, 3.5f), 3.5f, blush).soft(ellipse({36, 26}, 4.5f, 3), 3, blush);
     }
     if (look.beard) {
-        const Shape chin = blob({{-40, 10}, {-40, 10}, {-24, 30}, {10, 21}, {40, 28}, {49, 12}, {49, 12}, {50, 48}, {12, 76},
-                                 {12, 76}, {-36, 54}});
+        const Shape chin = blob({{-40, 10},
+                                 {-40, 10},
+                                 {-24, 30},
+                                 {10, 21},
+                                 {40, 28},
+                                 {49, 12},
+                                 {49, 12},
+                                 {50, 48},
+                                 {12, 76},
+                                 {12, 76},
+                                 {-36, 54}});
         head.solid(chin, look.hairColor).stroke({-8, 46}, {-4, 54}, {2, 59}, 1.6f, shaded(look.hairColor));
         head.stroke({28, 45}, {26, 53}, {21, 59}, 1.6f, shaded(look.hairColor));
     }
@@ -131,11 +148,13 @@ void drawMouth(const Look& look, Face face, Sketch& sketch) {
     } else if (face == Face::kDizzy) {
         sketch.stroke({1, 33}, {6, 28}, {11, 33}, 2.2f).stroke({11, 33}, {16, 38}, {21, 32}, 2.2f);
     } else {
-        const Shape open = face == Face::kFierce ? ellipse({11, 29}, 9.5f, 11) & box({0, 28, 24, 14}) : ellipse({11, 33}, 6, 5.5f);
+        const Shape open =
+            face == Face::kFierce ? ellipse({11, 29}, 9.5f, 11) & box({0, 28, 24, 14}) : ellipse({11, 33}, 6, 5.5f);
         sketch.flat(open.grown(1.3f), kInk).flat(open, kMouth).flat(open & circle({11, 41}, 6.5f), kTongue);
     }
     if (look.kind == Kind::kOrc) {
-        sketch.solid(capsule({-3, 35}, {-6, 25}, 3, 0.8f), kIvory).solid(capsule({25, 34}, {28, 25}, 2.8f, 0.8f), kIvory);
+        sketch.solid(capsule({-3, 35}, {-6, 25}, 3, 0.8f), kIvory)
+            .solid(capsule({25, 34}, {28, 25}, 2.8f, 0.8f), kIvory);
     } else if (look.kind == Kind::kGoblin || look.kind == Kind::kDemon) {
         sketch.flat(polygon({{3, 32}, {9, 34}, {5, 39}}), kWhite);
     }

@@ -28,7 +28,9 @@ Shape fringe(Hair hair) {
 void drawBackHair(const Look& look, Sketch& back) {
     const Color color = look.hairColor;
     switch (look.hair) {
-    case Hair::kBob: back.solid(blob({{-52, -40}, {-68, 20}, {-52, 46}, {0, 40}, {52, 46}, {62, 14}, {48, -40}}), shaded(color)); break;
+    case Hair::kBob:
+        back.solid(blob({{-52, -40}, {-68, 20}, {-52, 46}, {0, 40}, {52, 46}, {62, 14}, {48, -40}}), shaded(color));
+        break;
     case Hair::kLong:
         back.solid(lock({-26, -4}, {-46, 44}, {-62, 84}, 31) | lock({-14, 10}, {-34, 56}, {-36, 92}, 27) |
                        lock({26, 0}, {44, 40}, {42, 76}, 27),
@@ -39,17 +41,21 @@ void drawBackHair(const Look& look, Sketch& back) {
         back.solid(ellipse({-43, -40}, 7, 12).rotated(35, {-43, -40}), look.trim);
         break;
     case Hair::kTwin:
-        back.solid(lock({-60, -16}, {-82, 20}, {-64, 62}, 17), color).solid(lock({54, -18}, {72, 16}, {58, 54}, 14), shaded(color));
+        back.solid(lock({-60, -16}, {-82, 20}, {-64, 62}, 17), color)
+            .solid(lock({54, -18}, {72, 16}, {58, 54}, 14), shaded(color));
         back.solid(circle({-53, -31}, 8), look.trim).solid(circle({49, -33}, 7), look.trim);
         break;
-    case Hair::kBun: back.solid(circle({-24, -58}, 20), color).solid(line({-52, -66}, {-40, -62}, 4), look.trim); [[fallthrough]];
+    case Hair::kBun:
+        back.solid(circle({-24, -58}, 20), color).solid(line({-52, -66}, {-40, -62}, 4), look.trim);
+        [[fallthrough]];
     default: back.solid(lock({-34, 0}, {-44, 24}, {-40, 40}, 18), shaded(color));
     }
 }
 
 void drawHelmet(const Look& look, Sketch& hat) {
     if (look.hat == Hat::kHelmet) {
-        hat.solid(lock({-4, -66}, {-46, -100}, {-80, -42}, 13) | lock({-8, -62}, {-44, -76}, {-62, -30}, 10), look.cape);
+        hat.solid(lock({-4, -66}, {-46, -100}, {-80, -42}, 13) | lock({-8, -62}, {-44, -76}, {-62, -30}, 10),
+                  look.cape);
         hat.metal(box({-9, -68, 16, 16}, 4), look.trim);
     } else {
         hat.solid(curve({40, -34}, {72, -40}, {66, -78}, 10, 1), kIvory);
@@ -61,7 +67,9 @@ void drawHelmet(const Look& look, Sketch& hat) {
 }
 
 void drawWizardHat(const Look& look, Sketch& hat) {
-    const Shape cone = curve({0, -36}, {-2, -84}, {-24, -92}, 38, 8).blended(lock({-24, -92}, {-44, -98}, {-54, -76}, 8), 4) & above(-28);
+    const Shape cone =
+        curve({0, -36}, {-2, -84}, {-24, -92}, 38, 8).blended(lock({-24, -92}, {-44, -98}, {-54, -76}, 8), 4) &
+        above(-28);
     hat.solid(ellipse({-2, -27}, 73, 14).rotated(-5, {0, -27}), look.cloth).solid(cone, look.cloth);
     hat.solid(curve({-35, -32}, {0, -28}, {35, -38}, 5, 5), look.trim).gem({12, -34}, 6.5f, look.glow);
     hat.solid(star({-55, -70}, 5, 8, 4), look.trim);
@@ -75,7 +83,8 @@ void drawHood(const Look& look, Figure& figure) {
 }
 
 void drawAntlers(Sketch& hat) {
-    const Shape antler = curve({-22, -46}, {-30, -72}, {-56, -90}, 4.5f, 2) | curve({-30, -66}, {-20, -78}, {-23, -94}, 3.5f, 1.6f) |
+    const Shape antler = curve({-22, -46}, {-30, -72}, {-56, -90}, 4.5f, 2) |
+                         curve({-30, -66}, {-20, -78}, {-23, -94}, 3.5f, 1.6f) |
                          curve({-36, -73}, {-50, -68}, {-62, -72}, 3.2f, 1.6f);
     hat.solid(antler, kIvory).solid(antler.mirrored(2), kIvory);
 }
@@ -96,7 +105,8 @@ void drawHair(const Look& look, Figure& figure) {
     }
     figure.hat.solid(hair, look.hairColor);
     const Shape shine = ellipse({2, -18}, 40, 24).outline(5) & above(-29);
-    figure.hat.flat(shine - line({-8, -50}, {-11, -30}, 3) - line({17, -50}, {21, -30}, 4), look.hairColor.lighter(0.4f));
+    figure.hat.flat(shine - line({-8, -50}, {-11, -30}, 3) - line({17, -50}, {21, -30}, 4),
+                    look.hairColor.lighter(0.4f));
 }
 
 void drawHat(const Look& look, Figure& figure) {
@@ -109,7 +119,8 @@ void drawHat(const Look& look, Figure& figure) {
     case Hat::kHood: drawHood(look, figure); break;
     case Hat::kAntlers: drawAntlers(hat); break;
     case Hat::kCrown:
-        hat.metal(polygon({{-26, -42}, {-34, -74}, {-14, -59}, {1, -82}, {16, -59}, {36, -74}, {28, -42}, {1, -39}}).grown(1.5f),
+        hat.metal(polygon({{-26, -42}, {-34, -74}, {-14, -59}, {1, -82}, {16, -59}, {36, -74}, {28, -42}, {1, -39}})
+                      .grown(1.5f),
                   look.trim);
         hat.gem({2, -52}, 5.5f, look.glow);
         break;
@@ -123,11 +134,13 @@ void drawHat(const Look& look, Figure& figure) {
         break;
     case Hat::kCap:
         hat.solid(blob({{-58, -20}, {-58, -20}, {-52, -62}, {-16, -72}, {30, -58}, {56, -24}, {56, -24}}), look.cloth);
-        hat.solid(lock({-30, -28}, {-44, -66}, {-76, -76}, 4).blended(capsule({-44, -54}, {-64, -71}, 8, 6), 8), look.cape);
+        hat.solid(lock({-30, -28}, {-44, -66}, {-76, -76}, 4).blended(capsule({-44, -54}, {-64, -71}, 8, 6), 8),
+                  look.cape);
         hat.solid(curve({-52, -22}, {0, -32}, {66, -20}, 9, 3), look.cloth.lighter(0.15f));
         break;
     case Hat::kEars:
-        for (const Shape& ear : {polygon({{-46, -36}, {-44, -76}, {-14, -52}}), polygon({{16, -53}, {43, -76}, {45, -37}})}) {
+        for (const Shape& ear :
+             {polygon({{-46, -36}, {-44, -76}, {-14, -52}}), polygon({{16, -53}, {43, -76}, {45, -37}})}) {
             hat.solid(ear.grown(3), look.hairColor).flat(ear.grown(-3.5f), rgb(0xffc9bd));
         }
         break;

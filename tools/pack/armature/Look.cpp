@@ -30,8 +30,8 @@ art::Color readColor(const pack::Recipe& recipe, const std::string& key, art::Co
 
 Look readLook(const pack::Recipe& recipe) {
     Look look{};
-    look.kind = readChoice(recipe, "kind", "human elf goblin orc skeleton demon golem wraith slime wolf boar bear drake",
-                           Kind::kHuman);
+    look.kind = readChoice(recipe, "kind",
+                           "human elf goblin orc skeleton demon golem wraith slime wolf boar bear drake", Kind::kHuman);
     const bool isPerson = look.kind <= Kind::kElf, isWraith = look.kind == Kind::kWraith;
 
     look.hair = readChoice(recipe, "hair", "none short spiky bob long ponytail twin bun",
@@ -41,8 +41,8 @@ Look readLook(const pack::Recipe& recipe) {
     look.outfit = readChoice(recipe, "outfit", "tunic armor robe fur",
                              isPerson ? Outfit::kTunic : (isWraith ? Outfit::kRobe : Outfit::kFur));
     look.back = readChoice(recipe, "back", "none cape wings tail quiver", Back::kNone);
-    look.weapon = readChoice(recipe, "weapon", "fists sword dagger axe hammer club scythe spear bow staff book",
-                             Weapon::kFists);
+    look.weapon =
+        readChoice(recipe, "weapon", "fists sword dagger axe hammer club scythe spear bow staff book", Weapon::kFists);
     look.shield = recipe.flag("shield");
     look.beard = recipe.flag("beard");
     look.lashes = recipe.flag("lashes");

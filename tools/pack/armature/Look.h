@@ -8,7 +8,21 @@ class Recipe;
 
 namespace rig {
 
-enum class Kind { kHuman, kElf, kGoblin, kOrc, kSkeleton, kDemon, kGolem, kWraith, kSlime, kWolf, kBoar, kBear, kDrake };
+enum class Kind {
+    kHuman,
+    kElf,
+    kGoblin,
+    kOrc,
+    kSkeleton,
+    kDemon,
+    kGolem,
+    kWraith,
+    kSlime,
+    kWolf,
+    kBoar,
+    kBear,
+    kDrake
+};
 enum class Hair { kNone, kShort, kSpiky, kBob, kLong, kPonytail, kTwin, kBun };
 enum class Hat { kNone, kHelmet, kHorned, kWizard, kHood, kCrown, kCirclet, kBandana, kCap, kEars, kAntlers, kHalo };
 enum class Outfit { kTunic, kArmor, kRobe, kFur };

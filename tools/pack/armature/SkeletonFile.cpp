@@ -21,10 +21,10 @@ std::string escaped(const std::string& text) {
 std::string frameTail(const Pose& pose, int z) {
     if (!pose.isShown()) return R"(dI="-1"/>)";
     const AffineTransform& m = pose.transform;
-    std::string xml = fmt::format(R"(x="{:.2f}" y="{:.2f}" kX="{:.2f}" kY="{:.2f}" cX="{:.3f}" cY="{:.3f}" z="{}" dI="{}")",
-                                  m.tx, m.ty, engine::toDegrees(std::atan2(-m.c, m.d)),
-                                  engine::toDegrees(std::atan2(m.b, m.a)), std::hypot(m.a, m.b), std::hypot(m.c, m.d), z,
-                                  pose.display);
+    std::string xml =
+        fmt::format(R"(x="{:.2f}" y="{:.2f}" kX="{:.2f}" kY="{:.2f}" cX="{:.3f}" cY="{:.3f}" z="{}" dI="{}")", m.tx,
+                    m.ty, engine::toDegrees(std::atan2(-m.c, m.d)), engine::toDegrees(std::atan2(m.b, m.a)),
+                    std::hypot(m.a, m.b), std::hypot(m.c, m.d), z, pose.display);
     auto byte = [](float channel) { return std::lround(art::clamp01(channel) * 255); };
     const long a = byte(pose.tint.a), r = byte(pose.tint.r), g = byte(pose.tint.g), b = byte(pose.tint.b);
     if (std::min({a, r, g, b}) == 255) return xml + "/>";
@@ -132,7 +132,8 @@ art::Canvas SkeletonFile::packAtlas(std::string& xml) const {
         width = std::max(width, picture.canvas.width() + 2 * kGap);
     }
     width = std::max(width, int(std::sqrt(area) * 1.15));
-    std::ranges::stable_sort(entries, std::greater{}, [](const Entry& entry) { return entry.picture->canvas.height(); });
+    std::ranges::stable_sort(entries, std::greater{},
+                             [](const Entry& entry) { return entry.picture->canvas.height(); });
 
     int x = kGap, y = kGap, bottom = kGap;
     for (Entry& entry : entries) {
@@ -147,9 +148,10 @@ art::Canvas SkeletonFile::packAtlas(std::string& xml) const {
     xml = "<TextureAtlas>";
     for (const auto& [name, picture, at] : entries) {
         sheet.draw(picture->canvas, at);
-        xml += fmt::format(R"(<SubTexture name="{}" x="{}" y="{}" width="{}" height="{}" engine_pX="{}" engine_pY="{}"/>)",
-                           frameName(*name), at.x, at.y, picture->canvas.width(), picture->canvas.height(),
-                           picture->pivot.x, picture->pivot.y);
+        xml +=
+            fmt::format(R"(<SubTexture name="{}" x="{}" y="{}" width="{}" height="{}" engine_pX="{}" engine_pY="{}"/>)",
+                        frameName(*name), at.x, at.y, picture->canvas.width(), picture->canvas.height(),
+                        picture->pivot.x, picture->pivot.y);
     }
     xml += "</TextureAtlas>";
     return sheet;

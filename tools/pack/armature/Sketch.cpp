@@ -49,7 +49,8 @@ Picture Sketch::paint(float scale) const {
 
     const Point origin(std::ceil(-area.minX() * scale), std::ceil(-area.minY() * scale));
     art::Canvas canvas(int(area.size.width * scale) + 2, int(area.size.height * scale) + 2);
-    for (const Mark& mark : m_marks) canvas.soft(mark.shape.scaled(scale).moved(origin), mark.softness * scale, mark.color);
+    for (const Mark& mark : m_marks)
+        canvas.soft(mark.shape.scaled(scale).moved(origin), mark.softness * scale, mark.color);
 
     // A clear margin keeps the edges smooth when the part turns.
     const engine::Rect painted = art::inset(canvas.paintedBounds(), -1);

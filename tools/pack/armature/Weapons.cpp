@@ -6,11 +6,16 @@ namespace {
 using namespace art;
 
 void drawBlade(const Look& look, Sketch& sketch, float length, float halfWidth) {
-    const Shape blade = polygon({{-halfWidth + 1, -14}, {-halfWidth, -length + 18}, {0, -length}, {halfWidth, -length + 18}, {halfWidth - 1, -14}});
+    const Shape blade = polygon({{-halfWidth + 1, -14},
+                                 {-halfWidth, -length + 18},
+                                 {0, -length},
+                                 {halfWidth, -length + 18},
+                                 {halfWidth - 1, -14}});
     sketch.solid(line({0, -12}, {0, 14}, 6), kLeather).metal(circle({0, 16}, 4.5f), look.trim);
     sketch.solid(blade, look.metal.lighter(0.5f)).flat(blade & box({-20, -length, 20, length}), look.metal);
     sketch.flat(capsule({0, -18}, {0, -length * 0.6f}, 1.8f, 0.6f), look.glow);
-    sketch.metal(curve({-halfWidth - 8, -18}, {0, -9}, {halfWidth + 8, -18}, 3.6f, 3.6f), look.trim).gem({0, -14}, 3.6f, look.glow);
+    sketch.metal(curve({-halfWidth - 8, -18}, {0, -9}, {halfWidth + 8, -18}, 3.6f, 3.6f), look.trim)
+        .gem({0, -14}, 3.6f, look.glow);
 }
 
 void drawHaft(const Look& look, Sketch& sketch, float top, float bottom) {
@@ -27,7 +32,9 @@ void drawAxe(const Look& look, Sketch& sketch) {
 void drawHammer(const Look& look, Sketch& sketch) {
     drawHaft(look, sketch, -92, 26);
     sketch.metal(chamfer({-25, -88, 50, 32}, 4), look.metal);
-    sketch.metal(box({-30, -91, 9, 38}, 3), look.trim).metal(box({21, -91, 9, 38}, 3), look.trim).gem({0, -72}, 6, look.glow);
+    sketch.metal(box({-30, -91, 9, 38}, 3), look.trim)
+        .metal(box({21, -91, 9, 38}, 3), look.trim)
+        .gem({0, -72}, 6, look.glow);
 }
 
 void drawClub(Sketch& sketch) {
@@ -38,9 +45,12 @@ void drawClub(Sketch& sketch) {
 }
 
 void drawBow(const Look& look, Sketch& sketch) {
-    const Shape limb = curve({1, 0}, {2, -36}, {-20, -54}, 4.6f, 2.6f) | curve({-20, -54}, {-24, -60}, {-17, -66}, 2.6f, 1.8f);
+    const Shape limb =
+        curve({1, 0}, {2, -36}, {-20, -54}, 4.6f, 2.6f) | curve({-20, -54}, {-24, -60}, {-17, -66}, 2.6f, 1.8f);
     sketch.flat(line({-21, -55}, {-21, 55}, 1.6f), kIvory).solid(limb | limb.mirrored(0).rotated(180, {}), kWood);
-    sketch.metal(capsule({1, -16}, {1, 16}, 5, 5), look.trim).gem({-3, -31}, 3.5f, look.glow).gem({-3, 31}, 3.5f, look.glow);
+    sketch.metal(capsule({1, -16}, {1, 16}, 5, 5), look.trim)
+        .gem({-3, -31}, 3.5f, look.glow)
+        .gem({-3, 31}, 3.5f, look.glow);
 }
 
 void drawStaff(const Look& look, Sketch& sketch) {
