@@ -34,7 +34,8 @@ TEST(Pack, MergedTablesAndScriptsReadBackAsWritten) {
 }
 
 TEST(Pack, RangesRepeatARecipe) {
-    ASSERT_TRUE(test::pack({{"a/p.recipe", "p{08..10,30}.png bar \"size={n},{4,6}\"\nq{a,b}.png bar size={20,21},8"}}).ok);
+    ASSERT_TRUE(
+        test::pack({{"a/p.recipe", "p{08..10,30}.png bar \"size={n},{4,6}\"\nq{a,b}.png bar size={20,21},8"}}).ok);
     EXPECT_EQ(widthOf("p08.png"), 8);
     EXPECT_EQ(widthOf("p10.png"), 10);
     EXPECT_EQ(widthOf("p30.png"), 30);
@@ -87,7 +88,8 @@ TEST(Pack, RefusesABadSourceWithFileAndLineAndKeepsTheOutput) {
         {"ui/ccb/x.xml", "<Layout file='ui/ccb/y'/>", ":1: there is no layout ui/ccb/y"},
         {"ui/ccb/x.xml", "<Node>\n<Label x='30%'/></Node>", ":2: x is a percentage of a <Node> that has no size"},
         {"ui/ccb/x.xml", "<Node><Keys in='a' scale='0:1'/></Node>", ":1: there is no timeline \"a\""},
-        {"ui/ccb/x.xml", "<Node style='a'>\n<Style name='a' extends='a'/></Node>", ":2: the style \"a\" extends itself"},
+        {"ui/ccb/x.xml", "<Node style='a'>\n<Style name='a' extends='a'/></Node>",
+         ":2: the style \"a\" extends itself"},
         {"ui/ccb/x.xml", "<Node>\n<Style name='Node'><Node/></Style></Node>", ":2: <Node> is nested too deeply"},
     };
     test::Sources good{{"a/kept.txt", "old"}, {"a/gone.txt", "old"}, {"a/data/t.tsv", "id\ttext\n1\tone"}};

@@ -26,7 +26,8 @@ void provideContent(const Sources& sources) {
     PackResult result = pack(sources);
     ASSERT_TRUE(result.ok) << result.messages;
     for (const auto& entry : fs::recursive_directory_iterator(packedFolder())) {
-        if (auto bytes = engine::readFile(entry.path())) provideFile(entry.path().lexically_relative(packedFolder()), *bytes);
+        if (auto bytes = engine::readFile(entry.path()))
+            provideFile(entry.path().lexically_relative(packedFolder()), *bytes);
     }
 }
 

@@ -58,7 +58,8 @@ TEST_F(Display, AMarqueeKeepsTheLastTenTextsOfItsSource) {
 }
 
 TEST_F(Display, AScrollLabelStartsAtItsTopAndScrollsOnlyALongText) {
-    auto* view = add(DScrollLabel::create(replaceAll(std::string(30, '|'), "|", "line\n"), "Arial", 20, {}, {200, 100}));
+    auto* view =
+        add(DScrollLabel::create(replaceAll(std::string(30, '|'), "|", "line\n"), "Arial", 20, {}, {200, 100}));
     auto top = [label = labelsIn(view).front()] { return label->worldBoundingBox().maxY(); };
     EXPECT_EQ(top(), 100);
     stage.drag({100, 10}, {100, 90});
@@ -71,12 +72,15 @@ TEST_F(Display, AScrollLabelStartsAtItsTopAndScrollsOnlyALongText) {
 
 TEST_F(Display, TipsStackUpwardsDropTheOldestAndFade) {
     auto* tips = add(DTipsComponets::create(3, 2, "Arial", 24, kRed));
-    for (std::string text : {std::string("one"), std::string("two"), std::string(), std::string(130, 'i'), std::string(131, 'i')}) {
+    for (std::string text :
+         {std::string("one"), std::string("two"), std::string(), std::string(130, 'i'), std::string(131, 'i')}) {
         tips->append(text);
     }
     auto labels = labelsIn(tips);
     ASSERT_EQ(labels.size(), 3u);
-    auto margin = [](Label* label) { return label->getParent()->getContentSize().width - label->getContentSize().width; };
+    auto margin = [](Label* label) {
+        return label->getParent()->getContentSize().width - label->getContentSize().width;
+    };
     EXPECT_EQ(labels[0]->getString(), "two");
     EXPECT_FLOAT_EQ(margin(labels[1]), 100);
     EXPECT_FLOAT_EQ(margin(labels[2]), 50);

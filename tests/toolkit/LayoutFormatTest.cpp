@@ -58,7 +58,8 @@ TEST_F(Layouts, StylesLayerTheirAttributesAndFillInTheirChildren) {
               <Node member="full" style="card" caption="x" name="inner"><Node/></Node>
               <Node member="bare" style="card"/>
             </Node>)",
-         {{"s/styles.xml", R"(<Styles><Color name="gold" value="#ffcc0080"/><Style name="Label" fontSize="11"/></Styles>)"},
+         {{"s/styles.xml",
+           R"(<Styles><Color name="gold" value="#ffcc0080"/><Style name="Label" fontSize="11"/></Styles>)"},
           {"t/styles.xml", R"(<Styles>
               <Style name="big" fontSize="30" color="gold" x="100"/>
               <Style name="Title" type="Label" extends="big"/>
@@ -78,9 +79,10 @@ TEST_F(Layouts, StylesLayerTheirAttributesAndFillInTheirChildren) {
 }
 
 TEST_F(Layouts, ScrollViewsStartAtTheTopWithEngineTouchOff) {
-    show(R"(<Node><ScrollView member="view" left="0" bottom="0" size="100"><Node member="inline" size="100%,300"/></ScrollView>
+    show(
+        R"(<Node><ScrollView member="view" left="0" bottom="0" size="100"><Node member="inline" size="100%,300"/></ScrollView>
                   <ScrollView left="0" bottom="0" size="100" container="ui/ccb/long"/></Node>)",
-         {{"t/ui/ccb/long.xml", R"(<Node member="nested" size="100%,250"/>)"}});
+        {{"t/ui/ccb/long.xml", R"(<Node member="nested" size="100%,250"/>)"}});
     EXPECT_FALSE(member<ScrollView>("view").isTouchEnabled());
     EXPECT_THAT(box("inline"), ElementsAre(0, -200, 100, 300));
     EXPECT_THAT(box("nested"), ElementsAre(0, -150, 100, 250));

@@ -31,7 +31,8 @@ struct Layouts : Toolkit {
     // Left, bottom, width and height in the world.
     std::vector<float> box(const std::string& name) {
         engine::Rect rect = member(name).worldBoundingBox();
-        return {std::round(rect.minX()), std::round(rect.minY()), std::round(rect.size.width), std::round(rect.size.height)};
+        return {std::round(rect.minX()), std::round(rect.minY()), std::round(rect.size.width),
+                std::round(rect.size.height)};
     }
 
     DCCBReader reader;
