@@ -56,7 +56,7 @@ TEST_F(Layouts, StylesLayerTheirAttributesAndFillInTheirChildren) {
               <Title member="title" style="local" text="@Hi"/>
               <Label member="plain" style="big" color="#010203" text="@@home\nnow"/>
               <Node member="full" style="card" caption="x" name="inner"><Node/></Node>
-              <Node member="bare" style="card"/>
+              <Node member="bare" style="card big"/>
             </Node>)",
          {{"s/styles.xml",
            R"(<Styles><Color name="gold" value="#ffcc0080"/><Style name="Label" fontSize="11"/></Styles>)"},

@@ -79,4 +79,8 @@ const Rule* findRule(const std::string& element, const std::string& attribute) {
     return nullptr;
 }
 
+bool isKnownAttribute(const std::string& attribute) {
+    return std::ranges::any_of(kElements, [&](const auto& element) { return findRule(element.first, attribute); });
+}
+
 }  // namespace pack

@@ -34,6 +34,8 @@ struct Rule {
 std::string loaderName(const std::string& element);
 // Null when the element takes no such attribute. An element that is not built in is a game widget.
 const Rule* findRule(const std::string& element, const std::string& attribute);
+// Whether any element takes it.
+bool isKnownAttribute(const std::string& attribute);
 
 inline bool isTimelineTag(const std::string& element) { return element == "Timeline" || element == "Keys"; }
 

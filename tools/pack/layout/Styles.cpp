@@ -29,6 +29,23 @@ void substitute(Tag& tag, const Tag& styled, std::set<std::string>& parameters) 
     if (!wanted) tag.name.clear();
 }
 
+// Fills in the children that styles gave, and drops the attributes that the element itself has no use for: their
+// parameters, and what a style holds for other kinds of element.
+void handOnParameters(Tag& styled, const Tag& written) {
+    std::set<std::string> parameters;
+    for (Tag& child : styled.children) substitute(child, styled, parameters);
+    std::erase_if(styled.attributes, [&](const Attribute& attribute) {
+        const std::string& name = attribute.name;
+        if (findRule(styled.name, name)) return name == "menu" && parameters.contains(name);
+        return parameters.contains(name) || (isKnownAttribute(name) && !written.find(name));
+    });
+}
+
+template <class T>
+void append(std::vector<T>& list, const std::vector<T>& more) {
+    list.insert(list.end(), more.begin(), more.end());
+}
+
 // A nested repeat keeps its braces for its own turns.
 void fill(Tag& tag, const std::string& current, std::size_t turn) {
     if (tag.find("repeat")) return;
@@ -80,45 +97,42 @@ void Styles::collect(const Attribute& names, Chain& chain, int depth) const {
     }
 }
 
-void Styles::merge(Tag& tag) const {
-    Chain chain, defaults;
+// Follows elements that styles define down to one that the game knows, and gathers those styles.
+Styles::Chain Styles::takeElementStyles(Tag& tag) const {
+    Chain chain;
     for (int depth = 0; find("Style", tag.name); ++depth) {
-        Chain more;
-        collect({tag.place, "style", tag.name}, more, depth);
-        const Attribute* type = nullptr;
-        for (const Tag* each : more) type = each->find("type") ? each->find("type") : type;
-        bool isDefault = !type || type->value == tag.name;
-        Chain& target = isDefault ? defaults : chain;
-        target.insert(target.begin(), more.begin(), more.end());
-        if (isDefault) break;
-        tag.name = type->value;
+        Chain own;
+        collect({tag.place, "style", tag.name}, own, depth);
+        std::string type = tag.name;
+        for (const Tag* style : own) type = style->find("type") ? style->find("type")->value : type;
+        if (type == tag.name) break;
+        chain.insert(chain.begin(), own.begin(), own.end());
+        tag.name = type;
     }
-    if (auto names = tag.take("style")) collect(*names, chain, 0);
+    return chain;
+}
+
+void Styles::merge(Tag& tag) const {
+    Chain named = takeElementStyles(tag), defaults;
+    if (auto names = tag.take("style")) collect(*names, named, 0);
+    if (find("Style", tag.name)) collect({tag.place, "style", tag.name}, defaults, 0);
 
     // A default gives its children only to an element that no other style furnishes.
-    bool furnished = std::ranges::any_of(chain, [](const Tag* style) {
+    bool furnished = std::ranges::any_of(named, [](const Tag* style) {
         return std::ranges::any_of(style->children, [](const Tag& child) { return !isTimelineTag(child.name); });
     });
     Tag merged{tag.place, tag.name, {}, {}};
-    std::set<std::string> parameters;
-    for (const Chain* styles : {&defaults, &chain}) {
-        for (const Tag* style : *styles) {
-            merged.attributes.insert(merged.attributes.end(), style->attributes.begin(), style->attributes.end());
-            if (styles == &defaults && furnished) {
-                for (const Attribute& attribute : style->attributes) parameters.insert(attribute.name);
-                continue;
-            }
-            merged.children.insert(merged.children.end(), style->children.begin(), style->children.end());
+    for (const Chain* chain : {&defaults, &named}) {
+        for (const Tag* style : *chain) {
+            append(merged.attributes, style->attributes);
+            if (chain == &named || !furnished) append(merged.children, style->children);
         }
     }
     merged.take("extends");
     merged.take("type");
-    merged.attributes.insert(merged.attributes.end(), tag.attributes.begin(), tag.attributes.end());
-    for (Tag& child : merged.children) substitute(child, merged, parameters);
-    for (const std::string& name : parameters) {
-        if (name == "menu" || !findRule(merged.name, name)) merged.take(name);
-    }
-    merged.children.insert(merged.children.end(), tag.children.begin(), tag.children.end());
+    append(merged.attributes, tag.attributes);
+    handOnParameters(merged, tag);
+    append(merged.children, tag.children);
     tag = std::move(merged);
 }
 

@@ -24,6 +24,7 @@ private:
 
     const Tag* find(const std::string& kind, const std::string& name) const;
     void collect(const Attribute& names, Chain& chain, int depth) const;
+    Chain takeElementStyles(Tag& tag) const;
     void merge(Tag& tag) const;
 
     const Styles* m_shared;
