@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include "components/layout/DCCBReader.h"
+#include "utils/Lang.h"
 
 namespace {
 
 // What a list pays for each new cell: the nodes of a layout that is already cached.
 void ReadCachedLayout(benchmark::State& state) {
+    Lang::setLangFile("data/local");
     for (auto _ : state) {
         engine::AutoreleasePool pool;
         DCCBReader reader;
