@@ -5,6 +5,7 @@
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "network/HttpHandler.h"
+#include "scripting/ScriptLoader.h"
 #include "utils/SystemUtil.h"
 
 GameManager* GameManager::sharedGameManager() { return engine::singleton<GameManager>(); }
@@ -14,10 +15,13 @@ void GameManager::purgeGameManager() { engine::singletonSlot<GameManager>().rese
 GameManager::~GameManager() { DataManager::purgeSharedDataManager(); }
 
 bool GameManager::init() {
+    SystemUtil::cancelNotification();
     m_httpClient = HttpClient::create();
     m_httpClient->setHttpHandler(HttpHandler::create());
     return true;
 }
+
+void GameManager::initScriptEngine() { startScripts(); }
 
 int GameManager::getTimer() const { return static_cast<int>(engine::Clock::seconds() - m_syncLocalTime / 1'000'000); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/SceneManager.h"
 #include "utils/Core.h"
 #include "utils/JsonView.h"
 
@@ -17,6 +18,11 @@ public:
     bool init();
 
     HttpClient* getHttpClient() const { return m_httpClient; }
+
+    // At start-up, and again after every purge of the script engine.
+    void initScriptEngine();
+    void goScene(int tag) { SceneManager::goScene(static_cast<SceneManager::sceneTag>(tag)); }
+    void startGame(float = 0) { goScene(SceneManager::kSceneGame); }
 
     // The clock: the server's time at the last sync, plus the local time that has passed since.
     bool isTimeSynced() const { return m_timeSynced; }

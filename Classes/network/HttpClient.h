@@ -38,6 +38,7 @@ public:
     const std::string& getURL() const { return m_url; }
     void setURL(std::string url) { m_url = std::move(url); }
     BusyLayer* getBusyLayer() const { return m_busyLayer; }
+    engine::HttpAgent* getAgent() const { return m_agent; }
     HttpHandler* getHttpHandler() const { return m_handler; }
     void setHttpHandler(HttpHandler* handler);
     // The script function that hears every reply; 0 for none.

@@ -6,6 +6,7 @@ namespace {
 struct Dialog {
     TextInput::Opener opener;
     Callback<const std::string&> onResult;
+    Callback<> onHide;
 };
 
 Dialog& dialog() {
@@ -15,13 +16,16 @@ Dialog& dialog() {
 
 }  // namespace
 
-void TextInput::open(const TextRequest& request, Callback<const std::string&> onResult) {
+void TextInput::open(const TextRequest& request, Callback<const std::string&> onResult, Callback<> onHide) {
+    dialog().onHide = std::move(onHide);
     dialog().onResult = std::move(onResult);
     if (dialog().opener) dialog().opener(request);
 }
 
 void TextInput::setOpener(Opener opener) { dialog().opener = std::move(opener); }
 
-void TextInput::finish(const std::string& text) { std::exchange(dialog().onResult, {})(text); }
+void TextInput::hide() { dialog().onHide(); }
+
+void TextInput::finish(const std::string& text) { dialog().onResult(text); }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/base/Callback.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 
 namespace engine {
 
@@ -40,6 +42,10 @@ struct TextRequest {
     EditBoxInputFlag flag = kEditBoxInputFlagInitialCapsAllCharacters;
     KeyboardReturnType returnType = kKeyboardReturnTypeDefault;
     int maxLength = -1;  // in characters; below 1 there is no limit
+    // Where the dialog should lie, in the frame's pixels with y upwards; its origin is the top left corner.
+    Rect place{};
+    float fontSize = 0;  // pixels
+    Color3B color = kWhite;
 };
 
 // The way from an edit box to the platform's text dialog, and back. One dialog is open at a time.
@@ -47,11 +53,13 @@ class TextInput {
 public:
     using Opener = std::function<void(const TextRequest&)>;
 
-    static void open(const TextRequest& request, Callback<const std::string&> onResult);
+    // `onHide` is told when the dialog shows the text in the box's stead.
+    static void open(const TextRequest& request, Callback<const std::string&> onResult, Callback<> onHide = {});
 
     // The platform's side.
     static void setOpener(Opener opener);
-    // Dropped when no dialog is open or whoever opened it has died.
+    // Both go to whoever opened the last dialog, and are dropped when that has died.
+    static void hide();
     static void finish(const std::string& text);
 };
 

@@ -17,6 +17,14 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
     });
 }
 
+std::vector<TouchDelegate*> TouchDispatcher::swallowingDelegates() const {
+    std::vector<TouchDelegate*> delegates;
+    for (const auto& handler : m_handlers) {
+        if (handler->swallows && handler->delegate) delegates.push_back(handler->delegate);
+    }
+    return delegates;
+}
+
 void TouchDispatcher::touchBegan(int id, Point location) {
     touchCancelled(id, location);  // in case the platform lost the end of this finger's last touch
     auto touch = RefPtr<Touch>::adopt(new Touch(id, location));

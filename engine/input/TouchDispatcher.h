@@ -18,6 +18,8 @@ public:
     // A touch that a swallowing delegate claims goes no further. Adding a delegate again replaces its entry.
     void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallows);
     void removeDelegate(TouchDelegate* delegate);
+    // In the order in which they are offered a touch.
+    std::vector<TouchDelegate*> swallowingDelegates() const;
 
     // The platform's side; `id` tells fingers apart. Events of a finger that is not down are ignored.
     void touchBegan(int id, Point location);

@@ -47,4 +47,12 @@ AffineTransform View::worldToFrameTransform() const {
 Point View::frameToWorld(Point pixel) const { return worldToFrameTransform().inverted().apply(pixel); }
 Point View::worldToFrame(Point point) const { return worldToFrameTransform().apply(point); }
 
+Rect View::worldToPixels(const Rect& rect) const {
+    return {rect.origin * getScale() + getViewport().origin, rect.size * getScale()};
+}
+
+Rect View::pixelsToWorld(const Rect& rect) const {
+    return {(rect.origin - getViewport().origin) / getScale(), rect.size * (1 / getScale())};
+}
+
 }  // namespace engine

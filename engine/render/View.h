@@ -28,6 +28,9 @@ public:
     // Between pixels from the frame's top left, as a window reports them, and design points from the bottom left.
     Point frameToWorld(Point pixel) const;
     Point worldToFrame(Point point) const;
+    // Between design points and the frame's pixels, both from the bottom left.
+    Rect worldToPixels(const Rect& rect) const;
+    Rect pixelsToWorld(const Rect& rect) const;
 
 private:
     AffineTransform worldToFrameTransform() const;

@@ -23,7 +23,7 @@ double millisecondsOf(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void retire(RefPtr<Scene> scene) {
+void retire(RefPtr<Node> scene) {
     if (!scene) return;
     if (scene->isRunning()) scene->onExit();
     scene->cleanup();
@@ -41,6 +41,11 @@ void Director::endScene() {
     retire(m_runningScene);
     m_runningScene.reset();
     m_nextScene.reset();
+}
+
+void Director::setOverlay(Node* overlay) {
+    retire(std::exchange(m_overlay, overlay));
+    if (overlay) overlay->onEnter();
 }
 
 void Director::enterNextScene() {
@@ -88,6 +93,7 @@ void Director::render(bool rasterise, Image* capture) {
     if (RefPtr<Scene> scene = m_runningScene) scene->visit();
     renderer.flush();
     m_drawCalls = renderer.drawCallCount() - earlierCalls;
+    if (m_overlay) m_overlay->visit();
     if (m_statsDisplay) drawStats();
     if (capture) *capture = renderer.readPixels(view.getFrameSize().width, view.getFrameSize().height);
     renderer.popTarget();

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Label;
+class Node;
 class Scene;
 class Scheduler;
 class View;
@@ -39,6 +40,9 @@ public:
     void replaceScene(Scene* scene);
     // Takes the running scene off at once.
     void endScene();
+    // The platform's own node, which is on stage and drawn over every scene; null for none.
+    Node* getOverlay() const { return m_overlay; }
+    void setOverlay(Node* overlay);
 
     // One frame, unless the animation is stopped: `update`, `drawScene`, then the autorelease pools are drained.
     void mainLoop(float dt);
@@ -75,6 +79,7 @@ private:
 
     View* m_view = nullptr;
     RefPtr<Scene> m_runningScene, m_nextScene;
+    RefPtr<Node> m_overlay;
     RefPtr<Label> m_statsDisplay;
     bool m_animating = true, m_rasterising = true;
     double m_animationInterval = 1.0 / 60, m_updateMs = 0, m_drawMs = 0;

@@ -88,13 +88,15 @@ void pushScriptObject(lua_State* state, Object* object, const char* type) {
     lua_pop(state, 1);
 }
 
-Object* toScriptObject(lua_State* state, int index) {
+void* toScriptValue(lua_State* state, int index, const char* type) {
     if (index < 0) index += lua_gettop(state) + 1;
     tolua_Error error;
-    if (!lua_isuserdata(state, index) || !tolua_isusertype(state, index, ScriptEngine::kObjectType, 0, &error)) {
-        return nullptr;
-    }
-    return static_cast<Object*>(tolua_tousertype(state, index, nullptr));
+    bool fits = lua_isuserdata(state, index) && tolua_isusertype(state, index, type, 0, &error);
+    return fits ? tolua_tousertype(state, index, nullptr) : nullptr;
+}
+
+Object* toScriptObject(lua_State* state, int index) {
+    return static_cast<Object*>(toScriptValue(state, index, ScriptEngine::kObjectType));
 }
 
 }  // namespace engine

@@ -15,5 +15,7 @@ void closeScriptObjects(lua_State* state);
 void pushScriptObject(lua_State* state, Object* object, const char* type);
 // Null when the value is no engine object, or is void.
 Object* toScriptObject(lua_State* state, int index);
+// The same for a value of any bound type.
+void* toScriptValue(lua_State* state, int index, const char* type);
 
 }  // namespace engine

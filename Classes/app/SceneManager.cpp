@@ -1,0 +1,32 @@
+#include "app/SceneManager.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "scenes/splash/Splash.h"
+
+namespace {
+
+constexpr int kNoScene = 3;
+int shownTag = kNoScene;
+
+engine::Node* layerFor(SceneManager::sceneTag tag) {
+    switch (tag) {
+    case SceneManager::kSceneSplash: return Splash::create();
+    default: return engine::LayerColor::create({1, 1, 1, 1});
+    }
+}
+
+}  // namespace
+
+void SceneManager::goScene(sceneTag tag) {
+    if (std::exchange(shownTag, tag) != tag) mGoScene(layerFor(tag));
+}
+
+void SceneManager::mGoScene(engine::Node* layer) { engine::Director::shared()->replaceScene(wrap(layer)); }
+
+engine::Scene* SceneManager::wrap(engine::Node* layer) {
+    auto* scene = engine::Scene::create();
+    scene->addChild(layer);
+    return scene;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+// What the device calls in the game, on the thread that has the GL context.
+namespace host::native {
+
+// Launches the game on a surface of that many pixels; does nothing when it already runs.
+void init(int width, int height);
+void frame(float seconds);
+
+enum class TouchPhase { kBegan, kMoved, kEnded, kCancelled };
+// In pixels from the surface's top left.
+void touch(TouchPhase phase, int finger, engine::Point pixel);
+void backKey();
+void menuKey();
+
+void enterBackground();
+void enterForeground();
+
+// The text dialog shows the text now, so the box that opened it should not.
+void hideEditedText();
+void finishTextDialog(const std::string& text);
+void finishVideo();
+
+// Measures the real time between frames. A long stall, such as a stay in the background, counts as a short one.
+class FrameTimer {
+public:
+    float lap();
+
+private:
+    std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
+};
+
+}  // namespace host::native

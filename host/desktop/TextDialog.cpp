@@ -1,0 +1,108 @@
+#include "host/desktop/TextDialog.h"
+
+#include "engine/base/Text.h"
+#include "engine/input/TextInput.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/widget/TtfLabel.h"
+#include "host/Native.h"
+#include "host/desktop/Palette.h"
+
+namespace host {
+namespace {
+
+constexpr float kFontSize = 24, kHintSize = 16;
+constexpr float kBorder = 2, kPadding = 12, kHintHeight = 22, kLeastWidth = 320;
+constexpr char32_t kCaret = U'|', kHidden = U'●';
+
+}  // namespace
+
+bool TextDialog::init(const TextDialogRequest& request, engine::Rect box) {
+    m_request = request;
+    m_box = box.isEmpty() ? engine::Rect(engine::Director::shared()->getWinSize().center(), {}) : box;
+    m_text = engine::decodeUtf8(request.text);
+    m_caret = m_text.size();
+
+    m_border = engine::LayerColor::create(palette::kGold);
+    m_field = engine::LayerColor::create(palette::kNight);
+    m_field->setPosition(kBorder, kBorder);
+    m_label = engine::TtfLabel::create("", "", kFontSize);
+    m_label->setColor(palette::kParchment);
+    m_label->setAnchorPoint({0, 1});
+    auto* hint = engine::TtfLabel::create("Enter: done    Esc: cancel", "", kHintSize);
+    hint->setColor(palette::kFaint);
+    hint->setAnchorPoint({0, 0});
+    hint->setPosition(kPadding, kPadding / 2);
+    for (Node* part : std::initializer_list<Node*>{m_border, m_field, m_label, hint}) addChild(part);
+    refresh();
+    return true;
+}
+
+bool TextDialog::allows(char32_t character) const {
+    auto isDigitOr = [character](std::u32string_view others) {
+        return (character >= U'0' && character <= U'9') || others.find(character) != others.npos;
+    };
+    switch (m_request.inputMode) {
+    case engine::kEditBoxInputModeNumeric: return isDigitOr(U"-");
+    case engine::kEditBoxInputModeDecimal: return isDigitOr(U"-.");
+    case engine::kEditBoxInputModePhoneNumber: return isDigitOr(U"+-() ");
+    case engine::kEditBoxInputModeAny: return character >= U' ' || character == U'\n';
+    default: return character >= U' ';
+    }
+}
+
+void TextDialog::type(std::string_view text) {
+    for (char32_t character : engine::decodeUtf8(text)) {
+        if (m_request.maxLength > 0 && std::ssize(m_text) >= m_request.maxLength) break;
+        if (allows(character)) m_text.insert(m_caret++, 1, character);
+    }
+    refresh();
+}
+
+void TextDialog::press(Key key) {
+    switch (key) {
+    case Key::kLeft: m_caret -= m_caret > 0; break;
+    case Key::kRight: m_caret += m_caret < m_text.size(); break;
+    case Key::kHome: m_caret = 0; break;
+    case Key::kEnd: m_caret = m_text.size(); break;
+    case Key::kDelete: m_text.erase(m_caret, 1); break;
+    case Key::kBackspace:
+        if (m_caret > 0) m_text.erase(--m_caret, 1);
+    }
+    refresh();
+}
+
+void TextDialog::clear() {
+    m_text.clear();
+    press(Key::kHome);
+}
+
+void TextDialog::accept() { finish(engine::encodeUtf8(m_text)); }
+
+void TextDialog::cancel() { finish(m_request.text); }
+
+void TextDialog::finish(std::string text) {
+    removeFromParent();
+    native::finishTextDialog(text);
+}
+
+// Covers the box from its top edge, grows with the text, and stays on the screen.
+void TextDialog::refresh() {
+    bool secret = m_request.inputFlag == engine::kEditBoxInputFlagPassword;
+    std::u32string shown = secret ? std::u32string(m_text.size(), kHidden) : m_text;
+    m_label->setString(engine::encodeUtf8(shown.insert(m_caret, 1, kCaret)));
+
+    engine::Size screen = engine::Director::shared()->getWinSize();
+    float width = std::min(std::max(m_box.size.width, kLeastWidth), screen.width);
+    m_label->setDimensions({width - 2 * kPadding, 0});
+    float height = std::max(m_box.size.height, m_label->getContentSize().height + kHintHeight + 1.5f * kPadding);
+
+    setContentSize({width, height});
+    setPosition(std::clamp(m_box.center().x - width / 2, 0.0f, screen.width - width),
+                std::max(0.0f, std::min(m_box.maxY(), screen.height) - height));
+    m_border->setContentSize({width, height});
+    m_field->setContentSize({width - 2 * kBorder, height - 2 * kBorder});
+    m_label->setPosition(kPadding, height - kPadding / 2);
+}
+
+}  // namespace host

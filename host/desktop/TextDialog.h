@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "host/Device.h"
+
+namespace engine {
+class Label;
+}
+
+namespace host {
+
+// Edits a text in a field that lies over the box which asked for it. It removes itself when it reports.
+class TextDialog : public engine::Node {
+public:
+    enum class Key { kLeft, kRight, kHome, kEnd, kBackspace, kDelete };
+
+    // An empty `box` puts it in the middle of the screen.
+    static TextDialog* create(const TextDialogRequest& request, engine::Rect box) {
+        return engine::make<TextDialog>(request, box);
+    }
+    bool init(const TextDialogRequest& request, engine::Rect box);
+
+    // Inserts at the caret what the input mode and the maximum length allow.
+    void type(std::string_view text);
+    void press(Key key);
+    void clear();
+    void accept();
+    // Reports the text that it was opened with.
+    void cancel();
+
+private:
+    bool allows(char32_t character) const;
+    void refresh();
+    void finish(std::string text);
+
+    TextDialogRequest m_request;
+    engine::Rect m_box;
+    std::u32string m_text;
+    std::size_t m_caret = 0;
+    engine::RefPtr<engine::Node> m_border, m_field;
+    engine::RefPtr<engine::Label> m_label;
+};
+
+}  // namespace host

@@ -1,0 +1,162 @@
+#include "app/SceneManager.h"
+#include "components/DEditBox.h"
+#include "components/DLayerModal.h"
+#include "components/DRoot.h"
+#include "components/WebView.h"
+#include "engine/render/Image.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/widget/Menu.h"
+#include "engine/widget/NineSlice.h"
+#include "engine/widget/TtfLabel.h"
+#include "host/desktop/PageText.h"
+#include "host/desktop/TextDialog.h"
+#include "tests/support/Stage.h"
+#include "tests/support/WebServer.h"
+#include "tools/drive/Scenario.h"
+
+namespace {
+
+using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Scenarios against a scene of the test's own.
+class Driver : public testing::Test {
+protected:
+    Driver() {
+        root = DRoot::create();
+        SceneManager::mGoScene(root);
+        session.runFrames();
+    }
+
+    MenuItem* addButton(const std::string& name, const std::string& text, Point position, Node* parent = nullptr) {
+        auto* item =
+            MenuItemLabel::create(TtfLabel::create(text, "", 30), {root, [this, text] { taps.push_back(text); }});
+        item->setName(name);
+        item->setPosition(position);
+        (parent ? parent : root)->addChild(Menu::createWithItem(item));
+        return item;
+    }
+
+    // The failure's message; empty when the scenario passes.
+    std::string play(const std::string& code) {
+        try {
+            drive::Scenario(session).play(code);
+            return {};
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+    }
+
+    drive::Session session{{.dataFolder = "", .contentFolder = "", .serverUrl = "http://127.0.0.1:1"}};
+    Node* root;
+    std::vector<std::string> taps;
+};
+
+TEST_F(Driver, TapsByNameTextPlaceAndNeighbour) {
+    for (auto [text, y] : {std::pair{"Low", 100.f}, {"High", 800.f}}) {
+        auto* row = Node::create();
+        root->addChild(row);
+        addButton("m_pClaim onClaim", text, {500, y}, row);
+        auto* title = TtfLabel::create(std::string(text) + " gift", "", 20);
+        title->setPosition(100, y);
+        row->addChild(title);
+    }
+    EXPECT_EQ(play(R"(
+        tap('onClaim') tap{'m_pClaim', index = 2} tap('High') tap(500, 100) tap{'onClaim', near = {containing = 'Low g'}}
+        equal(count('onClaim'), 2) equal(text('m_pClaim'), 'High') equal(screen(), 'DRoot')
+        assert(not shows('Hig') and tree():find('m_pClaim onClaim @500,800')))"),
+              "");
+    EXPECT_THAT(taps, ElementsAre("High", "Low", "High", "Low", "Low"));
+}
+
+TEST_F(Driver, SaysWhyATargetCannotBeTapped) {
+    addButton("under", "Under", {100, 100});
+    addButton("over", "Over and over", {100, 100});
+    addButton("hidden", "Hidden", {300, 100})->setVisible(false);
+    addButton("off", "Off", {300, 200})->setEnabled(false);
+    addButton("away", "Away", {-300, 200});
+    for (auto [target, reason] : {std::pair{"under", "covered by MenuItemLabel over"},
+                                  {"hidden", "is hidden"},
+                                  {"off", "is disabled"},
+                                  {"away", "is out of view"},
+                                  {"nothing", "is absent"}}) {
+        EXPECT_THAT(play(fmt::format("\ntap('{}')", target)), AllOf(HasSubstr(reason), HasSubstr("scenario:2")));
+    }
+
+    auto* modal = DLayerModal::create();
+    root->addChild(modal);
+    EXPECT_THAT(play("tap('over')"), HasSubstr("covered by DLayerModal"));
+    EXPECT_THAT(taps, ElementsAre());
+
+    modal->scheduleOnce({modal, [modal] { modal->removeFromParent(); }}, 1);
+    EXPECT_EQ(play("tap('over')"), "");
+    EXPECT_THAT(taps, ElementsAre("Over and over"));
+}
+
+TEST_F(Driver, FailsOnAFalseAssertAndOnALoggedError) {
+    EXPECT_THAT(play("wait(1)\nassert(false, 'wrong')"), AllOf(HasSubstr("wrong"), HasSubstr("scenario:2")));
+
+    root->schedule({root, [] { logError("no picture 17"); }});
+    EXPECT_THAT(play("\n\nwait(1)"), AllOf(HasSubstr("no picture 17"), HasSubstr("scenario:3")));
+    EXPECT_THAT(play("pcall(wait, 1)"), HasSubstr("no picture 17"));
+    EXPECT_THAT(play("allowError('no sound') wait(1)"), HasSubstr("no picture 17"));
+    EXPECT_EQ(play("allowError('picture %d+') wait(1)"), "");
+}
+
+TEST_F(Driver, AShotIsTheRealFrame) {
+    root->addChild(LayerColor::create({0, 255, 0, 255}, 100, 100));
+    std::string path = test::scratchFolder() + "shots/frame.png";
+    ASSERT_EQ(play("shot('" + path + "') equal(stats().drawCalls, 1)"), "");
+    auto frame = Image::load(path);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->at(50, 910).rgb(), kGreen);
+    EXPECT_EQ(frame->at(50, 50).rgb(), kBlack);
+}
+
+TEST_F(Driver, TheTextDialogEditsWithinTheBoxsLimits) {
+    auto* box = DEditBox::create({300, 50}, NineSlice::create());
+    box->setName("box");
+    box->setPosition(320, 500);
+    box->setMaxLength(4);
+    root->addChild(box);
+    EXPECT_THAT(play("enter('a')"), HasSubstr("no text dialog"));
+    EXPECT_EQ(play("tap('box') enter('火\\nwarden') equal(text('box'), '火war') tap('box')"), "");
+
+    using Key = host::TextDialog::Key;
+    host::TextDialog* dialog = session.device().textDialog();
+    for (Key key : {Key::kBackspace, Key::kHome, Key::kLeft, Key::kBackspace, Key::kDelete, Key::kRight})
+        dialog->press(key);
+    dialog->type("é");
+    EXPECT_EQ(play("tap(5, 5) equal(text('box'), 'wéa') tap('box')"), "");
+
+    session.device().textDialog()->type("x");
+    EXPECT_EQ(play("back() equal(text('box'), 'wéa')"), "");
+    box->setInputMode(kEditBoxInputModeNumeric);
+    EXPECT_EQ(play("tap('box') enter('1a2') equal(text('box'), '12')"), "");
+}
+
+TEST_F(Driver, TheWebPanelShowsAPageAsText) {
+    test::WebServer web([](const httplib::Request& request, httplib::Response& reply) {
+        reply.status = request.path == "/news" ? 200 : 404;
+        reply.set_content("<h1>News</h1><p>Beacon lit", "text/html");
+    });
+    RefPtr<WebView> view = WebView::create();
+    view->showWebView(web.url() + "/news", 20, 20, 600, 400, false);
+    EXPECT_EQ(play("waitFor('News') assert(shows('Beacon lit'))"), "");
+    view->updateURL(web.url() + "/absent");
+    EXPECT_EQ(play("waitFor('This page could not be loaded.')"), "");
+    view->removeWebView();
+    EXPECT_EQ(play("assert(not shows('host::WebPanel'))"), "");
+}
+
+TEST(PageText, KeepsWhatAReaderSees) {
+    using host::Paragraph;
+    EXPECT_THAT(
+        host::readPage("<title>t</title><style>p{}</style><!-- <p>x --><H2 id=a>A &amp;\n  B</H2>"
+                       "one <b>two</b><br/>&#x706b;&#33; &bogus; &<ul><li>item</ul><"),
+        ElementsAre(Paragraph{"A & B", true}, Paragraph{"one two"}, Paragraph{"火! &bogus; &"}, Paragraph{"• item"}));
+}
+
+}  // namespace

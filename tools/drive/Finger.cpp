@@ -1,0 +1,104 @@
+#include "tools/drive/Finger.h"
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/View.h"
+#include "engine/widget/Control.h"
+#include "engine/widget/MenuItem.h"
+#include "tools/drive/Failure.h"
+
+namespace drive {
+namespace {
+
+using engine::Point;
+using host::native::TouchPhase;
+
+constexpr double kPatience = 3, kLongestMove = 0.6, kRestSeconds = 0.2;
+constexpr int kDragFrames = 20;
+
+bool isPressed(const Node* node) {
+    if (auto* control = dynamic_cast<const engine::Control*>(node)) return control->isPushed();
+    auto* item = dynamic_cast<const engine::MenuItem*>(node);
+    return item && item->isSelected();
+}
+
+std::vector<Node*> pressedButtons() {
+    std::vector<Node*> nodes = nodesOnStage();
+    std::erase_if(nodes, std::not_fn(isPressed));
+    return nodes;
+}
+
+// Who got the touch that a button did not.
+std::string nameRival(Node* cover, const std::vector<Node*>& pressedBefore) {
+    for (Node* button : pressedButtons()) {
+        if (std::ranges::count(pressedBefore, button) == 0) return "covered by " + describe(button);
+    }
+    if (cover) return "covered by " + describe(cover);
+    return "not reached: a layer in front takes the touch, or it lies outside the size of one of its parents";
+}
+
+}  // namespace
+
+Node* Finger::waitFor(const Target& target, double seconds) {
+    if (!m_session.runUntil([&] { return target.find(); }, seconds)) fail("{}", target.explainAbsence());
+    return target.find();
+}
+
+Node* Finger::waitUntilReady(const Target& target) {
+    m_session.runUntil([&] { return target.find(true) && !coverOf(target.find(true)); }, kPatience);
+
+    std::optional<engine::Rect> last;
+    auto isAtRest = [&] {
+        Node* node = target.find(true);
+        return !node || std::exchange(last, visibleArea(node)) == visibleArea(node);
+    };
+    m_session.runUntil(isAtRest, kLongestMove);
+
+    Node* node = target.find(true);
+    if (!node) fail("{}", target.explainAbsence());
+    return node;
+}
+
+void Finger::press(const Target& target, double seconds) {
+    Node* node = waitUntilReady(target);
+    Point point = visibleArea(node)->center();
+    engine::RefPtr<Node> button = buttonFor(node, point), cover = coverOf(node);
+    if (button && isDisabled(button)) fail("{} is disabled", target.toString());
+    if (m_session.device().textDialog()) fail("{} is covered by the text dialog", target.toString());
+    // A cover may let touches through, as a tutorial does, but only a button shows that it got one.
+    if (!button && cover) fail("{} is covered by {}", target.toString(), describe(cover));
+
+    std::vector<Node*> pressedBefore = pressedButtons();
+    send(TouchPhase::kBegan, point);
+    if (button && !isPressed(button)) {
+        std::string rival = nameRival(cover, pressedBefore);
+        send(TouchPhase::kCancelled, point);
+        fail("{} at {:.0f},{:.0f} is {}", target.toString(), point.x, point.y, rival);
+    }
+    lift(point, seconds);
+}
+
+void Finger::press(Point point, double seconds) {
+    send(TouchPhase::kBegan, point);
+    lift(point, seconds);
+}
+
+void Finger::drag(Point from, Point to) {
+    send(TouchPhase::kBegan, from);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        m_session.runFrames();
+        send(TouchPhase::kMoved, from + (to - from) * frame / kDragFrames);
+    }
+    lift(to, kRestSeconds);
+}
+
+void Finger::send(TouchPhase phase, Point point) {
+    m_session.device().touch(phase, engine::View::shared().worldToFrame(point));
+}
+
+void Finger::lift(Point point, double afterSeconds) {
+    if (afterSeconds > 0) m_session.run(afterSeconds);
+    send(TouchPhase::kEnded, point);
+    m_session.settle();
+}
+
+}  // namespace drive

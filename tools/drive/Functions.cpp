@@ -1,0 +1,202 @@
+#include "tools/drive/Functions.h"
+
+#include "engine/base/Clock.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+#include "host/desktop/TextDialog.h"
+#include "network/HttpClient.h"
+#include "tools/drive/Failure.h"
+#include "tools/drive/Finger.h"
+#include "tools/drive/LuaValues.h"
+#include "tools/drive/Scenario.h"
+
+namespace drive {
+namespace {
+
+constexpr double kShortWait = 3, kLongWait = 10;
+
+template <class List>
+Json::Value jsonList(const List& items) {
+    Json::Value list(Json::arrayValue);
+    for (const auto& item : items) list.append(item);
+    return list;
+}
+
+int settled(Scenario& scenario) {
+    scenario.session().settle();
+    return 0;
+}
+
+Node* awaitTarget(Scenario& scenario, lua_State* state, double seconds = kShortWait) {
+    return Finger(scenario.session()).waitFor(readTarget(state, 1), seconds);
+}
+
+// Input
+
+int tap(Scenario& scenario, lua_State* state) {
+    Finger finger(scenario.session());
+    lua_type(state, 1) == LUA_TNUMBER ? finger.press(readPoint(state, 1)) : finger.press(readTarget(state, 1));
+    return 0;
+}
+
+int hold(Scenario& scenario, lua_State* state) {
+    Finger(scenario.session()).press(readTarget(state, 1), luaL_checknumber(state, 2));
+    return 0;
+}
+
+int drag(Scenario& scenario, lua_State* state) {
+    Finger(scenario.session()).drag(readPoint(state, 1), readPoint(state, 3));
+    return 0;
+}
+
+int enter(Scenario& scenario, lua_State* state) {
+    host::TextDialog* dialog = scenario.session().device().textDialog();
+    if (!dialog) fail("no text dialog is open; tap an edit box first");
+    dialog->clear();
+    dialog->type(luaL_checkstring(state, 1));
+    dialog->accept();
+    return settled(scenario);
+}
+
+int back(Scenario& scenario, lua_State*) {
+    scenario.session().device().backKey();
+    return settled(scenario);
+}
+
+int background(Scenario& scenario, lua_State*) {
+    host::native::enterBackground();
+    return settled(scenario);
+}
+
+int foreground(Scenario& scenario, lua_State*) {
+    host::native::enterForeground();
+    return settled(scenario);
+}
+
+// Time
+
+int wait(Scenario& scenario, lua_State* state) {
+    scenario.session().run(luaL_checknumber(state, 1));
+    return 0;
+}
+
+int waitFor(Scenario& scenario, lua_State* state) {
+    awaitTarget(scenario, state, luaL_optnumber(state, 2, kLongWait));
+    return 0;
+}
+
+// Looking
+
+int screen(Scenario&, lua_State* state) { return pushJson(state, screenName()); }
+
+int shows(Scenario&, lua_State* state) { return pushJson(state, readTarget(state, 1).find() != nullptr); }
+
+int count(Scenario&, lua_State* state) { return pushJson(state, readTarget(state, 1).matches().size()); }
+
+int text(Scenario& scenario, lua_State* state) { return pushJson(state, textWithin(awaitTarget(scenario, state))); }
+
+int center(Scenario& scenario, lua_State* state) {
+    engine::Point point = visibleArea(awaitTarget(scenario, state))->center();
+    return pushJson(state, point.x) + pushJson(state, point.y);
+}
+
+int enabled(Scenario& scenario, lua_State* state) {
+    awaitTarget(scenario, state);
+    Node* node = readTarget(state, 1).find(true);
+    Node* button = node ? buttonFor(node, visibleArea(node)->center()) : nullptr;
+    if (!button) fail("{} is no button", readTarget(state, 1).toString());
+    return pushJson(state, !isDisabled(button));
+}
+
+int tree(Scenario&, lua_State* state) { return pushJson(state, dumpTree(lua_toboolean(state, 1))); }
+
+int shot(Scenario&, lua_State* state) {
+    std::string path = std::filesystem::absolute(luaL_checkstring(state, 1));
+    if (!engine::Director::shared()->captureFrame().savePng(path)) fail("cannot write {}", path);
+    return 0;
+}
+
+int stats(Scenario&, lua_State* state) {
+    engine::Director::Stats frame = engine::Director::shared()->getStats();
+    Json::Value figures;
+    figures["objects"] = engine::Object::liveCount();
+    figures["textureBytes"] = frame.textureBytes;
+    figures["drawCalls"] = frame.drawCalls;
+    figures["frameMs"] = frame.frameMs;
+    return pushJson(state, figures);
+}
+
+// The world outside the game
+
+int device(Scenario& scenario, lua_State* state) {
+    HeadlessDevice& device = scenario.session().device();
+    device.network = readJson(state, 1).get("network", device.network).asInt();
+    Json::Value seen;
+    seen["links"] = jsonList(device.links);
+    seen["reminders"] = jsonList(device.reminders);
+    seen["clipboard"] = device.clipboard;
+    seen["quit"] = device.hasQuit();
+    return pushJson(state, seen);
+}
+
+int request(Scenario& scenario, lua_State* state) {
+    Json::Value given = readJson(state, 3);
+    std::string arguments = given.isString() ? given.asString() : JsonView(given).toString();
+    if (!given.isNull() && !JsonDocument::parse(arguments).view().isObject()) fail("the arguments are no JSON object");
+    if (httpClient()->getURL().empty()) fail("the game has no server yet; log in first");
+
+    auto reply = std::make_shared<Json::Value>();
+    httpClient()
+        ->requestFromLua(0, luaL_checkstring(state, 1), luaL_checkstring(state, 2), arguments)
+        ->setCallback({httpClient(), [reply](JsonView, JsonView answer) { *reply = answer.value(); }});
+    scenario.session().settle();
+    return pushJson(state, *reply);
+}
+
+int control(Scenario& scenario, lua_State* state) {
+    return pushJson(state, scenario.session().server().control(luaL_checkstring(state, 1), readJson(state, 2)));
+}
+
+int advance(Scenario& scenario, lua_State* state) {
+    double seconds = luaL_checknumber(state, 1);
+    scenario.session().server().advance(seconds);
+    engine::Clock::advance(seconds);
+    return settled(scenario);
+}
+
+int allowError(Scenario& scenario, lua_State* state) {
+    scenario.allowError(luaL_checkstring(state, 1));
+    return 0;
+}
+
+constexpr Function kFunctions[] = {
+    {"tap", tap},
+    {"hold", hold},
+    {"drag", drag},
+    {"enter", enter},
+    {"back", back},
+    {"background", background},
+    {"foreground", foreground},
+    {"wait", wait},
+    {"waitFor", waitFor},
+    {"screen", screen},
+    {"shows", shows},
+    {"count", count},
+    {"text", text},
+    {"center", center},
+    {"enabled", enabled},
+    {"tree", tree},
+    {"shot", shot},
+    {"stats", stats},
+    {"device", device},
+    {"request", request},
+    {"control", control},
+    {"advance", advance},
+    {"allowError", allowError},
+};
+
+}  // namespace
+
+std::span<const Function> functions() { return kFunctions; }
+
+}  // namespace drive

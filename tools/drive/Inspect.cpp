@@ -1,0 +1,192 @@
+#include "tools/drive/Inspect.h"
+
+#include <cxxabi.h>
+
+#include "engine/base/Text.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/widget/Control.h"
+#include "engine/widget/Label.h"
+#include "engine/widget/Menu.h"
+#include "engine/widget/RichText.h"
+#include "engine/widget/ScrollView.h"
+
+namespace drive {
+namespace {
+
+using engine::Director;
+using engine::Rect;
+
+constexpr int kFocusScreenTag = 9999;
+
+void collect(Node* node, bool withHidden, std::vector<Node*>& nodes) {
+    if (!node || !(withHidden || node->isVisible())) return;
+    node->sortAllChildren();
+    for (Node* child : node->getChildren()) {
+        if (child->getZOrder() < 0) collect(child, withHidden, nodes);
+    }
+    nodes.push_back(node);
+    for (Node* child : node->getChildren()) {
+        if (child->getZOrder() >= 0) collect(child, withHidden, nodes);
+    }
+}
+
+std::vector<Node*> visibleTree(Node* root) {
+    std::vector<Node*> nodes;
+    collect(root, false, nodes);
+    return nodes;
+}
+
+std::string fullClassName(const Node* node) {
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*node).name(), {}, {}, {}), std::free);
+    return engine::replaceAll(name.get(), "(anonymous namespace)::", "");
+}
+
+bool isEngineClass(const Node* node) { return fullClassName(node).starts_with("engine::"); }
+
+std::optional<Rect> extentOf(Node* node) {
+    if (!Rect({}, node->getContentSize()).isEmpty()) return node->worldBoundingBox();
+    std::optional<Rect> extent;
+    for (Node* child : node->getChildren()) {
+        auto part = child->isVisible() ? extentOf(child) : std::nullopt;
+        if (part) extent = extent ? extent->unionWith(*part) : *part;
+    }
+    return extent;
+}
+
+bool dimsTheScreen(Node* node) {
+    Rect box = node->worldBoundingBox();
+    engine::Size screen = Director::shared()->getWinSize();
+    return dynamic_cast<engine::LayerColor*>(node) && node->getDisplayedOpacity() > 0 &&
+           box.size.width >= screen.width && box.size.height >= screen.height;
+}
+
+std::string label(const Node* node) {
+    std::string line = className(node);
+    if (!node->getName().empty()) line += " " + node->getName();
+    if (auto text = textOf(node)) line += " \"" + engine::replaceAll(*text, "\n", "\\n") + "\"";
+    return line;
+}
+
+void dump(Node* node, bool withHidden, int depth, std::string& lines) {
+    if (!node || !(withHidden || node->isVisible())) return;
+    auto text = textOf(node);
+    bool notable = !node->getName().empty() || (text && !text->empty()) || !isEngineClass(node) || isButton(node) ||
+                   dynamic_cast<engine::ScrollView*>(node);
+    if (notable) {
+        lines += std::string(depth, ' ') + label(node);
+        if (auto area = visibleArea(node)) {
+            lines += fmt::format(" @{:.0f},{:.0f} {:.0f}x{:.0f}", area->center().x, area->center().y, area->size.width,
+                                 area->size.height);
+        } else {
+            lines += node->isVisibleInTree() ? " (out of view)" : " (hidden)";
+        }
+        lines += isDisabled(node) ? " (disabled)\n" : "\n";
+    }
+    if (text) return;
+    node->sortAllChildren();
+    for (Node* child : node->getChildren()) dump(child, withHidden, depth + notable, lines);
+}
+
+}  // namespace
+
+std::vector<Node*> nodesOnStage(bool withHidden) {
+    std::vector<Node*> nodes;
+    collect(Director::shared()->getRunningScene(), withHidden, nodes);
+    collect(Director::shared()->getOverlay(), withHidden, nodes);
+    return nodes;
+}
+
+bool isInside(const Node* node, const Node* ancestor) {
+    while (node && node != ancestor) node = node->getParent();
+    return node;
+}
+
+std::string className(const Node* node) { return engine::replaceAll(fullClassName(node), "engine::", ""); }
+
+std::optional<std::string> textOf(const Node* node) {
+    if (auto* rich = dynamic_cast<const engine::RichText*>(node)) return rich->getPlainText();
+    auto* plain = dynamic_cast<const engine::Label*>(node);
+    if (!plain || dynamic_cast<const engine::RichText*>(node->getParent())) return std::nullopt;
+    return plain->getPlainText();
+}
+
+std::string textWithin(Node* node) {
+    if (auto own = textOf(node)) return *own;
+    std::string joined;
+    for (Node* part : visibleTree(node)) {
+        std::string text = textOf(part).value_or("");
+        if (!text.empty()) joined += (joined.empty() ? "" : " ") + text;
+    }
+    return joined;
+}
+
+std::optional<Rect> visibleArea(Node* node) {
+    if (!node->isVisibleInTree() || (textOf(node) && node->getDisplayedOpacity() == 0)) return std::nullopt;
+    Rect dot(node->convertToWorldSpace({}), {1, 1});
+    Rect area = extentOf(node).value_or(dot).intersection({{}, Director::shared()->getWinSize()});
+    for (Node* outer = node->getParent(); outer; outer = outer->getParent()) {
+        auto* list = dynamic_cast<engine::ScrollView*>(outer);
+        if (list && list->isClippingToBounds()) area = area.intersection(outer->worldBoundingBox());
+    }
+    return area.isEmpty() ? std::nullopt : std::optional(area);
+}
+
+bool isButton(const Node* node) {
+    return dynamic_cast<const engine::MenuItem*>(node) || dynamic_cast<const engine::Control*>(node);
+}
+
+bool isDisabled(const Node* button) {
+    if (auto* control = dynamic_cast<const engine::Control*>(button)) return !control->isEnabled();
+    auto* item = dynamic_cast<const engine::MenuItem*>(button);
+    auto* menu = item ? dynamic_cast<const engine::Menu*>(item->getParent()) : nullptr;
+    return (item && !item->isEnabled()) || (menu && !menu->isEnabled());
+}
+
+Node* buttonFor(Node* node, engine::Point point) {
+    for (Node* outer = node; outer; outer = outer->getParent()) {
+        if (isButton(outer)) return outer;
+    }
+    Node* topmost = nullptr;
+    for (Node* inner : visibleTree(node)) {
+        if (isButton(inner) && inner->containsWorldPoint(point)) topmost = inner;
+    }
+    return topmost;
+}
+
+Node* coverOf(Node* node) {
+    for (engine::TouchDelegate* delegate : engine::TouchDispatcher::shared()->swallowingDelegates()) {
+        auto* layer = dynamic_cast<Node*>(delegate);
+        if (isInside(node, layer) || isInside(layer, node)) break;
+        if (layer && layer->isVisibleInTree()) return layer;
+    }
+    std::vector<Node*> nodes = nodesOnStage();
+    auto cover = std::find_if(std::ranges::find(nodes, node), nodes.end(),
+                              [node](Node* later) { return dimsTheScreen(later) && !isInside(later, node); });
+    return cover == nodes.end() ? nullptr : *cover;
+}
+
+std::string describe(const Node* node) {
+    const Node* owner = node;
+    while (owner && (isEngineClass(owner) || (owner == node && isButton(node)))) owner = owner->getParent();
+    return label(node) + (owner && owner != node ? " in " + className(owner) : "");
+}
+
+std::string screenName() {
+    engine::Scene* scene = Director::shared()->getRunningScene();
+    if (!scene || scene->getChildren().empty()) return {};
+    std::vector<Node*> nodes = nodesOnStage();
+    auto focus = std::ranges::find(nodes, kFocusScreenTag, &Node::getTag);
+    return className(focus == nodes.end() ? scene->getChildren().front() : *focus);
+}
+
+std::string dumpTree(bool withHidden) {
+    std::string lines;
+    dump(Director::shared()->getRunningScene(), withHidden, 0, lines);
+    dump(Director::shared()->getOverlay(), withHidden, 0, lines);
+    return lines;
+}
+
+}  // namespace drive

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+// What a player could tell by looking at the screen.
+namespace drive {
+
+using engine::Node;
+
+// The nodes of the scene and of the device's panels, from the back to the front.
+std::vector<Node*> nodesOnStage(bool withHidden = false);
+bool isInside(const Node* node, const Node* ancestor);
+
+std::string className(const Node* node);
+// Nothing for a node that shows no text of its own.
+std::optional<std::string> textOf(const Node* node);
+// Its own text, or those of its visible descendants joined by blanks.
+std::string textWithin(Node* node);
+
+// The part of the node that is on the screen and inside the lists around it. A node without a size takes that of its
+// children, or is a dot. Nothing when it is hidden or out of view.
+std::optional<engine::Rect> visibleArea(Node* node);
+
+bool isButton(const Node* node);
+bool isDisabled(const Node* button);
+// The button that the node is, is part of, or has at that point; null when there is none.
+Node* buttonFor(Node* node, engine::Point point);
+
+// The modal layer, or the dimming of a popup, that lies over the node; null when there is none.
+Node* coverOf(Node* node);
+
+// The node, and the game's class that it belongs to: `MenuItemImage m_pOk in DMessageBox`.
+std::string describe(const Node* node);
+// The game scene's focus screen, or else the scene's root layer.
+std::string screenName();
+// One line for each node that has a name, a text or a class of the game's.
+std::string dumpTree(bool withHidden = false);
+
+}  // namespace drive

@@ -1,0 +1,81 @@
+#include "tools/drive/Session.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/base/BackgroundWork.h"
+#include "engine/base/Clock.h"
+#include "engine/render/GlWindow.h"
+#include "engine/scene/Director.h"
+#include "tools/drive/Failure.h"
+
+namespace drive {
+namespace {
+
+constexpr int kDefaultWidth = 640, kDefaultHeight = 960, kSettleFrames = 12;
+constexpr double kLongestWork = 120;  // real seconds
+
+long framesIn(double seconds) { return std::lround(seconds / Session::kFrameSeconds); }
+
+}  // namespace
+
+Session::Session(host::LaunchOptions options) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("TZ", "UTC", 1);
+    tzset();
+    engine::Clock::simulate(kStartTime);
+    engine::Random::seed(1);
+
+    if (options.dataFolder.empty()) options.dataFolder = m_freshData.path();
+    if (options.width == 0) options.width = kDefaultWidth, options.height = kDefaultHeight;
+    m_server = options.apply(kStartTime);
+    m_window = engine::GlWindow::openOffscreen(options.width, options.height);
+    if (!m_window) fail("There is no OpenGL ES 2 to draw with");
+
+    m_outerSink = engine::setLogSink(std::bind_front(&Session::onLog, this));
+    m_device = std::make_unique<HeadlessDevice>();
+    engine::Director::shared()->setRasterising(false);
+    host::native::init(options.width, options.height);
+    runFrames();
+}
+
+Session::~Session() {
+    engine::BackgroundWork::waitUntilIdle(kLongestWork);
+    engine::Director::shared()->endScene();
+    engine::AutoreleasePool::drainAll();
+    engine::setLogSink(m_outerSink);
+}
+
+void Session::onLog(engine::LogLevel level, const std::string& line) {
+    std::lock_guard lock(m_errorsMutex);
+    if (level == engine::LogLevel::kError) m_errors.push_back(line);
+    if (level == engine::LogLevel::kWarning) m_outerSink(level, line);
+}
+
+std::vector<std::string> Session::takeErrors() {
+    std::lock_guard lock(m_errorsMutex);
+    return std::exchange(m_errors, {});
+}
+
+void Session::runFrames(long count) {
+    for (; count > 0; --count) {
+        if (!engine::BackgroundWork::waitUntilIdle(kLongestWork)) fail("A transfer or other work does not end");
+        engine::Clock::advance(kFrameSeconds);
+        host::native::frame(kFrameSeconds);
+    }
+}
+
+void Session::run(double seconds) { runFrames(std::max(1L, framesIn(seconds))); }
+
+bool Session::runUntil(const std::function<bool()>& done, double seconds) {
+    for (long left = framesIn(seconds); !done(); --left) {
+        if (left <= 0) return false;
+        runFrames();
+    }
+    return true;
+}
+
+void Session::settle() { runFrames(kSettleFrames); }
+
+}  // namespace drive

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "host/desktop/LaunchOptions.h"
+#include "host/desktop/LocalServer.h"
+#include "tools/drive/HeadlessDevice.h"
+
+namespace engine {
+class GlWindow;
+}
+
+namespace drive {
+
+// The real game without a window, on simulated time. A process can have one, once, since the game is made of
+// singletons. Frames visit every node but paint nothing.
+class Session {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+    // Monday 2 March 2026, 12:00 UTC.
+    static constexpr std::int64_t kStartTime = 1772452800;
+
+    // Runs until the first scene is on show. Without a data folder it uses a fresh one.
+    explicit Session(host::LaunchOptions options = {});
+    ~Session();
+
+    // Each frame first waits for the transfers and other work under way.
+    void runFrames(long count = 1);
+    void run(double seconds);
+    // Asks before each frame; false when the time ran out.
+    bool runUntil(const std::function<bool()>& done, double seconds);
+    // Lets a request that was just sent be answered and shown.
+    void settle();
+
+    // The errors that the game has logged since the last call.
+    std::vector<std::string> takeErrors();
+
+    HeadlessDevice& device() { return *m_device; }
+    host::LocalServer& server() { return *m_server; }
+
+private:
+    void onLog(engine::LogLevel level, const std::string& line);
+
+    engine::TemporaryFolder m_freshData;
+    std::unique_ptr<host::LocalServer> m_server;
+    std::unique_ptr<engine::GlWindow> m_window;
+    std::unique_ptr<HeadlessDevice> m_device;
+    engine::LogSink m_outerSink;
+    std::mutex m_errorsMutex;
+    std::vector<std::string> m_errors;
+};
+
+}  // namespace drive

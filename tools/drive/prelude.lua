@@ -1,0 +1,39 @@
+-- The scenario functions that are built from others; docs/scenarios.md describes them all.
+
+package.path = SOURCE_FOLDER .. "tests/support/?.lua;" .. package.path
+json = require("cjson")
+
+server = { advance = advance, control = control }
+advance, control = nil, nil
+
+function server.next(name, reply)
+    local body = type(reply.body) == "table" and json.encode(reply.body) or reply.body
+    server.control("next", { name = name, body = body, status = reply.status, drop = reply.drop })
+end
+
+function requests()
+    return server.control("requests")
+end
+
+function lastRequest(name)
+    local sent = requests()
+    for index = #sent, 1, -1 do
+        if sent[index].name == name then return sent[index].args end
+    end
+end
+
+function waitUntil(holds, seconds)
+    for _ = 0, (seconds or 10) * 10 do
+        if holds() then return end
+        wait(0.1)
+    end
+    error("waitUntil: the time ran out", 0)
+end
+
+function equal(actual, expected)
+    if actual ~= expected then error(("expected %q, got %q"):format(tostring(expected), tostring(actual)), 0) end
+end
+
+function skipSplash()
+    while screen() == "Splash" do tap(320, 480) end
+end
