@@ -31,7 +31,8 @@ final class BoundaryTest {
         TarvRenderer.nativeEnterBackground();
         TarvRenderer.nativeEnterForeground();
         TarvHelper.nativeOnVideoPlayedFinished();
-        expectCalls("quitGame[]", "setScreenLock[false]", "setScreenLock[true]", "finishVideoEnforce[]");
+        expectCalls("quitGame[]", "setScreenLock[false]", "setScreenLock[true]", "cancelNotificationTask[]",
+                "finishVideoEnforce[]");
     }
 
     private static void services() {
