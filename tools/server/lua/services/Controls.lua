@@ -1,0 +1,51 @@
+-- What scenarios and tests do to the server from outside.
+local controls = protocol.controls
+
+-- The player with that account, or else the one who logged in last.
+local function target(args)
+    local player = args.account and players.open(args.account, 1) or players.get(store.section("status").lastLogin or 0)
+    players.prepare(need(player, "gone"))
+    return player
+end
+
+function controls.next(args)
+    local name = need(type(args.name) == "string" and args.name)
+    local body = type(args.body) == "table" and json.encode(args.body) or args.body
+    protocol.replacements[name] = protocol.replacements[name] or {}
+    table.insert(protocol.replacements[name], { body = body, status = args.status and uint(args.status, 200, 599), drop = args.drop })
+end
+
+function controls.advance(args)
+    clock.advance(need(type(args.seconds) == "number" and args.seconds))
+    return { ts = clock.now() }
+end
+
+function controls.requests()
+    return protocol.log
+end
+
+-- Unknown requests and script errors since the last call.
+function controls.faults()
+    local faults = protocol.faults
+    protocol.faults = {}
+    return faults
+end
+
+function controls.maintenance(args)
+    store.section("status").maintenance = args.on == true
+end
+
+-- Ends every login.
+function controls.expire()
+    for _, player in ipairs(players.all()) do player.session = nil end
+end
+
+-- Returns a player's state, after overwriting members of the "user" record and granting "awards".
+function controls.player(args)
+    local player = target(args)
+    for name, value in pairs(args.user or {}) do player.user[name] = value end
+    awards.grantAll(player, args.awards or {})
+    local state = lists.copy(player)
+    state.session = nil
+    return state
+end

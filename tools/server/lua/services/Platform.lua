@@ -1,0 +1,87 @@
+-- The pages of the platform and of the check-version server.
+local page = protocol.page
+
+local SERVERS = {
+    { id = 1, name = "Ember Vale", s = 1 },
+    { id = 2, name = "Frost Ridge", s = 0 },
+    { id = 3, name = "Dawn Peak", s = 2 },
+}
+local TOKEN_SECONDS = 30 * clock.DAY
+
+local function account(request)
+    return need(request.query.u and request.query.u:match("^%s*(%S.-)%s*$"))
+end
+
+local function signature(name, expiry)
+    local secret = store.section("platform", function(platform) platform.secret = shell.newToken() end).secret
+    return shell.md5(secret .. ":" .. name .. ":" .. expiry)
+end
+
+local function logIn(name, server)
+    protocol.needOpen()
+    local player = players.open(name, need(SERVERS[tonumber(server)], "gone").id)
+    player.user.last_login_ts = clock.now()
+    local response = protocol.envelope()
+    response.cookie = protocol.openSession(player)
+    return response, player
+end
+
+local function webPage(name, title, text)
+    page("Platform_" .. name, "/" .. name .. "%.html$", function()
+        local body = ("<html><head><title>%s</title></head><body><h1>%s</h1><p>%s</p></body></html>"):format(title, title, text)
+        return { body = body, type = "text/html; charset=utf-8" }
+    end)
+end
+
+page("Platform_getServerList", "^/server%.php$", function() return protocol.plain(SERVERS) end)
+
+page("Platform_getVersion", "^/version%.php$", function()
+    return protocol.plain({ version = shell.version:match("^(.*)%."), res = "0", folder = "resources" })
+end)
+
+page("Platform_getPackURL", "^/download%.php$", function()
+    return protocol.plain({ url = tables.row("platform/config", "checkVersionUrl").value .. "/download.html" })
+end)
+
+page("Platform_checkMaint", "/checkMaint%.php$", function()
+    protocol.needOpen()
+    return protocol.envelope()
+end)
+
+page("Platform_getMyServerList", "/servers%.php$", function(request)
+    return protocol.envelope({
+        servers = lists.map(players.all(), function(player)
+            return player.account == request.query.u and player.registered and player.server or nil
+        end),
+    })
+end)
+
+-- Stands in for the platform's check of an account plug-in's session.
+page("Platform_loginSetToken", "/login_cb%.php$", function(request)
+    local name, expiry = account(request), tostring(clock.now() + TOKEN_SECONDS)
+    return protocol.envelope({ plat_id = name, plat_name = name, plat_auth = { expire = expiry, sig = signature(name, expiry) } })
+end)
+
+page("Platform_refresh", "/refresh%.php$", function()
+    return protocol.envelope({ access_token = shell.newToken(), expires_in = tostring(TOKEN_SECONDS) })
+end)
+
+-- By typed name, or with the token of the page above, which must then be good.
+page("Platform_login", "^/s(%d+)/[^/]*/login%.php$", function(request, server)
+    local name, expiry, token = account(request), request.query.e, request.query.s
+    if expiry or token then
+        need(expiry and token == signature(name, expiry) and tonumber(expiry) > clock.now(), "platformLogin")
+    end
+    return logIn(name, server)
+end)
+
+page("Platform_login", "^/s(%d+)/[^/]*/guess_login%.php$", function(request, server)
+    local response, player = logIn("guest:" .. account(request), server)
+    if player.user.name == player.account then player.user.name = "Guest " .. player.uid end
+    return response
+end)
+
+webPage("maint", "Maintenance", "The beacons are being tended. Please come back in a little while.")
+webPage("download", "A new version", "Build the newest Tarv to go on playing.")
+webPage("forum", "Wardens' forum", "Here the Wardens of the Ember Vale trade tales and tactics.")
+webPage("guide", "A Warden's guide", "Gather heroes, arm them well, and relight the beacons one by one.")
