@@ -1,6 +1,7 @@
 #include "network/HttpClient.h"
 
 #include "app/GameManager.h"
+#include "components/BaseTips.h"
 #include "engine/base/ByteReader.h"
 #include "engine/base/FileUtils.h"
 #include "engine/net/HttpAgent.h"
@@ -8,6 +9,7 @@
 #include "network/HttpHandler.h"
 #include "network/json_serializer.h"
 #include "utils/Crypto.h"
+#include "utils/Lang.h"
 #include "utils/Notification.h"
 #include "utils/Query.h"
 #include "utils/VersionUtil.h"
@@ -167,7 +169,7 @@ void HttpClient::onHttpRequestCompleted(engine::HttpRequest* sent, const engine:
 
 void HttpClient::onFailure(HttpRequest* request) {
     if (request->getResponseType() == kResponseAudio) {
-        // TODO: BaseTips::alert(localText("ChatAudioError"));
+        tips()->alert(localText("ChatAudioError"));
     } else if (request->getShowBusy()) {
         bool first = failedRequests.empty();
         failedRequests.set(request->requestRecord, request);

@@ -54,7 +54,8 @@ int readFile(lua_State* state) {
 // writeFile(folder, name, bytes): replaces it in one step; false on failure.
 int writeFile(lua_State* state) {
     auto path = engine::joinInside(textAt(state, 1), textAt(state, 2));
-    lua_pushboolean(state, path && engine::writeFileAtomically(*path, textAt(state, 3), engine::FileAccess::kOwnerOnly));
+    lua_pushboolean(state,
+                    path && engine::writeFileAtomically(*path, textAt(state, 3), engine::FileAccess::kOwnerOnly));
     return 1;
 }
 

@@ -16,7 +16,8 @@ void send(const server::Response& answer, httplib::Response& response) {
     if (!answer.cookie.empty()) response.set_header("Set-Cookie", answer.cookie);
     if (answer.drop) {
         // Promises a byte that never comes.
-        response.set_content_provider(1, answer.type, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        response.set_content_provider(1, answer.type,
+                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
     } else {
         response.set_content(answer.body, answer.type);
     }
@@ -25,7 +26,8 @@ void send(const server::Response& answer, httplib::Response& response) {
 void serve(const server::Options& options, int wantedPort) {
     server::Services services(options);
     auto handle = [&](const httplib::Request& request, httplib::Response& response) {
-        send(services.answer({request.method, request.path, request.get_header_value("Cookie"), request.body, request.params}),
+        send(services.answer(
+                 {request.method, request.path, request.get_header_value("Cookie"), request.body, request.params}),
              response);
     };
 

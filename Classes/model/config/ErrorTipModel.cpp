@@ -1,5 +1,7 @@
 #include "model/config/ErrorTipModel.h"
 
+#include "components/BaseTips.h"
+
 bool ErrorTipModel::init() {
     for (const TableRow& row : readTable("data/error_tips")) m_tips[row.text(0)] = row.text(1);
     return Model::init();
@@ -10,6 +12,4 @@ std::string ErrorTipModel::getErrorTip(const std::string& code) const {
     return found == m_tips.end() ? std::string() : found->second;
 }
 
-void ErrorTipModel::showErrorTips(const std::string&) const {
-    // TODO: BaseTips::sharedTips()->error(getErrorTip(code));
-}
+void ErrorTipModel::showErrorTips(const std::string& code) const { tips()->error(getErrorTip(code)); }

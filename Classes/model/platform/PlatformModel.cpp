@@ -1,5 +1,6 @@
 #include "model/platform/PlatformModel.h"
 
+#include "components/BaseTips.h"
 #include "engine/base/Settings.h"
 #include "model/platform/AnalyticsManager.h"
 #include "model/platform/PlatformManager.h"
@@ -115,7 +116,7 @@ void PlatformModel::onGetChargeOrder(JsonView, JsonView reply) {
 
 void PlatformModel::buy(unsigned billno, const std::string& token) {
     RechargeInfo* item = m_rechargeInfo;
-    if (!item) return;  // TODO: BaseTips::alert("error");
+    if (!item) return tips()->alert("error");
     AnalyticsManager::sharedAnalyticsManager()->chargeRequst(std::to_string(billno), "",
                                                              engine::toDouble(item->getPrice()), "CNY",
                                                              item->getPoint(), m_config.getPlatform());

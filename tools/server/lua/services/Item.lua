@@ -49,15 +49,6 @@ function Item.compose(player, args)
     local recipe = tables.where("gundam_material_compose", { id = uint(args.id) })
     local product = need(recipe[1], "gone")
     need(player.user.lv >= product.unlockLevel, "level")
-    local data = { items_change = {} }
-    for _, row in ipairs(recipe) do
-        if row.needType == awards.COIN then
-            user.pay(player, { coin = row.needCount })
-            data.coin_change = (data.coin_change or 0) - row.needCount
-        else
-            table.insert(data.items_change, bag.take(player, row.needId, row.needCount))
-        end
-    end
-    data.drops = awards.grantAll(player, { product })
-    return data
+    local used = lists.map(recipe, function(row) return bag.take(player, row.needId, row.needCount) end)
+    return { items_change = used, drops = awards.grantAll(player, { product }) }
 end
