@@ -5,7 +5,7 @@
 
 namespace engine {
 
-HttpAgent::HttpAgent() : m_worker(RefPtr<Worker>::adopt(new Worker)) {}
+HttpAgent::HttpAgent(unsigned answersPerFrame) : m_worker(RefPtr<Worker>::adopt(new Worker(answersPerFrame))) {}
 
 HttpAgent::~HttpAgent() { m_transfer->abort(); }
 

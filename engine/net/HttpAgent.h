@@ -11,7 +11,8 @@ class Worker;
 class HttpAgent : public Object {
 public:
     static HttpAgent* create() { return construct<HttpAgent>(); }
-    HttpAgent();
+    // At most that many requests are answered in a frame.
+    explicit HttpAgent(unsigned answersPerFrame = ~0u);
     // Breaks off the running transfer; nothing more is answered.
     ~HttpAgent() override;
 
