@@ -28,6 +28,8 @@ private:
 class ValueObjcet : public engine::Object, public Notification {
 public:
     virtual void reset() { m_flag = false; }
+    bool getFlag() const { return m_flag; }
+    void setFlag(bool flag) { m_flag = flag; }
 
 protected:
     bool m_flag = false;  // its meaning is up to the record

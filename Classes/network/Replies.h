@@ -40,6 +40,9 @@ void applyDataKey(std::string_view name, JsonView args, JsonView value);
 // The "ts" of the reply being handled.
 int lastResponseTime();
 
+// Opens the positions of both line-ups that the player's level has reached.
+void updateLineUpLocks();
+
 // The default for an error: the tip of the reply's code.
 void showTip(JsonView record, JsonView reply);
 

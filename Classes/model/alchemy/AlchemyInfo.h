@@ -6,8 +6,21 @@ class AlchemyModel;
 
 namespace alchemy {
 
-enum AlchemyType : int { kAlchemyTypeALL, kAlchemyTypeGod, kAlchemyTypeSoil, kAlchemyTypePeople, kAlchemyTypeTaoist, kAlchemyTypeCount };
-enum AlchemyGrade : int { kAlchemyGradeWhite, kAlchemyGradeGreen, kAlchemyGradeBlue, kAlchemyGradePurple, kAlchemyGradeRed };
+enum AlchemyType : int {
+    kAlchemyTypeALL,
+    kAlchemyTypeGod,
+    kAlchemyTypeSoil,
+    kAlchemyTypePeople,
+    kAlchemyTypeTaoist,
+    kAlchemyTypeCount
+};
+enum AlchemyGrade : int {
+    kAlchemyGradeWhite,
+    kAlchemyGradeGreen,
+    kAlchemyGradeBlue,
+    kAlchemyGradePurple,
+    kAlchemyGradeRed
+};
 enum AlchemyPropType : int {
     kAlchemyPropAttack,
     kAlchemyPropDefence,
@@ -45,7 +58,9 @@ class AlchemyEhanceInfo : public RowRecord<AlchemyEhanceInfo> {
 public:
     using RowRecord::RowRecord;
     unsigned getAlchemyLv() const { return unsignedAt(0); }
-    unsigned getCost(int grade) const { return grade >= kAlchemyGradeGreen && grade <= kAlchemyGradeRed ? unsignedAt(grade) : 0; }
+    unsigned getCost(int grade) const {
+        return grade >= kAlchemyGradeGreen && grade <= kAlchemyGradeRed ? unsignedAt(grade) : 0;
+    }
     unsigned getGreenCost() const { return getCost(kAlchemyGradeGreen); }
     unsigned getBlueCost() const { return getCost(kAlchemyGradeBlue); }
     unsigned getPurpleCost() const { return getCost(kAlchemyGradePurple); }

@@ -18,7 +18,9 @@ bool AlchemyModel::init() {
     return Model::init();
 }
 
-float AlchemyModel::getAlchemyPropGrow(unsigned level) const { return m_growth.contains(level) ? m_growth.at(level) : 0; }
+float AlchemyModel::getAlchemyPropGrow(unsigned level) const {
+    return m_growth.contains(level) ? m_growth.at(level) : 0;
+}
 
 unsigned AlchemyModel::getAlchemyEnhanceCost(const Pill* pill) const {
     AlchemyEhanceInfo* row = pill && pill->getBaseInfo() ? m_costs.at(pill->getLevel() + 1) : nullptr;
@@ -30,7 +32,8 @@ unsigned AlchemyModel::statAt(const AlchemyBaseInfo* base, int stat, unsigned le
     return base->getStat(stat) + (stat < GearRow::kGrowingStats ? gained : 0);
 }
 
-void AlchemyModel::getAlchemyProp(const Pill* pill, AlchemyPropType& propA, unsigned& valueA, AlchemyPropType& propB, unsigned& valueB) const {
+void AlchemyModel::getAlchemyProp(const Pill* pill, AlchemyPropType& propA, unsigned& valueA, AlchemyPropType& propB,
+                                  unsigned& valueB) const {
     const AlchemyBaseInfo* base = pill ? pill->getBaseInfo() : nullptr;
     if (!base) return;
     const int first = base->firstStat(0, GearRow::kStats);

@@ -21,7 +21,8 @@ public:
     unsigned getAlchemyEnhanceCost(const Pill* pill) const;
 
     // A pill's first two stats, and its growing one at the next level. Only stats that exist are written.
-    void getAlchemyProp(const Pill* pill, alchemy::AlchemyPropType& propA, unsigned& valueA, alchemy::AlchemyPropType& propB, unsigned& valueB) const;
+    void getAlchemyProp(const Pill* pill, alchemy::AlchemyPropType& propA, unsigned& valueA,
+                        alchemy::AlchemyPropType& propB, unsigned& valueB) const;
     void getAlchemyNextLevelProp(const Pill* pill, alchemy::AlchemyPropType& prop, unsigned& value) const;
 
     // Owned pills, in the same order as equipment.
@@ -36,7 +37,9 @@ public:
     void getAlchemyListByGradeIgnoreID(alchemy::AlchemyGrade grade, unsigned excludeId, engine::Array* out) const;
     // What a line-up position wears, by slot; never null.
     engine::Dictionary* getEquipedsById(unsigned positionId) const { return m_owned.wornOn(positionId); }
-    Pill* getEquipedAlchemyByIdAndType(unsigned positionId, unsigned slot) const { return m_owned.wornIn(positionId, slot); }
+    Pill* getEquipedAlchemyByIdAndType(unsigned positionId, unsigned slot) const {
+        return m_owned.wornIn(positionId, slot);
+    }
 
     // Only reads, into a new record when given none.
     Pill* parseAlchemy(JsonView json, Pill* into = nullptr) const;

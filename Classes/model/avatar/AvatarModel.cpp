@@ -27,7 +27,9 @@ bool AvatarModel::init() {
 }
 
 engine::Array* AvatarModel::findAvatarForWarrior(unsigned wid) const {
-    const auto fits = [&](AvatarInfo* dress) { return dress->getBaseInfo() && dress->getBaseInfo()->getWarriorId() == wid; };
+    const auto fits = [&](AvatarInfo* dress) {
+        return dress->getBaseInfo() && dress->getBaseInfo()->getWarriorId() == wid;
+    };
     return m_owned.values().filter(fits).autoreleased();
 }
 

@@ -30,7 +30,8 @@ unsigned DestinySlot::getCurrentNum() const {
 bool DestinySlot::isCanCollect() const {
     if (isSlotUnlock()) return false;
     WarriorModel* heroes = models()->getWarriorModel();
-    return heroes->getSoulInfoByWID(m_wid) || (heroes->getWarriorCurInfoByWID(m_wid) && !WarriorModel::isFielded(m_wid));
+    return heroes->getSoulInfoByWID(m_wid) ||
+           (heroes->getWarriorCurInfoByWID(m_wid) && !WarriorModel::isFielded(m_wid));
 }
 
 bool DestinySlotAny::canRise() const { return m_owner && !m_owner->isFullLevel() && !m_owner->isEqUserLevel(); }

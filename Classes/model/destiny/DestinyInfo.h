@@ -132,7 +132,9 @@ public:
     void addDestinyUpgradeInfo(DestinyUpgradeInfo* record);
     // Which level record is worked on at that level.
     unsigned getUpgradeIndexByLevel(unsigned level) const;
-    DestinyUpgradeInfo* getCurrentDestinyUpgradeInfo() const { return m_records.at(getUpgradeIndexByLevel(getLevel())); }
+    DestinyUpgradeInfo* getCurrentDestinyUpgradeInfo() const {
+        return m_records.at(getUpgradeIndexByLevel(getLevel()));
+    }
     DestinySlot* getDestinySlotByIndex(unsigned index) const { return slots().at(index); }
     unsigned getDestinySlotCount() const { return slots().size(); }
 

@@ -87,7 +87,7 @@ unsigned DestinyModel::destinyAddProps(warrior::WarriorPropType stat) const {
 
 void DestinyModel::updateDestiny(JsonView json) {
     DestinyInfo* destiny = getDestinyInfoByID(json["destinyId"].asUInt());
-    if (!destiny) return engine::logWarning("destiny {} is unknown", json["destinyId"].asUInt());
+    if (!destiny) return logWarning("destiny {} is unknown", json["destinyId"].asUInt());
     destiny->setLevel(json["level"].asUInt());
     destiny->setRewardTime(json["rewardTs"].asUInt());
     for (unsigned index = 0; index < destiny->getDestinySlotCount(); ++index)
@@ -101,7 +101,7 @@ void DestinyModel::updateDestinys(JsonView array) {
 
 void DestinyModel::rewardDestiny(unsigned id, unsigned time) {
     DestinyInfo* destiny = getDestinyInfoByID(id);
-    if (!destiny) return engine::logWarning("destiny {} is unknown", id);
+    if (!destiny) return logWarning("destiny {} is unknown", id);
     destiny->setRewardTime(time);
     destiny->postNotification("destiny updated");
 }

@@ -17,7 +17,9 @@ EquipCurInfo* EquipCurInfo::create(EquipBaseInfo* base) {
     return piece;
 }
 
-EquipCurInfo* EquipCurInfo::create(unsigned equipId) { return create(models()->getEquipModel()->getEquipBaseInfoByID(equipId)); }
+EquipCurInfo* EquipCurInfo::create(unsigned equipId) {
+    return create(models()->getEquipModel()->getEquipBaseInfoByID(equipId));
+}
 
 void EquipCurInfo::parse(JsonView json) {
     json.read("id", m_id);

@@ -40,7 +40,9 @@ public:
     bool needToEnhance() const;
     // What a line-up position wears, by type; never null.
     engine::Dictionary* getEquipedsById(unsigned positionId) const { return m_owned.wornOn(positionId); }
-    Piece* getEquipedEquipByIdAndType(unsigned positionId, equip::EquipType type) const { return m_owned.wornIn(positionId, type); }
+    Piece* getEquipedEquipByIdAndType(unsigned positionId, equip::EquipType type) const {
+        return m_owned.wornIn(positionId, type);
+    }
 
     // Only reads, into a new record when given none.
     Piece* parseEquip(JsonView json, Piece* into = nullptr) const;
@@ -57,13 +59,15 @@ public:
 
     // Stats.
     float computeEquipInfo(const Piece* piece, equip::EquipPropType prop, bool nextLevel) const;
-    float computeEquipInfo(const Piece* piece, equip::EquipPropType prop, unsigned level, unsigned refineLevel, unsigned advance) const;
+    float computeEquipInfo(const Piece* piece, equip::EquipPropType prop, unsigned level, unsigned refineLevel,
+                           unsigned advance) const;
     // In percent.
     static float getRefineAdditionByLevel(unsigned refineLevel);
     float getTreasureRefineAdditionByLevel(const Piece* piece, equip::EquipPropType prop, unsigned refineLevel) const;
     float getEquipTreasureRefineGrow(unsigned refineLevel) const;
     // A treasure's two passive bonuses, as shares of the wearer's stat. Writes only those that apply.
-    void computeEquipSkill(const Piece* piece, equip::EquipPropType& propA, float& valueA, equip::EquipPropType& propB, float& valueB) const;
+    void computeEquipSkill(const Piece* piece, equip::EquipPropType& propA, float& valueA, equip::EquipPropType& propB,
+                           float& valueB) const;
 
     // What the next enhance level costs in coins, in the enhance item, and for a treasure.
     unsigned getEquipEnhanceCost(const Piece* piece) const;
@@ -78,10 +82,18 @@ public:
     unsigned getEquipRefineExpByLevelGrade(unsigned level, int grade) const { return m_refining.step(level, grade); }
     unsigned getEquipRefineCurExp(unsigned exp, int grade) const { return m_refining.inside(exp, grade); }
     unsigned getRefineLevelByExpGrade(unsigned exp, int grade) const { return m_refining.level(exp, grade); }
-    unsigned getEquipTreasureRefineExpByLevelGrade(unsigned level, int grade) const { return m_treasureRefining.step(level, grade); }
-    unsigned getEquipTreasureRefineCurExp(unsigned exp, int grade) const { return m_treasureRefining.inside(exp, grade); }
-    unsigned getTreasureRefineLevelByExpGrade(unsigned exp, int grade) const { return m_treasureRefining.level(exp, grade); }
-    bool isRefineMaxLevel(equip::EquipType type, unsigned exp, int grade) const { return getRefineTable(type).isAtTop(exp, grade); }
+    unsigned getEquipTreasureRefineExpByLevelGrade(unsigned level, int grade) const {
+        return m_treasureRefining.step(level, grade);
+    }
+    unsigned getEquipTreasureRefineCurExp(unsigned exp, int grade) const {
+        return m_treasureRefining.inside(exp, grade);
+    }
+    unsigned getTreasureRefineLevelByExpGrade(unsigned exp, int grade) const {
+        return m_treasureRefining.level(exp, grade);
+    }
+    bool isRefineMaxLevel(equip::EquipType type, unsigned exp, int grade) const {
+        return getRefineTable(type).isAtTop(exp, grade);
+    }
     // Whether all the bag's refine items of its type would raise its level.
     bool getEquipRefineIsCanUpLevel(const Piece* piece) const;
     engine::Array* getEquipRefineItemInfoByType(equip::EquipType type) const;

@@ -17,7 +17,9 @@ static unsigned nextLevelCost(const DictionaryOf<Costs>& table, const EquipCurIn
 
 unsigned EquipModel::getEquipEnhanceCost(const Piece* piece) const { return nextLevelCost(m_coinCosts, piece); }
 unsigned EquipModel::getEquipEnhanceItemCost(const Piece* piece) const { return nextLevelCost(m_itemCosts, piece); }
-unsigned EquipModel::getEquipTreasureEnhanceCost(const Piece* piece) const { return nextLevelCost(m_treasureCosts, piece); }
+unsigned EquipModel::getEquipTreasureEnhanceCost(const Piece* piece) const {
+    return nextLevelCost(m_treasureCosts, piece);
+}
 
 EquipRefineItemInfo* EquipModel::findRefineItem(unsigned itemId) const {
     return m_refineItems.find([&](EquipRefineItemInfo* row) { return row->getItemId() == itemId; });
@@ -48,14 +50,17 @@ bool EquipModel::getEquipRefineIsCanUpLevel(const Piece* piece) const {
 }
 
 engine::Array* EquipModel::getEquipedAdvances(unsigned recipeId, unsigned rank) const {
-    const auto matches = [&](EquipAdvanceRecipe* row) { return row->getRecipeId() == recipeId && row->getRank() == rank; };
+    const auto matches = [&](EquipAdvanceRecipe* row) {
+        return row->getRecipeId() == recipeId && row->getRank() == rank;
+    };
     return m_recipes.filter(matches).autoreleased();
 }
 
 void EquipModel::getEquipListByTypeSmriti(EquipType type, unsigned excludeId, engine::Array* out) const {
     const float threshold = configFloat("EQUIPCHANGELV");
     const auto canGive = [&](Piece* piece) {
-        return static_cast<float>(piece->getLevel()) > threshold && !piece->isEquiped() && EquipSmritiItemInfo::hasGrade(piece->getGrade());
+        return static_cast<float>(piece->getLevel()) > threshold && !piece->isEquiped() &&
+               EquipSmritiItemInfo::hasGrade(piece->getGrade());
     };
     fillArray(out, m_owned.ofType(type, excludeId).filter(canGive));
 }
@@ -68,13 +73,15 @@ EquipSmritiItemInfo* EquipModel::findSmritiDataByForm(int grade, unsigned level)
 }
 
 unsigned EquipModel::getSmritiLv(const Piece* source, const Piece* target) const {
-    EquipSmritiItemInfo* row = source && target ? findSmritiDataByForm(source->getGrade(), source->getLevel()) : nullptr;
+    EquipSmritiItemInfo* row =
+        source && target ? findSmritiDataByForm(source->getGrade(), source->getLevel()) : nullptr;
     return row ? row->getTargetLevel(source->getGrade(), target->getGrade()) : 0;
 }
 
 void EquipModel::sellEquip(Piece* piece) {
     if (!piece) return;
-    prompts::confirmIf(piece->getGrade() > kEquipGradeBlue, "ConfirmSellEquip", {this, [this, id = piece->getId()] { doSellEquip(id); }});
+    prompts::confirmIf(piece->getGrade() > kEquipGradeBlue, "ConfirmSellEquip",
+                       {this, [this, id = piece->getId()] { doSellEquip(id); }});
 }
 
 void EquipModel::doSellEquip(unsigned id) { httpClient()->sellEquips(id, {this, &EquipModel::sellEquipCallBack}); }

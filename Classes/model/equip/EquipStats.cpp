@@ -34,7 +34,8 @@ float EquipModel::computeEquipInfo(const Piece* piece, EquipPropType prop, bool 
     return computeEquipInfo(piece, prop, piece->getLevel() + nextLevel, piece->getRefineLevel(), piece->getAdvance());
 }
 
-float EquipModel::computeEquipInfo(const Piece* piece, EquipPropType prop, unsigned level, unsigned refineLevel, unsigned advance) const {
+float EquipModel::computeEquipInfo(const Piece* piece, EquipPropType prop, unsigned level, unsigned refineLevel,
+                                   unsigned advance) const {
     const EquipBaseInfo* base = piece ? piece->getBaseInfo() : nullptr;
     if (!base) return 0;
     const auto grown = [&](unsigned start, float rate) {
@@ -44,10 +45,13 @@ float EquipModel::computeEquipInfo(const Piece* piece, EquipPropType prop, unsig
     };
     if (base->isTreasure() && prop == kEquipPropForce) return grown(base->getForce(), base->getForceGrowCaculate());
     if (!isGrowing(prop)) return static_cast<float>(base->getStat(prop));
-    return base->isTreasure() ? getTreasureRefineAdditionByLevel(piece, prop, refineLevel) : grown(base->getStat(prop), base->getGrow());
+    return base->isTreasure() ? getTreasureRefineAdditionByLevel(piece, prop, refineLevel)
+                              : grown(base->getStat(prop), base->getGrow());
 }
 
-float EquipModel::getRefineAdditionByLevel(unsigned refineLevel) { return (static_cast<float>(refineLevel) * 0.025f + 1) * 100; }
+float EquipModel::getRefineAdditionByLevel(unsigned refineLevel) {
+    return (static_cast<float>(refineLevel) * 0.025f + 1) * 100;
+}
 
 float EquipModel::getTreasureRefineAdditionByLevel(const Piece* piece, EquipPropType prop, unsigned refineLevel) const {
     const EquipBaseInfo* base = piece ? piece->getBaseInfo() : nullptr;
@@ -57,11 +61,13 @@ float EquipModel::getTreasureRefineAdditionByLevel(const Piece* piece, EquipProp
 }
 
 float EquipModel::getEquipTreasureRefineGrow(unsigned refineLevel) const {
-    auto* found = m_treasureGrowth.find([&](EquipTreasureRefineGrowInfo* row) { return row->getLevel() == refineLevel; });
+    auto* found =
+        m_treasureGrowth.find([&](EquipTreasureRefineGrowInfo* row) { return row->getLevel() == refineLevel; });
     return found ? found->getGrowSum() : 0;
 }
 
-void EquipModel::computeEquipSkill(const Piece* piece, EquipPropType& propA, float& valueA, EquipPropType& propB, float& valueB) const {
+void EquipModel::computeEquipSkill(const Piece* piece, EquipPropType& propA, float& valueA, EquipPropType& propB,
+                                   float& valueB) const {
     if (!piece || !piece->getBaseInfo() || !piece->getBaseInfo()->isTreasure()) return;
     const EquipSkillInfo* info = getEquipSkillInfoByID(piece->getEquipId());
     if (!info) return;

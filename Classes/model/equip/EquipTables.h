@@ -4,8 +4,22 @@
 
 namespace equip {
 
-enum EquipType : int { kEquipTypeALL, kEquipTypeWeapon, kEquipTypeArmor, kEquipTypeOrnament, kEquipTypeTreasure, kEquipTypeCount };
-enum EquipGrade : int { kEquipGradeWhite, kEquipGradeGreen, kEquipGradeBlue, kEquipGradePurple, kEquipGradeRed, kEquipGradeGold };
+enum EquipType : int {
+    kEquipTypeALL,
+    kEquipTypeWeapon,
+    kEquipTypeArmor,
+    kEquipTypeOrnament,
+    kEquipTypeTreasure,
+    kEquipTypeCount
+};
+enum EquipGrade : int {
+    kEquipGradeWhite,
+    kEquipGradeGreen,
+    kEquipGradeBlue,
+    kEquipGradePurple,
+    kEquipGradeRed,
+    kEquipGradeGold
+};
 enum EquipPropType : int {
     kEquipPropAttack,
     kEquipPropDefence,
@@ -103,7 +117,8 @@ public:
     static bool hasGrade(int grade) { return grade >= kEquipGradePurple && grade <= kEquipGradeGold; }
     unsigned getSourceLevel(int grade) const { return hasGrade(grade) ? unsignedAt(firstColumn(grade)) : 0; }
     unsigned getTargetLevel(int source, int target) const {
-        return hasGrade(source) && hasGrade(target) ? unsignedAt(firstColumn(source) + 1 + target - kEquipGradePurple) : 0;
+        return hasGrade(source) && hasGrade(target) ? unsignedAt(firstColumn(source) + 1 + target - kEquipGradePurple)
+                                                    : 0;
     }
 
 private:

@@ -61,8 +61,12 @@ public:
     formation::PositionInfo* getPositionInfoByIndex(unsigned index) const { return m_positions.at(index); }
     formation::PositionInfo* getUnlockedPositionInfoByIndex(unsigned index) const { return m_open.at(index); }
     formation::PositionInfo* getPositionInfoById(unsigned id) const { return find(&formation::PositionInfo::id, id); }
-    formation::PositionInfo* getPositionInfoByWid(unsigned wid) const { return find(&formation::PositionInfo::wid, wid); }
-    formation::PositionInfo* getPositionInfoByPid(unsigned slot) const { return find(&formation::PositionInfo::pid, slot); }
+    formation::PositionInfo* getPositionInfoByWid(unsigned wid) const {
+        return find(&formation::PositionInfo::wid, wid);
+    }
+    formation::PositionInfo* getPositionInfoByPid(unsigned slot) const {
+        return find(&formation::PositionInfo::pid, slot);
+    }
 
     bool isWarriorBattle(unsigned wid) const { return getPositionInfoByWid(wid); }
     // Their ids, as engine::Integer.

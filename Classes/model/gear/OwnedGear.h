@@ -37,7 +37,8 @@ public:
     }
     Piece* wornIn(unsigned positionId, unsigned slot) const { return DictionaryOf<Piece>(wornOn(positionId)).at(slot); }
     void wear(Piece* piece) {
-        if (piece && piece->isEquiped() && piece->getBaseInfo()) wornOn(piece->getPid())->setObject(piece, piece->getSlot());
+        if (piece && piece->isEquiped() && piece->getBaseInfo())
+            wornOn(piece->getPid())->setObject(piece, piece->getSlot());
     }
     // In a swap the slot may already hold the successor, which stays.
     void takeOff(Piece* piece) {
@@ -88,7 +89,7 @@ public:
 
 private:
     static bool isKnown(Piece* piece) {
-        if (!piece->getBaseInfo()) engine::logWarning("gear {} is of an unknown kind", piece->getId());
+        if (!piece->getBaseInfo()) logWarning("gear {} is of an unknown kind", piece->getId());
         return piece->getBaseInfo() != nullptr;
     }
 
@@ -120,7 +121,8 @@ private:
         piece->parse(json);
         const bool known = isKnown(piece);
         const bool moved = place() != std::pair(oldPosition, oldSlot);
-        if ((moved || !known) && wornIn(oldPosition, oldSlot) == piece) wornOn(oldPosition)->removeObjectForKey(oldSlot);
+        if ((moved || !known) && wornIn(oldPosition, oldSlot) == piece)
+            wornOn(oldPosition)->removeObjectForKey(oldSlot);
         if (!known) {
             remove(piece->getId(), true);
             return;

@@ -11,7 +11,8 @@ bool GundamEngineerFModel::init() {
 
 void GundamEngineerFModel::parseFomations(JsonView json) {
     m_positions.clear();
-    for (unsigned pos = 1; pos <= kPositions; ++pos) m_positions.add(engine::construct<Position>(pos, engineerAt(json, pos)));
+    for (unsigned pos = 1; pos <= kPositions; ++pos)
+        m_positions.add(engine::construct<Position>(pos, engineerAt(json, pos)));
     setSynced();
     updateLockStatus(false);
     postNotification(kUpdateEvent);

@@ -46,7 +46,8 @@ void GundamInfo::readCells(JsonView cells) {
         m_filledCells.erase(cell);
         if (!filled.asBool()) continue;
         m_filledCells.insert(cell);
-        if (GundamPromoteNeed* need = models()->getGundamModel()->getPromoteNeedById(this, cell)) m_refinedRate += need->getAdd();
+        if (GundamPromoteNeed* need = models()->getGundamModel()->getPromoteNeedById(this, cell))
+            m_refinedRate += need->getAdd();
     }
 }
 
@@ -81,7 +82,9 @@ warrior::WarriorCurInfo* GundamInfo::getEquipedWarrior() const {
     return position ? models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid) : nullptr;
 }
 
-skill::Skill* GundamInfo::getSkill() const { return m_base ? models()->getSkillModel()->getSkill(m_base->getSkillId()) : nullptr; }
+skill::Skill* GundamInfo::getSkill() const {
+    return m_base ? models()->getSkillModel()->getSkill(m_base->getSkillId()) : nullptr;
+}
 
 bool GundamFragInfo::init(unsigned configId, int num) {
     m_id = configId;

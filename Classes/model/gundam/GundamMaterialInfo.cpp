@@ -24,7 +24,8 @@ item::ItemInfo* GundamMaterialInfo::getItemInfo() const {
 
 engine::Array* GundamMaterialInfo::getNeedItemArr() const {
     if (m_ingredients.empty()) {
-        for (GundamMaterialBaseInfo* line : m_lines) m_ingredients.add(item::ItemInfo::create(line->getNeedId(), line->getNeedNum()));
+        for (GundamMaterialBaseInfo* line : m_lines)
+            m_ingredients.add(item::ItemInfo::create(line->getNeedId(), line->getNeedNum()));
     }
     return m_ingredients;
 }

@@ -63,7 +63,8 @@ GundamInfo* GundamModel::getGundamByFid(unsigned positionId) const {
 
 ArrayOf<GundamInfo> GundamModel::sorted() const {
     const auto rank = [](GundamInfo* gundam) {
-        return std::tuple(gradeOf(gundam), gundam->getLevel(), gundam->getUpLevel(), gundam->getBaseInfo()->getConfigId());
+        return std::tuple(gradeOf(gundam), gundam->getLevel(), gundam->getUpLevel(),
+                          gundam->getBaseInfo()->getConfigId());
     };
     const auto gundams = m_owned.values().filter([](GundamInfo* gundam) { return gundam->getBaseInfo(); });
     gundams.sort([&](GundamInfo* a, GundamInfo* b) { return rank(a) > rank(b); });
@@ -153,7 +154,9 @@ engine::Array* GundamModel::getPromoteNeeds(const GundamInfo* gundam) const {
 }
 
 GundamPromoteNeed* GundamModel::getPromoteNeedById(const GundamInfo* gundam, unsigned cell) const {
-    return ArrayOf<GundamPromoteNeed>(getPromoteNeeds(gundam)).find([&](GundamPromoteNeed* need) { return need->getId() == cell; });
+    return ArrayOf<GundamPromoteNeed>(getPromoteNeeds(gundam)).find([&](GundamPromoteNeed* need) {
+        return need->getId() == cell;
+    });
 }
 
 unsigned GundamModel::getGundamNumForPromote(const GundamInfo* gundam, int) const {
@@ -170,9 +173,11 @@ bool GundamModel::isPromoteAvalible(const GundamInfo* gundam) const {
     unsigned cell = 0;
     for (GundamPromoteNeed* need : ArrayOf<GundamPromoteNeed>(getPromoteNeeds(gundam))) {
         if (gundam->getRefinedWithIndex(++cell)) continue;
-        if (need->getType() == GundamPromoteNeed::kItem && models()->getItemModel()->getItemNum(need->getNeedId()) < need->getNum())
+        if (need->getType() == GundamPromoteNeed::kItem &&
+            models()->getItemModel()->getItemNum(need->getNeedId()) < need->getNum())
             return false;
-        if (need->getType() == GundamPromoteNeed::kSameGundam && getGundamNumForPromote(gundam) < need->getNum()) return false;
+        if (need->getType() == GundamPromoteNeed::kSameGundam && getGundamNumForPromote(gundam) < need->getNum())
+            return false;
     }
     return gundam->canPromte();
 }
@@ -188,7 +193,9 @@ GundamInfo* GundamModel::getNextLevelGundam(const GundamInfo* gundam) const {
 
 void GundamModel::sortedGundamFrags(engine::Array* out, bool) const {
     const ArrayOf<GundamFragInfo> fragments = m_fragments.values();
-    fragments.sort([](GundamFragInfo* a, GundamFragInfo* b) { return std::pair(gradeOf(a), a->getId()) > std::pair(gradeOf(b), b->getId()); });
+    fragments.sort([](GundamFragInfo* a, GundamFragInfo* b) {
+        return std::pair(gradeOf(a), a->getId()) > std::pair(gradeOf(b), b->getId());
+    });
     fillArray(out, fragments);
 }
 

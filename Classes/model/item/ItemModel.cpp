@@ -73,7 +73,8 @@ void ItemModel::parseItems(JsonView array) {
 
 void ItemModel::addItemInorder(ItemInfo* stack) {
     const auto rank = [](ItemInfo* each) {
-        return std::tuple(each->getBaseInfo()->getOrderPriority(), each->getBaseInfo()->getItemGrade(), each->getItemId());
+        return std::tuple(each->getBaseInfo()->getOrderPriority(), each->getBaseInfo()->getItemGrade(),
+                          each->getItemId());
     };
     insertBefore(m_bag, stack, [&](ItemInfo* other) { return rank(other) <= rank(stack); });
 }
@@ -122,5 +123,5 @@ void ItemModel::useItem(ItemInfo* stack) {
     const unsigned key = base->getUseItemId();
     if (key != 0 && (!getItemInfoByID(key) || getItemNum(key) < base->getUseItemNum()))
         return globalEvents()->postNotification("not enough items", engine::Integer::create(key));
-    httpClient()->useItem(stack->getItemId(), "");
+    httpClient()->useItem(stack->getItemId());
 }

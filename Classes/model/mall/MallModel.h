@@ -3,4 +3,7 @@
 #include "model/Model.h"
 
 // TODO: placeholder.
-class MallModel : public Model {};
+class MallModel : public Model {
+public:
+    ValueObjcet* getProductBaseByItemId(unsigned) const { return nullptr; }
+};

@@ -74,20 +74,24 @@ void FormationInfo::parseEngineers(JsonView json) {
 
 void FormationInfo::parseGear(JsonView json) {
     const auto isKnown = [](auto* record) {
-        if (record && !record->getBaseInfo()) logWarning("another player's gear {} is of an unknown kind", record->getId());
+        if (record && !record->getBaseInfo())
+            logWarning("another player's gear {} is of an unknown kind", record->getId());
         return record && record->getBaseInfo();
     };
     m_equips.clear();
     for (JsonView sent : json["equips"].elements()) {
-        if (auto* piece = models()->getEquipModel()->parseEquip(sent); isKnown(piece)) m_equips.set(piece->getId(), piece);
+        if (auto* piece = models()->getEquipModel()->parseEquip(sent); isKnown(piece))
+            m_equips.set(piece->getId(), piece);
     }
     m_pills.clear();
     for (JsonView sent : json["alchemyPills"].elements()) {
-        if (auto* pill = models()->getAlchemyModel()->parseAlchemy(sent); isKnown(pill)) m_pills.set(pill->getId(), pill);
+        if (auto* pill = models()->getAlchemyModel()->parseAlchemy(sent); isKnown(pill))
+            m_pills.set(pill->getId(), pill);
     }
     m_gundams.clear();
     for (JsonView sent : json["gundams"].elements()) {
-        if (auto* gundam = models()->getGundamModel()->parseGundam(sent); isKnown(gundam)) m_gundams.set(gundam->getFid(), gundam);
+        if (auto* gundam = models()->getGundamModel()->parseGundam(sent); isKnown(gundam))
+            m_gundams.set(gundam->getFid(), gundam);
     }
     m_stars.clear();
     for (JsonView sent : json["stars"].elements()) {
@@ -120,11 +124,13 @@ int FormationInfo::getSpecialSkillLv(const skill::Skill* skill) const {
 bool FormationInfo::checkFateActivated(const warrior::FateInfo* fate) const {
     if (!fate) return false;
     if (fate->fateType == warrior::kFateTypeWarrior)
-        return !fate->partnerIds.find([&](engine::Integer* partner) { return !m_heroes.contains(partner->getValue()); });
+        return !fate->partnerIds.find(
+            [&](engine::Integer* partner) { return !m_heroes.contains(partner->getValue()); });
     if (fate->fateType != warrior::kFateTypeEquip || !m_heroes.contains(fate->ownerId)) return false;
     equip::EquipBaseInfo* wanted = models()->getEquipModel()->getEquipBaseInfoByID(fate->equipResId);
     PositionInfo* position = m_positions.find([&](PositionInfo* each) { return each->wid == fate->ownerId; });
-    equip::EquipCurInfo* worn = wanted && position ? getEquipInfoByPidAndType(position->id, wanted->getEquipType()) : nullptr;
+    equip::EquipCurInfo* worn =
+        wanted && position ? getEquipInfoByPidAndType(position->id, wanted->getEquipType()) : nullptr;
     return worn && worn->getBaseInfo()->getResId() == wanted->getResId();
 }
 
@@ -135,7 +141,8 @@ equip::EquipCurInfo* FormationInfo::getEquipInfoByPidAndType(unsigned positionId
 }
 
 alchemy::AlchemyCurInfo* FormationInfo::getAlchemyInfoByPidAndPos(unsigned positionId, unsigned slot) const {
-    return m_pills.find([&](alchemy::AlchemyCurInfo* pill) { return pill->getPid() == positionId && pill->getPos() == slot; });
+    return m_pills.find(
+        [&](alchemy::AlchemyCurInfo* pill) { return pill->getPid() == positionId && pill->getPos() == slot; });
 }
 
 OtherGundamInfo* FormationInfo::getGundamInfoInformated() const {

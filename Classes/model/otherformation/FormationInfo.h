@@ -77,7 +77,9 @@ public:
     engine::Array* getEngineerArr() const { return m_engineers; }
     GundamEFInfo* getEngineerWarriorByWid(unsigned wid) const;
     stars::StarCurInfo* findStarByPos(unsigned box) const { return stars::findByBox(m_stars, box); }
-    float getPropByPType(stars::StarPType side, stars::StarPropType prop) const { return stars::sumProp(m_stars, side, prop); }
+    float getPropByPType(stars::StarPType side, stars::StarPropType prop) const {
+        return stars::sumProp(m_stars, side, prop);
+    }
 
 private:
     // Null for an unknown hero.

@@ -22,7 +22,9 @@ public:
 
     // Never null: empty until a reply fills it in place.
     otherFormation::FormationInfo* getForamtionInfoByUid(unsigned uid);
-    void parseOtherFomations(JsonView json, unsigned time) { getForamtionInfoByUid(json["uid"].asUInt())->parse(json, time); }
+    void parseOtherFomations(JsonView json, unsigned time) {
+        getForamtionInfoByUid(json["uid"].asUInt())->parse(json, time);
+    }
 
     otherFormation::RobotFormationInfo* getRobotFormationByFid(unsigned fid) const { return m_robotRows.at(fid); }
     // Never null; its heroes stand at that level.

@@ -42,7 +42,9 @@ void WarriorPropInfo::computeAtLevel(unsigned level) {
     const unsigned realGrade = baseInfo->getRealGrade();
     lv = std::clamp(level, 1u, unsigned{std::numeric_limits<std::uint16_t>::max()});
     exp = models()->getWarriorModel()->getWarriorAddExp(lv, realGrade);
-    const auto stat = [&](unsigned basic, float add) { return WarriorModel::computeBasicAddProps(realGrade, basic, add, lv, uplv); };
+    const auto stat = [&](unsigned basic, float add) {
+        return WarriorModel::computeBasicAddProps(realGrade, basic, add, lv, uplv);
+    };
     hp = stat(baseInfo->getBasicHp(), baseInfo->getBasicHpAdd());
     att = stat(baseInfo->getBasicAttack(), baseInfo->getBasicAttackAdd());
     def = stat(baseInfo->getBasicDefence(), baseInfo->getBasicDefenceAdd());

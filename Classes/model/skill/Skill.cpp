@@ -38,10 +38,10 @@ float Skill::getForceRatio(unsigned level) const {
         return static_cast<float>(((1.0f + steps * perLevel) * strength - 1.0) * kWeight);
     };
     switch (grade) {
-        case kSkillGradeRed: return kWeight * ((1.0f + steps * 0.05f) * 2 - 1.0f);
-        case kSkillGradePurple: return ratio(0.0375f, 1.78);
-        case kSkillGradeBlue: return ratio(0.0375f, 1.59);
-        default: return ratio(0.0325f, 1.42);
+    case kSkillGradeRed: return kWeight * ((1.0f + steps * 0.05f) * 2 - 1.0f);
+    case kSkillGradePurple: return ratio(0.0375f, 1.78);
+    case kSkillGradeBlue: return ratio(0.0375f, 1.59);
+    default: return ratio(0.0325f, 1.42);
     }
 }
 

@@ -73,7 +73,8 @@ struct SkillUpInfo : ValueObjcet {
 };
 
 struct SkillColorConfig : ValueObjcet {
-    explicit SkillColorConfig(const TableRow& row = {}) : top(row.asColor(1)), bottom(row.asColor(2)), color(row.asColor(3)) {}
+    explicit SkillColorConfig(const TableRow& row = {})
+        : top(row.asColor(1)), bottom(row.asColor(2)), color(row.asColor(3)) {}
     static SkillColorConfig* create() { return engine::construct<SkillColorConfig>(); }
 
     engine::Color3B top, bottom, color;

@@ -19,7 +19,8 @@ static std::pair<StarPropType, Value> firstPositive(std::initializer_list<std::p
 }
 
 std::pair<StarPropType, unsigned> StarBaseInfo::getMainStat() const {
-    return firstPositive<unsigned>({{kStarPropAttack, getAttack()}, {kStarPropDefence, getDefence()}, {kStarPropHp, getHp()}});
+    return firstPositive<unsigned>(
+        {{kStarPropAttack, getAttack()}, {kStarPropDefence, getDefence()}, {kStarPropHp, getHp()}});
 }
 
 std::pair<StarPropType, float> StarBaseInfo::getAddedStat() const {
@@ -50,9 +51,11 @@ unsigned StarCurInfo::mainStatAt(unsigned level) const {
     if (start == 0) return 0;
     const float rate = m_base->getGrow();
     // The present level chooses the formula, also for the preview of the next.
-    const float gained = m_level <= kCurveTop
-        ? static_cast<float>((growth::power(3 * level + 116) - 1) * configFloat("star_grow_ratio") * rate)
-        : rate * (configFloat("star_grow_ratio1") + configFloat("star_grow_ratio2") * static_cast<float>(3 * level - 63));
+    const float gained =
+        m_level <= kCurveTop
+            ? static_cast<float>((growth::power(3 * level + 116) - 1) * configFloat("star_grow_ratio") * rate)
+            : rate * (configFloat("star_grow_ratio1") +
+                      configFloat("star_grow_ratio2") * static_cast<float>(3 * level - 63));
     return growth::truncate((static_cast<float>(start) + gained) * 1.3 / 12);
 }
 

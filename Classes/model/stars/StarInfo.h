@@ -102,7 +102,9 @@ public:
     using RowRecord::RowRecord;
     unsigned getLv() const { return unsignedAt(0); }
     unsigned getUlv() const { return unsignedAt(1); }
-    unsigned getNeed(int grade) const { return grade >= kStarGradeGreen && grade <= kStarGradeRed ? unsignedAt(1 + grade) : 0; }
+    unsigned getNeed(int grade) const {
+        return grade >= kStarGradeGreen && grade <= kStarGradeRed ? unsignedAt(1 + grade) : 0;
+    }
 };
 
 // The power that each side has from a player level on.

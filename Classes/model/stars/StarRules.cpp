@@ -72,7 +72,8 @@ StarEnhanceInfo* StarsModel::getNewxEnhance() const {
     const unsigned limit = getMaxEnhanceLv();
     StarEnhanceInfo* next = nullptr;
     for (StarEnhanceInfo* row : m_levels) {
-        const bool better = next ? row->getUlv() == next->getUlv() && row->getLv() > next->getLv() : row->getLv() > limit;
+        const bool better =
+            next ? row->getUlv() == next->getUlv() && row->getLv() > next->getLv() : row->getLv() > limit;
         if (better) next = row;
     }
     return next;
@@ -97,7 +98,8 @@ unsigned StarsModel::findStarTypeNum(const Star* star) const {
     const StarBaseInfo* own = star ? star->getBaseInfo() : nullptr;
     if (!own) return 0;
     const auto isAlike = [&](Star* other) {
-        return other->isInlaid() && other->isOfSide(own->getPType()) && other->getBaseInfo()->getType() == own->getType();
+        return other->isInlaid() && other->isOfSide(own->getPType()) &&
+               other->getBaseInfo()->getType() == own->getType();
     };
     return m_bag.filter(isAlike).size();
 }

@@ -14,7 +14,9 @@ constexpr const char* kBagEvent = "starBag update ";
 constexpr const char* kStarEvent = "starDATA update ";
 
 void sortStars(const ArrayOf<StarCurInfo>& list) {
-    const auto rank = [](StarCurInfo* star) { return std::tuple(star->getPos(), star->getGrade(), star->getLv(), star->getSid()); };
+    const auto rank = [](StarCurInfo* star) {
+        return std::tuple(star->getPos(), star->getGrade(), star->getLv(), star->getSid());
+    };
     list.sort([&](StarCurInfo* a, StarCurInfo* b) { return rank(a) > rank(b); });
 }
 
@@ -155,7 +157,8 @@ void StarsModel::starDecompose(engine::Array* chosen) {
     if (!chosen) return;
     m_selection = chosen->copy();
     if (m_selection.empty()) return prompts::tip(localText("StarDecomposeNoSelect"));
-    const bool valuable = m_selection.find([](Star* star) { return star->getGrade() > kStarGradeBlue || star->getLv() > 1; });
+    const bool valuable =
+        m_selection.find([](Star* star) { return star->getGrade() > kStarGradeBlue || star->getLv() > 1; });
     prompts::confirmIf(valuable, "ConfirmDecomposeStar", {this, &StarsModel::doDecompose});
 }
 

@@ -40,7 +40,9 @@ public:
     Star* findStarByPos(unsigned box) const { return stars::findByBox(m_bag, box); }
     // How many of its type are inlaid on its side.
     unsigned findStarTypeNum(const Star* star) const;
-    float getPropByPType(stars::StarPType side, stars::StarPropType prop) const { return stars::sumProp(m_bag, side, prop); }
+    float getPropByPType(stars::StarPType side, stars::StarPropType prop) const {
+        return stars::sumProp(m_bag, side, prop);
+    }
     // These three append stars that are not inlaid.
     void getSeleteBagStarsNotUser(engine::Array* out) const;
     void getSellStars(engine::Array* out, stars::StarGrade grade) const;

@@ -41,10 +41,13 @@ bool TitleModel::getDailyRewardReceived() const {
     return m_info->m_salaryTime >= TimeUtil::getStartTimeOfToday(serverTime());
 }
 
-bool TitleModel::getTitleRewardIsReceivedById(unsigned level) const { return std::ranges::count(m_info->m_drawn, level) > 0; }
+bool TitleModel::getTitleRewardIsReceivedById(unsigned level) const {
+    return std::ranges::count(m_info->m_drawn, level) > 0;
+}
 
 int TitleModel::getTitleRewardReceiveNum() const {
-    const auto reached = m_rewards.filter([&](TitleRewardInfo* row) { return row->getTitleLevel() <= m_info->m_level; });
+    const auto reached =
+        m_rewards.filter([&](TitleRewardInfo* row) { return row->getTitleLevel() <= m_info->m_level; });
     return std::max(0, static_cast<int>(reached.size()) - static_cast<int>(m_info->m_drawn.size()));
 }
 

@@ -72,7 +72,7 @@ private:
 
     void addStars(unsigned slot) {
         formation::FormationUnLockConfig* row = models()->getFormationModel()->getUnlockConfig(slot);
-        if (!row) return engine::logWarning("line-up slot {} is unknown", slot);
+        if (!row) return logWarning("line-up slot {} is unknown", slot);
         const auto total = [&](stars::StarPropType prop) {
             return models()->getStarsModel()->getPropByPType(stars::StarPType(row->starType), prop);
         };
@@ -92,11 +92,11 @@ private:
     void addEquipment(unsigned positionId) {
         for (EquipCurInfo* piece : DictionaryOf<EquipCurInfo>(models()->getEquipModel()->getEquipedsById(positionId))) {
             switch (piece->getBaseInfo()->getEquipType()) {
-                case kEquipTypeWeapon: addPiece(piece, kAttack); break;
-                case kEquipTypeArmor: addPiece(piece, kDefence); break;
-                case kEquipTypeOrnament: addPiece(piece, kHp); break;
-                case kEquipTypeTreasure: addTreasure(piece); break;
-                default: break;
+            case kEquipTypeWeapon: addPiece(piece, kAttack); break;
+            case kEquipTypeArmor: addPiece(piece, kDefence); break;
+            case kEquipTypeOrnament: addPiece(piece, kHp); break;
+            case kEquipTypeTreasure: addTreasure(piece); break;
+            default: break;
             }
         }
     }
@@ -117,7 +117,8 @@ private:
 
     void addPills(unsigned positionId) {
         AlchemyModel* pills = models()->getAlchemyModel();
-        for (alchemy::AlchemyCurInfo* pill : DictionaryOf<alchemy::AlchemyCurInfo>(pills->getEquipedsById(positionId))) {
+        for (alchemy::AlchemyCurInfo* pill :
+             DictionaryOf<alchemy::AlchemyCurInfo>(pills->getEquipedsById(positionId))) {
             alchemy::AlchemyPropType stats[] = {alchemy::kAlchemyPropTotal, alchemy::kAlchemyPropTotal};
             unsigned values[2] = {};
             pills->getAlchemyProp(pill, stats[0], values[0], stats[1], values[1]);
@@ -156,9 +157,9 @@ unsigned WarriorCurInfo::computeWarriorFinalProps(WarriorPropType type) const {
     Totals totals(*this);
     if (models()->getWarriorModel()->isMyWarrior(this)) totals.addBonuses();
     if (type >= kPropTypeAttak && type < kPropTypeAll) return growth::truncate(totals[type]);
-    return WarriorModel::computeWarriorForce(totals[kHp], totals[kForce], totals[kAttack], totals[kDefence], totals[kSpeed],
-                                             totals[kDodge], totals[kBlock], totals[kCritical],
-                                             models()->getSkillModel()->getForceRatio(m_base->getSkillId(), m_skillLevel));
+    return WarriorModel::computeWarriorForce(
+        totals[kHp], totals[kForce], totals[kAttack], totals[kDefence], totals[kSpeed], totals[kDodge], totals[kBlock],
+        totals[kCritical], models()->getSkillModel()->getForceRatio(m_base->getSkillId(), m_skillLevel));
 }
 
 }  // namespace warrior

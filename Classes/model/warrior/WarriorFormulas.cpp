@@ -17,11 +17,12 @@ constexpr float kLeastShareTaken = 0.001f;
 
 float WarriorModel::growRate(unsigned realGrade) const {
     if (WarriorGrowInfo* row = m_growth.at(realGrade)) return row->getGrowRate();
-    engine::logError("hero grade {} has no growth row", realGrade);
+    logError("hero grade {} has no growth row", realGrade);
     return 0;
 }
 
-unsigned WarriorModel::computeBasicAddProps(unsigned realGrade, unsigned basic, float add, unsigned level, unsigned promotion) {
+unsigned WarriorModel::computeBasicAddProps(unsigned realGrade, unsigned basic, float add, unsigned level,
+                                            unsigned promotion) {
     const float gained = growth::gain(level, kCurveScale, models()->getWarriorModel()->growRate(realGrade));
     const float value = static_cast<float>(basic) + add * gained;
     return growth::truncate(static_cast<float>(value * (1.0 + promotion * 0.025)));
@@ -37,7 +38,8 @@ unsigned WarriorModel::getWarriorPotentialByLevel(unsigned level, const WarriorB
         const float step = amount - curve(growth::kCurveTop - 1);
         for (unsigned above = growth::kCurveTop; above < level; ++above) amount += step;
     }
-    return growth::truncate(amount * (base->getBasicAttackAdd() + base->getBasicDefenceAdd() + base->getBasicHpAdd() * 0.125f));
+    return growth::truncate(amount *
+                            (base->getBasicAttackAdd() + base->getBasicDefenceAdd() + base->getBasicHpAdd() * 0.125f));
 }
 
 unsigned WarriorModel::computeWarriorForce(float hp, float extra, float attack, float defence, float speed, float dodge,

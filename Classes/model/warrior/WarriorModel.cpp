@@ -81,7 +81,7 @@ void WarriorModel::parseRemoveWarrior(JsonView array) {
 void WarriorModel::addWarrior(WarriorCurInfo* hero, bool) {
     if (!hero || getWarriorCurInfoByWID(hero->getWid())) return;
     hero->linkBaseInfo();
-    if (!hero->getBaseInfo()) return engine::logWarning("hero {} is unknown", hero->getWid());
+    if (!hero->getBaseInfo()) return logWarning("hero {} is unknown", hero->getWid());
     hero->computeWarriorProps();
     insertInOrder(hero);
     postNotification("update warriorList");

@@ -35,7 +35,8 @@ public:
     unsigned getWarriorUpSoul(const warrior::WarriorCurInfo* hero) const;
 
     // Formulas.
-    static unsigned computeBasicAddProps(unsigned realGrade, unsigned basic, float add, unsigned level, unsigned promotion);
+    static unsigned computeBasicAddProps(unsigned realGrade, unsigned basic, float add, unsigned level,
+                                         unsigned promotion);
     // The three rates are fractions.
     static unsigned computeWarriorForce(float hp, float extra, float attack, float defence, float speed, float dodge,
                                         float block, float crit, float skillFactor);

@@ -42,7 +42,7 @@ void WarriorModel::updateSouls(JsonView array) {
 
 void WarriorModel::addSoul(SoulInfo* soul, bool notify) {
     if (!soul || soul->getWid() == 0) return;
-    if (!soul->getBaseInfo()) return engine::logWarning("the souls of hero {} are unknown", soul->getWid());
+    if (!soul->getBaseInfo()) return logWarning("the souls of hero {} are unknown", soul->getWid());
     if (SoulInfo* stack = getSoulInfoByWID(soul->getWid())) {
         stack->setNum(stack->getNum() + soul->getNum());
         return notifySoulInfoUpdate(stack);

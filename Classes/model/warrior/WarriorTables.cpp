@@ -53,9 +53,13 @@ WarriorGrowInfo* WarriorModel::getWarriorGrowInfoByGrade(unsigned wid) const {
 
 static engine::Color3B colorOf(WarriorGrowInfo* row) { return row ? row->getColorValue() : engine::kBlack; }
 
-engine::Color3B WarriorModel::getWarriorColorByGrade(unsigned realGrade) const { return colorOf(m_growth.at(realGrade)); }
+engine::Color3B WarriorModel::getWarriorColorByGrade(unsigned realGrade) const {
+    return colorOf(m_growth.at(realGrade));
+}
 
-engine::Color3B WarriorModel::getWarriorColorByWid(unsigned wid) const { return colorOf(getWarriorGrowInfoByGrade(wid)); }
+engine::Color3B WarriorModel::getWarriorColorByWid(unsigned wid) const {
+    return colorOf(getWarriorGrowInfoByGrade(wid));
+}
 
 engine::Color3B WarriorModel::getWarriorColorByColorGrade(int colorGrade) const {
     return colorOf(m_growth.find([&](WarriorGrowInfo* row) { return row->getColor() == colorGrade; }));
@@ -66,7 +70,8 @@ void WarriorModel::getWarriorFatesByWID(unsigned wid, engine::Array* out) const 
 }
 
 void WarriorModel::getWarriorFatesByWIDAndEquipId(unsigned wid, unsigned equipResId, engine::Array* out) const {
-    fillArray(out, m_fates.filter([&](FateInfo* fate) { return fate->ownerId == wid && fate->equipResId == equipResId; }));
+    fillArray(out,
+              m_fates.filter([&](FateInfo* fate) { return fate->ownerId == wid && fate->equipResId == equipResId; }));
 }
 
 void WarriorModel::getWarriorFatesByEquipId(unsigned equipResId, engine::Array* out) const {
@@ -79,7 +84,7 @@ void WarriorModel::getWarriorFatesByEquipId(unsigned equipResId, engine::Array* 
 std::uint64_t WarriorModel::levelCell(unsigned level, unsigned realGrade, unsigned column) const {
     if (level >= 1 && level <= m_levels.size() && realGrade >= 1 && realGrade <= m_realGrades)
         return m_levels[level - 1].asInt64(column);
-    engine::logWarning("no experience is listed for level {} of hero grade {}", level, realGrade);
+    logWarning("no experience is listed for level {} of hero grade {}", level, realGrade);
     return 0;
 }
 
@@ -112,9 +117,9 @@ unsigned WarriorModel::getWarriorUpSoul(const WarriorCurInfo* hero) const {
         m_promotionCosts.find([&](WarriorUpSoul* row) { return row->getUpLevel() == hero->getWarriorUpLv() + 1; });
     if (!cost) return 0;
     switch (hero->getBaseInfo()->getColorGrade()) {
-        case kWarGradeBlue: return cost->getGradeSoul();
-        case kWarGradePurple: return cost->getPGradeSoul();
-        case kWarGradeRed: return cost->getRGradeSoul();
-        default: return 0;
+    case kWarGradeBlue: return cost->getGradeSoul();
+    case kWarGradePurple: return cost->getPGradeSoul();
+    case kWarGradeRed: return cost->getRGradeSoul();
+    default: return 0;
     }
 }

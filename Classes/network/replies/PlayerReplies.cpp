@@ -9,7 +9,7 @@ namespace {
 
 void user(JsonView, JsonView value) {
     models()->getUserModel()->parseUserInfo(value);
-    // TODO: line-up locks.
+    updateLineUpLocks();
 }
 
 void coinChanged(JsonView, JsonView value) { player()->changeCoins(value.asInt64()); }
