@@ -4,6 +4,7 @@
 #include "model/config/ConfigModel.h"
 #include "model/gear/Growth.h"
 #include "network/HttpClient.h"
+#include "network/json_serializer.h"
 #include "utils/Lang.h"
 
 using namespace alchemy;

@@ -5,6 +5,7 @@
 #include "model/equip/EquipModel.h"
 #include "model/item/ItemModel.h"
 #include "network/HttpClient.h"
+#include "network/json_serializer.h"
 #include "utils/Lang.h"
 
 using namespace equip;

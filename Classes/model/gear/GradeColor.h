@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "utils/Core.h"
 
 // The colour of a grade's row; black without one.

@@ -3,6 +3,7 @@
 #include "model/Lists.h"
 #include "model/Prompts.h"
 #include "network/HttpClient.h"
+#include "network/json_serializer.h"
 #include "utils/Lang.h"
 
 using namespace stars;
