@@ -12,6 +12,7 @@ class PlatformManager : public engine::Object {
 public:
     static PlatformManager* sharedPlatformManager() { return engine::singleton<PlatformManager>(); }
 
+    std::string getUserId() const { return engine::Settings::shared().getStringForKey("KEY_USER_NAME"); }
     bool isLogined() const { return true; }
     bool isGuess() const { return false; }
     std::string getPlatformSDKVersion() const { return {}; }

@@ -63,7 +63,7 @@ Canvas glow(const Recipe& recipe) {
     Point middle = canvas.center();
     canvas.cover(Paint([=](Point p) {
         float near = smoothStep(1, 0, Point(p.x / middle.x - 1, p.y / middle.y - 1).length());
-        return color.lighter(near * near * 0.6f).faded(near * std::sqrt(near));
+        return color.lighter(near * near * color.luminance()).faded(near * std::sqrt(near));
     }));
     return canvas;
 }
@@ -81,8 +81,22 @@ Canvas spark(const Recipe& recipe) {
     return canvas;
 }
 
-const pack::Template kTemplates[] = {
-    {"icon", picture<icon>}, {"glow", picture<glow>}, {"rays", picture<rays>}, {"spark", picture<spark>}};
+// The window that a picture of this size is seen through, centred `at` a share of it from the bottom left.
+Canvas mask(const Recipe& recipe) {
+    Canvas canvas = canvasFor(recipe);
+    engine::Size at = recipe.size("at", {{0.5f, 0.5f}}), window = recipe.size("window");
+    Point middle{at.width * float(canvas.width()), (1 - at.height) * float(canvas.height())};
+    float softness = recipe.number("soft", 0);
+    canvas.soft(box({middle - window.center(), window}, recipe.number("r", window.width / 9)).grown(-softness),
+                softness, kWhite);
+    return canvas;
+}
+
+const pack::Template kTemplates[] = {{"mask", picture<mask>},
+                                     {"icon", picture<icon>},
+                                     {"glow", picture<glow>},
+                                     {"rays", picture<rays>},
+                                     {"spark", picture<spark>}};
 
 }  // namespace
 }  // namespace art

@@ -1,6 +1,6 @@
-#include "tools/pack/art/Landscape.h"
-
+#include "engine/base/Text.h"
 #include "tools/pack/art/Noise.h"
+#include "tools/pack/art/Scenery.h"
 
 namespace art {
 namespace {
@@ -17,17 +17,18 @@ constexpr Floor kFloors[] = {{"hills", Floor::kHills}, {"field", Floor::kField},
 // Paints from the back to the front. Lengths are in units of 1/720 of the width, so any size shows the same view.
 class Painter {
 public:
-    Painter(Canvas& canvas, const Recipe& recipe)
+    // The horizon lies that many percent below the top.
+    Painter(Canvas& canvas, const Recipe& recipe, const Floor& floor, float horizon)
         : m_canvas(canvas),
           m_mood(moodOf(recipe)),
-          m_floor(choose(recipe, "floor", kFloors)),
+          m_floor(floor),
           m_seed(std::uint32_t(recipe.integer("seed", 1)) * 101),
           m_dice(m_seed),
           m_width(float(canvas.width())),
           m_height(float(canvas.height())),
           m_unit(m_width / 720),
-          m_horizon(m_height * recipe.number("horizon", m_floor.kind == Floor::kField ? 36 : 66) / 100),
-          m_relief(std::min(m_horizon * 0.62f, 400 * m_unit)),
+          m_horizon(m_height * horizon / 100),
+          m_relief(std::min(m_horizon * (horizon < 100 ? 0.62f : 0.85f), 400 * m_unit)),
           m_towers(recipe.integer("towers", 2)),
           m_lit(!recipe.flag("unlit")),
           m_sun(m_width * m_dice.between(0.16f, 0.36f), m_horizon - m_relief * 1.08f) {}
@@ -37,7 +38,7 @@ public:
         for (int index = 0; index < kRidges; ++index) ridge(index);
         if (m_floor.kind == Floor::kField) field();
         if (m_floor.kind == Floor::kLake) lake();
-        if (m_floor.kind != Floor::kField) foreground();
+        if (m_floor.kind != Floor::kField && m_horizon < m_height) foreground();
         motes();
         m_canvas.cover(Paint([&](Point p) {
             float off = Point(p.x / m_width - 0.5f, p.y / m_height - 0.48f).length();
@@ -253,15 +254,23 @@ private:
 
 Canvas landscape(const Recipe& recipe) {
     Canvas canvas = canvasFor(recipe, {{720, 1140}});
-    drawLandscape(canvas, recipe);
+    const Floor& floor = choose(recipe, "floor", kFloors);
+    Painter(canvas, recipe, floor, recipe.number("horizon", floor.kind == Floor::kField ? 36 : 66)).paint();
     canvas.cover(kNight.darker(0.3f).faded(recipe.number("dim", 0) / 100));
     return canvas;
 }
 
-const pack::Template kLandscape{"landscape", picture<landscape>};
+// A chapter's battlefield, and its banner in the neighbouring folder.
+void chapter(Recipe& recipe) {
+    Canvas field(720, 1140), banner(600, 180);
+    Painter(field, recipe, kFloors[Floor::kField], 36).paint();
+    Painter(banner, recipe, kFloors[Floor::kHills], 100).paint();
+    recipe.write(field.jpeg());
+    recipe.write(engine::replaceAll(recipe.path(), "/chapter/", "/chapter_thumb/"), banner.jpeg());
+}
+
+const pack::Template kTemplates[] = {{"landscape", picture<landscape>}, {"chapter", chapter}};
 
 }  // namespace
-
-void drawLandscape(Canvas& canvas, const Recipe& recipe) { Painter(canvas, recipe).paint(); }
 
 }  // namespace art

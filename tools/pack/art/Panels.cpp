@@ -199,7 +199,7 @@ Canvas frame(const Recipe& recipe) {
     canvas.fill(band(body.grown(1.2f), width + 2.2f), kInk);
     canvas.fill(band(body, width), shaded(color, area, 0.3f));
     canvas.bevel(band(body, width), 1.5f, 0.45f);
-    if (!round) ornament(canvas, polygon({{3, 3}, {width * 3.8f, 3}, {3, width * 3.8f}}).grown(1), color);
+    if (!round) ornament(canvas, (polygon({{0, 0}, {width * 4.6f, 0}, {0, width * 4.6f}}) & body), color);
     return canvas;
 }
 

@@ -37,7 +37,7 @@ void emboss(Canvas& canvas, const Shape& shape, Color color, float outline) {
 
 void drawText(Canvas& canvas, const std::string& line, Rect area, float size, Color color, Face face) {
     constexpr float kCapitalHeight = 0.71f;
-    float outline = std::max(1.4f, size / 14);
+    float outline = std::clamp(size / 14, 1.4f, 5.5f);
     Shape letters = text(line, size, face);
     float fit = std::min(1.f, (area.size.width - 2 * outline - 2) / letters.bounds.size.width);
     letters = letters.moved({-letters.bounds.center().x, size * kCapitalHeight / 2}).scaled(fit);
@@ -53,7 +53,8 @@ void drawIcon(Canvas& canvas, const std::string& icon, Rect area, Color color) {
     Rect reach = inset(area, -std::ceil(4 * outline));
     Canvas layer(int(reach.size.width) + 1, int(reach.size.height) + 1);
     Point corner{std::floor(reach.minX()), std::floor(reach.minY())};
-    layer.drawFitted(emoji(icon), inset({area.origin - corner, area.size}, outline));
+    std::optional<Canvas> painted = prop(icon, color);
+    layer.drawFitted(painted ? *painted : emoji(icon), inset({area.origin - corner, area.size}, outline));
     // A common light from above ties emoji of very different colours together.
     layer.cover(Paint::vertical(0, reach.size.height, {kGold.faded(0.12f), kGold.faded(0), rgb(0x201040, 0.3f)}),
                 Blend::kAtop);

@@ -39,7 +39,7 @@ const Row& choose(const Recipe& recipe, const std::string& key, const Row (&rows
 void emboss(Canvas& canvas, const Shape& shape, Color color, float outline);
 // One embossed line, made smaller where it would not fit the area.
 void drawText(Canvas& canvas, const std::string& line, Rect area, float size, Color color, Face face = Face::kSans);
-// An emoji or one of the named symbols, outlined, filling the area. Only symbols take the colour.
+// An emoji, symbol or prop, outlined, filling the area. An emoji keeps its own colours.
 void drawIcon(Canvas& canvas, const std::string& icon, Rect area, Color color = kParchment);
 void drawRays(Canvas& canvas, Point center, float radius, int count, Color color);
 void drawSpark(Canvas& canvas, Point center, float radius, Color color);
@@ -48,5 +48,7 @@ void drawLayers(Canvas& canvas, const Recipe& recipe, const std::string& layers)
 
 // A symbol in the square from (0, 0) to (100, 100); nothing for an unknown name.
 std::optional<Shape> symbol(const std::string& name);
+// A thing that no emoji shows, painted in that colour; nothing for an unknown name.
+std::optional<Canvas> prop(const std::string& name, Color color);
 
 }  // namespace art

@@ -1,4 +1,4 @@
-#include "tools/pack/art/Landscape.h"
+#include "tools/pack/art/Scenery.h"
 #include "tools/pack/art/Noise.h"
 
 namespace art {

@@ -91,9 +91,6 @@ std::optional<Shape> symbol(const std::string& name) {
     for (auto [known, make] : kSymbols) {
         if (name == known) return make();
     }
-    if (!name.empty() && std::isalpha(static_cast<unsigned char>(name[0]))) {
-        throw std::runtime_error(fmt::format("there is no symbol \"{}\"", name));
-    }
     return {};
 }
 

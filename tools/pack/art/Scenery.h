@@ -28,7 +28,4 @@ void drawTower(Canvas& canvas, const Mood& mood, Point foot, float height, Color
 void drawBoulder(Canvas& canvas, const Mood& mood, Point foot, float height);
 void drawGrass(Canvas& canvas, Point foot, float height, Color color);
 
-// Covers the canvas as the recipe's mood, seed, horizon, floor and towers say.
-void drawLandscape(Canvas& canvas, const Recipe& recipe);
-
 }  // namespace art
