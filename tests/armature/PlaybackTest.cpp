@@ -1,6 +1,7 @@
 #include "armature/AnimationData.h"
 #include "armature/SPContainer.h"
 #include "armature/Tween.h"
+#include "armature/UtilMath.h"
 #include "engine/base/Boxed.h"
 #include "engine/base/EventCenter.h"
 #include "tests/armature/Skeletons.h"
@@ -151,6 +152,12 @@ TEST(ArmatureEvents, AnArmatureMayRemoveItselfOnCompletion) {
     EXPECT_NE(weak.get(), nullptr);
     stage.run(0.1);
     EXPECT_EQ(weak.get(), nullptr);
+}
+
+TEST(Curves, PassThroughTheirMiddle) {
+    EXPECT_EQ(sp::bezierTo(0.5f, {0, 0}, {1, 2}, {2, 0}), Point(1, 1));
+    EXPECT_EQ(sp::bezierTo(0.5f, {0, 0}, {0, 8}, {8, 8}, {8, 0}), Point(4, 6));
+    EXPECT_TRUE(sp::circleTo(0.5f, {1, 1}, 2, 0, engine::kPi).isNear({1, 3}, 1e-5f));
 }
 
 TEST(Baking, AnglesTakeTheShortWay) {

@@ -115,7 +115,8 @@ void drawBack(const Look& look, Sketch& back) {
     }
     case Back::kWings:
         if (look.kind > Kind::kElf) {
-            back.solid(leatherWing().mirrored(6).scaled(0.85f), shaded(look.cape)).solid(leatherWing(), look.cape);
+            drawLeatherWing(back, shaded(look.cape), [](const Shape& part) { return part.mirrored(6).scaled(0.85f); });
+drawLeatherWing(back, look.cape, [](const Shape& part) { return part; });
             break;
         }
         for (const Point tip : {Point(-58, 52), Point(-80, 32), Point(-94, 4), Point(-98, -30)}) {
@@ -137,9 +138,13 @@ void drawBack(const Look& look, Sketch& back) {
 
 }  // namespace
 
-Shape leatherWing() {
-    return polygon({{0, 20}, {-8, 0}, {-58, -44}, {-108, -14}, {-92, 30}, {-54, 46}}) - circle({-116, 14}, 26) -
-           circle({-78, 52}, 22) - circle({-28, 52}, 22);
+void drawLeatherWing(Sketch& sketch, Color color, const std::function<Shape(const Shape&)>& place) {
+    const Point wrist(-50, -40);
+    const Shape skin = polygon({{0, 20}, {-8, 0}, wrist, {-108, -14}, {-92, 30}, {-54, 46}}) - circle({-116, 14}, 26) -
+                       circle({-78, 52}, 22) - circle({-28, 52}, 22);
+    sketch.solid(place(skin), color);
+    sketch.flat(place(curve(wrist, {-76, -6}, {-90, 28}, 2.4f, 1) | curve(wrist, {-56, 4}, {-53, 42}, 2.4f, 1)), color.darker(0.4f));
+    sketch.solid(place(capsule({-4, 6}, wrist, 5, 4) | curve(wrist, {-84, -42}, {-110, -12}, 4, 1.2f)), color.darker(0.3f));
 }
 
 Shape bushyTail() {
@@ -149,6 +154,9 @@ Shape bushyTail() {
 void drawBody(const Look& look, Figure& figure) {
     Joints& joints = figure.joints;
     if (look.kind == Kind::kGolem) joints.farShoulder.x += 12, joints.nearShoulder.x -= 14;
+
+    // A bow is held out, clear of the face.
+    if (look.weapon == Weapon::kBow) joints.farArm = 72, joints.farShoulder.x += 9;
 
     switch (look.outfit) {
     case Outfit::kTunic: drawTunic(look, figure.body); break;

@@ -49,7 +49,7 @@ public:
             drawHead(look, m_figure);
         }
         drawHat(look, m_figure);
-        m_weaponTilt = look.weapon == Weapon::kBow || look.weapon == Weapon::kBook ? 8 : 22;
+        m_weaponTilt = look.weapon == Weapon::kBook ? 8 : (look.weapon == Weapon::kBow ? 15 : 24);
 
         m_shadow.soft(ellipse({}, m_figure.joints.shadowWidth, 11), 5, kBlack.faded(0.35f));
         m_aura.soft(ellipse({0, -90}, 58, 78), 36, look.glow.faded(0.5f));
@@ -71,7 +71,7 @@ public:
             return placed(j.hips + joint + Point(0, s.crouch), -angle, {1, std::max(1 - s.crouch / length, 0.8f)})
                 .then(root);
         };
-        const Color tint = kWhite.mixed(rgb(0xff7a70), s.flush).mixed(rgb(0x8d8ca6), s.pallor);
+        const Color tint = kWhite.mixed(rgb(0xff9f94), s.flush).mixed(rgb(0xa5a4ba), s.pallor);
         auto part = [&](const char* bone, const Sketch& sketch, const AffineTransform& transform) {
             return Part{bone, {&sketch, 1}, {transform, tint}};
         };
@@ -99,7 +99,7 @@ public:
         for (const Part& limb : limbs(s)) all.push_back(limb);
 
         const float flight = m_style == Style::kShoot || m_style == Style::kCast ? 150 : 26;
-        const Point strike(s.x + 92 + flight * s.strike, m_style == Style::kSwing ? -100 : -84);
+        const Point strike(s.x + 92 + flight * s.strike, m_style == Style::kSwing ? -100 : -74);
         const float turn = m_style == Style::kSwing ? lerp(-35, 25, s.strike) : 0;
         all.push_back(light("strike", m_strike, placed(strike, turn),
                             smoothStep(0, 0.3f, s.strike) * smoothStep(1, 0.5f, s.strike)));

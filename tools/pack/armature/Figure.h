@@ -45,7 +45,8 @@ void drawBeast(const Look& look, Figure& figure);
 
 void drawEyes(const Look& look, Face face, Sketch& sketch, Point offset = {});
 void drawMouth(const Look& look, Face face, Sketch& sketch);
-Shape leatherWing();
+// Spread to the left of the origin; `place` moves its shapes to where it is to be.
+void drawLeatherWing(Sketch& sketch, Color color, const std::function<Shape(const Shape&)>& place);
 Shape bushyTail();
 
 }  // namespace rig

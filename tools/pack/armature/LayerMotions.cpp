@@ -76,7 +76,7 @@ const Motion kMotions[] = {
     {"shake", true, 0, [](M m, L) { return Shift{.turn = 9 * wave(4 * m.t) * swell(m.t)}; }},
     {"flicker", true, 0,
      [](M m, L) {
-         return Shift{.offset{5 * wave(m.seconds * 11), 0}, .opacity = 0.7f + 0.3f * wave(m.seconds * 13)};
+         return Shift{.offset{5 * wave(m.seconds * 11), 0}, .opacity = 0.88f + 0.12f * wave(m.seconds * 13)};
      }},
     {"orbit", true, 0,
      [](M m, L layer) {

@@ -46,11 +46,10 @@ void drawClub(Sketch& sketch) {
 
 void drawBow(const Look& look, Sketch& sketch) {
     const Shape limb =
-        curve({1, 0}, {2, -36}, {-20, -54}, 4.6f, 2.6f) | curve({-20, -54}, {-24, -60}, {-17, -66}, 2.6f, 1.8f);
-    sketch.flat(line({-21, -55}, {-21, 55}, 1.6f), kIvory).solid(limb | limb.mirrored(0).rotated(180, {}), kWood);
+        curve({1, 0}, {4, -38}, {-17, -58}, 4.8f, 2.8f) | curve({-17, -58}, {-20, -65}, {-12, -70}, 2.6f, 1.8f);
+    sketch.flat(line({-18, -59}, {-18, 59}, 1.6f), kIvory).solid(limb | limb.mirrored(0).rotated(180, {}), kWood);
     sketch.metal(capsule({1, -16}, {1, 16}, 5, 5), look.trim)
-        .gem({-3, -31}, 3.5f, look.glow)
-        .gem({-3, 31}, 3.5f, look.glow);
+        .gem({-1, -31}, 3.5f, look.glow).gem({-1, 31}, 3.5f, look.glow);
 }
 
 void drawStaff(const Look& look, Sketch& sketch) {
