@@ -14,7 +14,8 @@ sp::Armature* sample(const std::string& path, const std::string& armature) {
 
 TEST(SampleArmatures, EveryFighterStandsOnItsOriginAndKnowsTheMovementsOfABattle) {
     int fighters = 0;
-    for (const auto& file : std::filesystem::directory_iterator(engine::FileUtils::shared().getContentRoot() + "battle/unit")) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(engine::FileUtils::shared().getContentRoot() + "battle/unit")) {
         SCOPED_TRACE(file.path());
         engine::AutoreleasePool pool;
         sp::Armature* fighter = sample(file.path(), "unit");
@@ -28,7 +29,8 @@ TEST(SampleArmatures, EveryFighterStandsOnItsOriginAndKnowsTheMovementsOfABattle
         EXPECT_GT(fighter->getBoundingBox().maxY(), 100);
 
         // The battle goes on when a movement completes.
-        for (const std::string name : {"attack", "begin", "conjure", "end", "skill", "vertigo", "dodge", "parry", "hard straight", "death", "stand"}) {
+        for (const std::string name : {"attack", "begin", "conjure", "end", "skill", "vertigo", "dodge", "parry",
+                                       "hard straight", "death", "stand"}) {
             animation->play(name);
             fighter->update(5);
             EXPECT_EQ(animation->getCurrentMovementName(), name);

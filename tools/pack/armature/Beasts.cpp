@@ -55,7 +55,9 @@ void drawTrunk(const Look& look, Figure& figure) {
         break;
     case Kind::kDrake:
         figure.joints.back = {4, -44};
-        drawLeatherWing(figure.back, look.cape, [](const Shape& part) { return part.rotated(28, {}).scaled(0.9f).moved({-14, 0}); });
+        drawLeatherWing(figure.back, look.cape, [](const Shape& part) {
+            return part.rotated(28, {}).scaled(0.9f).moved({-14, 0});
+        });
         break;
     default: figure.back.solid(circle({-16, -4}, 10), look.skin);
     }

@@ -116,7 +116,7 @@ void drawBack(const Look& look, Sketch& back) {
     case Back::kWings:
         if (look.kind > Kind::kElf) {
             drawLeatherWing(back, shaded(look.cape), [](const Shape& part) { return part.mirrored(6).scaled(0.85f); });
-drawLeatherWing(back, look.cape, [](const Shape& part) { return part; });
+            drawLeatherWing(back, look.cape, [](const Shape& part) { return part; });
             break;
         }
         for (const Point tip : {Point(-58, 52), Point(-80, 32), Point(-94, 4), Point(-98, -30)}) {
@@ -143,8 +143,10 @@ void drawLeatherWing(Sketch& sketch, Color color, const std::function<Shape(cons
     const Shape skin = polygon({{0, 20}, {-8, 0}, wrist, {-108, -14}, {-92, 30}, {-54, 46}}) - circle({-116, 14}, 26) -
                        circle({-78, 52}, 22) - circle({-28, 52}, 22);
     sketch.solid(place(skin), color);
-    sketch.flat(place(curve(wrist, {-76, -6}, {-90, 28}, 2.4f, 1) | curve(wrist, {-56, 4}, {-53, 42}, 2.4f, 1)), color.darker(0.4f));
-    sketch.solid(place(capsule({-4, 6}, wrist, 5, 4) | curve(wrist, {-84, -42}, {-110, -12}, 4, 1.2f)), color.darker(0.3f));
+    sketch.flat(place(curve(wrist, {-76, -6}, {-90, 28}, 2.4f, 1) | curve(wrist, {-56, 4}, {-53, 42}, 2.4f, 1)),
+                color.darker(0.4f));
+    sketch.solid(place(capsule({-4, 6}, wrist, 5, 4) | curve(wrist, {-84, -42}, {-110, -12}, 4, 1.2f)),
+                 color.darker(0.3f));
 }
 
 Shape bushyTail() {

@@ -65,8 +65,9 @@ Canvas pillar(Sheet s) {
 }
 
 Canvas smoke(Sheet s) {
-    return s.haze(
-        [](Point p) { return 0.7f * smoothStep(1, 0.2f, p.length()) * (0.7f + 0.5f * noise(p * 1.5f + Point(9, 9), 3)); });
+    return s.haze([](Point p) {
+        return 0.7f * smoothStep(1, 0.2f, p.length()) * (0.7f + 0.5f * noise(p * 1.5f + Point(9, 9), 3));
+    });
 }
 
 Canvas flare(Sheet s) {
@@ -157,11 +158,13 @@ Canvas streak(Sheet s) { return s.shining(capsule(s.at(0, -1), s.at(0, 1), s.rad
 Canvas shard(Sheet s) {
     return s.shining(polygon({s.at(0, -1), s.at(0.32f, 0.2f), s.at(0, 1), s.at(-0.32f, 0.2f)}), 6);
 }
-Canvas comet(Sheet s) { const float radius = s.area.size.height / 2;
+Canvas comet(Sheet s) {
+    const float radius = s.area.size.height / 2;
     const Shape shape = capsule(s.at(-1, 0), s.at(1, 0) - Point(radius, 0), 0.5f, radius);
     s.canvas.soft(shape, kHalo, Paint::linear(s.at(-1, 0), s.at(0.4f, 0), {s.color.faded(0.1f), s.color}));
     s.canvas.soft(shape.grown(-radius * 0.45f), radius * 0.4f, s.color.lighter(0.85f));
-    return s.canvas; }
+    return s.canvas;
+}
 Canvas panel(Sheet s) { return plate(s, box(s.area, 14), kNight.faded(0.95f)); }
 
 Canvas arrow(Sheet s) {

@@ -49,7 +49,8 @@ void drawBow(const Look& look, Sketch& sketch) {
         curve({1, 0}, {4, -38}, {-17, -58}, 4.8f, 2.8f) | curve({-17, -58}, {-20, -65}, {-12, -70}, 2.6f, 1.8f);
     sketch.flat(line({-18, -59}, {-18, 59}, 1.6f), kIvory).solid(limb | limb.mirrored(0).rotated(180, {}), kWood);
     sketch.metal(capsule({1, -16}, {1, 16}, 5, 5), look.trim)
-        .gem({-1, -31}, 3.5f, look.glow).gem({-1, 31}, 3.5f, look.glow);
+        .gem({-1, -31}, 3.5f, look.glow)
+        .gem({-1, 31}, 3.5f, look.glow);
 }
 
 void drawStaff(const Look& look, Sketch& sketch) {

@@ -122,7 +122,8 @@ Shape chamfer(Rect rect, float cut) {
 
 Shape capsule(Point from, Point to, float fromRadius, float toRadius) {
     float length = std::max(norm(to - from), 1e-4f);
-    float slope = std::clamp((toRadius - fromRadius) / length, -0.999f, 0.999f), lean = slope / std::sqrt(1 - slope * slope);
+    float slope = std::clamp((toRadius - fromRadius) / length, -0.999f, 0.999f),
+          lean = slope / std::sqrt(1 - slope * slope);
     return {inset(boundsOf({from, to}), -std::max(fromRadius, toRadius)), [=](Point p) {
                 // On a taper, the nearest part of the outline belongs to a circle further towards the thick end.
                 Point axis = (to - from) / length;
