@@ -2,19 +2,13 @@
 
 #include "armature/Armature.h"
 #include "armature/ArmatureDataManager.h"
+#include "components/ResourceManager.h"
 
 namespace {
 
 sp::ArmatureDataManager* registry() { return sp::ArmatureDataManager::sharedArmatureDataManager(); }
 
 }  // namespace
-
-engine::Node* createLoadingAnimation() {
-    auto* armature =
-        sp::Armature::create(registry()->addArmatureFileInfo("ui/animation/loading.png", "loading"), "ani");
-    if (armature) armature->getAnimation()->playByIndex(0);
-    return armature;
-}
 
 void ArmatureLoader::load(const std::string& imagePath, const std::string& skeletonName,
                           const std::string& armatureName, bool fullColor, sp::RENDER_TYPE renderType,
@@ -36,7 +30,7 @@ void ArmatureLoader::load(const std::string& imagePath, const std::string& skele
 
 void ArmatureLoader::showLoading() {
     hideLoading();
-    m_loading = createLoadingAnimation();
+    m_loading = resources()->getUIAnimate("loading");
     if (!m_loading) return;
     m_loading->setPosition(0, 100);
     m_loading->setScale(0.5f);

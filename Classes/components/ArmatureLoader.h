@@ -9,9 +9,6 @@ namespace sp {
 class Armature;
 }
 
-// The "loading" animation, already playing.
-engine::Node* createLoadingAnimation();
-
 // Stands in for an armature while its file is read, then shows it playing its first movement.
 class ArmatureLoader : public engine::Node {
 public:

@@ -1,6 +1,7 @@
 #include "components/ImageLoader.h"
 
-#include "components/ArmatureLoader.h"
+#include "armature/Armature.h"
+#include "components/ResourceManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
 #include "engine/render/Image.h"
@@ -31,7 +32,7 @@ bool ImageLoader::init(const std::string& url) {
     m_localPath = localPathFor(url);
     if (showLocalCopy()) return true;
 
-    if (engine::Node* loading = createLoadingAnimation()) addChild(loading);
+    if (engine::Node* loading = resources()->getUIAnimate("loading")) addChild(loading);
     ImageRequest* request = ImageDownloader::getInstance()->download(url, m_localPath);
     request->addObserver(this, &ImageLoader::onDownLoadComplete, ImageRequest::DOWNLOAD_COMPLETE);
     return true;
