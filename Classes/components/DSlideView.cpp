@@ -8,7 +8,7 @@
 
 using engine::Rect;
 
-bool DSlideView::init(Rect tabRect, Rect contentRect, unsigned selected) {
+bool DSlideView::initWithRectsAndIdx(Rect tabRect, Rect contentRect, unsigned selected) {
     DLayer::init();
     m_tTabRect = tabRect;
     m_tContentRect = contentRect;

@@ -29,10 +29,13 @@ public:
         return create(kDefaultTabRect, contentRect);
     }
     static DSlideView* create(engine::Rect tabRect, engine::Rect contentRect, unsigned selected = 0) {
-        return engine::make<DSlideView>(tabRect, contentRect, selected);
+        auto* view = engine::construct<DSlideView>();
+ return view->initWithRectsAndIdx(tabRect, contentRect, selected) ? view : nullptr;
     }
-    bool init(engine::Rect tabRect = kDefaultTabRect, engine::Rect contentRect = kDefaultContentRect,
-              unsigned selected = 0);
+    bool init() { return initWithRect(kDefaultContentRect); }
+    bool initWithRect(engine::Rect contentRect) { return initWithRects(kDefaultTabRect, contentRect); }
+    bool initWithRects(engine::Rect tabRect, engine::Rect contentRect) { return initWithRectsAndIdx(tabRect, contentRect, m_selected); }
+    bool initWithRectsAndIdx(engine::Rect tabRect, engine::Rect contentRect, unsigned selected);
 
     // Both give the slide's id, which no other slide of any view has.
     int addSlideWithTab(Node* node, engine::Menu* menu);

@@ -31,10 +31,10 @@ DTabView* DTabView::create(Rect rect, engine::Color3B color, const std::string& 
     return view->initWithAll(rect, color, font, fontSize, spacing, leftMargin, selected, tabsBelow) ? view : nullptr;
 }
 
-bool DTabView::init() { return init({{}, engine::Director::shared()->getWinSize()}); }
+bool DTabView::init() { return initWithRect({{}, engine::Director::shared()->getWinSize()}); }
 
-// The default font size is scaled a second time here; tab pictures are drawn for that.
-bool DTabView::init(Rect rect, float leftMargin, bool tabsBelow) {
+// The default font size is scaled a second time here, on purpose.
+bool DTabView::initWithRectAndMarginAndAlign(Rect rect, float leftMargin, bool tabsBelow) {
     return initWithAll(rect, m_captionColor, m_font, m_fontSize, 0, leftMargin, 0, tabsBelow);
 }
 
