@@ -1,4 +1,5 @@
 #include "components/BaseTips.h"
+#include "components/BusyLayer.h"
 #include "components/DMessageBox.h"
 #include "components/ListView.h"
 #include "engine/base/EventCenter.h"
@@ -68,6 +69,25 @@ TEST_F(MessageBoxes, FaultsAreLoggedAndABoxWithoutLayoutStillBlocks) {
     EXPECT_FALSE(ask("nowhere")->getParent());
     EXPECT_THAT(notes, ElementsAre("blank cancel"));
     EXPECT_TRUE(errors.mention("messageBox") && errors.mention("no container"));
+}
+
+TEST_F(MessageBoxes, TheBusyLayerCoversEvenThemUntilEveryWaitHasEnded) {
+    BusyLayer* busy = add(BusyLayer::create());
+    {
+        test::LoggedErrors unmatched;
+        busy->hideBusy();
+    }
+    busy->showBusy();
+    busy->showBusy();
+    Node* ok = findNamed(ask("box"), "onOk");
+    busy->hideBusy();
+    stage.tap(ok);
+    EXPECT_EQ(busy->getChildrenCount(), 1u);
+    EXPECT_TRUE(notes.empty());
+    busy->hideBusy();
+    stage.tap(ok);
+    EXPECT_EQ(busy->getChildrenCount(), 0u);
+    EXPECT_THAT(notes, ElementsAre("box ok"));
 }
 
 TEST_F(Toolkit, TipsStackUpToThreeAndEndWithTheirParent) {
