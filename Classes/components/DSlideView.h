@@ -30,11 +30,13 @@ public:
     }
     static DSlideView* create(engine::Rect tabRect, engine::Rect contentRect, unsigned selected = 0) {
         auto* view = engine::construct<DSlideView>();
- return view->initWithRectsAndIdx(tabRect, contentRect, selected) ? view : nullptr;
+        return view->initWithRectsAndIdx(tabRect, contentRect, selected) ? view : nullptr;
     }
     bool init() { return initWithRect(kDefaultContentRect); }
     bool initWithRect(engine::Rect contentRect) { return initWithRects(kDefaultTabRect, contentRect); }
-    bool initWithRects(engine::Rect tabRect, engine::Rect contentRect) { return initWithRectsAndIdx(tabRect, contentRect, m_selected); }
+    bool initWithRects(engine::Rect tabRect, engine::Rect contentRect) {
+        return initWithRectsAndIdx(tabRect, contentRect, m_selected);
+    }
     bool initWithRectsAndIdx(engine::Rect tabRect, engine::Rect contentRect, unsigned selected);
 
     // Both give the slide's id, which no other slide of any view has.

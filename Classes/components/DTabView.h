@@ -23,14 +23,16 @@ public:
     DTabView();
     static DTabView* create(engine::Rect rect, float leftMargin = 0, bool tabsBelow = false) {
         auto* view = engine::construct<DTabView>();
- return view->initWithRectAndMarginAndAlign(rect, leftMargin, tabsBelow) ? view : nullptr;
+        return view->initWithRectAndMarginAndAlign(rect, leftMargin, tabsBelow) ? view : nullptr;
     }
     // The spacing and the last flag have no effect.
     static DTabView* create(engine::Rect rect, engine::Color3B color, const std::string& font, float fontSize,
                             float spacing, float leftMargin, int selected, bool tabsBelow, bool = false);
     bool init();
     bool initWithRect(engine::Rect rect) { return initWithRectAndMargin(rect, m_leftMargin); }
-    bool initWithRectAndMargin(engine::Rect rect, float margin) { return initWithRectAndMarginAndAlign(rect, margin, false); }
+    bool initWithRectAndMargin(engine::Rect rect, float margin) {
+        return initWithRectAndMarginAndAlign(rect, margin, false);
+    }
     bool initWithRectAndMarginAndAlign(engine::Rect rect, float leftMargin, bool tabsBelow);
     // The font size is for a window whose shorter side is 320.
     bool initWithAll(engine::Rect rect, engine::Color3B color, const std::string& font, float fontSize, float spacing,

@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "components/BaseTips.h"
+#include "components/BusyLayer.h"
 #include "engine/base/ByteReader.h"
 #include "engine/base/FileUtils.h"
 #include "engine/net/HttpAgent.h"
@@ -65,7 +66,7 @@ void HttpClient::HttpRequest::doCallbackLua(std::string_view recordText, std::st
 }
 
 bool HttpClient::init() {
-    // TODO: m_busyLayer = BusyLayer::create();
+    m_busyLayer = BusyLayer::create();
     m_agent = engine::HttpAgent::create();
     m_agent->setCookieFile(cookieFile());
     m_agent->setConnectTimeout(kConnectTimeout);
@@ -119,7 +120,7 @@ HttpClient::HttpRequest* HttpClient::doRequset(const std::string& url, ReplyCall
 
 void HttpClient::doRequset(HttpRequest* request) {
     if (!request) return;
-    // TODO: if (request->getShowBusy()) m_busyLayer->showBusy();
+    if (request->getShowBusy()) m_busyLayer->showBusy();
     m_inFlight.add(request);
     m_agent->send(request);
 }
@@ -150,7 +151,7 @@ void HttpClient::retryFailedRequest() {
 void HttpClient::reset() {
     failedRequests.clear();
     for (HttpRequest* request : std::exchange(m_inFlight, {})) {
-        // TODO: if (request->getShowBusy()) m_busyLayer->hideBusy();
+        if (request->getShowBusy()) m_busyLayer->hideBusy();
         request->setCallback(nullptr);
     }
 }
@@ -159,7 +160,7 @@ void HttpClient::onHttpRequestCompleted(engine::HttpRequest* sent, const engine:
     auto* request = static_cast<HttpRequest*>(sent);
     if (!m_inFlight.contains(request)) return;
     m_inFlight.remove(request);
-    // TODO: if (request->getShowBusy()) m_busyLayer->hideBusy();
+    if (request->getShowBusy()) m_busyLayer->hideBusy();
     if (result.succeeded) {
         onBody(request, result.body);
     } else {
