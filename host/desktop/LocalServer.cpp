@@ -92,17 +92,10 @@ Json::Value LocalServer::control(const std::string& name, const Json::Value& arg
     return answer;
 }
 
-void LocalServer::next(const std::string& name, Json::Value reply) const {
-    reply["name"] = name;
-    control("next", reply);
-}
-
 void LocalServer::advance(double seconds) const {
     Json::Value arguments;
     arguments["seconds"] = seconds;
     control("advance", arguments);
 }
-
-Json::Value LocalServer::requests() const { return control("requests", {}); }
 
 }  // namespace host

@@ -31,11 +31,8 @@ public:
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
-    // Replaces the next reply to "Service_method"; `reply` has any of "body", "status" and "drop".
-    void next(const std::string& name, Json::Value reply) const;
+    bool isOwn() const { return m_process > 0; }
     void advance(double seconds) const;
-    // The requests so far, each with "name" and "args".
-    Json::Value requests() const;
     // POSTs the arguments to /control/NAME, or GETs it when they are null.
     Json::Value control(const std::string& name, const Json::Value& arguments) const;
 

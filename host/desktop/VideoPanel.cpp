@@ -35,14 +35,13 @@ bool VideoPanel::init(const std::string& path) {
     addEmbers();
 
     auto caption = captionOf(path);
-    addLine(caption[0], 104, palette::kGold.rgb(), 90, 0);
-    addLine(caption[1], 24, palette::kParchment, 0, kFadeTime / 2);
+    addLine(engine::TtfLabel::create(caption[0], "fonts/serif.ttf", 112), palette::kGold.rgb(), 90, 0);
+    addLine(engine::TtfLabel::create(caption[1], "", 24), palette::kParchment, 0, kFadeTime / 2);
     scheduleOnce({this, &VideoPanel::end}, kDuration);
     return true;
 }
 
-void VideoPanel::addLine(const std::string& text, float fontSize, engine::Color3B color, float rise, float delay) {
-    auto* label = engine::TtfLabel::create(text, "", fontSize);
+void VideoPanel::addLine(engine::Label* label, engine::Color3B color, float rise, float delay) {
     label->setDimensions({kTextWidth, 0});
     label->setHorizontalAlignment(engine::TextAlignment::kCenter);
     label->setColor(color);

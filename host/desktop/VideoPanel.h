@@ -2,6 +2,10 @@
 
 #include "engine/scene/Node.h"
 
+namespace engine {
+class Label;
+}
+
 namespace host {
 
 // Stands in for a video: a title card that reports its end after a moment. A ".txt" file gives the title and the line
@@ -12,7 +16,7 @@ public:
     bool init(const std::string& path);
 
 private:
-    void addLine(const std::string& text, float fontSize, engine::Color3B color, float rise, float delay);
+    void addLine(engine::Label* label, engine::Color3B color, float rise, float delay);
     void addEmbers();
     void end();
 };

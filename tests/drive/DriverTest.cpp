@@ -10,6 +10,7 @@
 #include "engine/widget/TtfLabel.h"
 #include "host/desktop/PageText.h"
 #include "host/desktop/TextDialog.h"
+#include "network/HttpClient.h"
 #include "tests/support/Stage.h"
 #include "tests/support/WebServer.h"
 #include "tools/drive/Scenario.h"
@@ -49,7 +50,7 @@ protected:
         }
     }
 
-    drive::Session session{{.dataFolder = "", .contentFolder = "", .serverUrl = "http://127.0.0.1:1"}};
+    drive::Session session;
     Node* root;
     std::vector<std::string> taps;
 };
@@ -103,6 +104,21 @@ TEST_F(Driver, FailsOnAFalseAssertAndOnALoggedError) {
     EXPECT_THAT(play("pcall(wait, 1)"), HasSubstr("no picture 17"));
     EXPECT_THAT(play("allowError('no sound') wait(1)"), HasSubstr("no picture 17"));
     EXPECT_EQ(play("allowError('picture %d+') wait(1)"), "");
+}
+
+TEST_F(Driver, ControlsTheServerAndFailsOnAnUnknownRequest) {
+    httpClient()->setURL("http://127.0.0.1:8642/s1");
+    EXPECT_EQ(play(R"(
+        server.next('Well_draw', {body = {code = '0000', data = {left = 2}}})
+        equal(request('Well', 'draw', {id = 7}).data.left, 2)
+        equal(lastRequest('Well_draw').id, 7)
+
+        local before = server.control('advance', {seconds = 0}).ts
+        wait(5)
+        server.advance(100)
+        equal(server.control('advance', {seconds = 0}).ts - before, 105))"),
+              "");
+    EXPECT_THAT(play("request('Well', 'unheardOf')"), AllOf(HasSubstr("server: "), HasSubstr("Well_unheardOf")));
 }
 
 TEST_F(Driver, AShotIsTheRealFrame) {

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include "components/DClippingNode.h"
 #include "engine/base/Text.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -129,7 +130,8 @@ std::optional<Rect> visibleArea(Node* node) {
     Rect area = extentOf(node).value_or(dot).intersection({{}, Director::shared()->getWinSize()});
     for (Node* outer = node->getParent(); outer; outer = outer->getParent()) {
         auto* list = dynamic_cast<engine::ScrollView*>(outer);
-        if (list && list->isClippingToBounds()) area = area.intersection(outer->worldBoundingBox());
+        bool clips = list ? list->isClippingToBounds() : dynamic_cast<DClippingNode*>(outer) != nullptr;
+        if (clips) area = area.intersection(outer->worldBoundingBox());
     }
     return area.isEmpty() ? std::nullopt : std::optional(area);
 }

@@ -1,5 +1,6 @@
 #include "tools/drive/Scenario.h"
 
+#include "engine/scene/Director.h"
 #include "engine/script/Lua.h"
 #include "engine/script/ScriptModules.h"
 #include "tools/drive/Failure.h"
@@ -94,6 +95,9 @@ bool Scenario::isAllowed(lua_State* state, const std::string& error) const {
 }
 
 void Scenario::checkErrors(lua_State* state) {
+    // Without a frame since the last check, no request can have been answered.
+    unsigned frame = engine::Director::shared()->getTotalFrames();
+    if (std::exchange(m_checkedFrame, frame) != frame) m_session.logServerFaults();
     for (const std::string& error : m_session.takeErrors()) {
         if (!isAllowed(state, error) && m_loggedErrors.find(error) == error.npos) m_loggedErrors += "\n  " + error;
     }

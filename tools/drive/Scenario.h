@@ -33,6 +33,7 @@ private:
     Session& m_session;
     lua_State* m_state;
     std::vector<std::string> m_allowedErrors;
+    unsigned m_checkedFrame = 0;
     std::string m_loggedErrors;  // never cleared, so that a `pcall` cannot hide them
 };
 

@@ -1,5 +1,7 @@
 #include "tools/drive/Session.h"
 
+#include <json/json.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -53,6 +55,12 @@ void Session::onLog(engine::LogLevel level, const std::string& line) {
     if (level == engine::LogLevel::kWarning) m_outerSink(level, line);
 }
 
+void Session::logServerFaults() {
+    if (!m_server->isOwn()) return;
+    engine::BackgroundWork::waitUntilIdle(kLongestWork);
+    for (const Json::Value& fault : m_server->control("faults", {})) engine::logError("server: {}", fault.asString());
+}
+
 std::vector<std::string> Session::takeErrors() {
     std::lock_guard lock(m_errorsMutex);
     return std::exchange(m_errors, {});
@@ -62,6 +70,7 @@ void Session::runFrames(long count) {
     for (; count > 0; --count) {
         if (!engine::BackgroundWork::waitUntilIdle(kLongestWork)) fail("A transfer or other work does not end");
         engine::Clock::advance(kFrameSeconds);
+        if (++m_frames % framesIn(1) == 0 && m_server->isOwn()) m_server->advance(1);
         host::native::frame(kFrameSeconds);
     }
 }

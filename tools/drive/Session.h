@@ -36,6 +36,8 @@ public:
     // Lets a request that was just sent be answered and shown.
     void settle();
 
+    // Logs, as errors, the requests that the session's own server did not know or failed on.
+    void logServerFaults();
     // The errors that the game has logged since the last call.
     std::vector<std::string> takeErrors();
 
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<host::LocalServer> m_server;
     std::unique_ptr<engine::GlWindow> m_window;
     std::unique_ptr<HeadlessDevice> m_device;
+    long m_frames = 0;
     engine::LogSink m_outerSink;
     std::mutex m_errorsMutex;
     std::vector<std::string> m_errors;
