@@ -77,14 +77,17 @@ TEST_F(Layouts, ATapSoundsThenClicksUnlessDisabled) {
     EXPECT_THAT(screen->calls, ElementsAre("coin", "ok 7"));
 }
 
-TEST_F(Layouts, ASelectButtonShowsItsMark) {
+TEST_F(Layouts, ASelectButtonShowsItsMarkAndIsTappedThroughIt) {
     show(R"(<DButtonSelect member="box" size="40"><Button member="m_pButton" size="100%"/>
-              <MenuItem member="m_pMark" selected="p.png" size="100%"/></DButtonSelect>)");
-    EXPECT_EQ(stage.pixel(20, 20), kBlack);
-    member<DButtonSelect>("box").setSelected(true);
+              <MenuItem member="m_pMark" image="off.png" selected="p.png"/></DButtonSelect>)",
+         {{"t/off.png", Image(40, 20, {255, 0, 0, 255}).encodePng()}});
+    auto* box = &member<DButtonSelect>("box");
+    box->getButton()->setCallback({box, [box] { box->setSelected(true); }});
+    EXPECT_EQ(stage.pixel(20, 20), kRed);
+    stage.tap({20, 20});
     EXPECT_EQ(stage.pixel(20, 20), kWhite);
-    member<DButtonSelect>("box").setSelected(false);
-    EXPECT_EQ(stage.pixel(20, 20), kBlack);
+    box->setSelected(false);
+    EXPECT_EQ(stage.pixel(20, 20), kRed);
 }
 
 TEST_F(Layouts, BindingFaultsAreLoggedWithTheLayoutsName) {

@@ -25,6 +25,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    void onNodeLoaded() override;
 
     RefPtr<engine::MenuItemImage> m_pButton, m_pMark;
 };
