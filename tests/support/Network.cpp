@@ -16,17 +16,10 @@ namespace {
 // Where the sample content expects its servers.
 constexpr const char* kContentAddress = "127.0.0.1:8642";
 
-Json::Value parse(const std::string& text) {
-    JsonDocument document = JsonDocument::parse(text);
-    if (document.view().isNull()) document = JsonDocument::parse(engine::replaceAll(text, "'", "\""));
-    EXPECT_TRUE(!document.view().isNull() || text == "null") << "not JSON: " << text;
-    return document.view().value();
-}
-
 Json::Value envelope(const std::string& code, const std::string& data) {
     Json::Value reply;
     reply["code"] = code;
-    reply["data"] = parse(data);
+    reply["data"] = parseJson(data).view().value();
     reply["ts"] = GameManager::sharedGameManager()->getServerTime();
     return reply;
 }
@@ -35,7 +28,7 @@ unsigned feed(const std::string& name, const std::string& args, const Json::Valu
     unsigned uuid = HttpClient::HttpRequest().getUuid();
     Json::Value record;
     record["sm"] = name;
-    record["a"] = parse(args);
+    record["a"] = parseJson(args).view().value();
     record["a"]["uuid"] = uuid;
     httpClient()->getHttpHandler()->parseResult(record, reply, autoSave);
     return uuid;
@@ -49,6 +42,13 @@ SentRequest describe(const httplib::Request& request) {
 }
 
 }  // namespace
+
+JsonDocument parseJson(const std::string& text) {
+    JsonDocument document = JsonDocument::parse(text);
+    if (document.view().isNull()) document = JsonDocument::parse(engine::replaceAll(text, "'", "\""));
+    EXPECT_TRUE(!document.view().isNull() || text == "null") << "not JSON: " << text;
+    return document;
+}
 
 void syncClock(unsigned serverTime) {
     Json::Value reply = envelope("0000", "{}");

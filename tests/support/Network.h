@@ -10,6 +10,8 @@
 // JSON texts given to these helpers may be written with ' for ".
 namespace test {
 
+JsonDocument parseJson(const std::string& text);
+
 // Sets the server's clock, which also lets its timers run.
 void syncClock(unsigned serverTime = kStartTime);
 

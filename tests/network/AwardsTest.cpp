@@ -1,0 +1,73 @@
+#include "model/drop/AwardModels.h"
+#include "model/drop/DropModel.h"
+#include "tests/network/Watchers.h"
+#include "utils/Lang.h"
+
+namespace {
+
+using namespace drop;
+
+DropModel* model() { return models()->getDropModel(); }
+
+Texts takeContents(unsigned uuid) {
+    Lang::setLangFile("data/local");
+    Texts texts;
+    for (Drop* award : ArrayOf<Drop>(model()->getDropArray(uuid))) texts.push_back(DropModel::dropContent(award));
+    return texts;
+}
+
+TEST(Awards, MergesTheListButStoresEachAward) {
+    unsigned uuid = test::feedReply("A_b", R"({'drops':[
+        {'type':1,'item':{'itemId':2001,'num':3}}, {'type':6,'coin':100}, {'type':3,'equip':{'id':1,'eid':10001}},
+        {'type':2,'item':{'itemId':2001,'num':4}}, {'type':6,'coin':0}, {'type':6,'coin':250},
+        {'type':3,'equip':{'id':2,'eid':10001}}, {'type':1,'item':{'itemId':2002,'num':1}}]})");
+    EXPECT_TRUE(model()->hasDropType(uuid, kDropTypeEquip));
+    EXPECT_FALSE(model()->hasDropType(uuid, kDropTypePkg));
+    EXPECT_EQ(takeContents(uuid), (Texts{"Stamina Draughtx7", localText("Coin") + "x350", "Rusty Swordx1", "Rusty Swordx1", "Stamina Flaskx1"}));
+    EXPECT_EQ(model()->getDropArray(uuid), nullptr);
+    EXPECT_EQ(models()->getItemModel()->getItemNum(2001), 7u);
+    EXPECT_EQ(player()->getCoins(), 350u);
+}
+
+TEST(Awards, SkipsWhatIsUnknownAndNeverLowersVip) {
+    test::feedReply("User_get", "{'user':{'vip':5}}");
+    unsigned uuid = test::feedReply("A_b", R"({'drops':[{'coin':5}, {'type':8,'coin':5}, {'type':3,'equip':{'id':1,'eid':7}},
+        {'type':5,'warrior':{'wid':7}}, {'type':4}, {'type':26,'gundam':{'id':1,'gundamId':7}}, {'type':9,'vip':3}]})");
+    EXPECT_EQ(takeContents(uuid), Texts{"VIP3"});
+    EXPECT_EQ(player()->getVipLevel(), 5);
+    EXPECT_EQ(player()->getCoins(), 0u);
+    EXPECT_EQ(models()->getEquipModel()->getEquipCurInfoByID(1), nullptr);
+}
+
+TEST(Awards, GrantsTheVideoAwardOnceWithOrWithoutAutoSave) {
+    auto diary = Diary::create();
+    diary->watch(globalEvents(), {"show drops"});
+    for (bool autoSave : {true, false}) {
+        player()->updatePoints(0);
+        unsigned uuid = test::feedReply("Explore_getVideoAward", "{'drop':{'type':7,'point':20}}", "{}", autoSave);
+        EXPECT_EQ(player()->getPoints(), 20u);
+        EXPECT_EQ(diary->take(), Texts{fmt::format("show drops: {}", uuid)});
+        EXPECT_EQ(takeContents(uuid).size(), 1u);
+    }
+}
+
+TEST(Awards, DescribesAwardsOfTheTables) {
+    global::GlobalShowData* coins = DropModel::GetGlobalData(kDropTypeCoin, 0, 5'000'000'000);
+    EXPECT_EQ(coins->getName(), "Coins");
+    EXPECT_EQ(coins->getCount(), 5'000'000'000u);
+    global::GlobalShowData* vip = DropModel::GetGlobalData(kDropTypeVip, 0, 5);
+    EXPECT_EQ(vip->getIconID(), 4005);
+    EXPECT_EQ(vip->getCount(), 0u);
+    global::GlobalShowData* sword = DropModel::GetGlobalData(kDropTypeEquip, 10301, 2);
+    EXPECT_EQ(sword->getGradeColor(), models()->getEquipModel()->getEquipColorByGrade(3));
+    EXPECT_EQ(sword->getCount(), 2u);
+    EXPECT_EQ(Drop::create(kDropTypePkg, 4001, 1)->getType(), kDropTypeItem);
+
+    for (int type = 0; type <= kDropTypeStar; ++type) {
+        EXPECT_EQ(DropModel::GetGlobalData(type, 99999, 0), nullptr) << type;
+        EXPECT_EQ(Drop::create(type, 99999, 0), nullptr) << type;
+    }
+    EXPECT_EQ(DropModel::GetGlobalData(kDropTypeVip, 0, 99), nullptr);
+}
+
+}  // namespace

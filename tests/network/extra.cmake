@@ -1,0 +1,1 @@
+add_dependencies(test-network tarv-server tarv-content)
