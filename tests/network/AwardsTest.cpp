@@ -16,6 +16,42 @@ Texts takeContents(unsigned uuid) {
     return texts;
 }
 
+TEST(Awards, GrantsEachKindExactlyOnce) {
+    test::feedReply("System_init", "{'user':{'lv':60,'vip':0},'gundamPieces':[],'souls':[]}");
+    WarriorModel* heroes = models()->getWarriorModel();
+    GundamModel* gundams = models()->getGundamModel();
+    auto fragments = [&] {
+        ArrayOf<gundam::GundamFragInfo> stacks;
+        gundams->sortedGundamFrags(stacks);
+        return stacks.empty() ? 0 : stacks.front()->getNum();
+    };
+    const std::pair<const char*, std::function<unsigned()>> kinds[] = {
+        {"'type':1,'item':{'itemId':2001,'num':1}", [] { return models()->getItemModel()->getItemNum(2001); }},
+        {"'type':2,'item':{'itemId':4001,'num':1}", [] { return models()->getItemModel()->getItemNum(4001); }},
+        {"'type':3,'equip':{'id':1,'eid':10001}", [] { return models()->getEquipModel()->getEquipList()->count(); }},
+        {"'type':4,'soul':{'wid':301,'num':1}",
+         [&] { return heroes->getSoulInfoByWID(301) ? heroes->getSoulInfoByWID(301)->getNum() : 0; }},
+        {"'type':5,'warrior':{'wid':302}", [&] { return heroes->getWarriorVec()->count(); }},
+        {"'type':6,'coin':1", [] { return player()->getCoins(); }},
+        {"'type':7,'point':1", [] { return player()->getPoints(); }},
+        {"'type':9,'vip':1", [] { return player()->getVipLevel(); }},
+        {"'type':12,'power':1", [] { return player()->getPower(); }},
+        {"'type':15,'dress':{'id':501}", [] { return models()->getAvatarModel()->getAvatarInfoById(501) != nullptr; }},
+        {"'type':20,'pill':{'id':1,'aid':711}", [] { return models()->getAlchemyModel()->getAlchemyList()->count(); }},
+        {"'type':21,'chi':1", [] { return models()->getAlchemyModel()->getAlchemyChiNum()->getChiNum(); }},
+        {"'type':26,'gundam':{'id':1,'gundamId':601}", [&] { return gundams->getGundamByGundamId(1) != nullptr; }},
+        {"'type':27,'gundamPiece':{'gundamId':601,'num':1}", fragments},
+        {"'type':31,'star':{'id':1,'sid':811}", [] { return models()->getStarsModel()->getStarBags()->count(); }},
+    };
+    for (const auto& [award, owned] : kinds) {
+        SCOPED_TRACE(award);
+        EXPECT_EQ(owned(), 0u);
+        unsigned uuid = test::feedReply("A_b", fmt::format("{{'drop':{{{}}}}}", award));
+        EXPECT_EQ(owned(), 1u);
+        EXPECT_THAT(takeContents(uuid), testing::ElementsAre(testing::EndsWith("1")));
+    }
+}
+
 TEST(Awards, MergesTheListButStoresEachAward) {
     unsigned uuid = test::feedReply("A_b", R"({'drops':[
         {'type':1,'item':{'itemId':2001,'num':3}}, {'type':6,'coin':100}, {'type':3,'equip':{'id':1,'eid':10001}},
@@ -23,7 +59,8 @@ TEST(Awards, MergesTheListButStoresEachAward) {
         {'type':3,'equip':{'id':2,'eid':10001}}, {'type':1,'item':{'itemId':2002,'num':1}}]})");
     EXPECT_TRUE(model()->hasDropType(uuid, kDropTypeEquip));
     EXPECT_FALSE(model()->hasDropType(uuid, kDropTypePkg));
-    EXPECT_EQ(takeContents(uuid), (Texts{"Stamina Draughtx7", localText("Coin") + "x350", "Rusty Swordx1", "Rusty Swordx1", "Stamina Flaskx1"}));
+    EXPECT_EQ(takeContents(uuid), (Texts{"Stamina Draughtx7", localText("Coin") + "x350", "Rusty Swordx1",
+                                         "Rusty Swordx1", "Stamina Flaskx1"}));
     EXPECT_EQ(model()->getDropArray(uuid), nullptr);
     EXPECT_EQ(models()->getItemModel()->getItemNum(2001), 7u);
     EXPECT_EQ(player()->getCoins(), 350u);
@@ -31,7 +68,8 @@ TEST(Awards, MergesTheListButStoresEachAward) {
 
 TEST(Awards, SkipsWhatIsUnknownAndNeverLowersVip) {
     test::feedReply("User_get", "{'user':{'vip':5}}");
-    unsigned uuid = test::feedReply("A_b", R"({'drops':[{'coin':5}, {'type':8,'coin':5}, {'type':3,'equip':{'id':1,'eid':7}},
+    unsigned uuid =
+        test::feedReply("A_b", R"({'drops':[{'coin':5}, {'type':8,'coin':5}, {'type':3,'equip':{'id':1,'eid':7}},
         {'type':5,'warrior':{'wid':7}}, {'type':4}, {'type':26,'gundam':{'id':1,'gundamId':7}}, {'type':9,'vip':3}]})");
     EXPECT_EQ(takeContents(uuid), Texts{"VIP3"});
     EXPECT_EQ(player()->getVipLevel(), 5);

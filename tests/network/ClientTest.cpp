@@ -4,6 +4,7 @@
 #include "engine/script/ScriptEngine.h"
 #include "host/Device.h"
 #include "model/user/UserModel.h"
+#include "network/BusyLayer.h"
 #include "network/HttpHandler.h"
 #include "network/json_serializer.h"
 #include "tests/network/Watchers.h"
@@ -60,10 +61,13 @@ TEST_F(Client, WritesEachKindOfArgument) {
         {[&] { client->drawCard(4, true); }, "s=Card&m=draw&a=%7B%22cost%22%3A1%2C%22type%22%3A4%7D%0A"},
         {[&] { client->guildExploreRescue(-1); }, "s=GuildExplore&m=rescue&a=%7B%22woundedId%22%3A4294967295%7D%0A"},
         {[&] { client->collectChapterBox(2, 7); }, "s=Explore&m=cAward&a=%7B%22cid%22%3A2%2C%22vip%22%3A7%7D%0A"},
-        {[&] { client->starDecompose(jsonArray(std::vector{1, 2})); },
+        {[&] {
+             client->starDecompose(jsonArray(std::vector{1, 2}));
+         },
          "s=Star&m=decompose&a=%7B%22ids%22%3A%5B1%2C2%5D%7D%0A"},
         {[&] { client->deleteFriend({}); }, "s=Friend&m=deleteFriends&a=%7B%22friends%22%3A%5B%5D%7D%0A"},
-        {[&] { client->wish(wishes, false); }, "s=Wish&m=wish&a=%7B%22isTen%22%3A0%2C%22wishes%22%3A%5B4%2C-9%5D%7D%0A"},
+        {[&] { client->wish(wishes, false); },
+         "s=Wish&m=wish&a=%7B%22isTen%22%3A0%2C%22wishes%22%3A%5B4%2C-9%5D%7D%0A"},
         {[&] { client->finishRookie(5, 0); }, "s=Rookie&m=finish&a=%7B%22id%22%3A5%7D%0A"},
         {[&] { client->finishRookie(5, 7); }, "s=Rookie&m=finish&a=%7B%22id%22%3A5%2C%22wid%22%3A7%7D%0A"},
         {[&] { client->unDress(12); }, "s=Warrior&m=setDress&a=%7B%22dressId%22%3A0%2C%22wid%22%3A12%7D%0A"},
@@ -133,7 +137,9 @@ TEST_F(Client, UpdatesModelsThenTheCallerThenScripts) {
         client->requestFromLua(own, "A", "b", R"({"x":[1]})", true, false);
     }
     test::passTime(0);
-    const std::string call = R"({"a":{"uuid":2,"x":[1]},"sm":"A_b"})" "\n" R"({"code":"0000","data":{},"ts":)";
+    const std::string call = R"({"a":{"uuid":2,"x":[1]},"sm":"A_b"})"
+                             "\n"
+                             R"({"code":"0000","data":{},"ts":)";
     EXPECT_THAT(heard(), testing::StartsWith("all " + call));
     EXPECT_THAT(heard(), testing::HasSubstr("false;own " + call));
     EXPECT_FALSE(scripts->hasHandler(own));
@@ -237,9 +243,12 @@ TEST_F(Client, DiscardsWhatIsInFlightAtLogout) {
     server.replyRaw("Card_get", "", 503);
     client->getUserInfo(diary->callback());
     client->getCardInfo(diary->callback());
+    EXPECT_TRUE(client->getBusyLayer()->isVisible());
     client->reset();
+    EXPECT_FALSE(client->getBusyLayer()->isVisible());
     client->towerGet(diary->callback());
     test::passTime(0);
+    EXPECT_FALSE(client->getBusyLayer()->isVisible());
     EXPECT_EQ(player()->getPoints(), 0u);
     EXPECT_EQ(diary->take(), Texts{"reply "});
     EXPECT_EQ(diary->args["uuid"].asUInt(), 3u);

@@ -23,12 +23,14 @@ protected:
 };
 
 TEST_F(Platform, ReadsItsTables) {
-    test::provideTable("platform/config", "k\tv\nserverUrl\thttps://s%u.x\nplatformPath\t%s\nsetting_config\t-2147483646\n");
+    test::provideTable("platform/config",
+                       "k\tv\nserverUrl\thttps://s%u.x\nplatformPath\t%s\nsetting_config\t-2147483646\n");
     test::provideTable("platform/parameter", "k\tv\na\t1\na\t2\ncookie\tx\n");
     test::provideFile("test", "1");
     Lang::setLangFile("data/local");
 
-    EXPECT_EQ(model()->getMaintainURL(), (*build::kTestServerUrl ? build::kTestServerUrl : "https://s0.x") + std::string("/%s/maint.html"));
+    EXPECT_EQ(model()->getMaintainURL(),
+              (*build::kTestServerUrl ? build::kTestServerUrl : "https://s0.x") + std::string("/%s/maint.html"));
     EXPECT_TRUE(model()->getSettingVisibleByIndex(0));
     EXPECT_FALSE(model()->getSettingVisibleByIndex(1));
     EXPECT_FALSE(model()->getSettingVisibleByIndex(40));

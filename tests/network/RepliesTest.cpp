@@ -113,7 +113,8 @@ TEST_P(Robustness, NoRowTrustsItsData) {
         values.insert(values.end(), {JsonDocument(object), JsonDocument(list)});
     }
 
-    for (const replies::Table& table : {replies::DataKeyRows::all(), replies::RequestRows::all(), replies::ErrorRows::all()}) {
+    for (const replies::Table& table :
+         {replies::DataKeyRows::all(), replies::RequestRows::all(), replies::ErrorRows::all()}) {
         ASSERT_FALSE(table.empty());
         for (const auto& [key, handler] : table) {
             // Names the row if it crashes.

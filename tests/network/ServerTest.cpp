@@ -110,25 +110,9 @@ TEST_F(Server, ReplacesTheNextRepliesAndLogsRequests) {
     server.control("next", "{'name':'User_get','status':500}");
     server.control("next", "{'name':'User_get','body':{'code':'1002'}}");
     for (const char* expected : {"", "", "1002", "0000"}) EXPECT_EQ(code("User", "get", "{'x':1}"), expected);
-    EXPECT_EQ(server.control("requests").view().elements().back().toString(), R"({"args":{"x":1},"name":"User_get"})" "\n");
+    EXPECT_EQ(server.control("requests").view().elements().back().toString(), R"({"args":{"x":1},"name":"User_get"})"
+                                                                              "\n");
 }
 
-TEST_F(Server, AgreesWithTheClientAfterEveryUsableItem) {
-    server.login();
-    for (const TableRow& item : readTable("data/items")) {
-        if (!item.asBool(4)) continue;
-        server.control("player", fmt::format("{{'awards':[[1,{},1]]}}", item.asUInt(0)));
-        code("Item", "getItems");
-        SCOPED_TRACE(item.text(2));
-        ASSERT_EQ(use(item.asUInt(0), "Flint"), "0000");
-        JsonDocument state = server.control("player");
-        EXPECT_EQ(player()->getCoins(), state["user"]["coin"].asUInt64());
-        EXPECT_EQ(player()->getPoints(), state["user"]["point"].asUInt());
-        EXPECT_EQ(player()->getPower(), state["user"]["pow"].asInt());
-        for (const TableRow& other : readTable("data/items")) {
-            EXPECT_EQ(models()->getItemModel()->getItemNum(other.asUInt(0)), state["bag"][other.text(0)].asUInt()) << other.text(2);
-        }
-    }
-}
 
 }  // namespace

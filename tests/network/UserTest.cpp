@@ -112,7 +112,8 @@ TEST_F(User, HoldsPrivilegesUntilTheEarliestEnds) {
     const auto now = test::kStartTime;
     receive(fmt::format("'lastRush':{}", now - 60));
     test::feedReply("User_privileges", fmt::format("{{'privileges':[{{'id':9,'endTs':{0}}},{{'id':8,'endTs':{0}}},"
-                                                   "{{'id':2,'endTs':{1}}},{{'id':77}}]}}", now + 99, now + 5));
+                                                   "{{'id':2,'endTs':{1}}},{{'id':77}}]}}",
+                                                   now + 99, now + 5));
     EXPECT_TRUE(model->checkPrivilegeType(user::kPrivilegeRush));
     EXPECT_FALSE(model->checkPrivilegeType(user::kPrivilegeOnceMore));
     EXPECT_EQ(player()->getRushCD(), 540);

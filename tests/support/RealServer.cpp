@@ -33,13 +33,15 @@ RealServer::RealServer() {
 RealServer::~RealServer() { EXPECT_EQ(control("faults").view().toString(), "[]\n"); }
 
 void RealServer::restart() {
-    m_process.emplace(host::LocalServer::Options{scratchFolder() + "server", engine::FileUtils::shared().getContentRoot(), kStartTime});
+    m_process.emplace(host::LocalServer::Options{scratchFolder() + "server",
+                                                 engine::FileUtils::shared().getContentRoot(), kStartTime});
 }
 
 void RealServer::login(const std::string& account) {
     std::string url = fmt::format("{}/local/login.php?{}", kServerUrl, Query().add("u", account).text());
     JsonDocument reply = replyTo([&](ReplyCallback callback) {
-        httpClient()->doRequset(url, callback, true, "Platform", "login", json_serializer(), true, HttpClient::kResponseJson);
+        httpClient()->doRequset(url, callback, true, "Platform", "login", json_serializer(), true,
+                                HttpClient::kResponseJson);
     });
     ASSERT_TRUE(succeeded(reply)) << reply.view().toString();
     GameManager::sharedGameManager()->onSyncTime({}, reply);
@@ -47,12 +49,14 @@ void RealServer::login(const std::string& account) {
     ASSERT_TRUE(succeeded(request("System", "init")));
 }
 
-JsonDocument RealServer::request(const std::string& service, const std::string& method, const std::string& args, bool battle) {
+JsonDocument RealServer::request(const std::string& service, const std::string& method, const std::string& args,
+                                 bool battle) {
     JsonDocument parsed = parseJson(args);
     json_serializer arguments;
     for (const auto& [name, value] : parsed.view().members()) arguments << name << value.value();
     return replyTo([&](ReplyCallback callback) {
-        httpClient()->doRequset(callback, true, service, method, arguments, true, battle ? HttpClient::kResponseBattle : HttpClient::kResponseJson);
+        httpClient()->doRequset(callback, true, service, method, arguments, true,
+                                battle ? HttpClient::kResponseBattle : HttpClient::kResponseJson);
     });
 }
 

@@ -31,21 +31,21 @@ Drop* Drop::ofAmount(DropType type, std::uint64_t amount) {
 Drop* Drop::create(int type, int id, int count) {
     const auto key = static_cast<unsigned>(id);
     switch (type) {
-        case kDropTypeItem:
-        case kDropTypePkg: return create(item::ItemInfo::create(key, count));
-        case kDropTypeEquip: return create(equip::EquipCurInfo::create(key));
-        case kDropTypeSoul: return create(warrior::SoulInfo::create(key, count));
-        case kDropTypeWarrior: return create(warrior::WarriorCurInfo::create(key));
-        case kDropTypeCoin: return createCoin(count);
-        case kDropTypePoint: return createPoint(count);
-        case kDropTypeVip: return createVip(count);
-        case kDropTypePower: return createPower(count);
-        case kDropTypeAvatar: return create(avatar::AvatarInfo::create(key));
-        case kDropTypeAlchemy: return create(alchemy::AlchemyCurInfo::create(key, count));
-        case kDropTypeChiNum: return createChiNum(count);
-        case kDropTypeGundam: return create(gundam::GundamInfo::create(key));
-        case kDropTypeGundamFrag: return create(gundam::GundamFragInfo::create(key, count));
-        default: return nullptr;
+    case kDropTypeItem:
+    case kDropTypePkg: return create(item::ItemInfo::create(key, count));
+    case kDropTypeEquip: return create(equip::EquipCurInfo::create(key));
+    case kDropTypeSoul: return create(warrior::SoulInfo::create(key, count));
+    case kDropTypeWarrior: return create(warrior::WarriorCurInfo::create(key));
+    case kDropTypeCoin: return createCoin(count);
+    case kDropTypePoint: return createPoint(count);
+    case kDropTypeVip: return createVip(count);
+    case kDropTypePower: return createPower(count);
+    case kDropTypeAvatar: return create(avatar::AvatarInfo::create(key));
+    case kDropTypeAlchemy: return create(alchemy::AlchemyCurInfo::create(key, count));
+    case kDropTypeChiNum: return createChiNum(count);
+    case kDropTypeGundam: return create(gundam::GundamInfo::create(key));
+    case kDropTypeGundamFrag: return create(gundam::GundamFragInfo::create(key, count));
+    default: return nullptr;
     }
 }
 

@@ -4,13 +4,29 @@
 
 #include "model/Model.h"
 
-namespace alchemy { class AlchemyCurInfo; }
-namespace avatar { class AvatarInfo; }
-namespace equip { class EquipCurInfo; }
-namespace gundam { class GundamFragInfo; class GundamInfo; }
-namespace item { class ItemInfo; }
-namespace stars { class StarCurInfo; }
-namespace warrior { class SoulInfo; class WarriorCurInfo; }
+namespace alchemy {
+class AlchemyCurInfo;
+}
+namespace avatar {
+class AvatarInfo;
+}
+namespace equip {
+class EquipCurInfo;
+}
+namespace gundam {
+class GundamFragInfo;
+class GundamInfo;
+}  // namespace gundam
+namespace item {
+class ItemInfo;
+}
+namespace stars {
+class StarCurInfo;
+}
+namespace warrior {
+class SoulInfo;
+class WarriorCurInfo;
+}  // namespace warrior
 
 namespace drop {
 
@@ -54,7 +70,8 @@ public:
     // An award as tables name it; they cannot name a star.
     static Drop* create(int type, int id, int count);
 
-    Drop(DropType type, engine::Object* record, std::uint64_t amount) : m_type(type), m_record(record), m_amount(amount) {}
+    Drop(DropType type, engine::Object* record, std::uint64_t amount)
+        : m_type(type), m_record(record), m_amount(amount) {}
 
     DropType getType() const { return m_type; }
     equip::EquipCurInfo* getEquip() const;

@@ -11,32 +11,33 @@ namespace {
 // The one drop that stands for two of the same type; null when they stay apart.
 Drop* merged(Drop* old, Drop* added) {
     switch (added->getType()) {
-        case kDropTypeItem: {
-            auto *a = old->getItem(), *b = added->getItem();
-            if (a->getItemId() != b->getItemId()) return nullptr;
-            return Drop::create(item::ItemInfo::create(a->getItemId(), a->getNum() + b->getNum()));
-        }
-        case kDropTypeSoul: {
-            auto *a = old->getSoul(), *b = added->getSoul();
-            if (a->getWid() != b->getWid()) return nullptr;
-            return Drop::create(warrior::SoulInfo::create(a->getWid(), a->getNum() + b->getNum()));
-        }
-        case kDropTypeAlchemy: {
-            auto *a = old->getAlchemy(), *b = added->getAlchemy();
-            if (a->getAlchemyId() != b->getAlchemyId()) return nullptr;
-            return Drop::create(alchemy::AlchemyCurInfo::create(a->getAlchemyId(), a->getNum() + b->getNum()));
-        }
-        case kDropTypeGundamFrag: {
-            auto *a = old->getGundamFrag(), *b = added->getGundamFrag();
-            if (a->getId() != b->getId()) return nullptr;
-            return Drop::create(gundam::GundamFragInfo::create(a->getId(), static_cast<int>(std::int64_t{a->getNum()} + b->getNum())));
-        }
-        case kDropTypeGundam: return old->getGundam()->getId() == added->getGundam()->getId() ? added : nullptr;
-        case kDropTypeStar: return old->getStarInfo()->getId() == added->getStarInfo()->getId() ? added : nullptr;
-        case kDropTypeCoin: return Drop::createCoin(old->getCoin() + added->getCoin());
-        case kDropTypePoint: return Drop::createPoint(old->getPoint() + added->getPoint());
-        case kDropTypePower: return Drop::createPower(old->getPower() + added->getPower());
-        default: return nullptr;
+    case kDropTypeItem: {
+        auto *a = old->getItem(), *b = added->getItem();
+        if (a->getItemId() != b->getItemId()) return nullptr;
+        return Drop::create(item::ItemInfo::create(a->getItemId(), a->getNum() + b->getNum()));
+    }
+    case kDropTypeSoul: {
+        auto *a = old->getSoul(), *b = added->getSoul();
+        if (a->getWid() != b->getWid()) return nullptr;
+        return Drop::create(warrior::SoulInfo::create(a->getWid(), a->getNum() + b->getNum()));
+    }
+    case kDropTypeAlchemy: {
+        auto *a = old->getAlchemy(), *b = added->getAlchemy();
+        if (a->getAlchemyId() != b->getAlchemyId()) return nullptr;
+        return Drop::create(alchemy::AlchemyCurInfo::create(a->getAlchemyId(), a->getNum() + b->getNum()));
+    }
+    case kDropTypeGundamFrag: {
+        auto *a = old->getGundamFrag(), *b = added->getGundamFrag();
+        if (a->getId() != b->getId()) return nullptr;
+        return Drop::create(
+            gundam::GundamFragInfo::create(a->getId(), static_cast<int>(std::int64_t{a->getNum()} + b->getNum())));
+    }
+    case kDropTypeGundam: return old->getGundam()->getId() == added->getGundam()->getId() ? added : nullptr;
+    case kDropTypeStar: return old->getStarInfo()->getId() == added->getStarInfo()->getId() ? added : nullptr;
+    case kDropTypeCoin: return Drop::createCoin(old->getCoin() + added->getCoin());
+    case kDropTypePoint: return Drop::createPoint(old->getPoint() + added->getPoint());
+    case kDropTypePower: return Drop::createPower(old->getPower() + added->getPower());
+    default: return nullptr;
     }
 }
 
@@ -53,22 +54,22 @@ GlobalShowData* counted(Base* base, std::uint64_t count) {
 
 Drop* DropModel::parseDrop(JsonView json) const {
     switch (static_cast<std::uint8_t>(json["type"].asUInt())) {
-        case kDropTypeItem:
-        case kDropTypePkg: return Drop::create(models()->getItemModel()->parseItem(json["item"]));
-        case kDropTypeEquip: return Drop::create(models()->getEquipModel()->parseEquip(json["equip"]));
-        case kDropTypeSoul: return Drop::create(models()->getWarriorModel()->parseSoul(json["soul"]));
-        case kDropTypeWarrior: return Drop::create(models()->getWarriorModel()->parseWarrior(json["warrior"]));
-        case kDropTypeCoin: return Drop::createCoin(json["coin"].asUInt64());
-        case kDropTypePoint: return Drop::createPoint(json["point"].asUInt());
-        case kDropTypeVip: return Drop::createVip(json["vip"].asUInt());
-        case kDropTypePower: return Drop::createPower(json["power"].asUInt());
-        case kDropTypeAvatar: return Drop::create(models()->getAvatarModel()->parseDress(json["dress"]));
-        case kDropTypeAlchemy: return Drop::create(models()->getAlchemyModel()->parseAlchemy(json["pill"]));
-        case kDropTypeChiNum: return Drop::createChiNum(json["chi"].asUInt());
-        case kDropTypeGundam: return Drop::create(models()->getGundamModel()->parseGundam(json["gundam"]));
-        case kDropTypeGundamFrag: return Drop::create(models()->getGundamModel()->parseGundamFrag(json["gundamPiece"]));
-        case kDropTypeStar: return Drop::create(models()->getStarsModel()->parseStar(json["star"]));
-        default: return nullptr;
+    case kDropTypeItem:
+    case kDropTypePkg: return Drop::create(models()->getItemModel()->parseItem(json["item"]));
+    case kDropTypeEquip: return Drop::create(models()->getEquipModel()->parseEquip(json["equip"]));
+    case kDropTypeSoul: return Drop::create(models()->getWarriorModel()->parseSoul(json["soul"]));
+    case kDropTypeWarrior: return Drop::create(models()->getWarriorModel()->parseWarrior(json["warrior"]));
+    case kDropTypeCoin: return Drop::createCoin(json["coin"].asUInt64());
+    case kDropTypePoint: return Drop::createPoint(json["point"].asUInt());
+    case kDropTypeVip: return Drop::createVip(json["vip"].asUInt());
+    case kDropTypePower: return Drop::createPower(json["power"].asUInt());
+    case kDropTypeAvatar: return Drop::create(models()->getAvatarModel()->parseDress(json["dress"]));
+    case kDropTypeAlchemy: return Drop::create(models()->getAlchemyModel()->parseAlchemy(json["pill"]));
+    case kDropTypeChiNum: return Drop::createChiNum(json["chi"].asUInt());
+    case kDropTypeGundam: return Drop::create(models()->getGundamModel()->parseGundam(json["gundam"]));
+    case kDropTypeGundamFrag: return Drop::create(models()->getGundamModel()->parseGundamFrag(json["gundamPiece"]));
+    case kDropTypeStar: return Drop::create(models()->getStarsModel()->parseStar(json["star"]));
+    default: return nullptr;
     }
 }
 
@@ -111,41 +112,42 @@ bool DropModel::hasDropType(unsigned seq, DropType type) const {
 
 std::string DropModel::dropContent(Drop* drop) {
     switch (drop ? drop->getType() : kDropTypeNone) {
-        case kDropTypeItem: return times(drop->getItem()->getBaseInfo()->getItemName(), drop->getItem()->getNum());
-        case kDropTypeEquip: return times(drop->getEquip()->getBaseInfo()->getEquipName());
-        case kDropTypeSoul: return times(localText("%sSoul", drop->getSoul()->getBaseInfo()->getWarriorName()));
-        case kDropTypeWarrior: return times(drop->getWarrior()->getBaseInfo()->getWarriorName());
-        case kDropTypeCoin: return times(localText("Coin"), drop->getCoin());
-        case kDropTypePoint: return times(localText("Point"), drop->getPoint());
-        case kDropTypeVip: return fmt::format("VIP{}", drop->getVip());
-        case kDropTypePower: return times(localText("Power"), drop->getPower());
-        case kDropTypeAvatar: return times(drop->getAvatarInfo()->getBaseInfo()->getName());
-        case kDropTypeAlchemy: return times(drop->getAlchemy()->getBaseInfo()->getAlchemyName(), drop->getAlchemy()->getNum());
-        case kDropTypeChiNum: return times(localText("ChiNum"), drop->getChiNum());
-        case kDropTypeGundam: return times(drop->getGundam()->getBaseInfo()->getGName());
-        case kDropTypeGundamFrag: return times(drop->getGundamFrag()->getBaseInfo()->getGName() + localText("Frag"));
-        case kDropTypeStar: return times(drop->getStarInfo()->getBaseInfo()->getName());
-        default: return {};
+    case kDropTypeItem: return times(drop->getItem()->getBaseInfo()->getItemName(), drop->getItem()->getNum());
+    case kDropTypeEquip: return times(drop->getEquip()->getBaseInfo()->getEquipName());
+    case kDropTypeSoul: return times(localText("%sSoul", drop->getSoul()->getBaseInfo()->getWarriorName()));
+    case kDropTypeWarrior: return times(drop->getWarrior()->getBaseInfo()->getWarriorName());
+    case kDropTypeCoin: return times(localText("Coin"), drop->getCoin());
+    case kDropTypePoint: return times(localText("Point"), drop->getPoint());
+    case kDropTypeVip: return fmt::format("VIP{}", drop->getVip());
+    case kDropTypePower: return times(localText("Power"), drop->getPower());
+    case kDropTypeAvatar: return times(drop->getAvatarInfo()->getBaseInfo()->getName());
+    case kDropTypeAlchemy:
+        return times(drop->getAlchemy()->getBaseInfo()->getAlchemyName(), drop->getAlchemy()->getNum());
+    case kDropTypeChiNum: return times(localText("ChiNum"), drop->getChiNum());
+    case kDropTypeGundam: return times(drop->getGundam()->getBaseInfo()->getGName());
+    case kDropTypeGundamFrag: return times(drop->getGundamFrag()->getBaseInfo()->getGName() + localText("Frag"));
+    case kDropTypeStar: return times(drop->getStarInfo()->getBaseInfo()->getName());
+    default: return {};
     }
 }
 
 GlobalShowData* DropModel::GetGlobalData(int type, unsigned id, std::uint64_t count) {
     const auto amount = static_cast<unsigned>(count);
     switch (type) {
-        case kDropTypeItem:
-        case kDropTypePkg: return counted(models()->getItemModel()->getItemBaseByID(id), count);
-        case kDropTypeEquip: return counted(models()->getEquipModel()->getEquipBaseInfoByID(id), count);
-        case kDropTypeSoul:
-        case kDropTypeWarrior: return counted(models()->getWarriorModel()->getWarriorBaseByWID(id), count);
-        case kDropTypeCoin: return GlobalShowData::createCoin(count);
-        case kDropTypePoint: return GlobalShowData::createPoint(amount);
-        case kDropTypeVip: return GlobalShowData::createVip(amount);
-        case kDropTypePower: return GlobalShowData::createPower(amount);
-        case kDropTypeAvatar: return counted(models()->getAvatarModel()->getAvatarBaseInfoById(id), count);
-        case kDropTypeAlchemy: return counted(models()->getAlchemyModel()->getAlchemyBaseInfoByID(id), count);
-        case kDropTypeChiNum: return GlobalShowData::createChiNum(amount);
-        case kDropTypeGundam:
-        case kDropTypeGundamFrag: return counted(models()->getGundamModel()->getGundamBaseInfoByConfigId(id), count);
-        default: return nullptr;
+    case kDropTypeItem:
+    case kDropTypePkg: return counted(models()->getItemModel()->getItemBaseByID(id), count);
+    case kDropTypeEquip: return counted(models()->getEquipModel()->getEquipBaseInfoByID(id), count);
+    case kDropTypeSoul:
+    case kDropTypeWarrior: return counted(models()->getWarriorModel()->getWarriorBaseByWID(id), count);
+    case kDropTypeCoin: return GlobalShowData::createCoin(count);
+    case kDropTypePoint: return GlobalShowData::createPoint(amount);
+    case kDropTypeVip: return GlobalShowData::createVip(amount);
+    case kDropTypePower: return GlobalShowData::createPower(amount);
+    case kDropTypeAvatar: return counted(models()->getAvatarModel()->getAvatarBaseInfoById(id), count);
+    case kDropTypeAlchemy: return counted(models()->getAlchemyModel()->getAlchemyBaseInfoByID(id), count);
+    case kDropTypeChiNum: return GlobalShowData::createChiNum(amount);
+    case kDropTypeGundam:
+    case kDropTypeGundamFrag: return counted(models()->getGundamModel()->getGundamBaseInfoByConfigId(id), count);
+    default: return nullptr;
     }
 }

@@ -10,7 +10,8 @@ using engine::construct;
 GlobalShowData* GlobalShowData::create(equip::EquipBaseInfo* base) {
     if (!base) return nullptr;
     engine::Color3B color = models()->getEquipModel()->getEquipColorByGrade(base->getEquipGrade());
-    return construct<GlobalShowData>(base->getEquipId(), base->getEquipGrade(), color, base->getEquipName(), base->getEquipDesc());
+    return construct<GlobalShowData>(base->getEquipId(), base->getEquipGrade(), color, base->getEquipName(),
+                                     base->getEquipDesc());
 }
 
 GlobalShowData* GlobalShowData::create(avatar::AvatarBaseInfo* base) {
@@ -21,19 +22,22 @@ GlobalShowData* GlobalShowData::create(avatar::AvatarBaseInfo* base) {
 GlobalShowData* GlobalShowData::create(item::ItemBase* base) {
     if (!base) return nullptr;
     engine::Color3B color = models()->getItemModel()->getItemColorByGrade(base->getItemGrade());
-    return construct<GlobalShowData>(base->getItemId(), base->getItemGrade(), color, base->getItemName(), base->getItemDesc());
+    return construct<GlobalShowData>(base->getItemId(), base->getItemGrade(), color, base->getItemName(),
+                                     base->getItemDesc());
 }
 
 GlobalShowData* GlobalShowData::create(warrior::WarriorBaseInfo* base) {
     if (!base) return nullptr;
     engine::Color3B color = models()->getWarriorModel()->getWarriorColorByColorGrade(base->getColorGrade());
-    return construct<GlobalShowData>(base->getWarriorId(), base->getColorGrade(), color, base->getWarriorName(), base->getWarriorDesc());
+    return construct<GlobalShowData>(base->getWarriorId(), base->getColorGrade(), color, base->getWarriorName(),
+                                     base->getWarriorDesc());
 }
 
 GlobalShowData* GlobalShowData::create(alchemy::AlchemyBaseInfo* base) {
     if (!base) return nullptr;
     engine::Color3B color = models()->getAlchemyModel()->getAlchemyColorByGrade(base->getAlchemyGrade());
-    return construct<GlobalShowData>(base->getAlchemyId(), base->getAlchemyGrade(), color, base->getAlchemyName(), base->getAlchemyDesc());
+    return construct<GlobalShowData>(base->getAlchemyId(), base->getAlchemyGrade(), color, base->getAlchemyName(),
+                                     base->getAlchemyDesc());
 }
 
 GlobalShowData* GlobalShowData::create(gundam::GundamBaseInfo* base) {
@@ -43,7 +47,8 @@ GlobalShowData* GlobalShowData::create(gundam::GundamBaseInfo* base) {
 }
 
 GlobalShowData* GlobalShowData::ofCurrency(const char* itemKey, std::uint64_t amount) {
-    GlobalShowData* data = amount == 0 ? nullptr : create(models()->getItemModel()->getItemBaseByID(configUInt(itemKey)));
+    GlobalShowData* data =
+        amount == 0 ? nullptr : create(models()->getItemModel()->getItemBaseByID(configUInt(itemKey)));
     if (data) data->setCount(amount);
     return data;
 }

@@ -4,12 +4,24 @@
 
 #include "model/Model.h"
 
-namespace alchemy { class AlchemyBaseInfo; }
-namespace avatar { class AvatarBaseInfo; }
-namespace equip { class EquipBaseInfo; }
-namespace gundam { class GundamBaseInfo; }
-namespace item { class ItemBase; }
-namespace warrior { class WarriorBaseInfo; }
+namespace alchemy {
+class AlchemyBaseInfo;
+}
+namespace avatar {
+class AvatarBaseInfo;
+}
+namespace equip {
+class EquipBaseInfo;
+}
+namespace gundam {
+class GundamBaseInfo;
+}
+namespace item {
+class ItemBase;
+}
+namespace warrior {
+class WarriorBaseInfo;
+}
 
 namespace global {
 

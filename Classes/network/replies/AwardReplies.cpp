@@ -25,13 +25,14 @@ void saveRecord(Drop* award) {
 // Gives one award to the model that owns such things. That gets a record of its own, apart from the popup's.
 void saveDrops(JsonView award) {
     switch (award["type"].asUInt()) {
-        case kDropTypeCoin: return player()->changeCoins(award["coin"].asInt64());
-        case kDropTypePoint: return player()->changePoints(award["point"].asInt());
-        case kDropTypePower: return player()->changePower(award["power"].asInt(), true);
-        case kDropTypeChiNum: return models()->getAlchemyModel()->parseDropChiNum(award["chi"]);
-        case kDropTypeVip: return player()->setVipLevel(std::max<std::uint8_t>(player()->getVipLevel(), award["vip"].asUInt()));
-        default:
-            if (Drop* parsed = models()->getDropModel()->parseDrop(award)) saveRecord(parsed);
+    case kDropTypeCoin: return player()->changeCoins(award["coin"].asInt64());
+    case kDropTypePoint: return player()->changePoints(award["point"].asInt());
+    case kDropTypePower: return player()->changePower(award["power"].asInt(), true);
+    case kDropTypeChiNum: return models()->getAlchemyModel()->parseDropChiNum(award["chi"]);
+    case kDropTypeVip:
+        return player()->setVipLevel(std::max<std::uint8_t>(player()->getVipLevel(), award["vip"].asUInt()));
+    default:
+        if (Drop* parsed = models()->getDropModel()->parseDrop(award)) saveRecord(parsed);
     }
 }
 
