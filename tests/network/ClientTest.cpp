@@ -4,7 +4,7 @@
 #include "engine/script/ScriptEngine.h"
 #include "host/Device.h"
 #include "model/user/UserModel.h"
-#include "network/BusyLayer.h"
+#include "components/BusyLayer.h"
 #include "network/HttpHandler.h"
 #include "network/json_serializer.h"
 #include "tests/network/Watchers.h"

@@ -114,5 +114,4 @@ TEST_F(Server, ReplacesTheNextRepliesAndLogsRequests) {
                                                                               "\n");
 }
 
-
 }  // namespace
