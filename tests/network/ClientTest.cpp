@@ -1,10 +1,10 @@
 #include <lua.hpp>
 
 #include "app/GameManager.h"
+#include "components/BusyLayer.h"
 #include "engine/script/ScriptEngine.h"
 #include "host/Device.h"
 #include "model/user/UserModel.h"
-#include "components/BusyLayer.h"
 #include "network/HttpHandler.h"
 #include "network/json_serializer.h"
 #include "tests/network/Watchers.h"
