@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/GameManager.h"
+#include "components/SoundManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Scheduler.h"
 #include "engine/render/ShaderProgram.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr engine::Size kDesignResolution{640, 960};
+
+SoundManager& sounds() { return *SoundManager::sharedSoundManager(); }
 
 // The whole design area always shows; the screen's surplus lies beside it or above and below it.
 void fitDesignResolution(engine::View& view) {
@@ -49,6 +52,8 @@ void GameApp::initApp() {
     GameManager::sharedGameManager()->initScriptEngine();
     loadShaders();
     Lang::setLangFile("data/local");
+    sounds().stopBackgroundMusic();
+    sounds().stopAllEffects();
     SceneManager::goScene(SceneManager::kSceneSplash);
     SystemUtil::setIdleTimerDisabled(true);
 }
@@ -70,6 +75,8 @@ void GameApp::loadShaders() {
 void GameApp::applicationDidEnterBackground() {
     SystemUtil::setIdleTimerDisabled(false);
     engine::Director::shared()->stopAnimation();
+    sounds().pauseBackgroundMusic();
+    sounds().pauseAllEffects();
     globalEvents()->postNotification(kBackgroundEvent);
 }
 
@@ -77,6 +84,8 @@ void GameApp::applicationWillEnterForeground() {
     if (!m_launched) return;
     SystemUtil::setIdleTimerDisabled(true);
     engine::Director::shared()->startAnimation();
+    sounds().resumeBackgroundMusic();
+    sounds().resumeAllEffects();
     GameManager::sharedGameManager()->SyncGame();
     globalEvents()->postNotification(kForegroundEvent);
 }

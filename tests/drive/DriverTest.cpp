@@ -1,6 +1,9 @@
 #include "app/SceneManager.h"
 #include "components/DEditBox.h"
 #include "components/DLayerModal.h"
+#include "components/DMessageBox.h"
+#include "components/DPopup.h"
+#include "components/DPopupLayer.h"
 #include "components/DRoot.h"
 #include "components/WebView.h"
 #include "engine/render/Image.h"
@@ -94,6 +97,23 @@ TEST_F(Driver, SaysWhyATargetCannotBeTapped) {
     modal->scheduleOnce({modal, [modal] { modal->removeFromParent(); }}, 1);
     EXPECT_EQ(play("tap('over')"), "");
     EXPECT_THAT(taps, ElementsAre("Over and over"));
+}
+
+TEST_F(Driver, PrefersWhatIsInFrontOfAPopup) {
+    addButton("onBuy", "Behind", {320, 900});
+    auto* popups = DPopupLayer::create();
+    root->addChild(popups);
+    auto* popup = DPopup::create();
+    popups->openPopup(popup);
+    addButton("onBuy", "In front", {320, 300}, popup);
+    EXPECT_EQ(play("tap('onBuy')"), "");
+    EXPECT_THAT(play("tap('Behind')"), AllOf(HasSubstr("covered by"), HasSubstr("DPopup")));
+
+    DMessageBox::setContainer(root);
+    DMessageBox::confirm("Really?", {root, [this] { taps.push_back("confirmed"); }});
+    EXPECT_THAT(play("tap('onBuy')"), HasSubstr("covered by DMessageBox"));
+    EXPECT_EQ(play("tap{'onOk', within = 'DMessageBox'} waitUntil(function() return not shows('Really?') end)"), "");
+    EXPECT_THAT(taps, ElementsAre("In front", "confirmed"));
 }
 
 TEST_F(Driver, FailsOnAFalseAssertAndOnALoggedError) {

@@ -70,7 +70,7 @@ void Session::runFrames(long count) {
     for (; count > 0; --count) {
         if (!engine::BackgroundWork::waitUntilIdle(kLongestWork)) fail("A transfer or other work does not end");
         engine::Clock::advance(kFrameSeconds);
-        if (++m_frames % framesIn(1) == 0 && m_server->isOwn()) m_server->advance(1);
+        if (++m_frames % framesIn(1) == 0 && m_server->isOwn()) m_server->control("tick", Json::objectValue);
         host::native::frame(kFrameSeconds);
     }
 }

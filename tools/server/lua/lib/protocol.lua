@@ -13,6 +13,8 @@ end
 protocol.log, protocol.faults, protocol.replacements = {}, {}, {}
 -- The functions behind /control/NAME; each takes the posted JSON and may return some.
 protocol.controls = {}
+-- The controls that a driver calls all the time. They touch no stored state, so they need no transaction.
+local FREQUENT = { tick = true, faults = true }
 
 local LOG_LIMIT = 10000
 local services, pages, initHooks = {}, {}, {}
@@ -122,6 +124,7 @@ end
 local function control(name, request)
     local run = protocol.controls[name]
     if not run then return { status = 404, body = "No such control." } end
+    if FREQUENT[name] then return protocol.plain(run() or json.object()) end
     local response, code = transact(name, function()
         local args = request.body == "" and {} or json.decode(request.body)
         return protocol.plain(run(need(type(args) == "table" and args)) or json.object())

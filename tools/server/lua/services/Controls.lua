@@ -20,6 +20,8 @@ function controls.advance(args)
     return { ts = clock.now() }
 end
 
+controls.tick = clock.tick
+
 function controls.requests()
     return protocol.log
 end
