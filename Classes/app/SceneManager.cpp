@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "scenes/game/Game.h"
 #include "scenes/splash/Splash.h"
 
 namespace {
@@ -13,6 +14,7 @@ int shownTag = kNoScene;
 engine::Node* layerFor(SceneManager::sceneTag tag) {
     switch (tag) {
     case SceneManager::kSceneSplash: return Splash::create();
+    case SceneManager::kSceneGame: return Game::sharedGame();
     default: return engine::LayerColor::create({1, 1, 1, 1});
     }
 }

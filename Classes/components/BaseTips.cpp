@@ -12,9 +12,10 @@ constexpr float kFontSize = 12;
 
 BaseTips* BaseTips::sharedTips() { return engine::singleton<BaseTips>(); }
 
+float BaseTips::fontSize() { return scaledFontSize(kFontSize); }
+
 bool BaseTips::init() {
-    m_tips = DTipsComponets::create(kMaxTips, kShowSeconds, "Arial", static_cast<int>(scaledFontSize(kFontSize)),
-                                    engine::kRed);
+    m_tips = DTipsComponets::create(kMaxTips, kShowSeconds, "Arial", static_cast<int>(fontSize()), engine::kRed);
     return true;
 }
 

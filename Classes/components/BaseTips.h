@@ -14,6 +14,7 @@ class Node;
 class BaseTips : public engine::Object {
 public:
     static BaseTips* sharedTips();
+    static float fontSize();
     bool init();
 
     // Where tips appear from now on.

@@ -10,6 +10,7 @@ public:
 
     void showBusy();
     void hideBusy();
+    unsigned getBusyCount() const { return m_busyCount; }
 
     void onEnter() override;
     void onExit() override;

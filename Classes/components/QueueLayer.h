@@ -13,6 +13,8 @@ public:
     void removeChild(Node* child, bool cleanup = true) override;
     // Shows the next node unless one is on show.
     void update(float dt) override;
+    // Nothing is on show or waiting.
+    bool isIdle() const { return getChildrenCount() == 0 && m_waiting.empty(); }
 
 protected:
     void show(Node* node) { DLayer::addChild(node, 0, kNoTag); }

@@ -22,6 +22,7 @@ public:
     static void cancelNotification();
     static void copyToPasteBoard(const std::string& text);
     static void quitGame();
+    static void hideMouseCursor() {}  // a phone has none
 
     // Links come from servers, so only http and https ones are followed.
     static bool isWebLink(const char* url);

@@ -30,6 +30,25 @@ std::optional<Color4B> colorOfTag(std::string_view tag) {
 
 }  // namespace
 
+RichLabel* RichLabel::replacing(TtfLabel* plain) {
+    RichLabel* label = create();
+    label->copyTextStyle(plain);
+    label->setFontFillColor(tinted(plain->getFontFillColor(), plain->getColor()));
+    label->setName(plain->getName());
+    label->setPosition(plain->getPosition());
+    label->setAnchorPoint(plain->getAnchorPoint());
+    label->setScaleX(plain->getScaleX());
+    label->setScaleY(plain->getScaleY());
+    label->setRotationX(plain->getRotationX());
+    label->setRotationY(plain->getRotationY());
+    label->setSkewX(plain->getSkewX());
+    label->setSkewY(plain->getSkewY());
+    label->setVisible(plain->isVisible());
+    if (Node* parent = plain->getParent()) parent->addChild(label, plain->getZOrder());
+    plain->removeFromParent();
+    return label;
+}
+
 std::string RichLabel::getPlainText() const { return encodeUtf8(styledText().characters); }
 
 TtfLabel::StyledText RichLabel::styledText() const {

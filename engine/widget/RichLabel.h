@@ -15,6 +15,9 @@ public:
         return make<RichLabel>(text, fontName, fontSize, dimensions, horizontal, vertical);
     }
 
+    // An empty label with the looks and the place of a plain one, which it replaces in its parent.
+    static RichLabel* replacing(TtfLabel* plain);
+
     std::string getPlainText() const override;
 
 protected:

@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "host/desktop/TextDialog.h"
 #include "network/HttpClient.h"
+#include "scenes/game/Game.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/LuaValues.h"
@@ -70,6 +71,21 @@ int background(Scenario& scenario, lua_State*) {
 
 int foreground(Scenario& scenario, lua_State*) {
     host::native::enterForeground();
+    return settled(scenario);
+}
+
+int navigate(Scenario& scenario, lua_State* state) {
+    if (!engine::singletonSlot<Game>()) fail("there is no game to navigate; log in first");
+    game()->NavigateTo(navigation::NavigationType(luaL_checkinteger(state, 1)));
+    return settled(scenario);
+}
+
+// Posts a global event, with a number or a text as its object.
+int post(Scenario& scenario, lua_State* state) {
+    engine::Object* object = nullptr;
+    if (lua_type(state, 2) == LUA_TNUMBER) object = engine::Integer::create(int(lua_tointeger(state, 2)));
+    if (lua_type(state, 2) == LUA_TSTRING) object = engine::String::create(lua_tostring(state, 2));
+    globalEvents()->postNotification(luaL_checkstring(state, 1), object);
     return settled(scenario);
 }
 
@@ -170,6 +186,8 @@ int allowError(Scenario& scenario, lua_State* state) {
 }
 
 constexpr Function kFunctions[] = {
+    {"navigate", navigate},
+    {"post", post},
     {"tap", tap},
     {"hold", hold},
     {"drag", drag},

@@ -13,14 +13,13 @@
 #include "engine/widget/Menu.h"
 #include "engine/widget/RichText.h"
 #include "engine/widget/ScrollView.h"
+#include "scenes/game/Game.h"
 
 namespace drive {
 namespace {
 
 using engine::Director;
 using engine::Rect;
-
-constexpr int kFocusScreenTag = 9999;
 
 void collect(Node* node, bool withHidden, std::vector<Node*>& nodes) {
     if (!node || !(withHidden || node->isVisible())) return;
@@ -179,9 +178,9 @@ std::string describe(const Node* node) {
 std::string screenName() {
     engine::Scene* scene = Director::shared()->getRunningScene();
     if (!scene || scene->getChildren().empty()) return {};
-    std::vector<Node*> nodes = nodesOnStage();
-    auto focus = std::ranges::find(nodes, kFocusScreenTag, &Node::getTag);
-    return className(focus == nodes.end() ? scene->getChildren().front() : *focus);
+    Node* root = scene->getChildren().front();
+    auto* running = dynamic_cast<Game*>(root);
+    return className(running && running->getShownScreen() ? running->getShownScreen() : root);
 }
 
 std::string dumpTree(bool withHidden) {

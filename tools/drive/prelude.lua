@@ -11,6 +11,13 @@ function server.next(name, reply)
     server.control("next", { name = name, body = body, status = reply.status, drop = reply.drop })
 end
 
+-- The navigation types by name, read from the game's own list.
+NAV = {}
+for line in io.lines(SOURCE_FOLDER .. "Classes/model/navigation/NavigationType.h") do
+    local name, number = line:match("kNav(%w+) = (%d+)")
+    if name then NAV[name] = tonumber(number) end
+end
+
 function requests()
     return server.control("requests")
 end

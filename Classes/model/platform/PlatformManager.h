@@ -22,5 +22,8 @@ public:
             .add("p", models()->getPlatformModel()->getConfig()->getServerPlatformId())
             .text();
     }
+    std::string getLoginParam() const { return getServersParam(); }
+    void showBindAccount() {}
+    void commentApp() {}
     bool buy(platform::RechargeInfo*, unsigned, const std::string&) { return false; }
 };

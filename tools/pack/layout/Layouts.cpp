@@ -14,7 +14,8 @@ constexpr std::string_view kSourceExtension = ".xml";
 
 bool Layouts::accepts(const Source& source) {
     return source.path == kStylesFile ||
-           (source.path.ends_with(kSourceExtension) && source.path.find("ui/ccb/") != std::string::npos);
+           (source.path.ends_with(kSourceExtension) &&
+            (source.path.find("ui/ccb/") != std::string::npos || source.path.starts_with("common/")));
 }
 
 void Layouts::add(const Source& source) {

@@ -1,0 +1,89 @@
+#include "model/navigation/NavigationModel.h"
+
+#include "model/user/UserModel.h"
+
+using navigation::NavigationFunc;
+using navigation::NavigationNode;
+
+namespace {
+
+constexpr const char* kLockUpdate = "nva lock update";
+
+engine::Array* brothersOf(const NavigationNode* node) {
+    return node && node->getParent() ? node->getParent()->getChildren() : engine::Array::create();
+}
+
+}  // namespace
+
+bool NavigationNode::isUnlocked() const { return m_unlocked && player()->getUserLv() >= m_unlockLevel; }
+
+bool NavigationNode::isVisibled() const { return player()->getUserLv() >= m_showLevel; }
+
+bool NavigationModel::init() {
+    getNavNode(navigation::KNavCatRoot);
+    parseNavData(readTable("data/navigation"));
+    m_funcs = readRecords<NavigationFunc>("data/navigation_func");
+    return Model::init();
+}
+
+void NavigationModel::parseNavData(const Table& rows) {
+    for (const TableRow& row : rows) {
+        NavigationNode* node = getNavNode(std::uint8_t(row.asInt(0)));
+        addToParent(node, std::uint8_t(row.asInt(1)));
+        node->m_unlocked = row.asInt(2) > 0;
+        node->m_type = navigation::NavigationType(row.asInt(3));
+        node->m_unlockLevel = row.asUInt(4);
+        node->m_showLevel = row.asUInt(5);
+    }
+}
+
+NavigationNode* NavigationModel::getNavNode(std::uint8_t id) {
+    if (NavigationNode* known = m_nodes.at(id)) return known;
+    NavigationNode* node = NavigationNode::create();
+    node->m_id = id;
+    m_nodes.set(id, node);
+    return node;
+}
+
+void NavigationModel::addToParent(NavigationNode* node, std::uint8_t parentId) {
+    NavigationNode* parent = getNavNode(parentId);
+    if (parent == node) return;  // a row for the root itself
+    node->m_parent = parent;
+    if (!parent->m_children.contains(node)) parent->m_children.add(node);
+}
+
+NavigationNode* NavigationModel::getNavigationNodeByNavType(navigation::NavigationType type) const {
+    for (NavigationNode* node : m_nodes) {
+        if (node->getType() == type) return node;
+    }
+    return nullptr;
+}
+
+engine::Array* NavigationModel::getNavigationNodeChildrenById(std::uint8_t id) const {
+    if (NavigationNode* node = m_nodes.at(id)) return node->getChildren();
+    logError("there is no navigation node {}", id);
+    return engine::Array::create();
+}
+
+engine::Array* NavigationModel::getNavigationBrothersById(std::uint8_t id) const { return brothersOf(m_nodes.at(id)); }
+
+engine::Array* NavigationModel::getNavigationBrothersByNavType(navigation::NavigationType type) const {
+    return brothersOf(getNavigationNodeByNavType(type));
+}
+
+void NavigationModel::setUnlockStatus(std::uint8_t id, bool unlocked, bool notify) {
+    NavigationNode* node = m_nodes.at(id);
+    if (!node) return;
+    node->m_unlocked = unlocked;
+    if (notify) postNotification(kLockUpdate);
+}
+
+void NavigationModel::setUnlockStatus(const std::vector<std::uint8_t>& ids, bool unlocked) {
+    for (std::uint8_t id : ids) setUnlockStatus(id, unlocked, false);
+    postNotification(kLockUpdate);
+}
+
+bool NavigationModel::getNavigationFuncVisible(navigation::NavigationFuncType type) const {
+    NavigationFunc* found = m_funcs.find([type](NavigationFunc* func) { return func->getType() == type; });
+    return !found || found->getVisivle();
+}

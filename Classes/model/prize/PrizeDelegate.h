@@ -1,0 +1,8 @@
+#pragma once
+
+#include "model/equip/EquipDelegate.h"
+#include "model/item/InventoryDelegate.h"
+#include "model/warrior/WarriorDelegate.h"
+
+// A prize screen shows the details of heroes, equipment and items alike.
+class PrizeDelegate : public WarriorDelegate, public EquipDelegate, public InventoryDelegate {};

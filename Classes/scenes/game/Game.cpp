@@ -1,0 +1,329 @@
+#include "scenes/game/Game.h"
+
+#include "app/GameManager.h"
+#include "components/BackKeyInterface.h"
+#include "components/BaseTips.h"
+#include "components/BusyLayer.h"
+#include "components/DEffectLayer.h"
+#include "components/DMessageBox.h"
+#include "components/DPopupLayer.h"
+#include "components/DesignSize.h"
+#include "engine/base/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/script/ScriptEngine.h"
+#include "engine/widget/Sprite.h"
+#include "engine/widget/TtfLabel.h"
+#include "model/DataManager.h"
+#include "model/activity/ActivityModel.h"
+#include "model/chat/ChatModel.h"
+#include "model/loginreward/LoginRewardModel.h"
+#include "model/navigation/NavigationModel.h"
+#include "model/notice/NoticeModel.h"
+#include "model/platform/AnalyticsManager.h"
+#include "model/tutorials/TutorialModel.h"
+#include "model/user/UserModel.h"
+#include "network/HttpClient.h"
+#include "scenes/game/NotAvailable.h"
+#include "scenes/game/TouchLayer.h"
+// TODO(Battle): #include "scenes/game/battle/Battle.h"
+#include "scenes/game/navigation/Navigation.h"
+#include "scenes/game/navigation/Screens.h"
+#include "scenes/game/tutorials/Tutorial.h"
+// TODO(UserInfoView): #include "scenes/game/user/UserInfoView.h"
+#include "components/ResourceManager.h"
+#include "components/SoundManager.h"
+#include "utils/Format.h"
+#include "utils/SystemUtil.h"
+#include "utils/TimerUtil.h"
+
+using engine::Node;
+using engine::Point;
+using navigation::kNavHome;
+
+namespace {
+
+enum ZOrder {
+    kZContent = 10,
+    kZNavigation = 20,
+    kZNotice = 30,
+    kZChat = 35,
+    kZRechargePopup = 40,
+    kZPopup = 42,
+    kZActivityPopup = 44,
+    kZBattle = 50,
+    kZEffect = 60,
+    kZTutorial = 65,
+    kZMessage = 66,
+    kZTips = 70,
+    kZBusy = 80,
+    kZTouchBlocker = 90,
+    kZBorder = 100,
+    kZMemoryReadout = 101,
+};
+
+constexpr float kSmallFontSize = 11;
+constexpr float kMarqueeDrop = kSmallFontSize + 3;
+constexpr Point kChatButtonAt{0, 250};
+constexpr int kMarqueeNoticeType = 1;
+
+engine::Size windowSize() { return engine::Director::shared()->getWinSize(); }
+
+Point designOrigin() { return windowSize().center() - kDesignSize.center(); }
+
+// Adds a layer over the design area, which lies in the middle of the window.
+template <class Layer>
+Layer* stack(Node* scene, Layer* layer, ZOrder zOrder) {
+    if (layer) layer->setPosition(designOrigin());
+    scene->addChild(layer, zOrder);
+    return layer;
+}
+
+void setVisibleIfChanged(Node* node, bool visible) {
+    if (node->isVisible() != visible) node->setVisible(visible);
+}
+
+}  // namespace
+
+Game* Game::sharedGame() { return engine::singleton<Game>(); }
+
+bool Game::init() {
+    if (!BaseScenes::init()) return false;
+    initLayers();
+    initNoticeBar();
+    initMemoryReadout();
+    addNotifyHandler();
+    BackKeyInterface::setDefaultAction({this, [this] { NavigateTo(kNavHome); }});
+
+    if (!models()->getTutorialModel()->isAllStepComplete()) m_tutorialLayer->addChild(Tutorial::sharedTutorial());
+    NavigationModel* navigationModel = models()->getNavigationModel();
+    if (navigationModel->getNavigationFuncVisible(navigation::kNavFuncChat)) {
+        navigationModel->addObserver(this, &Game::addChatButton, "nva lock update");
+        addChatButton();
+    }
+    if (!m_focus) NavigateTo(kNavHome);
+    startUpdateCountDown();
+    // TODO(ActivityModel): models()->getActivityModel()->syncFromServer();
+    return true;
+}
+
+void Game::initLayers() {
+    m_contentLayer = stack(this, DLayer::create(), kZContent);
+    m_navigation = stack(this, Navigation::create(), kZNavigation);
+    if (m_navigation) m_navigation->setDelegate(this);
+    m_noticeLayer = stack(this, DLayer::create(), kZNotice);
+    m_chatLayer = DLayer::create();
+    addChild(m_chatLayer, kZChat);
+    m_rechargePopupLayer = stack(this, DPopupLayer::create(), kZRechargePopup);
+    m_popupLayer = stack(this, DPopupLayer::create(), kZPopup);
+    m_activityPopupLayer = stack(this, DPopupLayer::create(), kZActivityPopup);
+    m_battleLayer = DLayer::create();
+    m_effectLayer = stack(this, DEffectLayer::create(), kZEffect);
+    m_tutorialLayer = stack(this, DLayer::create(), kZTutorial);
+    m_messageLayer = stack(this, DLayer::create(), kZMessage);
+    DMessageBox::setContainer(m_messageLayer);
+
+    Node* tipsLayer = stack(this, DLayer::create(), kZTips);
+    tipsLayer->setContentSize(kDesignSize);
+    tips()->setParent(tipsLayer);
+
+    BusyLayer* busy = httpClient()->getBusyLayer();
+    busy->removeFromParent(false);
+    stack(this, Node::create(), kZBusy)->addChild(busy);
+
+    m_touchLayer = stack(this, TouchLayer::create(), kZTouchBlocker);
+    m_touchLayer->setVisible(false);
+    if (Node* border = readLayout("ui/ccb/mainBorder")) stack(this, border, kZBorder);
+}
+
+void Game::initNoticeBar() {
+    float height = 0;
+    if (auto* background = engine::Sprite::create("ui/common/system_noticebg.png")) {
+        background->setAnchorPoint({0.5f, 1});
+        background->setPosition(kDesignSize.width / 2, kDesignSize.height);
+        m_noticeLayer->addChild(background);
+        height = background->getContentSize().height;
+    }
+    auto* marquee = DMarqueeView::create(kDesignSize.width, engine::kWhite, "Arial", kSmallFontSize);
+    marquee->setPosition(0, kDesignSize.height - height / 2 - kMarqueeDrop);
+    marquee->setDataSource(this);
+    m_noticeLayer->addChild(marquee);
+}
+
+void Game::initMemoryReadout() {
+    if (!engine::FileUtils::shared().isFileExist("debug")) return;
+    auto* label = engine::TtfLabel::create("", "Arial", scaledFontSize(kSmallFontSize));
+    label->setAnchorPoint({0, 1});
+    label->setPosition(0, windowSize().height);
+    label->setColor(engine::kRed);
+    label->schedule({label, [label] {
+                         label->setString(formatText("Av:%d,Us:%d", int(SystemUtil::availableMemory()),
+                                                     int(SystemUtil::usedMemory())));
+                     }});
+    addChild(label, kZMemoryReadout);
+}
+
+void Game::addChatButton() {
+    auto* guild = models()->getNavigationModel()->getNavigationNodeByNavType(navigation::kNavGuild);
+    if (m_chatLayer->getChildByTag(kChatButtonTag) || !guild || !guild->isUnlocked()) return;
+    Node* button = NotAvailableButton::create("Chat");
+    if (!button) return;
+    button->setPosition(designOrigin() + kChatButtonAt);
+    m_chatLayer->addChild(button, 0, kChatButtonTag);
+    // TODO(ChatModel): models()->getChatModel()->openCheckNew();
+}
+
+engine::String* Game::getMarqueeText() {
+    // TODO(NoticeModel): NoticeModel* notices = models()->getNoticeModel();
+    // TODO(NoticeModel): if (engine::String* notice = notices->getNextNoticeText(kMarqueeNoticeType)) return notice;
+    // TODO(NoticeModel): notice::TipsInfo* hints = notices->getTipsInfo();
+    // TODO(NoticeModel): return hints ? hints->getDialog() : nullptr;
+    return nullptr;
+}
+
+// Popups and overlays
+
+DPopup* Game::openPopup(DPopup* popup) {
+    m_popupLayer->openPopup(popup);
+    return popup;
+}
+
+DPopup* Game::openActivityPopup(DPopup* popup) {
+    m_activityPopupLayer->openPopup(popup);
+    return popup;
+}
+
+void Game::showAnnounce() { openActivityPopup(NotAvailable::popup("Announce")); }
+
+bool Game::hasPopup() const { return m_popupLayer->getPopupCount() > 0; }
+
+void Game::setPopupVisible(bool visible) { setVisibleIfChanged(m_popupLayer, visible); }
+
+void Game::setTutorialRunning(bool running) { setVisibleIfChanged(m_activityPopupLayer, !running); }
+
+void Game::setNavigatorVisable(bool visible) {
+    if (m_navigation) m_navigation->setVisible(visible);
+}
+
+void Game::playEffect(DEffectNode* effect, bool force) { m_effectLayer->addNode(effect, force); }
+
+void Game::setTouchEnable(bool enable) { m_touchLayer->setVisible(!enable); }
+
+void Game::clearCache(float) { resources()->clearCache(); }
+
+void Game::checkLoginReward() {
+    if (!m_activityPopupLayer->isVisible() || models()->getLoginRewardModel()->isSynced()) return;
+    // TODO(LoginRewardModel): httpClient()->getLoginRewardInfo({this, &Game::LoginRewardRetFunc});
+}
+
+void Game::LoginRewardRetFunc(JsonView, JsonView reply) {
+    if (!succeeded(reply)) return;
+    // TODO(LoginRewardModel): LoginRewardModel* rewards = models()->getLoginRewardModel();
+    // TODO(LoginRewardModel): rewards->ParseLoginRewardFromJson(reply);
+    // TODO(LoginRewardModel): if (rewards->IsHaveLoginAward())
+    // openActivityPopup(NotAvailable::unaskedPopup("LoginReward"));
+    if (!NotAvailable::lists("Announce")) showAnnounce();
+}
+
+// Battles
+
+std::vector<Node*> Game::layersHiddenByBattle() const {
+    return {m_activityPopupLayer, m_chatLayer,   m_contentLayer, m_popupLayer,  m_rechargePopupLayer,
+            m_navigation,         m_effectLayer, m_noticeLayer,  m_messageLayer};
+}
+
+void Game::startBattle(engine::Integer* skipType) {
+    if (m_battleLayer->getParent()) return;
+    SoundManager::sharedSoundManager()->stopBackgroundMusic();
+    stack(this, m_battleLayer.get(), kZBattle);
+    for (Node* layer : layersHiddenByBattle()) removeChild(layer, false);
+    if (models()->getTutorialModel()->isNeedHide()) removeChild(m_tutorialLayer, false);
+
+    // TODO(Battle): Battle* battle = Battle::create();
+    Node* battle = skipType ? nullptr : nullptr;
+    if (!battle) return endBattle();
+    // TODO(Battle): if (skipType) battle->setSkipType(skipType->getValue());
+    m_battleLayer->addChild(battle);
+    globalEvents()->postNotification("battle started");
+}
+
+void Game::endBattle() {
+    m_battleLayer->removeFromParent();
+    m_battleLayer->removeAllChildren();
+    std::vector<Node*> layers = layersHiddenByBattle();
+    layers.push_back(m_tutorialLayer);
+    for (Node* layer : layers) {
+        if (layer && !layer->getParent()) addChild(layer);  // each has kept its z order
+    }
+    globalEvents()->postNotification("battle ended");
+}
+
+// The back key
+
+void Game::keyBackClicked() {
+    if (ignoresBackKey()) return;
+    if (models()->getTutorialModel()->getIsRunning()) return BaseScenes::keyBackClicked();
+    RefPtr<Node> held[] = {this, m_focus.get()};
+    if (closeTopmostOverlay()) return;
+    if (auto* screen = dynamic_cast<BackKeyInterface*>(m_focus.get())) return screen->onBackKey();
+    if (isHomeScreen(m_focus)) return BaseScenes::keyBackClicked();
+    NavigateTo(kNavHome);
+}
+
+bool Game::ignoresBackKey() const {
+    return !m_effectLayer->isIdle() || m_touchLayer->isVisible() || httpClient()->getBusyLayer()->getBusyCount() > 0 ||
+           m_battleLayer->getParent();
+}
+
+bool Game::closeTopmostOverlay() {
+    auto* tutorial = static_cast<Tutorial*>(m_tutorialLayer->getChildren().back());
+    if (tutorial && tutorial->closePrompt()) return true;
+    if (auto* box = dynamic_cast<DMessageBox*>(m_messageLayer->getChildren().back())) {
+        box->onTouchCancel();
+        return true;
+    }
+    for (DPopupLayer* layer : {m_activityPopupLayer, m_popupLayer, m_rechargePopupLayer}) {
+        if (RefPtr<DPopup> popup = layer->getPopingUp()) {
+            popup->onBackKey();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Logout
+
+void Game::purgeSharedGame() {
+    RefPtr<Game> scene = engine::singletonSlot<Game>();
+    if (!scene) return;
+    scene->takeDown();
+    const unsigned userId = player()->getUserId(), level = player()->getUserLv();
+
+    engine::singletonSlot<Game>().reset();
+    DataManager::purgeSharedDataManager();
+    engine::ScriptEngine::purge();
+    GameManager::sharedGameManager()->initScriptEngine();
+    SceneManager::goScene(SceneManager::kSceneLogin);
+
+    AnalyticsManager* analytics = AnalyticsManager::sharedAnalyticsManager();
+    analytics->setSysInited(false);
+    analytics->logout(std::to_string(userId), level);
+}
+
+// The scene stays on stage, empty and deaf, until the login scene replaces it in the next frame.
+void Game::takeDown() {
+    setKeypadEnabled(false);
+    models()->getNavigationModel()->removeAllObservers(this);
+    removeNotifyHandler();
+    DMessageBox::setContainer(nullptr);
+    Tutorial::purgeTutorial();
+
+    removeAllChildren();
+    for (Node* layer : layersHiddenByBattle()) {
+        if (layer) layer->cleanup();
+    }
+    m_tutorialLayer->cleanup();
+    SoundManager::purgeSoundManager();
+    httpClient()->reset();
+    // TODO(UserInfoView): UserInfoView::purgeUserInfoView();
+    TimerUtil::purgeTimerUtil();
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "components/DPopup.h"
+#include "components/gui/DMarqueeView.h"
+#include "scenes/BaseScenes.h"
+#include "scenes/game/navigation/NavigationDelegate.h"
+#include "utils/JsonView.h"
+
+class DEffectLayer;
+class DEffectNode;
+class DPopupLayer;
+class Navigation;
+
+// The scene of the running game, from login to logout. It shows one feature screen at a time below a fixed stack of
+// layers, and answers the events that cross features.
+class Game : public BaseScenes, public NavigationDelegate, public DMarqueeViewDataSouce, public DPopupDelegate {
+public:
+    static constexpr int kFocusTag = 9999;
+
+    static Game* sharedGame();
+    // Logs out: drops the scene, every model and the scripts, and shows the login scene.
+    static void purgeSharedGame();
+    bool init();
+
+    void NavigateTo(navigation::NavigationType type, bool force = false, Object* userObject = nullptr) override;
+    Node* getFocusLayer() const { return m_focus; }
+    // The battle while one is on, and otherwise the focus screen.
+    Node* getShownScreen() const {
+        return m_battleLayer->getParent() ? m_battleLayer->getChildren().back() : m_focus.get();
+    }
+    Navigation* getNavigation() const { return m_navigation; }
+    void setNavigatorVisable(bool visible);
+
+    DPopup* openPopup(DPopup* popup) override;
+    DPopup* openActivityPopup(DPopup* popup) override;
+    void showAnnounce() override;
+    // Shown or waiting; activity and recharge popups do not count.
+    bool hasPopup() const;
+    // Popups wait while they are hidden.
+    void setPopupVisible(bool visible);
+    void onPopupClose(DPopup* popup) override;
+    // Not enough gems, coins or VIP levels: for a player who has recharged before, and for one who has not.
+    void showLowBalance(const std::string& text);
+    void showLowBalanceFirst(const std::string& text);
+    void showEquipLimit();
+    void showUserDetail();
+    void checkLoginReward();
+
+    // A forced effect starts at once, the others in turn.
+    void playEffect(DEffectNode* effect, bool force = false);
+    void setTouchEnable(bool enable);
+    void setTutorialRunning(bool running);
+    void clearCache(float = 0);
+
+    // The skip type may be null.
+    void startBattle(engine::Integer* skipType);
+    void endBattle();
+
+    // The message may be null.
+    void forceLogout(engine::String* message);
+    void userLogout() { purgeSharedGame(); }
+
+    engine::String* getMarqueeText() override;
+    void keyBackClicked() override;
+
+private:
+    // Game.cpp
+    void initLayers();
+    void initNoticeBar();
+    void initMemoryReadout();
+    void addChatButton();
+    void LoginRewardRetFunc(JsonView args, JsonView reply);
+    std::vector<Node*> layersHiddenByBattle() const;
+    bool ignoresBackKey() const;
+    bool closeTopmostOverlay();
+    void takeDown();
+
+    // GameNavigation.cpp
+    bool checkUnlocked(navigation::NavigationType type) const;
+    void playSound(navigation::NavigationType type);
+    Node* screenFor(navigation::NavigationType type, Node* kept, RefPtr<Object>& userObject);
+
+    // GameEvents.cpp
+    void addNotifyHandler();
+    void removeNotifyHandler();
+    void UserLevelUpHandler();
+    void showDropsHandler(engine::Integer* uuid);
+    void removeDropsHandler(engine::Integer* uuid);
+    void confirmShowDecompose();
+    void showShortage(const std::string& text);
+    void notEnoughPoint();
+    void notEnoughCoin();
+    void notEnoughItems(engine::Integer* itemId);
+    void callBackUnenough();
+    void notEnoughVipLv(engine::String* text);
+    void showRecharge();
+    void showVipView(engine::Integer* level);
+    void showRechargeLoading();
+    void hideRechargeLoading();
+    void requestFailed();
+    void activityReset();
+    void chapterAfterDialog(engine::Integer* chapterId);
+    void showEditMessage(engine::Dictionary* recipient);
+    void shareMsg(engine::String* text);
+    void shareMsgSuc();
+    void onActivityShare(JsonView args, JsonView reply);
+    void strategyShowCallback() { m_chatLayer->setVisible(false); }
+    void strategyHideCallback() { m_chatLayer->setVisible(true); }
+    void chatCheckNew(engine::Integer* count);
+    void finishLastEnforceTutorial();
+    void confirmCommentApp();
+    void getCommentAppReward();
+    void titleUp();
+    void titleGetHonor(engine::Integer* amount);
+
+    // GameDailyUpdate.cpp
+    void startUpdateCountDown();
+    void updateGame(float = 0);
+    void doUpdateGame(engine::Bool* newResources);
+    void refreshFocusData();
+
+    static constexpr int kChatButtonTag = 101;
+
+    RefPtr<Navigation> m_navigation;
+    WeakRef<Node> m_focus;
+    navigation::NavigationType m_navigationType = navigation::kNavNIL;
+    RefPtr<DPopupLayer> m_rechargePopupLayer, m_popupLayer, m_activityPopupLayer;
+    RefPtr<DEffectLayer> m_effectLayer;
+    RefPtr<Node> m_contentLayer, m_noticeLayer, m_chatLayer, m_battleLayer, m_tutorialLayer, m_messageLayer,
+        m_touchLayer;
+    bool m_dropsHaveEquip = false;
+    unsigned m_lastResyncTime = 0;
+};
+
+inline Game* game() { return Game::sharedGame(); }

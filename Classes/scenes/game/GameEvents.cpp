@@ -1,0 +1,236 @@
+#include "components/BaseTips.h"
+#include "components/DMessageBox.h"
+#include "components/DPopupLayer.h"
+#include "model/DataManager.h"
+#include "model/activity/ActivityModel.h"
+#include "model/config/ConfigModel.h"
+#include "model/drop/DropModel.h"
+#include "model/equip/EquipModel.h"
+#include "model/item/ItemModel.h"
+#include "model/mall/MallModel.h"
+#include "model/platform/AnalyticsManager.h"
+#include "model/platform/PlatformManager.h"
+#include "model/platform/PlatformModel.h"
+// TODO(ShareManager): #include "model/platform/ShareManager.h"
+#include "components/BusyLayer.h"
+#include "model/share/ShareModel.h"
+#include "model/user/UserModel.h"
+#include "network/HttpClient.h"
+#include "scenes/game/Game.h"
+#include "scenes/game/NotAvailable.h"
+// TODO(AwardViewFactory): #include "scenes/game/common/AwardViewFactory.h"
+// TODO(UserInfoView): #include "scenes/game/user/UserInfoView.h"
+// TODO(UserLevelup): #include "scenes/game/user/UserLevelup.h"
+#include "utils/Lang.h"
+
+using engine::Integer;
+using engine::String;
+
+namespace {
+
+constexpr const char* kForeground = "event_come_to_foreground";
+constexpr int kFirstChapter = 1;
+constexpr int kAlertAsTip = 1;
+
+}  // namespace
+
+void Game::addNotifyHandler() {
+    const auto on = [this](const char* event, auto handler) { globalEvents()->addObserver(this, handler, event); };
+    on("end battle", &Game::endBattle);
+    on("start battle", &Game::startBattle);
+    on("user levelup", &Game::UserLevelUpHandler);
+    on("show drops", &Game::showDropsHandler);
+    on("remove drops", &Game::removeDropsHandler);
+    on("not enough point", &Game::notEnoughPoint);
+    on("not enough coin", &Game::notEnoughCoin);
+    on("not enough items", &Game::notEnoughItems);
+    on("not enough vip level", &Game::notEnoughVipLv);
+    on("show recharge", &Game::showRecharge);
+    on("show vip view", &Game::showVipView);
+    on("logout Succeed", &Game::userLogout);
+    on("pay start", &Game::showRechargeLoading);
+    on("pay complete", &Game::hideRechargeLoading);
+    on("user not login", &Game::forceLogout);
+    on("system maintain", &Game::forceLogout);
+    on("request failed", &Game::requestFailed);
+    on("activity_reset", &Game::activityReset);
+    on("after_dialog", &Game::chapterAfterDialog);
+    on("edit message", &Game::showEditMessage);
+    on("share msg", &Game::shareMsg);
+    on("shared msg suc", &Game::shareMsgSuc);
+    on("check res version complete", &Game::doUpdateGame);
+    on("strategy show", &Game::strategyShowCallback);
+    on("strategy hide", &Game::strategyHideCallback);
+    on("EquipNumLimit", &Game::showEquipLimit);
+    on("ChatCheckNew", &Game::chatCheckNew);
+    on("tutorial last enforce step is complete", &Game::finishLastEnforceTutorial);
+    on("title up", &Game::titleUp);
+    on("title get honor", &Game::titleGetHonor);
+    on("show user detail", &Game::showUserDetail);
+}
+
+void Game::removeNotifyHandler() { globalEvents()->removeAllObservers(this); }
+
+// Awards
+
+void Game::UserLevelUpHandler() {
+    // TODO(UserLevelup): openPopup(UserLevelup::create());
+}
+
+void Game::showDropsHandler(Integer* uuid) {
+    if (!uuid) return;
+    DropModel* drops = models()->getDropModel();
+    m_dropsHaveEquip = drops->hasDropType(uuid->getValue(), drop::kDropTypeEquip);
+    engine::Array* awards = drops->getDropArray(uuid->getValue());
+    if (!awards || awards->empty()) return;
+    // TODO(AwardViewFactory): DPopup* popup = AwardViewFactory::create(awards);
+    DPopup* popup = nullptr;
+    if (!popup) return;
+    popup->setPopupDelegate(this);
+    openPopup(popup);
+}
+
+void Game::removeDropsHandler(Integer* uuid) {
+    if (uuid) models()->getDropModel()->removeDrop(uuid->getValue());
+}
+
+void Game::onPopupClose(DPopup*) {
+    if (!m_dropsHaveEquip || unsigned(models()->getEquipModel()->getEquipCount()) < configUInt("EQUIP_MAX_NUM")) return;
+    m_dropsHaveEquip = false;
+    showEquipLimit();
+}
+
+void Game::showEquipLimit() { DMessageBox::confirm(localText("EquipNumLimit"), {this, &Game::confirmShowDecompose}); }
+
+void Game::confirmShowDecompose() { NavigateTo(navigation::kNavEquip); }
+
+void Game::titleUp() { openPopup(NotAvailable::popup("TitleUp")); }
+
+void Game::titleGetHonor(Integer* amount) {
+    if (amount) openPopup(NotAvailable::popup("TitleGetHonor"));
+}
+
+// Shortages and recharging
+
+void Game::showLowBalance(const std::string& text) { openPopup(NotAvailable::popup("LowBalance", text)); }
+
+void Game::showLowBalanceFirst(const std::string& text) { openPopup(NotAvailable::popup("LowBalanceFirst", text)); }
+
+void Game::showShortage(const std::string& text) {
+    player()->getCharged() ? showLowBalance(text) : showLowBalanceFirst(text);
+}
+
+void Game::notEnoughPoint() { showShortage(localText("PointNotEnoughGoMall")); }
+
+void Game::notEnoughVipLv(String* text) { showShortage(text ? text->getValue() : localText("VIPLVlow")); }
+
+void Game::notEnoughCoin() {
+    if (player()->getCharged()) return tips()->warning(localText("CoinNotEnoughGoMall"));
+    showLowBalanceFirst(localText("CoinNotEnoughFirstCharge"));
+}
+
+void Game::notEnoughItems(Integer* itemId) {
+    if (!itemId) return;
+    auto* advice = models()->getItemModel()->getUnenoughInfo(itemId->getValue());
+    if (!advice) return logError("there is no shortage text for item {}", itemId->getValue());
+    if (advice->getAlertType() == kAlertAsTip) return tips()->warning(advice->getContent());
+    // TODO(MallModel): models()->getMallModel()->setUnenoughItemID(itemId->getValue());
+    DMessageBox::confirm(advice->getContent(), {this, &Game::callBackUnenough});
+}
+
+void Game::callBackUnenough() {
+    if (RefPtr<DPopup> popup = m_popupLayer->getPopingUp()) popup->closePopup();
+    NavigateTo(navigation::kNavMall);
+}
+
+void Game::showRecharge() { m_rechargePopupLayer->openPopup(NotAvailable::popup("Account")); }
+
+// With a level the account popup opens on that VIP page, without one on its recharge page.
+void Game::showVipView(Integer*) { m_rechargePopupLayer->openPopup(NotAvailable::popup("Account")); }
+
+void Game::showRechargeLoading() { httpClient()->getBusyLayer()->showBusy(); }
+
+void Game::hideRechargeLoading() { httpClient()->getBusyLayer()->hideBusy(); }
+
+// The connection
+
+void Game::forceLogout(String* message) {
+    UserModel* user = models()->getUserModel();
+    if (!user->getLogin()) return;
+    user->setLogin(false);
+    if (!message) return userLogout();
+    DMessageBox::showMessageBox(message->getValue(), {this, &Game::userLogout});
+}
+
+void Game::requestFailed() {
+    const auto onAnswer = [this](MessageType answer, DMessageBox*) {
+        answer == kMessageTypeOk ? httpClient()->retryFailedRequest() : userLogout();
+    };
+    DMessageBox::showMessageBox(localText("checkNetworkRetry"), {this, onAnswer});
+}
+
+// Other features
+
+void Game::showUserDetail() {
+    // TODO(UserInfoView): UserInfoView::sharedUserInfoView()->userDetailsCallBack();
+}
+
+void Game::activityReset() {
+    // TODO(ActivityModel): ActivityModel* activities = models()->getActivityModel();
+    // TODO(ActivityModel): activities->setSynced(false);
+    // TODO(ActivityModel): if (m_navigationType == navigation::kNavLottery) activities->syncFromServer();
+}
+
+void Game::chapterAfterDialog(Integer* chapterId) {
+    if (!chapterId) return;
+    const int chapter = chapterId->getValue();
+    AnalyticsManager::sharedAnalyticsManager()->unlockNewChapter(chapter);
+    if (chapter == kFirstChapter) return PlatformManager::sharedPlatformManager()->showBindAccount();
+    if (chapter <= configInt("SHOWMOVIE")) openPopup(NotAvailable::unaskedPopup("WatchMovieTips"));
+}
+
+void Game::showEditMessage(engine::Dictionary* recipient) {
+    if (!recipient) return;
+    auto* name = dynamic_cast<String*>(recipient->objectForKey("name"));
+    auto* id = dynamic_cast<Integer*>(recipient->objectForKey("id"));
+    auto* type = dynamic_cast<Integer*>(recipient->objectForKey("type"));
+    if (name && id && type) openPopup(NotAvailable::popup("FriendsMessageView"));
+}
+
+void Game::chatCheckNew(Integer* count) {
+    auto* button = static_cast<NotAvailableButton*>(m_chatLayer->getChildByTag(kChatButtonTag));
+    if (button && count) button->setHaveNew(count->getValue() != 0);
+}
+
+// Sharing and rating
+
+void Game::shareMsg(String* text) {
+    // TODO(ShareManager): ShareManager* sharing = ShareManager::sharedShareManager();
+    // TODO(ShareManager): if (text && sharing) sharing->share(text->getValue(), "");
+    (void)text;
+}
+
+void Game::shareMsgSuc() {
+    // TODO(ShareModel): if (models()->getShareModel()->isCanReward()) httpClient()->activityShare({this,
+    // &Game::onActivityShare});
+}
+
+void Game::onActivityShare(JsonView args, JsonView) {
+    engine::Array* awards = models()->getDropModel()->getDropArray(args["uuid"].asUInt());
+    if (awards && !awards->empty()) openPopup(NotAvailable::popup("AwardShareItemView"));
+}
+
+void Game::finishLastEnforceTutorial() {
+    if (models()->getPlatformModel()->getConfig()->getCommentAppURL().empty() || configBool("IN_APPROVAL")) return;
+    DMessageBox::confirm(localText("CommentApp"), {this, &Game::confirmCommentApp});
+}
+
+void Game::confirmCommentApp() {
+    PlatformManager::sharedPlatformManager()->commentApp();
+    globalEvents()->addObserver(this, &Game::getCommentAppReward, kForeground);
+}
+
+void Game::getCommentAppReward() {
+    globalEvents()->removeObserver(this, kForeground);
+    httpClient()->getCommentAppReward();
+}

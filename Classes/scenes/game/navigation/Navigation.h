@@ -1,0 +1,38 @@
+#pragma once
+
+#include "components/DLayer.h"
+#include "components/LayoutOwner.h"
+#include "scenes/game/navigation/NavigationDelegate.h"
+
+namespace engine {
+class MenuItem;
+}
+
+// The bottom bar: a button for each open feature in the group of the screen on show.
+class Navigation : public DLayer, public LayoutOwner {
+public:
+    static Navigation* create() { return engine::make<Navigation>(); }
+    bool init();
+
+    void setDelegate(NavigationDelegate* delegate) { m_delegate = delegate; }
+    // Rebuilds the bar for a screen, and hides it for one that fills the window.
+    void setNavigateDisplay(navigation::NavigationType type);
+    void updateNav();
+
+    // A disabled bar lies under a cover that takes its touches.
+    void setNavEnabled(bool enabled) { m_pShelter->setVisible(!enabled); }
+    bool getNavEnabled() const { return !m_pShelter->isVisible(); }
+    // Only a visible bar follows the locks.
+    void setVisible(bool visible) override;
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void menuCallBack(engine::MenuItem* sender);
+    // Returns the menu.
+    Node* buildButtons();
+    void pointAtFreePlace(Node* lineUpButton);
+
+    WeakRef<NavigationDelegate> m_delegate;
+    navigation::NavigationType m_type = navigation::kNavNIL;
+    RefPtr<Node> m_pContainer, m_pShelter, m_hint;
+};

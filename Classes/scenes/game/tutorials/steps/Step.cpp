@@ -1,0 +1,112 @@
+#include "scenes/game/tutorials/steps/Step.h"
+
+#include <cfloat>
+
+#include "engine/action/Actions.h"
+#include "engine/widget/RichLabel.h"
+#include "engine/widget/Sprite.h"
+#include "model/DataManager.h"
+// TODO(PveModel): #include "model/pve/PveInfo.h"
+#include "components/ResourceManager.h"
+#include "components/SoundManager.h"
+#include "model/tutorials/TutorialModel.h"
+#include "model/user/UserModel.h"
+#include "network/HttpClient.h"
+#include "scenes/game/tutorials/steps/StepEnForce.h"
+#include "scenes/game/tutorials/steps/StepPrompt.h"
+
+namespace {
+
+constexpr int kVoiceActionTag = 678;
+
+std::string withPlayerName(std::string contents) {
+    constexpr std::string_view kPlaceholder = "%s";
+    if (std::size_t at = contents.find(kPlaceholder); at != std::string::npos) {
+        contents.replace(at, kPlaceholder.size(), engine::escapeMarkup(player()->getUserName()));
+    }
+    return contents;
+}
+
+}  // namespace
+
+Step* Step::create(tutorial::StepInfo* step) {
+    switch (step ? step->getType() : 0) {
+    case tutorial::kStepEnForce: return engine::make<StepEnForce>(step);
+    case tutorial::kStepPrompt: return engine::make<StepPrompt>(step);
+    default: return nullptr;
+    }
+}
+
+bool Step::init(tutorial::StepInfo* step) {
+    if (!DLayerModal::init()) return false;
+    m_step = step;
+    setVisible(false);
+    step->addObserver(this, &Step::onStepFinished, "step complete");
+    checkIsTrigger();
+    return true;
+}
+
+void Step::bind(LayoutBinder& layout) {
+    layout.member("m_pContent", m_pContent);
+    layout.member("m_pSpriteHead", m_pSpriteHead);
+}
+
+void Step::onExit() {
+    stopSound();
+    DLayerModal::onExit();
+}
+
+void Step::checkIsTrigger() {
+    m_triggerEvents.clear();
+    if (m_step->isTrigger()) return trigger();
+    if (m_step->getTriggerType() == tutorial::kTriggerLevel) {
+        m_triggerEvents.add(globalEvents(), "hide levelup", this, &Step::checkIsTrigger);
+    }
+    // TODO(PveModel): m_triggerEvents.add(m_step->getTriggerMap(), "pve map updated", this, &Step::checkIsTrigger);
+}
+
+void Step::nextStep() {
+    if (!m_step->isComplete()) return finishStep();
+    if (m_delegate) m_delegate->nextStep();
+}
+
+void Step::finishStep() { httpClient()->finishRookie(m_step->getID(), 0u); }
+
+std::string Step::pageKey(unsigned page) const { return fmt::format("{}{}", m_step->getID(), page); }
+
+void Step::addPage(const std::string& layout, std::string contentKey) {
+    m_pContent.reset();
+    m_pSpriteHead.reset();
+    if (Node* page = loadLayout(layout)) addChild(page);
+    m_contentKey = std::move(contentKey);
+}
+
+void Step::updateContentInfo() {
+    stopSound();
+    TutorialModel* model = models()->getTutorialModel();
+    if (m_pContent) showText(model->getContent(m_contentKey));
+    tutorial::StepDialog* dialog = model->getStepDialog(m_contentKey);
+    if (!dialog) return;
+
+    engine::Sprite* face = resources()->getTutorialEmotion(dialog->getEmotionID());
+    if (face && m_pSpriteHead) m_pSpriteHead->setDisplayFrame(face->displayFrame());
+
+    if (std::abs(dialog->getDelay()) < FLT_EPSILON) return delayPlay(dialog->getResID());
+    auto* speak = engine::CallFunc::create({this, [this, voice = dialog->getResID()] { delayPlay(voice); }});
+    runAction(engine::Sequence::create({engine::DelayTime::create(dialog->getDelay()), speak}), kVoiceActionTag);
+}
+
+void Step::showText(const std::string& contents) {
+    engine::RichLabel* label = engine::RichLabel::replacing(m_pContent);
+    label->setString(withPlayerName(contents));
+    m_pContent = label;
+}
+
+void Step::delayPlay(const std::string& resourceId) {
+    m_soundId = SoundManager::sharedSoundManager()->playSFX("tutorial/" + resourceId);
+}
+
+void Step::stopSound() {
+    stopActionByTag(kVoiceActionTag);
+    if (m_soundId != 0) SoundManager::sharedSoundManager()->stopSFX(std::exchange(m_soundId, 0));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "scenes/game/tutorials/steps/Step.h"
+
+namespace engine {
+class MenuItem;
+}
+
+// A step that takes every touch. Its highlighted button lies over a real one, on which the press is replayed.
+class StepEnForce : public Step {
+protected:
+    void bind(LayoutBinder& layout) override;
+    void trigger() override;
+    void loadUI() override;
+    void onStepFinished() override { nextSubStep(); }
+    void nextStep() override;
+    virtual void nextSubStep();
+
+    // Notes where the item lies; the other form then presses the game there.
+    void simTouch(engine::MenuItem* item);
+    void simTouch();
+
+    unsigned m_page = 0;  // from 1
+
+private:
+    void setRunning(bool running);
+    void buttonCallBack(engine::MenuItem* sender);
+    void finishCallBack(engine::MenuItem* sender);
+    void areaCallBack() { nextSubStep(); }
+
+    RefPtr<Node> m_pAwContainer;
+    std::optional<engine::Point> m_replayPoint;
+};
