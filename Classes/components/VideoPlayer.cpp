@@ -22,10 +22,12 @@ private:
     }
 };
 
+VideoPlayerImpl* __createSystemVideoPlayer() { return engine::construct<VideoPlayerImplAndroid>(); }
+
 }  // namespace
 
 bool VideoPlayer::init() {
-    m_impl = RefPtr<VideoPlayerImpl>::adopt(new VideoPlayerImplAndroid);
+    m_impl = __createSystemVideoPlayer();
     return true;
 }
 

@@ -44,15 +44,19 @@ LuaEventHandler* LuaEventHandler::handle(engine::HttpRequest* request, int id) {
     if (id > 0) handle(id);
     auto respond = [self = RefPtr(this)](engine::HttpRequest* sent, const engine::TransferResult& result) {
         sent->setResponseCallback({});
-        if (ScriptEngine* engine = self->scripts()) {
-            engine->pushObject(engine::construct<engine::HttpResponse>(sent, result), "HttpResponse");
-            engine->pushObject(self, kOwnType);
-            engine->executeFunction(self->m_id, 2);
-        }
+        self->onHttpResponse(engine::construct<engine::HttpResponse>(sent, result));
     };
     request->setResponseCallback({this, respond});
     GameManager::sharedGameManager()->getHttpClient()->getAgent()->send(request);
     return this;
+}
+
+void LuaEventHandler::onHttpResponse(engine::HttpResponse* response) {
+    if (ScriptEngine* engine = scripts()) {
+        engine->pushObject(response, "HttpResponse");
+        engine->pushObject(this, kOwnType);
+        executeHandler(2);
+    }
 }
 
 LuaEventHandler* LuaEventHandler::setTypename(const char* name) {
@@ -118,6 +122,31 @@ void LuaEventHandler::onIAPBuy(bool succeeded, const char* product, const char* 
         engine->pushInt(code);
         executeHandler(4);
     }
+}
+
+void LuaEventHandler::pushNil() { ScriptEngine::defaultEngine()->pushNil(); }
+
+void LuaEventHandler::pushInt(int value) { ScriptEngine::defaultEngine()->pushInt(value); }
+
+void LuaEventHandler::pushFloat(float value) { ScriptEngine::defaultEngine()->pushFloat(value); }
+
+void LuaEventHandler::pushBoolean(bool value) { ScriptEngine::defaultEngine()->pushBoolean(value); }
+
+void LuaEventHandler::pushString(const char* text) { lua_pushstring(defaultState(), text); }
+
+void LuaEventHandler::pushCCObject(engine::Object* object, const char* typeName) {
+    ScriptEngine::defaultEngine()->pushObject(object, typeName ? typeName : ScriptEngine::kObjectType);
+}
+
+int LuaEventHandler::runFunctionHandler(int id, int argCount, bool convertResult) {
+    ScriptEngine* engine = ScriptEngine::defaultEngine();
+    if (convertResult) return runLuaFunction(id, argCount, true);
+    engine->executeFunction(id, argCount);
+    return 0;
+}
+
+int LuaEventHandler::runString(const char* code) {
+    return ScriptEngine::defaultEngine()->executeString(code ? code : "");
 }
 
 // A table asks while a script's `reloadData` is running, so its events use the call that leaves the stack alone.

@@ -7,6 +7,7 @@
 struct lua_State;
 namespace engine {
 class HttpRequest;
+class HttpResponse;
 class ScriptEngine;
 }  // namespace engine
 
@@ -50,6 +51,17 @@ public:
     void onIAPBuy(bool succeeded, const char* product, const char* receipt, int code);
     void onIAPRestore(engine::Array* products);
 
+    // Shortcuts to the script engine.
+    void pushNil();
+    void pushInt(int value);
+    void pushFloat(float value);
+    void pushBoolean(bool value);
+    void pushString(const char* text);
+    void pushCCObject(engine::Object* object, const char* typeName);
+    // The game's call with `convertResult`; otherwise the engine's, which gives 0.
+    int runFunctionHandler(int id, int argCount, bool convertResult);
+    int runString(const char* code);
+
     void keyBackClicked() override { send(kLuaEventKeyBack); }
     void keyMenuClicked() override { send(kLuaEventKeyMenu); }
     void completedAnimationSequenceNamed(const std::string& name) override;
@@ -74,6 +86,7 @@ private:
     engine::ScriptEngine* scripts() const;
     // The same, after pushing the event's name and the table.
     engine::ScriptEngine* beginTableEvent(const char* event, engine::TableView* table) const;
+    void onHttpResponse(engine::HttpResponse* response);
     void send(LuaEvents event);
     void sendObject(engine::Object* object, const char* type);
     void sendCellEvent(const char* event, engine::TableView* table, engine::TableViewCell* cell, engine::Touch* touch);
