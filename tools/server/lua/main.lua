@@ -15,6 +15,9 @@ protocol = require("lib.protocol")
 service = protocol.service
 user = require("lib.user")
 bag = require("lib.bag")
+heroes = require("lib.heroes")
+lineUp = require("lib.lineUp")
+gear = require("lib.gear")
 
 setmetatable(_G, {
     __index = function(_, name) error("unknown global " .. name, 2) end,

@@ -29,6 +29,11 @@ function awards.singleKind(type, member, grant)
     kinds[type] = { member = member, grant = grant, single = true }
 end
 
+-- `instead(player, id)` may give another award to take the place of one that the player cannot receive.
+function awards.substitute(type, instead)
+    kinds[type].instead = instead
+end
+
 -- Grants a list of awards, and returns the list of their drops.
 function awards.grantAll(player, list)
     local drops = {}
@@ -36,7 +41,9 @@ function awards.grantAll(player, list)
         local type, id, count = award.type or award[1], award.id or award[2], award.count or award[3] or 1
         local kind = assert(kinds[type], "no award kind " .. tostring(type))
         for _ = 1, kind.single and count or 1 do
-            drops[#drops + 1] = { type = type, [kind.member] = lists.copy(kind.grant(player, id, count)) }
+            local other = kind.instead and kind.instead(player, id)
+            drops[#drops + 1] = other and awards.grantAll(player, { other })[1]
+                or { type = type, [kind.member] = lists.copy(kind.grant(player, id, count)) }
         end
     end
     return drops
