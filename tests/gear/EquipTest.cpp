@@ -54,7 +54,9 @@ TEST(Equipment, AnEnhancementIsAppliedAtOnceAndShownAfterItsEffect) {
     auto* events = engine::construct<Events>();
     events->listen(equips()->getEquipCurInfoByID(1), {"update equipInfo"});
     events->listen(equips(), {"update equipList", "update equipedList"});
-    feedReply("Equip_strengthen", "{'user':{'coin':70},'equip':{'id':1,'lv':2,'pid':11},'item_change':{'itemId':5005,'num':-2}}", "{'id':1}", false);
+    feedReply("Equip_strengthen",
+              "{'user':{'coin':70},'equip':{'id':1,'lv':2,'pid':11},'item_change':{'itemId':5005,'num':-2}}",
+              "{'id':1}", false);
     EXPECT_EQ(equips()->getEquipCurInfoByID(1)->getLevel(), 2u);
     EXPECT_TRUE(player()->getCoins() == 70 && models()->getItemModel()->getItemNum(5005) == 7);
     EXPECT_THAT(events->take(), IsEmpty());
@@ -63,7 +65,9 @@ TEST(Equipment, AnEnhancementIsAppliedAtOnceAndShownAfterItsEffect) {
 }
 
 TEST(Equipment, RepliesRemoveWhatWasUsedUp) {
-    receive("'equips':[{'id':1,'eid':10390},{'id':2,'eid':10301},{'id':3,'eid':10101},{'id':4,'eid':10101},{'id':5,'eid':10101}]");
+    receive(
+        "'equips':[{'id':1,'eid':10390},{'id':2,'eid':10301},{'id':3,'eid':10101},{'id':4,'eid':10101},{'id':5,'eid':"
+        "10101}]");
     auto* events = engine::construct<Events>();
     events->listen(equips(), {"update equipList"});
     events->listen(globalEvents(), {"show drops", "smriti equip"});
@@ -77,7 +81,8 @@ TEST(Equipment, RepliesRemoveWhatWasUsedUp) {
 
 // The figures were worked out from the formulas by a separate program.
 TEST(Equipment, StatsGrowExceptThoseOfATreasureWhichFollowItsRefining) {
-    provideRows("equips", {"11 1 3 Sword - 0 48 0 5 0 0 0 0 0 1.68", "14 4 3 Book - 0 108 0 0 6 0 0 0 0 4.8 60 0 1.44"});
+    provideRows("equips",
+                {"11 1 3 Sword - 0 48 0 5 0 0 0 0 0 1.68", "14 4 3 Book - 0 108 0 0 6 0 0 0 0 4.8 60 0 1.44"});
     provideRows("refine_treasure_grow", {"7 224"});
     const struct {
         unsigned kind;
@@ -85,12 +90,19 @@ TEST(Equipment, StatsGrowExceptThoseOfATreasureWhichFollowItsRefining) {
         unsigned level, refining, advance;
         float value;
     } cases[] = {
-        {11, kEquipPropAttack, 1, 0, 0, 48}, {11, kEquipPropAttack, 190, 3, 2, 2465.63477f}, {11, kEquipPropSpeed, 190, 3, 2, 5},
-        {11, kEquipPropForce, 190, 3, 2, 0}, {14, kEquipPropAttack, 120, 7, 1, 376.800018f}, {14, kEquipPropAttack, 120, 0, 1, 108},
-        {14, kEquipPropForce, 120, 7, 1, 710.743103f}, {14, kEquipPropDodge, 120, 7, 1, 6},
+        {11, kEquipPropAttack, 1, 0, 0, 48},
+        {11, kEquipPropAttack, 190, 3, 2, 2465.63477f},
+        {11, kEquipPropSpeed, 190, 3, 2, 5},
+        {11, kEquipPropForce, 190, 3, 2, 0},
+        {14, kEquipPropAttack, 120, 7, 1, 376.800018f},
+        {14, kEquipPropAttack, 120, 0, 1, 108},
+        {14, kEquipPropForce, 120, 7, 1, 710.743103f},
+        {14, kEquipPropDodge, 120, 7, 1, 6},
     };
-    for (const auto& c : cases) EXPECT_EQ(equips()->computeEquipInfo(piece(c.kind), c.prop, c.level, c.refining, c.advance), c.value);
-    EXPECT_EQ(equips()->computeEquipInfo(piece(11, 9), kEquipPropAttack, true), equips()->computeEquipInfo(piece(11, 10), kEquipPropAttack, false));
+    for (const auto& c : cases)
+        EXPECT_EQ(equips()->computeEquipInfo(piece(c.kind), c.prop, c.level, c.refining, c.advance), c.value);
+    EXPECT_EQ(equips()->computeEquipInfo(piece(11, 9), kEquipPropAttack, true),
+              equips()->computeEquipInfo(piece(11, 10), kEquipPropAttack, false));
     EXPECT_EQ(equips()->computeEquipInfo(EquipCurInfo::create(), kEquipPropAttack, false), 0);
 }
 
@@ -103,7 +115,8 @@ TEST(Equipment, CostsAndCapsAtTheirBoundaries) {
     }
     EXPECT_EQ(equips()->getEquipEnhanceCost(piece(10301, 60)), 0u);
     setPlayer(20, 1);
-    EXPECT_TRUE(piece(10301, 59)->isCanEnhance() && !piece(10301, 60)->isCanEnhance() && !piece(10301)->isCanAutoEnhance());
+    EXPECT_TRUE(piece(10301, 59)->isCanEnhance() && !piece(10301, 60)->isCanEnhance() &&
+                !piece(10301)->isCanAutoEnhance());
     setPlayer(20, 2);
     EXPECT_TRUE(piece(10301)->isCanAutoEnhance() && piece(10301)->isCanAdvance());
     EXPECT_FALSE(piece(10101)->isCanRefine() || piece(10101)->isCanAdvance());
@@ -148,12 +161,16 @@ TEST(Pills, SwapSlotsAndGrowOnlyTheirFirstThreeStats) {
     provideRows("alchemy_grow", {"1 3", "2 6"});
     provideRows("alchemy_enhance_cost", {"2 1 2 3 4"});
     AlchemyModel* pills = models()->getAlchemyModel();
-    receive("'alchemyPills':[{'id':1,'aid':1,'pid':11,'pos':1},{'id':2,'aid':2,'pid':11,'pos':4},{'id':3,'aid':9,'pid':11,'pos':2}]");
+    receive(
+        "'alchemyPills':[{'id':1,'aid':1,'pid':11,'pos':1},{'id':2,'aid':2,'pid':11,'pos':4},{'id':3,'aid':9,'pid':11,'"
+        "pos':2}]");
     receive("'alchemyPills':[{'id':1,'pos':4},{'id':2,'pos':1}]");
     EXPECT_EQ(pills->getEquipedsById(11)->count(), 2u);
     const auto stats = [&](unsigned slot) {
-        std::tuple<AlchemyPropType, unsigned, AlchemyPropType, unsigned> result{kAlchemyPropTotal, 0, kAlchemyPropTotal, 0};
-        std::apply([&](auto&... out) { pills->getAlchemyProp(pills->getEquipedAlchemyByIdAndType(11, slot), out...); }, result);
+        std::tuple<AlchemyPropType, unsigned, AlchemyPropType, unsigned> result{kAlchemyPropTotal, 0, kAlchemyPropTotal,
+                                                                                0};
+        std::apply([&](auto&... out) { pills->getAlchemyProp(pills->getEquipedAlchemyByIdAndType(11, slot), out...); },
+                   result);
         return result;
     };
     EXPECT_EQ(stats(4), std::tuple(kAlchemyPropAttack, 102, kAlchemyPropHp, 52));

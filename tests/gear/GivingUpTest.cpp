@@ -16,7 +16,7 @@ namespace {
 
 bool shows(engine::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString() == text) return true;
-    return std::ranges::any_of(node->getChildren(), [&](engine::Node* child) { return shows(child, text); });
+    return node->getChildren().find([&](engine::Node* child) { return shows(child, text); });
 }
 
 struct GivingUp : testing::Test {
@@ -28,7 +28,7 @@ struct GivingUp : testing::Test {
         feedReply("Star_getStars", "{'stars':[{'id':1,'sid':812},{'id':2,'sid':813},{'id':3,'sid':811,'lv':2}]}");
     }
 
-    DMessageBox* box() const { return static_cast<DMessageBox*>(&*boxes->getChildren().back()); }
+    DMessageBox* box() const { return static_cast<DMessageBox*>(boxes->getChildren().back()); }
 
     // Nothing is sent before OK, or after cancel.
     void expectQuestion(const std::function<void()>& act, const char* textKey, const std::string& request) {
@@ -56,19 +56,25 @@ TEST_F(GivingUp, Equipment) {
     EquipModel* model = models()->getEquipModel();
     const auto piece = [&](unsigned id) { return model->getEquipCurInfoByID(id); };
     expectQuestion([&] { model->sellEquip(piece(3)); }, "ConfirmSellEquip", "Equip_sell {'id':3}");
-    expectQuestion([&] { model->decomposeEquip(listOf({piece(1), piece(2)})); }, "ConfirmDecomposeEquip", "Equip_decompose {'ids':[1,2]}");
+    expectQuestion(
+        [&] {
+            model->decomposeEquip(listOf({piece(1), piece(2)}));
+        },
+        "ConfirmDecomposeEquip", "Equip_decompose {'ids':[1,2]}");
     server.reply("Equip_sell", "{'coin_change':800}");
     model->decomposeEquip(listOf({}));
     model->decomposeEquip(listOf({piece(1)}));
     model->sellEquip(piece(2));
     EXPECT_THAT(server.sent(), ElementsAre("Equip_decompose {'ids':[1]}", "Equip_sell {'id':2}"));
     stage.runFrames(5);
-    EXPECT_TRUE(shows(stage.scene(), localText("EquipDecomposeNoSelect")) && shows(stage.scene(), "You got 800 coins."));
+    EXPECT_TRUE(shows(stage.scene(), localText("EquipDecomposeNoSelect")) &&
+                shows(stage.scene(), "You got 800 coins."));
 }
 
 TEST_F(GivingUp, Pills) {
     AlchemyModel* model = models()->getAlchemyModel();
-    expectQuestion([&] { model->decomposeAlchemy(model->getAlchemyList()); }, "ConfirmDecomposeAlchemy", "Alchemy_decompose {'aids':[1,2]}");
+    expectQuestion([&] { model->decomposeAlchemy(model->getAlchemyList()); }, "ConfirmDecomposeAlchemy",
+                   "Alchemy_decompose {'aids':[1,2]}");
     server.reply("Alchemy_decompose");
     model->decomposeAlchemy(listOf({}));
     model->decomposeAlchemy(listOf({model->getAlchemyCurInfoByID(1)}));

@@ -33,13 +33,16 @@ TEST(Gundams, AreSortedAndOneOfThemFights) {
 
 TEST(Gundams, FilledCellsRaiseTheStatsUntilThePromotion) {
     provideRows("gundam_promote_need", {"2 1 1 1 8001 3 0 0.02", "2 1 2 26 0 1 0 0.01"});
-    receive("'gundams':[{'id':1,'gundamId':601},{'id':2,'gundamId':601,'pos':1},{'id':3,'gundamId':601}],'items':[{'itemId':8001,'num':2}]");
+    receive(
+        "'gundams':[{'id':1,'gundamId':601},{'id':2,'gundamId':601,'pos':1},{'id':3,'gundamId':601}],'items':[{'itemId'"
+        ":8001,'num':2}]");
     GundamInfo* gundam = gundams()->getGundamByGundamId(1);
     EXPECT_EQ(gundam->getHp(), gundam->getBaseInfo()->getHp());
     EXPECT_FALSE(gundams()->isPromoteAvalible(gundam));
     feedReply("Gundam_inlay", "{'gundam':{'id':1,'refined':{'1':true}}}");
     EXPECT_TRUE(gundams()->isPromoteAvalible(gundam));
-    EXPECT_FLOAT_EQ(gundams()->getNextLevelGundam(gundam)->getHp(), (gundam->getBaseInfo()->getHp() + gundam->getBaseInfo()->getHpGrow()) * 1.02f);
+    EXPECT_FLOAT_EQ(gundams()->getNextLevelGundam(gundam)->getHp(),
+                    (gundam->getBaseInfo()->getHp() + gundam->getBaseInfo()->getHpGrow()) * 1.02f);
     gundams()->removeGundam(3, false);
     EXPECT_FALSE(gundams()->isPromoteAvalible(gundam));
     feedReply("Gundam_refine", "{'gundam':{'id':1,'refining':1}}");
@@ -52,7 +55,9 @@ TEST(Gundams, FragmentsAreFetchedAgainAfterAReset) {
     FakeServer server;
     const ArrayOf<GundamFragInfo> list;
     EXPECT_FALSE(gundams()->addGundamFrag(601, 1));
-    receive("'gundamPieces':[{'gundamId':601,'num':5},{'gundamId':603,'num':5},{'gundamId':602,'num':5},{'gundamId':9,'num':1}]");
+    receive(
+        "'gundamPieces':[{'gundamId':601,'num':5},{'gundamId':603,'num':5},{'gundamId':602,'num':5},{'gundamId':9,'num'"
+        ":1}]");
     feedReply("GundamPiece_compose", "{'piece_change':{'gundamId':602,'num':-5}}");
     EXPECT_EQ(gundams()->addGundamFrag(601, -3)->getNum(), 2);
     gundams()->sortedGundamFrags(list);
@@ -65,7 +70,8 @@ TEST(Gundams, FragmentsAreFetchedAgainAfterAReset) {
 }
 
 TEST(Gundams, MissingMaterialsMayBeComposedFromTheirOwnIngredients) {
-    provideRows("gundam_material_compose", {"1 8014 1 - 1 1 8011 3", "1 8014 1 - 1 1 8001 1", "1 8011 1 - 1 1 8001 2", "1 8012 1 - 1 1 8012 1"});
+    provideRows("gundam_material_compose",
+                {"1 8014 1 - 1 1 8011 3", "1 8014 1 - 1 1 8001 1", "1 8011 1 - 1 1 8001 2", "1 8012 1 - 1 1 8012 1"});
     GundamMaterialInfo* core = gundams()->getMaterialInfoById(8014);
     receive("'items':[{'itemId':8011,'num':1},{'itemId':8001,'num':4}]");
     EXPECT_FALSE(core->canComposeAll(1));
@@ -95,7 +101,8 @@ TEST(Stars, LimitsFollowThePlayersLevel) {
     for (const auto& c : cases) {
         setPlayer(c.level);
         StarEnhanceInfo* next = starsModel()->getNewxEnhance();
-        EXPECT_EQ(std::tuple(starsModel()->getGetStarTime(), starsModel()->getMaxPower(), starsModel()->getMaxEnhanceLv(), next ? next->getLv() : 0),
+        EXPECT_EQ(std::tuple(starsModel()->getGetStarTime(), starsModel()->getMaxPower(),
+                             starsModel()->getMaxEnhanceLv(), next ? next->getLv() : 0),
                   std::tuple(c.draws, c.power, c.highest, c.next));
     }
     EXPECT_EQ(starsModel()->getEnhanceNeedExp(StarCurInfo::create(811u)), 7u);
@@ -107,7 +114,8 @@ TEST(Stars, InlayingReplacesAndDecomposingFollowsTheRequest) {
     StarsModel* model = starsModel();
     const auto order = [&] { return idsOf<StarCurInfo>(model->getStarBags()); };
     setPlayer(40);
-    feedReply("Star_getStars", "{'stars':[{'id':1,'sid':811,'pos':101},{'id':2,'sid':814},{'id':3,'sid':9},{'id':4,'sid':821,'lv':2}]}");
+    feedReply("Star_getStars",
+              "{'stars':[{'id':1,'sid':811,'pos':101},{'id':2,'sid':814},{'id':3,'sid':9},{'id':4,'sid':821,'lv':2}]}");
     EXPECT_THAT(order(), ElementsAre(1, 2, 4, 3));
     server.reply("Star_inlay");
     server.reply("Star_remove");

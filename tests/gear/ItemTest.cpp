@@ -1,18 +1,21 @@
 #include "model/config/ConfigModel.h"
+#include "model/drop/DropModel.h"
 #include "model/item/ItemModel.h"
 #include "tests/support/Models.h"
 
 using namespace test;
 using item::ItemInfo;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 namespace {
 
 struct Items : testing::Test {
     Items() {
-        provideRows("items", {"1 0 Key - 0 0 0 5 1 1 1", "2 1 Box a\\nb\\nc 1 1 3 9 2 2 0", "3 9 Shard - 1 3 10 5 3 1 2",
-                              "4 0 Ore - 0 0 0 5 4 1 1", "5 0 Hen - 0 6 1", "6 0 Egg - 0 5 1", "7 5 Charter - 1"});
+        provideRows("items",
+                    {"1 0 Key - 0 0 0 5 1 1 1", "2 1 Box a\\nb\\nc 1 1 3 9 2 2 0", "3 9 Shard - 1 3 10 5 3 1 2",
+                     "4 0 Ore - 0 0 0 5 4 1 1", "5 0 Hen - 0 6 1", "6 0 Egg - 0 5 1", "7 5 Charter - 1"});
         bag = models()->getItemModel();
     }
 
@@ -67,6 +70,15 @@ TEST_F(Items, ABoxNeedsItsKeysAndRoomForEquipment) {
     feedReply("Item_useItem", "{}", "{'id':7}");
     EXPECT_THAT(events->take(), ElementsAre("not enough items", "EquipNumLimit"));
     EXPECT_THAT(server.sent(), ElementsAre("Item_useItem {'id':2,'newName':''}", "User_privileges"));
+}
+
+TEST(VipPackages, ListTheirKnownAwardsInOrder) {
+    provideRows("vip_box", {"1 6 0 200", "2 7 0 9", "1 1 5001 3", "1 8 0 1", "1 4 301 5"});
+    std::vector<std::string> lines;
+    for (drop::Drop* award : ArrayOf<drop::Drop>(models()->getItemModel()->getVipPkgInfo(1)))
+        lines.push_back(DropModel::dropContent(award));
+    EXPECT_THAT(lines, ElementsAre(EndsWith("200"), "Training Pillx3", testing::StartsWith("Kael")));
+    EXPECT_TRUE(models()->getItemModel()->getVipPkgInfo(3)->empty());
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ TEST_F(Destinies, AssignedHeroesFillALevelWhoseRewardMustBeCollected) {
     receive("'formations':[]");
     EXPECT_TRUE(destiny->isCanCollect());
 
-    feedReply("Destiny_improve", "{'destiny':{'destinyId':4,'level':1}}", "{'id':4,'warriors':[102,999],'souls':[{'wid':101,'num':2}]}", false);
+    feedReply("Destiny_improve", "{'destiny':{'destinyId':4,'level':1}}",
+              "{'id':4,'warriors':[102,999],'souls':[{'wid':101,'num':2}]}", false);
     EXPECT_FALSE(models()->getWarriorModel()->getWarriorCurInfoByWID(102));
     EXPECT_EQ(models()->getWarriorModel()->getSoulCount(101), 1u);
     EXPECT_TRUE(destiny->isCanReward() && destiny->getLvDisplay() == 1 && destiny->getPercent() == 1);
@@ -73,7 +74,8 @@ TEST(Titles, ProgressStaysWithinItsLevel) {
     TitleModel* titles = models()->getTitleModel();
     const auto after = [&](unsigned level, unsigned honor) {
         receive(fmt::format("'title':{{'title':{},'honor':{}}}", level, honor));
-        return std::tuple(titles->getTitleCurExp(), titles->getTitleNeedExp(), titles->getBeyondHonor(10), titles->getIsLevelUp());
+        return std::tuple(titles->getTitleCurExp(), titles->getTitleNeedExp(), titles->getBeyondHonor(10),
+                          titles->getIsLevelUp());
     };
     EXPECT_EQ(after(2, 150), std::tuple(50, 200, 0, false));
     EXPECT_EQ(after(2, 40), std::tuple(0, 200, 0, false));

@@ -11,12 +11,16 @@ using testing::ElementsAre;
 
 namespace {
 
-std::vector<unsigned> heroesOf(engine::Array* positions) { return each<PositionInfo>(positions, &PositionInfo::getWarriorId); }
+std::vector<unsigned> heroesOf(engine::Array* positions) {
+    return each<PositionInfo>(positions, &PositionInfo::getWarriorId);
+}
 
 TEST(LineUp, PositionsOpenWithTheLevelAndMoveWithTheirHeroes) {
     provideRows("formation_unlock", {"1 1 1", "5 2 1", "9 3 1"});
     FormationModel* lineUp = models()->getFormationModel();
-    receive("'formations':[{'id':13,'wid':303,'pid':3,'pstatus':2},{'id':11,'wid':301,'pid':1},{'id':12,'pid':2},{'id':14,'wid':304,'pid':4}]");
+    receive(
+        "'formations':[{'id':13,'wid':303,'pid':3,'pstatus':2},{'id':11,'wid':301,'pid':1},{'id':12,'pid':2},{'id':14,'"
+        "wid':304,'pid':4}]");
     setPlayer(4);
     ArrayOf<engine::Integer> fighting;
     lineUp->getBattleWarriors(fighting);
@@ -58,7 +62,8 @@ TEST(Engineers, SlotsWithoutARowAreOpen) {
 }
 
 TEST(OtherLineUps, ASnapshotIsFilledInPlaceAndGoesStaleAfterAnHour) {
-    provideRows("warrior_fate", {"1 1 a 301 302", "2 1 b 301 303", "3 2 c 301 0 0 0 0 10301", "4 2 d 301 0 0 0 0 10302"});
+    provideRows("warrior_fate",
+                {"1 1 a 301 302", "2 1 b 301 303", "3 2 c 301 0 0 0 0 10301", "4 2 d 301 0 0 0 0 10302"});
     OtherFormationModel* model = models()->getOtherFormationModel();
     otherFormation::FormationInfo* info = model->getForamtionInfoByUid(5);
     EXPECT_FALSE(info->isSynced() || info->isTimeOut());
@@ -68,7 +73,8 @@ TEST(OtherLineUps, ASnapshotIsFilledInPlaceAndGoesStaleAfterAnHour) {
         'natures':[{'wid':301,'fight':100},{'wid':302,'fight':20},{'wid':304,'fight':3}],
         'equips':[{'id':1,'eid':1,'pid':1},{'id':2,'eid':10301,'pid':1}], 'alchemyPills':[{'id':1,'aid':711,'pid':1,'pos':2}],
         'gundamFormation':{'masters':{'2':302}}, 'gundams':[null,{'id':1,'gundamId':601,'pos':1,'infor':true}],
-        'stars':[{'id':1,'sid':811,'pos':101},{'id':2,'sid':1,'pos':102}]})"), kStartTime);
+        'stars':[{'id':1,'sid':811,'pos':101},{'id':2,'sid':1,'pos':102}]})"),
+                               kStartTime);
     EXPECT_THAT(heroesOf(info->getPositions()), ElementsAre(301, 304));
     EXPECT_EQ(info->getFormationTotalForce(), 123u);
     EXPECT_EQ(info->getWarriorPropInfoByFid(1)->lv, 9u);
@@ -77,7 +83,8 @@ TEST(OtherLineUps, ASnapshotIsFilledInPlaceAndGoesStaleAfterAnHour) {
     EXPECT_TRUE(info->getAlchemyInfoByPidAndPos(1, 2) && info->getGundamInfoInformated());
     EXPECT_EQ(info->getPropByPType(stars::kStarFront, stars::kStarPropAttack), info->findStarByPos(101)->getProp());
     const ArrayOf<warrior::FateInfo> fates = info->getWarriorPropInfoByWid(301)->getBaseInfo()->getFateArray();
-    for (warrior::FateInfo* fate : fates) EXPECT_EQ(info->checkFateActivated(fate), fate->fateId % 2 == 1) << fate->fateId;
+    for (warrior::FateInfo* fate : fates)
+        EXPECT_EQ(info->checkFateActivated(fate), fate->fateId % 2 == 1) << fate->fateId;
 
     syncClock(kStartTime + 3600);
     EXPECT_FALSE(info->isTimeOut());

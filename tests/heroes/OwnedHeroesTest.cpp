@@ -13,7 +13,9 @@ namespace {
 struct OwnedHeroes : testing::Test {
     OwnedHeroes() { events->listen(model, {"update warriorList", "update soulList", "finish recruit"}); }
 
-    std::vector<unsigned> order() const { return each<WarriorCurInfo>(model->getWarriorVec(), &WarriorCurInfo::getWid); }
+    std::vector<unsigned> order() const {
+        return each<WarriorCurInfo>(model->getWarriorVec(), &WarriorCurInfo::getWid);
+    }
     std::vector<unsigned> souls() const { return each<SoulInfo>(model->getSoulVec(), &SoulInfo::getWid); }
     WarriorCurInfo* hero(unsigned wid) const { return model->getWarriorCurInfoByWID(wid); }
 
@@ -22,7 +24,9 @@ struct OwnedHeroes : testing::Test {
 };
 
 TEST_F(OwnedHeroes, AreOrderedByGradeAndLevelAndMergedInPlace) {
-    receive("'warriors':[{'wid':401,'lv':10,'hpadd':7},{'wid':402,'lv':30},{'wid':201,'lv':50},{'wid':403,'lv':30},{'wid':999}]");
+    receive(
+        "'warriors':[{'wid':401,'lv':10,'hpadd':7},{'wid':402,'lv':30},{'wid':201,'lv':50},{'wid':403,'lv':30},{'wid':"
+        "999}]");
     EXPECT_THAT(order(), ElementsAre(402, 403, 401, 201));
     events->take();
     events->listen(hero(401), {"update warriorInfo"});
@@ -57,7 +61,9 @@ TEST_F(OwnedHeroes, ObserversSeeTheNewStats) {
 TEST_F(OwnedHeroes, ExperienceRaisesLevelsUpToTheLimits) {
     setPlayer(10);
     receive("'warrior':{'wid':301}");
-    const auto total = [&](unsigned level) { return model->getWarriorAddExp(level, hero(301)->getBaseInfo()->getRealGrade()); };
+    const auto total = [&](unsigned level) {
+        return model->getWarriorAddExp(level, hero(301)->getBaseInfo()->getRealGrade());
+    };
     bool rose = true;
     hero(301)->addExp(total(2) - 1, 0, &rose);
     EXPECT_FALSE(rose);
@@ -96,10 +102,9 @@ TEST_F(OwnedHeroes, SoulsStackRunOutAndFollowTheServersList) {
 }
 
 TEST_F(OwnedHeroes, RecruitingAndPromotingSpendSouls) {
-    provideRows("warrior_up_soul", {"1 5 10 20", "2 6 11 21", "11 1 1 1"});
-    model->init();
     const unsigned recruit = model->getWarriorGrowInfoByGrade(301u)->getRctSoul();
-    receive(fmt::format("'souls':[{{'wid':301,'num':{}}},{{'wid':101,'num':99}}],'warrior':{{'wid':101}}", recruit + 20));
+    receive(
+        fmt::format("'souls':[{{'wid':301,'num':{}}},{{'wid':101,'num':99}}],'warrior':{{'wid':101}}", recruit + 20));
     events->take();
     feedReply("Soul_recruit", "{}", "{'wid':301}");
     feedReply("Soul_recruit", "{}", "{'wid':999}");
@@ -108,7 +113,7 @@ TEST_F(OwnedHeroes, RecruitingAndPromotingSpendSouls) {
     feedReply("Warrior_up", "{}", "{'wid':301}");
     EXPECT_EQ(std::pair(hero(301)->getWarriorUpLv(), hero(301)->getSoulCount()), std::pair(1u, 10u));
     EXPECT_FALSE(model->canWarriorUpNow(hero(301)));
-    receive("'warrior':{'wid':301,'uplv':10}");
+    receive("'warrior':{'wid':301,'uplv':10},'soul':{'wid':301,'num':999}");
     EXPECT_FALSE(model->canWarriorUpNow(hero(301)));
     EXPECT_FALSE(model->canWarriorUpNow(hero(101)));
 }
@@ -118,7 +123,8 @@ TEST_F(OwnedHeroes, ATrainingIsKeptOrDiscardedOnce) {
     const unsigned attack = hero(301)->getAttack();
     for (auto [act, expected] : {std::pair(1, attack), {2, attack - 3}}) {
         receive("'potBuff':{'wid':301,'hp':40,'att':-3}");
-        for (int repeat = 0; repeat < 2; ++repeat) feedReply("Warrior_confirmDev", "{}", fmt::format("{{'wid':301,'act':{}}}", act));
+        for (int repeat = 0; repeat < 2; ++repeat)
+            feedReply("Warrior_confirmDev", "{}", fmt::format("{{'wid':301,'act':{}}}", act));
         EXPECT_EQ(hero(301)->getAttack(), expected);
         EXPECT_FALSE(model->getWarriorPotBuff(hero(301)));
     }
@@ -136,12 +142,14 @@ TEST_F(OwnedHeroes, DressesAreRequestedOnlyWhenTheyWouldChange) {
     AvatarModel* dresses = models()->getAvatarModel();
     receive("'warrior':{'wid':301,'dressId':501},'dresses':[{'id':501,'lv':3},{'id':999}]");
     dresses->addAvatar(avatar::AvatarInfo::create(501));
-    EXPECT_THAT(each<avatar::AvatarInfo>(dresses->findAvatarForWarrior(301), &avatar::AvatarInfo::getLevel), ElementsAre(3));
+    EXPECT_THAT(each<avatar::AvatarInfo>(dresses->findAvatarForWarrior(301), &avatar::AvatarInfo::getLevel),
+                ElementsAre(3));
     EXPECT_EQ(ArrayOf<avatar::AvatarBaseInfo>(dresses->findAvatarInfoForWarrior(301)).front()->getIsOwn(), 99u);
     EXPECT_EQ(hero(301)->getSkeletonName(), "UNIT_501");
     for (unsigned id : {501, 502, 503, 999}) model->dressUp(dresses->getAvatarBaseInfoById(id), false);
     hero(301)->unDress();
-    EXPECT_THAT(server.sent(), ElementsAre("Warrior_setDress {'dressId':502,'wid':301}", "Warrior_setDress {'dressId':0,'wid':301}"));
+    EXPECT_THAT(server.sent(),
+                ElementsAre("Warrior_setDress {'dressId':502,'wid':301}", "Warrior_setDress {'dressId':0,'wid':301}"));
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST(SampleTables, ReferToRowsThatExist) {
         const Table rows = readTable(std::string("data/") + table);
         EXPECT_FALSE(rows.empty()) << table;
         for (const TableRow& row : rows) {
-            for (unsigned column : columns) EXPECT_TRUE(known.contains(row.asUInt(column))) << table << " names " << row.text(column);
+            for (unsigned column : columns)
+                EXPECT_TRUE(known.contains(row.asUInt(column))) << table << " names " << row.text(column);
         }
     }
 }

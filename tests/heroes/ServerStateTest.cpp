@@ -42,7 +42,8 @@ TEST(ServerState, ANewPlayerHasRoomAndNeverGetsAHeroTwice) {
     EXPECT_TRUE(!models()->getFormationModel()->isFormationFull() && heroes->isHasWarriorsUnBattle());
     const unsigned pieces = models()->getEquipModel()->getEquipCount();
 
-    server.control("player", "{'awards':[[5,301,2],[3,10301,2],[15,501],[20,711],[21,0,9],[26,601],[27,602,4],[31,811]]}");
+    server.control("player",
+                   "{'awards':[[5,301,2],[3,10301,2],[15,501],[20,711],[21,0,9],[26,601],[27,602,4],[31,811]]}");
     server.request("System", "init");
     server.request("Warrior", "setDress", "{'wid':301,'dressId':501}");
     server.request("Star", "getStars");
@@ -50,7 +51,8 @@ TEST(ServerState, ANewPlayerHasRoomAndNeverGetsAHeroTwice) {
     EXPECT_EQ(heroes->getWarriorCurInfoByWID(301)->getDressId(), 501u);
     EXPECT_EQ(heroes->getSoulCount(301), heroes->getWarriorGrowInfoByGrade(301u)->getRctSoul());
     EXPECT_EQ(models()->getEquipModel()->getEquipCount(), pieces + 2);
-    EXPECT_TRUE(models()->getAlchemyModel()->getAlchemyList()->count() == 1 && models()->getAlchemyModel()->getAlchemyChiNum()->getChiNum() == 9);
+    EXPECT_TRUE(models()->getAlchemyModel()->getAlchemyList()->count() == 1 &&
+                models()->getAlchemyModel()->getAlchemyChiNum()->getChiNum() == 9);
     EXPECT_TRUE(models()->getGundamModel()->hasGundam() && models()->getStarsModel()->getStarBags()->count() == 1);
     EXPECT_EQ(models()->getGundamModel()->addGundamFrag(602, 0)->getNum(), 4);
 }

@@ -14,18 +14,22 @@ namespace {
 struct HeroStats : testing::Test {
     HeroStats() {
         provideRows("warrior_grade_info", {"1 3 30 0.65"});
-        provideRows("warrior_base_info", {"1 Hero - 3 1 900 45.5 140 7.25 50 2.4 520 2 1", "2 Friend - 3 1 1 1 1 1 1 1 1"});
+        provideRows("warrior_base_info",
+                    {"1 Hero - 3 1 900 45.5 140 7.25 50 2.4 520 2 1", "2 Friend - 3 1 1 1 1 1 1 1 1"});
         provideRows("skill", {"1 Slash 3"});
-        provideRows("warrior_fate", {"1 1 Friends 1 2 0 0 0 0 15 0 10", "2 2 Sword 1 0 0 0 0 11 0 20 0", "3 1 Absent 1 2 3 0 0 0 50 50 50"});
+        provideRows("warrior_fate", {"1 1 Friends 1 2 0 0 0 0 15 0 10", "2 2 Sword 1 0 0 0 0 11 0 20 0",
+                                     "3 1 Absent 1 2 3 0 0 0 50 50 50"});
         provideRows("dress", {"1 Coat 1 0.05 0.1 0.02 10 2 3 4"});
         provideRows("formation_unlock", {"1 1 1", "1 2 2"});
-        provideRows("star_Info", {"1 Front 1 1 1 1 1 120 0 0 0.03 0 0 0 0 0 0 0.6", "2 Front 1 1 1 2 1 0 0 800 0 0 0.04 0 0 0 0 3",
-                                  "3 Back 2 1 1 3 1 500 0 0 0.5 0 0 0 0 0 0 1"});
+        provideRows("star_Info",
+                    {"1 Front 1 1 1 1 1 120 0 0 0.03 0 0 0 0 0 0 0.6", "2 Front 1 1 1 2 1 0 0 800 0 0 0.04 0 0 0 0 3",
+                     "3 Back 2 1 1 3 1 500 0 0 0.5 0 0 0 0 0 0 1"});
         const std::string noSlots = " 0 0 0 0 0 0 0 0 0 0 0 0 6 0 ";
         provideRows("destiny", {"1 Hp 0 70 2 3" + noSlots + "40", "2 Defence 0 70 2 3" + noSlots + "3",
                                 "3 Attack 0 2 1 3" + noSlots + "11", "3 Attack 0 2 1 3" + noSlots + "22"});
-        provideRows("equips", {"11 1 3 Sword - 0 48 0 0 0 0 0 0 0 1.68 0 0 0 0 0 11", "12 2 3 Mail - 0 0 26 0 0 0 0 0 0 0.84",
-                               "13 3 3 Ring - 340 0 0 0 0 0 0 0 0 10.8", "14 4 3 Book - 0 108 9 0 6 3 0 0 0 4.8 60 0 1.44"});
+        provideRows("equips",
+                    {"11 1 3 Sword - 0 48 0 0 0 0 0 0 0 1.68 0 0 0 0 0 11", "12 2 3 Mail - 0 0 26 0 0 0 0 0 0 0.84",
+                     "13 3 3 Ring - 340 0 0 0 0 0 0 0 0 10.8", "14 4 3 Book - 0 108 9 0 6 3 0 0 0 4.8 60 0 1.44"});
         provideRows("refine_treasure_grow", {"7 224"});
         provideRows("equip_skill_passivitys", {"14 Book 0 0 1 0 0 2 3"});
         provideRows("skill_passivity", {"1 Hp - 1 0 0 5", "2 Attack - 1 10", "3 Third - 1 0 90"});
@@ -74,7 +78,8 @@ TEST_F(HeroStats, ABareHeroFollowsTheCurveAndThenAStraightLine) {
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.level);
-        auto* hero = heroes()->parseWarrior(json(fmt::format("{{'wid':1,'lv':{},'uplv':{}}}", expected.level, expected.promotion)));
+        auto* hero = heroes()->parseWarrior(
+            json(fmt::format("{{'wid':1,'lv':{},'uplv':{}}}", expected.level, expected.promotion)));
         hero->computeWarriorProps();
         EXPECT_THAT(finals(hero), ElementsAre(expected.attack, expected.defence, expected.hp, 520, expected.force));
         EXPECT_EQ(heroes()->getWarriorPotentialByLevel(expected.level, hero->getBaseInfo()), expected.potential);
@@ -106,7 +111,9 @@ TEST_F(HeroStats, FatesNeedTheirOwnerFieldedAndGearStaysWithThePosition) {
 }
 
 TEST_F(HeroStats, AHeroWhoDodgesEverythingHasAFinitePower) {
-    const auto power = [](float dodge, float block) { return WarriorModel::computeWarriorForce(1000, 0, 100, 50, 500, dodge, block, 0, 0); };
+    const auto power = [](float dodge, float block) {
+        return WarriorModel::computeWarriorForce(1000, 0, 100, 50, 500, dodge, block, 0, 0);
+    };
     EXPECT_EQ(power(0, 0), 150u);
     EXPECT_NEAR(power(1, 0), 150000, 1);
     EXPECT_EQ(power(1.5f, 0), power(1, 0));
@@ -114,7 +121,8 @@ TEST_F(HeroStats, AHeroWhoDodgesEverythingHasAFinitePower) {
 }
 
 TEST(Skills, RatiosByGradeAndKind) {
-    provideRows("skill", {"1 a 1", "2 b 2", "3 c 3", "4 d 4 0 0 - 0 0 0 - 1 0 0 2 0 1 - 0 9 0.5", "5 e 4 0 0 - 301 0 0 - 1 0 0 2 0 0 - 0 9 0.5"});
+    provideRows("skill", {"1 a 1", "2 b 2", "3 c 3", "4 d 4 0 0 - 0 0 0 - 1 0 0 2 0 1 - 0 9 0.5",
+                          "5 e 4 0 0 - 301 0 0 - 1 0 0 2 0 0 - 0 9 0.5"});
     SkillModel* skills = models()->getSkillModel();
     const float atFirstLevel[] = {0.168f, 0.236f, 0.312f, 0.4f}, atLastLevel[] = {0.33414f, 0.45065f, 0.5523f, 0.76f};
     for (unsigned id = 1; id <= 4; ++id) {
@@ -131,7 +139,8 @@ TEST(Skills, LevelsByExperienceAndByTheWeakestFieldedMember) {
     provideRows("skill", {"1 a 1", "2 b 3 0 0 - 301 302"});
     provideRows("skill_lv_exp", {"1 2 10", "1 3 30", "1 4 60"});
     SkillModel* skills = models()->getSkillModel();
-    for (auto [exp, level] : {std::pair(0, 1u), {29, 2}, {30, 3}, {60, 10}}) EXPECT_EQ(skills->getSkillLevelByExp(1, exp), level);
+    for (auto [exp, level] : {std::pair(0, 1u), {29, 2}, {30, 3}, {60, 10}})
+        EXPECT_EQ(skills->getSkillLevelByExp(1, exp), level);
     EXPECT_EQ(skills->getSkillLevelByExp(9, 30), 0u);
 
     receive("'warriors':[{'wid':301,'uplv':4},{'wid':302,'uplv':2}],'formations':[{'id':1,'wid':301,'pid':1}]");

@@ -26,7 +26,8 @@ public:
             ids.push_back(fields[0]);
             lines += fmt::format("{}\r\n", fmt::join(fields, "\t"));
         }
-        engine::writeFile(m_folder.path() + kTable + ".txt" + kEncryptedExtension, EncodeAES(build::kTableKey, lines));
+        const std::string path = m_folder.path() + kTable + ".txt" + kEncryptedExtension;
+        if (!engine::writeFileAtomically(path, EncodeAES(build::kTableKey, lines))) logError("cannot write {}", path);
         use({m_folder.path(), ""});
     }
     ~ManyHeroes() { use({""}); }
@@ -47,17 +48,19 @@ private:
 std::string reply(const std::vector<std::string>& wids) {
     std::vector<std::string> heroes, pieces, positions;
     for (unsigned index = 0; index < kHeroes; ++index)
-        heroes.push_back(fmt::format(R"({{"wid":{},"lv":{},"exp":5,"uplv":3,"slv":4,"sexp":9,"potential":7,"hpadd":1,"attadd":2,"defadd":3}})",
-                                     wids[index], 1 + index * 37 % 210));
+        heroes.push_back(fmt::format(
+            R"({{"wid":{},"lv":{},"exp":5,"uplv":3,"slv":4,"sexp":9,"potential":7,"hpadd":1,"attadd":2,"defadd":3}})",
+            wids[index], 1 + index * 37 % 210));
     for (unsigned index = 0; index < kPieces; ++index) {
-        const unsigned kind = 10000 * (1 + index % 4) + 100 * (index / 4 % 6) + 1, wearer = index < 4 * kPositions ? 1 + index / 4 : 0;
-        pieces.push_back(fmt::format(R"({{"id":{},"eid":{},"lv":{},"exp":0,"pid":{},"refining":4,"advance":1}})", index + 1, kind,
-                                     1 + index * 53 % 210, wearer));
+        const unsigned kind = 10000 * (1 + index % 4) + 100 * (index / 4 % 6) + 1,
+                       wearer = index < 4 * kPositions ? 1 + index / 4 : 0;
+        pieces.push_back(fmt::format(R"({{"id":{},"eid":{},"lv":{},"exp":0,"pid":{},"refining":4,"advance":1}})",
+                                     index + 1, kind, 1 + index * 53 % 210, wearer));
     }
     for (unsigned slot = 1; slot <= kPositions; ++slot)
         positions.push_back(fmt::format(R"({{"id":{0},"pid":{0},"wid":{1},"pstatus":1}})", slot, wids[slot]));
-    return fmt::format(R"({{"warriors":[{}],"equips":[{}],"formations":[{}]}})", fmt::join(heroes, ","), fmt::join(pieces, ","),
-                       fmt::join(positions, ","));
+    return fmt::format(R"({{"warriors":[{}],"equips":[{}],"formations":[{}]}})", fmt::join(heroes, ","),
+                       fmt::join(pieces, ","), fmt::join(positions, ","));
 }
 
 // From the reply's text to every stat of every hero and piece; the target is 16 ms.
@@ -84,7 +87,8 @@ void ParseHeroesAndGear(benchmark::State& state) {
                 benchmark::DoNotOptimize(equips->computeEquipInfo(piece, equip::EquipPropType(stat), false));
         }
     }
-    if (heroes->getWarriorVec()->count() != kHeroes || equips->getEquipCount() != kPieces) state.SkipWithError("records were dropped");
+    if (heroes->getWarriorVec()->count() != kHeroes || equips->getEquipCount() != kPieces)
+        state.SkipWithError("records were dropped");
 }
 BENCHMARK(ParseHeroesAndGear)->Unit(benchmark::kMillisecond);
 

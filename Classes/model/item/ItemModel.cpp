@@ -2,8 +2,10 @@
 
 #include "model/DataManager.h"
 #include "model/Lists.h"
+#include "model/drop/DropModel.h"
 #include "model/equip/EquipModel.h"
 #include "network/HttpClient.h"
+#include "network/json_serializer.h"
 
 using namespace item;
 
@@ -32,6 +34,35 @@ void ItemModel::loadItemBaseData() {
 unsigned ItemModel::getResIDByID(unsigned id) const {
     ItemBase* base = getItemBaseByID(id);
     return base ? base->getResID() : 0;
+}
+
+// The entry as the server would send its award.
+static Json::Value awardOf(const VipPkg::VipPkgItem& entry) {
+    Json::Value award;
+    award["type"] = entry.type;
+    const auto describe = [&](const char* member, const char* idName) {
+        award[member][idName] = entry.id;
+        award[member]["num"] = entry.num;
+    };
+    switch (entry.type) {
+    case drop::kDropTypeItem:
+    case drop::kDropTypePkg: describe("item", "itemId"); break;
+    case drop::kDropTypeEquip: describe("equip", "eid"); break;
+    case drop::kDropTypeSoul: describe("soul", "wid"); break;
+    case drop::kDropTypeWarrior: describe("warrior", "wid"); break;
+    case drop::kDropTypeCoin: award["coin"] = entry.num; break;
+    case drop::kDropTypePoint: award["point"] = entry.num; break;
+    default: break;
+    }
+    return award;
+}
+
+engine::Array* ItemModel::getVipPkgInfo(unsigned packageId) const {
+    engine::Array* awards = engine::Array::create();
+    if (!m_packages.contains(packageId)) return awards;
+    for (const VipPkg::VipPkgItem& entry : m_packages.at(packageId).items)
+        awards->addObject(models()->getDropModel()->parseDrop(awardOf(entry)));
+    return awards;
 }
 
 ItemInfo* ItemModel::getItemInfoByID(unsigned id) const {
