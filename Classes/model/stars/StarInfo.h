@@ -105,6 +105,10 @@ public:
     unsigned getNeed(int grade) const {
         return grade >= kStarGradeGreen && grade <= kStarGradeRed ? unsignedAt(1 + grade) : 0;
     }
+    unsigned getNeedGreen() const { return getNeed(kStarGradeGreen); }
+    unsigned getNeedBlue() const { return getNeed(kStarGradeBlue); }
+    unsigned getNeedPurple() const { return getNeed(kStarGradePurple); }
+    unsigned getNeedRed() const { return getNeed(kStarGradeRed); }
 };
 
 // The power that each side has from a player level on.
