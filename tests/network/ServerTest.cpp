@@ -114,4 +114,23 @@ TEST_F(Server, ReplacesTheNextRepliesAndLogsRequests) {
                                                                               "\n");
 }
 
+TEST_F(Server, AgreesWithTheClientAfterEveryUsableItem) {
+    server.login();
+    for (const TableRow& item : readTable("data/items")) {
+        if (!item.asBool(4)) continue;
+        server.control("player", fmt::format("{{'awards':[[1,{},1]]}}", item.asUInt(0)));
+        code("Item", "getItems");
+        SCOPED_TRACE(item.text(2));
+        ASSERT_EQ(use(item.asUInt(0), "Flint"), "0000");
+        JsonDocument state = server.control("player");
+        EXPECT_EQ(player()->getCoins(), state["user"]["coin"].asUInt64());
+        EXPECT_EQ(player()->getPoints(), state["user"]["point"].asUInt());
+        EXPECT_EQ(player()->getPower(), state["user"]["pow"].asInt());
+        for (const TableRow& other : readTable("data/items")) {
+            EXPECT_EQ(models()->getItemModel()->getItemNum(other.asUInt(0)), state["bag"][other.text(0)].asUInt())
+                << other.text(2);
+        }
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "model/config/ConfigModel.h"
 #include "model/platform/AnalyticsManager.h"
 #include "model/user/UserModel.h"
+#include "model/weekly/WeeklyModel.h"
 #include "network/Replies.h"
 #include "utils/TimeUtil.h"
 
@@ -28,7 +29,9 @@ void initData(JsonView, JsonView data) {
     overrideConfig(data, "DISABLE_QXV", "");
     overrideConfig(data, "IN_APPROVAL", "0");
     overrideConfig(data, "DISABLE_ACTIVENESS", "0");
-    // TODO: sharing, reminders, prizes, announcements, weekly events, analytics account, plug-in info and ads.
+    models()->getWeeklyModel()->parseInfo(data["weeklyTypes"]);
+    models()->getWeeklyModel()->setOpenTs(data["weeklyStartTs"].asUInt());
+    // TODO: sharing, reminders, prizes, announcements, analytics account, plug-in info and ads.
 }
 
 void getChargeResult(JsonView args, JsonView data) {
