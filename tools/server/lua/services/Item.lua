@@ -24,13 +24,13 @@ function Item.getItem(player, args)
     return { item = bag.stack(player, need(tables.row("items", args.id), "gone").id) }
 end
 
--- The client takes "useNum" of the item from its bag itself.
+-- The client takes "useNum" of the item, and its keys, from its bag itself.
 function Item.useItem(player, args)
     local item = need(tables.row("items", args.id), "gone")
     need(item.usable == 1)
     local data = { useNum = item.keyItem == item.id and item.keyCount or 1 }
     bag.take(player, item.id, data.useNum)
-    if item.keyItem ~= 0 and item.keyItem ~= item.id then data.item_change = bag.take(player, item.keyItem, item.keyCount) end
+    if item.keyItem ~= 0 and item.keyItem ~= item.id then bag.take(player, item.keyItem, item.keyCount) end
 
     if item.id == tables.config("ITEM_CHANGE_NAME") then
         user.rename(player, args.newName)
