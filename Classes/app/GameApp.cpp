@@ -7,6 +7,8 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
+#include "model/platform/AnalyticsManager.h"
+#include "model/platform/PlatformManager.h"
 #include "utils/Lang.h"
 #include "utils/Notification.h"
 #include "utils/SystemUtil.h"
@@ -49,6 +51,8 @@ bool GameApp::applicationDidFinishLaunching() {
 }
 
 void GameApp::initApp() {
+    AnalyticsManager::sharedAnalyticsManager();
+    PlatformManager::sharedPlatformManager();
     GameManager::sharedGameManager()->initScriptEngine();
     loadShaders();
     Lang::setLangFile("data/local");
@@ -77,6 +81,7 @@ void GameApp::applicationDidEnterBackground() {
     engine::Director::shared()->stopAnimation();
     sounds().pauseBackgroundMusic();
     sounds().pauseAllEffects();
+    AnalyticsManager::sharedAnalyticsManager()->onPause();
     globalEvents()->postNotification(kBackgroundEvent);
 }
 
@@ -87,5 +92,6 @@ void GameApp::applicationWillEnterForeground() {
     sounds().resumeBackgroundMusic();
     sounds().resumeAllEffects();
     GameManager::sharedGameManager()->SyncGame();
+    AnalyticsManager::sharedAnalyticsManager()->onResume();
     globalEvents()->postNotification(kForegroundEvent);
 }

@@ -34,6 +34,7 @@ void GameManager::onSyncTime(JsonView, JsonView reply) {
     m_syncLocalTime = engine::Clock::microseconds();
     m_syncServerTime = reply["ts"].asUInt();
     m_timeSynced = true;
+    registerLocalNotification();
 }
 
 void GameManager::SyncGame() {

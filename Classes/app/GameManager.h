@@ -24,6 +24,12 @@ public:
     void goScene(int tag) { SceneManager::goScene(static_cast<SceneManager::sceneTag>(tag)); }
     void startGame(float = 0) { goScene(SceneManager::kSceneGame); }
 
+    // Logs in to the current server, fetches the initial data and shows the game scene. A refusal ends it there.
+    void login();
+    void initDatas();
+    // Today's reminders on the device; none while the server's time zone is unknown.
+    void registerLocalNotification();
+
     // The clock: the server's time at the last sync, plus the local time that has passed since.
     bool isTimeSynced() const { return m_timeSynced; }
     int getTimer() const;
@@ -35,6 +41,11 @@ public:
     void SyncGame();
 
 private:
+    void logined(JsonView request, JsonView reply);
+    void getDataComplete(JsonView request, JsonView reply);
+    void checkTutorial();
+    void initTutorial();
+
     RefPtr<HttpClient> m_httpClient;
     unsigned m_syncServerTime = 0;
     std::int64_t m_syncLocalTime = 0;  // microseconds

@@ -4,6 +4,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "scenes/game/Game.h"
+#include "scenes/login/Login.h"
 #include "scenes/splash/Splash.h"
 
 namespace {
@@ -14,6 +15,7 @@ int shownTag = kNoScene;
 engine::Node* layerFor(SceneManager::sceneTag tag) {
     switch (tag) {
     case SceneManager::kSceneSplash: return Splash::create();
+    case SceneManager::kSceneLogin: return Login::create();
     case SceneManager::kSceneGame: return Game::sharedGame();
     default: return engine::LayerColor::create({1, 1, 1, 1});
     }

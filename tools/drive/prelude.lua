@@ -44,3 +44,14 @@ end
 function skipSplash()
     while screen() == "Splash" do tap(320, 480) end
 end
+
+-- A name that begins with "Warden" is a well-equipped player; any other starts at level 1, with the tutorial.
+function login(name)
+    skipSplash()
+    waitFor("enterGameCallBack")
+    tap("EditBox")
+    enter(name or "Warden")
+    tap("enterGameCallBack")
+    waitUntil(function() return screen() ~= "Login" end)
+    wait(0.5)
+end

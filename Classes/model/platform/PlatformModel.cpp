@@ -90,6 +90,11 @@ void PlatformModel::parseMyServerList(JsonView, JsonView reply) {
     postNotification("on get my server list");
 }
 
+void PlatformModel::forgetMyServers() {
+    m_myServers.clear();
+    m_myServerListReceived = false;
+}
+
 void PlatformModel::saveMyCurrentServer() {
     if (m_myServerListReceived && m_myServers.contains(getCurrentServer())) return;
     httpClient()->registerToPlat({this, &PlatformModel::onSaveMyCurrentServer}, false, false);

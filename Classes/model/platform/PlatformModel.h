@@ -32,6 +32,8 @@ public:
     void parseServerList(JsonView request, JsonView reply);
     void syncMyServerList();
     void parseMyServerList(JsonView request, JsonView reply);
+    // They belong to the account, which has logged out.
+    void forgetMyServers();
     void saveMyCurrentServer();
     void onSaveMyCurrentServer(JsonView request, JsonView reply);
 

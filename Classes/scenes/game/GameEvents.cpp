@@ -1,4 +1,6 @@
+#include "app/ShareManager.h"
 #include "components/BaseTips.h"
+#include "components/BusyLayer.h"
 #include "components/DMessageBox.h"
 #include "components/DPopupLayer.h"
 #include "model/DataManager.h"
@@ -11,8 +13,6 @@
 #include "model/platform/AnalyticsManager.h"
 #include "model/platform/PlatformManager.h"
 #include "model/platform/PlatformModel.h"
-// TODO(ShareManager): #include "model/platform/ShareManager.h"
-#include "components/BusyLayer.h"
 #include "model/share/ShareModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
@@ -205,32 +205,33 @@ void Game::chatCheckNew(Integer* count) {
 // Sharing and rating
 
 void Game::shareMsg(String* text) {
-    // TODO(ShareManager): ShareManager* sharing = ShareManager::sharedShareManager();
-    // TODO(ShareManager): if (text && sharing) sharing->share(text->getValue(), "");
-    (void)text;
+    ShareManager* sharing = ShareManager::sharedShareManager();
+    if (text && sharing) sharing->share(text->getValue(), "");
 }
 
 void Game::shareMsgSuc() {
-    // TODO(ShareModel): if (models()->getShareModel()->isCanReward()) httpClient()->activityShare({this,
-    // &Game::onActivityShare});
+    if (models()->getShareModel()->isCanReward()) httpClient()->activityShare({
+            this,
+            // &Game::onActivityShare});
 }
 
 void Game::onActivityShare(JsonView args, JsonView) {
-    engine::Array* awards = models()->getDropModel()->getDropArray(args["uuid"].asUInt());
-    if (awards && !awards->empty()) openPopup(NotAvailable::popup("AwardShareItemView"));
+            engine::Array* awards = models()->getDropModel()->getDropArray(args["uuid"].asUInt());
+            if (awards && !awards->empty()) openPopup(NotAvailable::popup("AwardShareItemView"));
 }
 
 void Game::finishLastEnforceTutorial() {
-    if (models()->getPlatformModel()->getConfig()->getCommentAppURL().empty() || configBool("IN_APPROVAL")) return;
-    DMessageBox::confirm(localText("CommentApp"), {this, &Game::confirmCommentApp});
+            if (models()->getPlatformModel()->getConfig()->getCommentAppURL().empty() || configBool("IN_APPROVAL"))
+                return;
+            DMessageBox::confirm(localText("CommentApp"), {this, &Game::confirmCommentApp});
 }
 
 void Game::confirmCommentApp() {
-    PlatformManager::sharedPlatformManager()->commentApp();
-    globalEvents()->addObserver(this, &Game::getCommentAppReward, kForeground);
+            PlatformManager::sharedPlatformManager()->commentApp();
+            globalEvents()->addObserver(this, &Game::getCommentAppReward, kForeground);
 }
 
 void Game::getCommentAppReward() {
-    globalEvents()->removeObserver(this, kForeground);
-    httpClient()->getCommentAppReward();
+            globalEvents()->removeObserver(this, kForeground);
+            httpClient()->getCommentAppReward();
 }

@@ -47,8 +47,8 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
 };
 
 constexpr std::string_view kPopups[] = {
-    "Account",    "Announce",        "AwardShareItemView", "Chat",    "FriendsMessageView", "LoginReward",
-    "LowBalance", "LowBalanceFirst", "TitleGetHonor",      "TitleUp", "WatchMovieTips",
+    "Account",     "Announce",   "AwardShareItemView", "ShareAward",    "Chat",    "FriendsMessageView",
+    "LoginReward", "LowBalance", "LowBalanceFirst",    "TitleGetHonor", "TitleUp", "WatchMovieTips",
 };
 
 std::string titleOf(std::string_view name) { return localText(fmt::format("NotAvailable.{}", name)); }

@@ -14,7 +14,7 @@ namespace {
 
 // A page that points at a share button has a variant for builds that hide those.
 std::string variantOf(const std::string& layout) {
-    // TODO(ShareModel): if (!models()->getShareModel()->getHideShare()) return layout;
+    if (!models()->getShareModel()->getHideShare()) return layout;
     std::string variant = layout + "_unshare";
     return engine::FileUtils::shared().isFileExist(variant + ".ccbi" + kEncryptedExtension) ? variant : layout;
 }

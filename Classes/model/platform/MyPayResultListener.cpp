@@ -1,0 +1,56 @@
+#include "model/platform/MyPayResultListener.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "components/BaseTips.h"
+#include "components/BusyLayer.h"
+#include "model/DataManager.h"
+#include "model/platform/AnalyticsManager.h"
+#include "model/platform/PlatformModel.h"
+#include "network/HttpClient.h"
+#include "utils/Lang.h"
+#include "utils/TimerUtil.h"
+
+namespace {
+
+constexpr float kDefaultRetryDelay = 5;
+
+// Keeps the busy layer up while it lives, so that a timer which a logout ends does not leave the screen covered.
+struct BusyWait {
+    BusyWait() { layer->showBusy(); }
+    ~BusyWait() { layer->hideBusy(); }
+    RefPtr<BusyLayer> layer = httpClient()->getBusyLayer();
+};
+
+}  // namespace
+
+void MyPayResultListener::onPayStart() {
+    globalEvents()->postNotification("pay start");
+    m_paymentStarted = true;
+}
+
+void MyPayResultListener::onPayResult(Result code, const std::string&, const engine::PluginInfo&) {
+    if (code == kPaid) {
+        m_resultAsks = 0;
+        askResult();
+    } else if (code == kFailed) {
+        tips()->alert(localText("PayFailed"));
+        AnalyticsManager::sharedAnalyticsManager()->chargeFailed(nullptr);
+    } else if (code == kBoughtPlatformVip) {
+        globalEvents()->postNotification("user buy platform vip");
+    }
+    if (std::exchange(m_paymentStarted, false)) globalEvents()->postNotification("pay complete");
+}
+
+void MyPayResultListener::askResult() { httpClient()->getChargeResult({this, &MyPayResultListener::onGetResult}); }
+
+void MyPayResultListener::onGetResult(JsonView, JsonView reply) {
+    if (succeeded(reply) && reply["data"]["cAmount"].asInt() != 0) return;
+    const platform::PlatformConfig* config = models()->getPlatformModel()->getConfig();
+    int limit = static_cast<int>(config->getRetryCount());
+    if (m_resultAsks >= (limit == 0 ? 1 : limit)) return;
+    ++m_resultAsks;
+    float delay = std::abs(config->getRetryDelay()) < FLT_EPSILON ? kDefaultRetryDelay : config->getRetryDelay();
+    serverTimers()->scheduleOnce({this, [this, busy = std::make_shared<BusyWait>()] { askResult(); }}, delay);
+}

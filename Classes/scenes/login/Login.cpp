@@ -1,0 +1,135 @@
+#include "scenes/login/Login.h"
+
+#include "components/BaseTips.h"
+#include "components/BusyLayer.h"
+#include "components/DLayer.h"
+#include "components/DMessageBox.h"
+#include "components/DesignSize.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/BitmapLabel.h"
+#include "model/DataManager.h"
+#include "model/platform/PlatformManager.h"
+#include "model/platform/PlatformModel.h"
+#include "model/user/UserModel.h"
+#include "network/HttpClient.h"
+#include "scenes/login/selectserver/SelectServer.h"
+#include "scenes/login/systemmaintain/SystemMaintain.h"
+#include "utils/Lang.h"
+#include "utils/VersionUtil.h"
+
+namespace {
+
+enum ZOrder { kZContent = 10, kZMessage = 45, kZTips = 70, kZBusy = 80 };
+
+constexpr const char* kServerListEvent = "on get server list";
+constexpr const char* kLogInAgainCode = "8999";
+
+PlatformModel* platformModel() { return models()->getPlatformModel(); }
+
+}  // namespace
+
+void Login::bind(LayoutBinder& layout) {
+    layout.member("m_pVersion", m_pVersion);
+    layout.member("m_pContainer", m_pContainer);
+}
+
+bool Login::init() {
+    if (!BaseScenes::init()) return false;
+    models()->getUserModel()->setLogin(false);
+    if (!initLayers()) return false;
+    m_pVersion->setString(VersionUtil::getFullVersion());
+    addNotifyHandler();
+    platformModel()->addObserver(this, &Login::getServerListCallBack, kServerListEvent);
+    if (platformModel()->isSynced()) getServerListCallBack();
+    platformModel()->syncServerList();
+    return true;
+}
+
+bool Login::initLayers() {
+    auto stack = [this](Node* layer, ZOrder zOrder) {
+        layer->setPosition(engine::Director::shared()->getWinSize().center() - kDesignSize.center());
+        addChild(layer, zOrder);
+        return layer;
+    };
+    Node* content = loadLayout("ui/ccb/login/login");
+    if (!content || !m_pVersion || !m_pContainer) return false;
+    stack(DLayer::create(), kZContent)->addChild(content);
+    DMessageBox::setContainer(stack(DLayer::create(), kZMessage));
+
+    Node* tipLayer = stack(DLayer::create(), kZTips);
+    tipLayer->setContentSize(kDesignSize);
+    tips()->setParent(tipLayer);
+
+    BusyLayer* busy = httpClient()->getBusyLayer();
+    busy->removeFromParent();
+    stack(Node::create(), kZBusy)->addChild(busy);
+    return true;
+}
+
+void Login::onExit() {
+    removeNotifyHandler();
+    BaseScenes::onExit();
+}
+
+void Login::addNotifyHandler() {
+    globalEvents()->addObserver(this, &Login::systemMaintain, "system maintain");
+    globalEvents()->addObserver(this, &Login::requestFailed, "request failed");
+    globalEvents()->addObserver(this, &Login::userNotLogin, "user not login");
+}
+
+void Login::removeNotifyHandler() { globalEvents()->removeAllObservers(this); }
+
+void Login::getServerListCallBack() {
+    if (!platformModel()->isSynced()) {
+        DMessageBox::showMessageBox(localText("serverListRetry"), {platformModel(), &PlatformModel::syncServerList});
+        return;
+    }
+    platformModel()->removeObserver(this, kServerListEvent);
+    showInfo(kLoginPageUpdate);
+    globalEvents()->addObserver(this, &Login::registerLoginSucHandler, PlatformManager::kLoggedOut);
+    registerLoginSucHandler();
+    LoginPlatform();
+}
+
+void Login::registerLoginSucHandler() {
+    globalEvents()->addObserver(this, &Login::LoginPlatform, PlatformManager::kLoggedIn);
+}
+
+void Login::LoginPlatform() {
+    PlatformManager* platform = platformManager();
+    if (platform->isGuess() || platform->getNoUserPlugin() || !platform->isLogined()) return;
+    globalEvents()->removeObserver(this, PlatformManager::kLoggedIn);
+    httpClient()->loginSetTokken(platform->getLoginCBParam(), {this, &Login::LoginPlatformCallBack});
+}
+
+void Login::LoginPlatformCallBack(JsonView, JsonView reply) {
+    if (succeeded(reply)) return platformManager()->setLoginCallBack(reply["data"]);
+    registerLoginSucHandler();
+    if (reply["code"].asString() == kLogInAgainCode) platformManager()->login();
+}
+
+void Login::showInfo(LoginPage page) {
+    m_pContainer->removeAllChildren();
+    if (page == kLoginPageUpdate) {
+        // TODO(UpdateGame): the update page goes here, and makes this call when it is done.
+        showInfo(kLoginPageSelectServer);
+    } else if (page == kLoginPageSelectServer) {
+        m_pContainer->addChild(SelectServer::create(this));
+    }
+}
+
+void Login::selectServer(platform::ServerInfo* server) { platformModel()->setCurrentServer(server); }
+
+void Login::systemMaintain() {
+    SystemMaintain* page = SystemMaintain::sharedSystemMaintain();
+    if (!page->getParent()) m_pContainer->addChild(page);
+}
+
+// Nothing works without the server, so either answer retries.
+void Login::requestFailed() {
+    DMessageBox::showMessageBox(localText("checkNetworkRetry"), {httpClient(), &HttpClient::retryFailedRequest});
+}
+
+void Login::userNotLogin(engine::String* text) {
+    if (text) tips()->alert(text->getValue());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "components/LayoutOwner.h"
+#include "scenes/BaseScenes.h"
+#include "scenes/login/LoginDelegate.h"
+#include "utils/JsonView.h"
+
+namespace engine {
+class BitmapLabel;
+}
+
+// The scene before the game: it fetches the server list, signs the account in, and hosts the update and server pages.
+class Login : public BaseScenes, public LayoutOwner, public LoginDelegate {
+public:
+    static Login* create() { return engine::make<Login>(); }
+    bool init();
+    void onExit() override;
+
+    void showInfo(LoginPage page) override;
+    void selectServer(platform::ServerInfo* server) override;
+
+private:
+    void bind(LayoutBinder& layout) override;
+    bool initLayers();
+    void addNotifyHandler();
+    void removeNotifyHandler();
+
+    void getServerListCallBack();
+    void registerLoginSucHandler();
+    void LoginPlatform();
+    void LoginPlatformCallBack(JsonView request, JsonView reply);
+
+    void systemMaintain();
+    void requestFailed();
+    void userNotLogin(engine::String* text);
+
+    RefPtr<engine::BitmapLabel> m_pVersion;
+    RefPtr<Node> m_pContainer;
+};

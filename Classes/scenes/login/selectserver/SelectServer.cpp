@@ -1,0 +1,123 @@
+#include "scenes/login/selectserver/SelectServer.h"
+
+#include "app/GameManager.h"
+#include "components/BaseTips.h"
+#include "components/DMessageBox.h"
+#include "components/DesignSize.h"
+#include "engine/base/Settings.h"
+#include "engine/widget/EditBox.h"
+#include "engine/widget/MenuItem.h"
+#include "model/DataManager.h"
+#include "model/platform/PlatformManager.h"
+#include "model/platform/PlatformModel.h"
+#include "network/HttpClient.h"
+#include "scenes/login/selectserver/ServerCell.h"
+#include "scenes/login/selectserver/ServerListView.h"
+#include "utils/Lang.h"
+
+namespace {
+
+constexpr float kNameFontSize = 14;
+constexpr int kLongestName = 10;
+
+PlatformModel* platformModel() { return models()->getPlatformModel(); }
+
+}  // namespace
+
+void SelectServer::bind(LayoutBinder& layout) {
+    layout.member("m_pUserCenter", m_pUserCenter);
+    layout.member("m_pUserCenterLabel", m_pUserCenterLabel);
+    layout.member("m_pMyServer", m_pMyServer);
+    layout.member("m_pMyServerContainer", m_pMyServerContainer);
+    layout.member("m_pInputName", m_pInputName);
+    layout.member("m_pContainer", m_pContainer);
+    layout.menu("enterGameCallBack", &SelectServer::enterGameCallBack);
+}
+
+bool SelectServer::init(LoginDelegate* delegate) {
+    if (!DLayer::init() || !addLayout("ui/ccb/login/selectServer")) return false;
+    m_delegate = delegate;
+    m_pUserCenter->setCallback({this, &SelectServer::showUserCenter});
+    showAccount(false);
+    m_pInputName->setVisible(false);
+    m_pMyServer->setVisible(false);
+    return true;
+}
+
+void SelectServer::onEnter() {
+    DLayer::onEnter();
+    observe(globalEvents(), PlatformManager::kLoggedIn, &SelectServer::updateMyServer);
+    observe(globalEvents(), PlatformManager::kLoggedOut, &SelectServer::updateMyServer);
+    observe(platformModel(), "on get server list", &SelectServer::updateView);
+    updateView();
+    platformModel()->syncServerList();
+}
+
+void SelectServer::updateView() {
+    if (!platformModel()->isSynced()) return;
+    if (!platformManager()->getNoUserPlugin()) return showMyServer();
+    createInternalLogin();
+    httpClient()->setURL(platformModel()->getServerURL());
+    httpClient()->checkMaint();
+}
+
+void SelectServer::createInternalLogin() {
+    m_pMyServer->setVisible(false);
+    m_pInputName->setVisible(true);
+    if (m_nameBox) return;
+    m_nameBox = engine::EditBox::create(m_pContainer->getContentSize());
+    m_nameBox->setFont("Arial", scaledFontSize(kNameFontSize));
+    m_nameBox->setFontColor(engine::kWhite);
+    m_nameBox->setPlaceHolder(localText("Username"));
+    m_nameBox->setPlaceholderFontColor(engine::kWhite);
+    m_nameBox->setMaxLength(kLongestName);
+    m_nameBox->setReturnType(engine::kKeyboardReturnTypeDone);
+    m_nameBox->setAnchorPoint({0, 0});
+    m_nameBox->setText(engine::Settings::shared().getStringForKey(PlatformManager::kUserNameKey));
+    m_pContainer->addChild(m_nameBox);
+}
+
+void SelectServer::showMyServer() {
+    m_pInputName->setVisible(false);
+    m_pMyServer->getTouchMenu()->setCallback({this, &SelectServer::changeServerCallBack});
+    observe(platformModel(), "on select server", &SelectServer::updateMyServer);
+    updateMyServer();
+}
+
+void SelectServer::updateMyServer() {
+    m_pMyServer->setServerInfo(platformModel()->getCurrentServer());
+    m_pMyServer->setVisible(true);
+    bool loggedIn = platformManager()->isLogined();
+    showAccount(loggedIn);
+    if (!loggedIn) return startPlatformLogin();
+    httpClient()->setURL(platformModel()->getServerURL());
+}
+
+void SelectServer::showAccount(bool loggedIn) {
+    m_pMyServerContainer->setVisible(loggedIn);
+    m_pUserCenter->setVisible(loggedIn && !platformManager()->isGuess());
+    m_pUserCenterLabel->setVisible(loggedIn);
+}
+
+void SelectServer::startPlatformLogin() {
+    if (!platformManager()->login()) DMessageBox::showMessageBox(localText("accountUnavailable"));
+}
+
+void SelectServer::changeServerCallBack() {
+    if (!platformManager()->isLogined()) return startPlatformLogin();
+    if (!m_serverListView) m_serverListView = ServerListView::create(m_delegate);
+    if (m_serverListView && !m_serverListView->getParent()) addChild(m_serverListView);
+}
+
+void SelectServer::showUserCenter() { platformManager()->showUserCenter(); }
+
+void SelectServer::enterGameCallBack() { platformManager()->isLogined() ? loginGame() : startPlatformLogin(); }
+
+void SelectServer::loginGame() {
+    if (platformManager()->getNoUserPlugin()) {
+        if (!m_nameBox || engine::trim(m_nameBox->getText()).empty()) return tips()->alert(localText("error name"));
+        engine::Settings::shared().setStringForKey(PlatformManager::kUserNameKey, m_nameBox->getText());
+    }
+    GameManager::sharedGameManager()->login();
+    platformModel()->setCurrentServer(platformModel()->getCurrentServer());
+}
