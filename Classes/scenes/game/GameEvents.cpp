@@ -210,28 +210,25 @@ void Game::shareMsg(String* text) {
 }
 
 void Game::shareMsgSuc() {
-    if (models()->getShareModel()->isCanReward()) httpClient()->activityShare({
-            this,
-            // &Game::onActivityShare});
+    if (models()->getShareModel()->isCanReward()) httpClient()->activityShare({this, &Game::onActivityShare});
 }
 
 void Game::onActivityShare(JsonView args, JsonView) {
-            engine::Array* awards = models()->getDropModel()->getDropArray(args["uuid"].asUInt());
-            if (awards && !awards->empty()) openPopup(NotAvailable::popup("AwardShareItemView"));
+    engine::Array* awards = models()->getDropModel()->getDropArray(args["uuid"].asUInt());
+    if (awards && !awards->empty()) openPopup(NotAvailable::popup("AwardShareItemView"));
 }
 
 void Game::finishLastEnforceTutorial() {
-            if (models()->getPlatformModel()->getConfig()->getCommentAppURL().empty() || configBool("IN_APPROVAL"))
-                return;
-            DMessageBox::confirm(localText("CommentApp"), {this, &Game::confirmCommentApp});
+    if (models()->getPlatformModel()->getConfig()->getCommentAppURL().empty() || configBool("IN_APPROVAL")) return;
+    DMessageBox::confirm(localText("CommentApp"), {this, &Game::confirmCommentApp});
 }
 
 void Game::confirmCommentApp() {
-            PlatformManager::sharedPlatformManager()->commentApp();
-            globalEvents()->addObserver(this, &Game::getCommentAppReward, kForeground);
+    PlatformManager::sharedPlatformManager()->commentApp();
+    globalEvents()->addObserver(this, &Game::getCommentAppReward, kForeground);
 }
 
 void Game::getCommentAppReward() {
-            globalEvents()->removeObserver(this, kForeground);
-            httpClient()->getCommentAppReward();
+    globalEvents()->removeObserver(this, kForeground);
+    httpClient()->getCommentAppReward();
 }
