@@ -18,6 +18,7 @@ bag = require("lib.bag")
 heroes = require("lib.heroes")
 lineUp = require("lib.lineUp")
 gear = require("lib.gear")
+battle = require("lib.battle")
 
 setmetatable(_G, {
     __index = function(_, name) error("unknown global " .. name, 2) end,

@@ -51,3 +51,12 @@ function controls.player(args)
     state.session = nil
     return state
 end
+
+-- Fights a player's line-up against "monsters", or else against itself, and returns the outcome with the record in hex.
+function controls.battle(args)
+    args.left = battle.playerSide(target(args))
+    args.right = args.monsters and battle.monsterSide(args.monsters, args.name) or args.left
+    local outcome = battle.fight(args)
+    outcome.record = outcome.record:gsub(".", function(byte) return ("%02x"):format(byte:byte()) end)
+    return outcome
+end
