@@ -14,7 +14,7 @@ using warrior::WarriorCurInfo;
 
 namespace {
 
-unsigned playerLevel() { return models()->getUserModel()->getUserInfo()->getLevel(); }
+unsigned playerLevel() { return player()->getUserLv(); }
 
 std::int64_t itemsOwned(const char* configKey) { return models()->getItemModel()->getItemCount(configUInt(configKey)); }
 
@@ -29,12 +29,12 @@ bool canPromote(WarriorCurInfo* warrior) { return models()->getWarriorModel()->c
 bool canRaiseSkill(WarriorCurInfo* warrior) {
     SkillModel* skills = models()->getSkillModel();
     skill::Skill* skill = skills->getSkill(warrior->getBaseInfo()->getSkillId());
-    if (!skill || warrior->isSkillLimit()) return false;
-    std::int64_t needed = skills->getSkillUpExp(skill->grade, warrior->getSkillLevel());
-    return needed - warrior->getSkillExp() <= itemsOwned("ITEM_NEILIDAN");
+    if (!skill || warrior->checkSkillLimit()) return false;
+    std::int64_t needed = skills->getSkillUpExp(skill->grade, warrior->getSlv());
+    return needed - warrior->getSexp() <= itemsOwned("ITEM_NEILIDAN");
 }
 
-bool canLevelUp(WarriorCurInfo* warrior) { return !warrior->isLevelLimit(); }
+bool canLevelUp(WarriorCurInfo* warrior) { return !warrior->checkLevelLimit(); }
 
 }  // namespace
 

@@ -10,7 +10,7 @@ namespace {
 // VIP levels 0 and 1 share a bit.
 unsigned boxBit(unsigned vip) { return vip > 32 ? 0 : 1u << (std::max(vip, 1u) - 1); }
 
-unsigned vipLevel() { return models()->getUserModel()->getUserInfo()->getVipLevel(); }
+unsigned vipLevel() { return player()->getVipLevel(); }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void MapInfo::updateRush(JsonView rush) {
 }
 
 unsigned ChapterInfo::getMaxPrestige() const {
-    user::VipInfo* vip = models()->getUserModel()->getVipInfo(vipLevel());
+    user::VipInfo* vip = models()->getUserModel()->getVipInfoByVipLevel(vipLevel());
     return vip ? static_cast<unsigned>(static_cast<float>(basePrestige) * vip->getPrestigeRatio()) : basePrestige;
 }
 

@@ -69,9 +69,8 @@ void PveModel::getChapters() {
 }
 
 void PveModel::showFurthestMap() {
-    user::UserInfo* player = models()->getUserModel()->getUserInfo();
-    if (!player) return BaseTips::sharedTips()->error("pve::init getUserInfo");
-    MapInfo* map = getMapInfo(std::max<unsigned>(player->getMid(), configUInt("PVE_DEFAULT_MAP_ID")));
+    if (!player()) return BaseTips::sharedTips()->error("pve::init getUserInfo");
+    MapInfo* map = getMapInfo(std::max(player()->getMid(), configUInt("PVE_DEFAULT_MAP_ID")));
     if (!map) return BaseTips::sharedTips()->error("pve::init pMapInfo");
     if (!map->chapter) return BaseTips::sharedTips()->error("pve::init chapterInfo");
 
@@ -177,8 +176,7 @@ void PveModel::updateMap(JsonView run) {
     if (grade != 0) {
         map->score = std::max(map->score, grade);
         unlockNewMap(map);
-        user::UserInfo* player = models()->getUserModel()->getUserInfo();
-        if (map->mapId > player->getMid()) player->setMid(map->mapId);
+        if (map->mapId > player()->getMid()) player()->setMid(map->mapId);
     }
     float delay = grade != 0 ? kWinDelay : 0;
     map->postNotification("pve map updated", delay);

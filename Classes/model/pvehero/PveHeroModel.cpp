@@ -9,7 +9,7 @@ using namespace pveHero;
 
 namespace {
 
-unsigned furthestStage() { return models()->getUserModel()->getUserInfo()->getMid(); }
+unsigned furthestStage() { return player()->getMid(); }
 
 void readProgress(PveHeroMap& stage, JsonView json) {
     json.read("todayTimes", stage.todayTimes);

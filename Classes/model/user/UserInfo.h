@@ -50,6 +50,8 @@ public:
     void getUpAward();
     // The header bar stands still while the record is locked.
     void setLocked(bool locked, float delay = 0);
+    // The furthest stage won.
+    void setMid(unsigned mapId) { m_mid = mapId; }
     void setVipLevel(std::uint8_t level);
 
     bool checkLevelLimit() const;

@@ -1,0 +1,134 @@
+#include "model/DataManager.h"
+#include "model/config/ConfigModel.h"
+#include "model/pve/PveModel.h"
+#include "model/pvehero/PveHeroModel.h"
+#include "model/settlement/SettlementModel.h"
+#include "model/user/UserModel.h"
+#include "tests/support/Network.h"
+
+using test::feedReply;
+using testing::ElementsAre;
+
+namespace {
+
+class Campaign : public testing::Test {
+protected:
+    void SetUp() override {
+        test::provideTable("data/chapter",
+                           "id\tname\tprestige\t-\tvip\ttype\tcount\titem\tstory\n"
+                           "1\tOne\t101\t\t1\t1\t1\t2001\t1\n1\t\t\t\t3\t1\t1\t2002\t\n2\tTwo\t50\t\t1\t1\t1\t2001\t0\n");
+        test::provideTable("data/map",
+                           "id\tchapter\tname\truns\tlevel\tdesc\tpower\tsteps\ttype\tdrop\twarrior\tstyle\n"
+                           "101\t1\t\t999\t1\t\t2\t2\t0\t0\t0\t0\n102\t1\t\t5\t1\t\t9\t1\t0\t0\t0\t2\n"
+                           "201\t2\t\t5\t1\t\t9\t1\t0\t0\t0\t0\n");
+        test::provideTable("data/hero_map",
+                           "id\tchapter\tname\truns\t-\tpower\ttype\tdrop\tdraws\tachievement\tdesc\n"
+                           "11\t1\t\t1\t\t5\t1\t2001\t2\t7\t\n12\t1\t\t1\t\t5\t1\t2001\t2\t8\t\n");
+        test::provideTable("data/hero_chapter", "id\tunlock\ta\tb\tc\td\te\tf\n1\t102\t1\t2001\t1\t1\t2002\t3\n");
+        models()->getConfigModel()->setConfigByKey("PVE_DEFAULT_MAP_ID", "101");
+        feedReply("User_get", "{'user':{'lv':10,'pow':50,'coin':100}}");
+        pve = models()->getPveModel();
+        heroes = models()->getPveHeroModel();
+        heroes->setNowCid(1);
+        heroes->setLastShowChapterID(1);
+    }
+
+    void run(unsigned mapId, const std::string& result) {
+        feedReply("Explore_exec", "{'pve':{" + result + "}}", fmt::format("{{'mid':{}}}", mapId), false);
+    }
+
+    test::FakeServer server;
+    PveModel* pve = nullptr;
+    PveHeroModel* heroes = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Campaign, WinsOpenTheNextStageAndChapter) {
+    pve->getChapters();
+    EXPECT_EQ(pve->getLastShowMapID(), 101);
+    run(101, "'times':1,'coin':5");
+    EXPECT_FALSE(pve->getMapInfo(102)->opened);
+    EXPECT_EQ(player()->getCoins(), 105u);
+
+    int updates = 0;
+    pve->getMapInfo(101)->addObserver(pve, [&] { ++updates; }, "pve map updated");
+    run(101, "'times':2,'battle':true,'grade':2");
+    EXPECT_EQ(pve->getLastShowMapID(), 102);
+    EXPECT_EQ(player()->getPower(), 46) << "each run costs its own stage's power";
+    EXPECT_EQ(updates, 0);
+    test::passTime(4);
+    EXPECT_EQ(updates, 1);
+
+    run(102, "'times':0,'battle':true,'grade':0");
+    EXPECT_FALSE(pve->isChapterCleared(1));
+    run(102, "'times':1,'battle':true,'grade':3");
+    EXPECT_TRUE(pve->isChapterCleared(1) && pve->getShowChapter());
+    EXPECT_EQ(pve->getLastShowChapterID(), 2);
+    EXPECT_EQ(player()->getMid(), 102u);
+    EXPECT_TRUE(heroes->isFriestOpenHeroPve());
+}
+
+TEST_F(Campaign, StagesAreFetchedOnceADay) {
+    server.reply("Explore_get", "{'explores':[{'mid':101,'times':2,'score':3},{'mid':999}]}");
+    server.reply("Hero_chapter", "{'heroes':[{'mapId':11,'todayTimes':1,'score':1}]}");
+    auto visit = [&] {
+        pve->getMaps(1);
+        heroes->getHeroChapter(1);
+        test::passTime(0.1);
+        return server.sent();
+    };
+    EXPECT_THAT(visit(), ElementsAre("Explore_get {'cid':1}", "Hero_chapter {'cid':1}"));
+    EXPECT_EQ(pve->getUnlockMapsCountByChapterId(1), 2u);
+    EXPECT_EQ(heroes->findHeroChapterInfoByCid(1)->openNum, 2u);
+    EXPECT_THAT(visit(), ElementsAre());
+    models()->resetData();
+    EXPECT_EQ(heroes->findHeroMapByMapId(11)->todayTimes, 0u);
+    EXPECT_EQ(visit().size(), 2u);
+}
+
+TEST_F(Campaign, PrestigeBoxes) {
+    pve::ChapterInfo* chapter = pve->getChapterInfo(1);
+    chapter->pres = chapter->getMaxPrestige() - 1;
+    EXPECT_FALSE(chapter->isPresAwardCanGet(1));
+    ++chapter->pres;
+    EXPECT_TRUE(chapter->isPresAwardCanGet(1));
+    EXPECT_FALSE(chapter->isPresAwardCanGet(3));
+    feedReply("Explore_cAward", "{}", "{'cid':1,'vip':1}");
+    EXPECT_EQ(chapter->getAwardToShow()->vipLv, 3u);
+    EXPECT_FALSE(chapter->canGetMovieReward());
+    feedReply("Explore_getC", "{'chapter':{'cid':1,'af':5}}");
+    EXPECT_TRUE(chapter->canGetMovieReward());
+}
+
+TEST_F(Campaign, AHeroStageWithItsDraws) {
+    feedReply("Hero_chapter", "{'heroes':[]}");
+    int skipType = -1;
+    auto onStart = [&](engine::Object*, engine::Object* type) { skipType = static_cast<engine::Integer*>(type)->getValue(); };
+    globalEvents()->addObserver(heroes, onStart, "start battle");
+    std::string win = "{'heroSettle':{'win':true,'aComp':true},'hero':{'mapId':11,'score':1,'cards':[{},{},{}]}}";
+    feedReply("Hero_battle", win);
+    EXPECT_EQ(skipType, 9);
+    feedReply("Hero_battle", win);
+    EXPECT_EQ(skipType, 0);
+    pveHero::PveHeroChapterInfo* chapter = heroes->findHeroChapterInfoByCid(1);
+    EXPECT_EQ(chapter->openNum, 2u);
+    EXPECT_THAT(chapter->achieves, ElementsAre(7u));
+
+    heroes->setNowMapID(11);
+    auto draw = JsonDocument::parse(R"({"drop":{"coin":1}})");
+    heroes->DrawComplete(draw, 70000);
+    EXPECT_EQ(heroes->findHeroMapByMapId(11)->rewardNum, 1u);
+    heroes->DrawComplete(draw, 70001);
+    EXPECT_EQ(heroes->getDropId(), 70000u);
+    EXPECT_TRUE(heroes->findHeroMapByMapId(11)->cards.empty());
+}
+
+TEST_F(Campaign, ASettlementTakesOneWonderOrSeveral) {
+    auto wondersOf = [](const char* json) {
+        return models()->getSettlementModel()->setSettlementInfoPve({}, 1, JsonDocument::parse(json), 101)->wonders;
+    };
+    EXPECT_TRUE(wondersOf("null").empty());
+    EXPECT_EQ(wondersOf(R"({"type":3,"product":{"id":12}})").front()->id, 12);
+    EXPECT_EQ(wondersOf(R"([{"type":5},{"type":7,"raniId":99999}])").size(), 2u);
+}
