@@ -16,7 +16,7 @@ unsigned BattleUnit::getAvatarId() const {
     if (type != kUnitHero && type != kUnitAssistant) return 0;
     if (dress_id != 0) return dress_id;
     auto* warrior = models()->getWarriorModel()->getWarriorBaseByWID(sid);
-    return warrior && warrior->getHasDefaultDress() ? warrior->getDefaultDressId() : 0;
+    return warrior ? warrior->getResId() : 0;
 }
 
 void BattleInfo::validBattleData() {
