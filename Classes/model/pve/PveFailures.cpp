@@ -16,7 +16,7 @@ namespace {
 
 unsigned playerLevel() { return player()->getUserLv(); }
 
-std::int64_t itemsOwned(const char* configKey) { return models()->getItemModel()->getItemCount(configUInt(configKey)); }
+std::int64_t itemsOwned(const char* configKey) { return models()->getItemModel()->getItemNum(configUInt(configKey)); }
 
 bool anyInLineUp(bool (*matches)(WarriorCurInfo*)) {
     ArrayOf<WarriorCurInfo> warriors;

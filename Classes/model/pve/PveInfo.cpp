@@ -3,12 +3,13 @@
 #include "model/DataManager.h"
 #include "model/pve/PveModel.h"
 #include "model/user/UserModel.h"
+#include "utils/Bits.h"
 
 namespace pve {
 namespace {
 
 // VIP levels 0 and 1 share a bit.
-unsigned boxBit(unsigned vip) { return vip > 32 ? 0 : 1u << (std::max(vip, 1u) - 1); }
+unsigned boxBit(unsigned vip) { return nthBit(std::max(vip, 1u)); }
 
 unsigned vipLevel() { return player()->getVipLevel(); }
 

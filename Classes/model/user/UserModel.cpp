@@ -162,6 +162,11 @@ float UserModel::getPrivilegeDiscount() const {
     return 1;
 }
 
+unsigned UserModel::getDiscountedPrice(unsigned price) const {
+    double discounted = std::ceil(static_cast<float>(price) * getPrivilegeDiscount());
+    return static_cast<unsigned>(std::clamp<double>(discounted, 0, ~0u));
+}
+
 bool UserModel::checkPrivilegeType(unsigned mask) const {
     return m_privileges.find([&](Privilege* each) { return each->getEnabled() && (each->getPrivilegeType() & mask); });
 }

@@ -38,8 +38,10 @@ public:
     // Replaces the array's content with the enabled ones.
     void getPrivileges(engine::Array* enabled) const;
     bool getPrivilegesSynced() const { return m_privilegesSynced; }
-    // The factor on the price of skipping the rush cool-down.
+    // The factor on every price in premium points.
     float getPrivilegeDiscount() const;
+    // Rounded up.
+    unsigned getDiscountedPrice(unsigned price) const;
     bool checkPrivilegeType(unsigned mask) const;
 
 private:

@@ -1,0 +1,51 @@
+#include "model/lottery/LotteryModel.h"
+
+#include "model/DataManager.h"
+#include "model/user/UserModel.h"
+#include "network/HttpClient.h"
+#include "utils/TimeUtil.h"
+
+namespace card {
+
+void CardInfo::update(JsonView state) {
+    state.read("times", m_times);
+    state.read("ts", m_lastFree);
+    state.read("price", m_price);
+    state.read("is_paid", m_paid);
+    m_flag = true;
+    postNotification("card info changed");
+}
+
+unsigned CardInfo::getPrice() const { return models()->getUserModel()->getDiscountedPrice(m_price); }
+
+int CardInfo::getWaitTime() const { return std::max(0, TimeUtil::getDiff(serverTime(), m_lastFree + m_coolDown)); }
+
+}  // namespace card
+
+bool LotteryModel::init() {
+    m_cards = readRecordsById<card::CardInfo>("data/lottery");
+    return Model::init();
+}
+
+void LotteryModel::getCardInfo() {
+    if (!isSynced()) httpClient()->getCardInfo();
+}
+
+void LotteryModel::updateCard(JsonView state) {
+    if (card::CardInfo* card = getCardInfoByType(state["type"].asUInt())) card->update(state);
+}
+
+void LotteryModel::updateCards(JsonView cards) {
+    for (JsonView card : cards.elements()) updateCard(card);
+    setSynced();
+    postNotification("card inited");
+}
+
+int LotteryModel::getMinCD() const {
+    int seconds = TimeUtil::getTimeDiffToTomorrow(serverTime());
+    for (card::CardInfo* card : m_cards) {
+        bool returnsToday = card->getCD() != 0 && (card->getTimes() > 0 || card->getFreeTimes() < 2);
+        if (returnsToday) seconds = std::min(seconds, card->getWaitTime());
+    }
+    return seconds;
+}

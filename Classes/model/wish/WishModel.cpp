@@ -1,0 +1,116 @@
+#include "model/wish/WishModel.h"
+
+#include "components/BaseTips.h"
+#include "model/DataManager.h"
+#include "model/config/ConfigModel.h"
+#include "model/item/ItemModel.h"
+#include "model/user/UserModel.h"
+#include "model/warrior/WarriorModel.h"
+#include "network/HttpClient.h"
+#include "utils/Lang.h"
+
+using engine::Integer;
+using wish::WishItem;
+
+namespace {
+
+constexpr std::uint8_t kSlotVipLevels[] = {0, 0, 3, 7, 9};
+constexpr unsigned kBatchSize = 10, kMaxBatches = 10;
+
+unsigned skyLightId() { return configUInt("ITEM_SKYLIGHT"); }
+unsigned skyLights() { return models()->getItemModel()->getItemNum(skyLightId()); }
+unsigned costPerWish() { return configUInt("WISH_SKY_LIGHT_NUM_PER_TIME"); }
+
+unsigned ifOwned(unsigned warriorId) { return models()->getWarriorModel()->getWarriorCurInfoByWID(warriorId) ? warriorId : 0; }
+
+}  // namespace
+
+bool WishItem::isUnlocked() const { return player()->getVipLevel() >= m_vipLevel; }
+
+bool WishModel::init() {
+    for (std::uint8_t vipLevel : kSlotVipLevels) m_slots.set(m_slots.size(), engine::construct<WishItem>(m_slots.size(), vipLevel));
+    globalEvents()->addObserver(this, &WishModel::abandonHundredWish, "request failed");
+    return Model::init();
+}
+
+bool WishModel::isWarriorWished(unsigned warriorId) const {
+    return m_slots.find([=](WishItem* slot) { return slot->getWarriorId() == warriorId; });
+}
+
+void WishModel::setWish(unsigned index, const warrior::WarriorCurInfo* warrior) {
+    WishItem* slot = getWishItem(index);
+    if (!slot || !warrior) return;
+    slot->setWarriorId(warrior->getWid());
+    postNotification("wish update");
+}
+
+void WishModel::syncFromServer() {
+    if (!isSynced()) httpClient()->getWishesInfo();
+}
+
+void WishModel::wishesGet(JsonView, JsonView data) {
+    std::vector<unsigned> ids = data["wish"].asUInts();
+    for (WishItem* slot : m_slots) {
+        if (slot->getIndex() < ids.size()) slot->setWarriorId(ifOwned(ids[slot->getIndex()]));
+    }
+    setSynced();
+    postNotification("wishes get");
+}
+
+void WishModel::saveWishWarriors() {
+    if (!m_warriorChanged) return;
+    ArrayOf<Integer> wished;
+    for (WishItem* slot : m_slots) {
+        if (slot->isUnlocked()) wished.add(Integer::create(ifOwned(slot->getWarriorId())));
+    }
+    httpClient()->wishChangeWarrior(wished);
+}
+
+bool WishModel::doWish(bool isTen, bool showTips) {
+    // One wish's cost is enough to ask for ten; the server grants as many as the player can pay for.
+    if (skyLights() < costPerWish()) {
+        if (showTips) globalEvents()->postNotification("not enough items", Integer::create(skyLightId()));
+        return false;
+    }
+    ArrayOf<Integer> wished;
+    for (WishItem* slot : m_slots) {
+        if (!slot->isUnlocked()) continue;
+        slot->setWarriorId(ifOwned(slot->getWarriorId()));
+        if (slot->getWarriorId() == 0) {
+            if (showTips) BaseTips::sharedTips()->warning(localText("WishNotFilled"));
+            return false;
+        }
+        wished.add(Integer::create(slot->getWarriorId()));
+    }
+    httpClient()->wish(wished, isTen, {this, &WishModel::onWishReply});
+    return true;
+}
+
+void WishModel::doHundredWish() {
+    m_batchesLeft = 0;
+    if (!doWish(true, true)) return;
+    m_batchesLeft = std::clamp((skyLights() + kBatchSize - 1) / kBatchSize, 1u, kMaxBatches);
+    m_results.clear();
+}
+
+void WishModel::doWishComplete(JsonView, JsonView data) {
+    if (m_batchesLeft == 0) m_results.clear();
+    for (unsigned id : data["wishRes"].asUInts()) m_results.add(Integer::create(id));
+    if (m_batchesLeft > 0 && --m_batchesLeft > 0 && doWish(true, false)) return;
+    settle();
+}
+
+void WishModel::onWishReply(JsonView, JsonView reply) {
+    if (!succeeded(reply)) abandonHundredWish();
+}
+
+void WishModel::abandonHundredWish() {
+    if (std::exchange(m_batchesLeft, 0) > 0 && !m_results.empty()) settle();
+}
+
+void WishModel::settle() {
+    m_batchesLeft = 0;
+    models()->getItemModel()->changeItemNumByID(skyLightId(), -static_cast<int>(costPerWish() * m_results.size()));
+    m_warriorChanged = false;
+    postNotification("wish res get");
+}

@@ -1,0 +1,93 @@
+#include "model/activeness/ActivenessModel.h"
+#include "model/activity/ActivityModel.h"
+#include "model/avatar/AvatarModel.h"
+#include "model/item/ItemModel.h"
+#include "model/loginreward/LoginRewardModel.h"
+#include "model/lottery/LotteryModel.h"
+#include "model/mall/MallModel.h"
+#include "model/platform/AnalyticsManager.h"
+#include "model/prize/PrizeModel.h"
+#include "model/user/UserModel.h"
+#include "model/warrior/WarriorModel.h"
+#include "model/wish/WishModel.h"
+#include "network/Replies.h"
+
+namespace replies {
+namespace {
+
+void products(JsonView, JsonView list) { models()->getMallModel()->parseProducts(list); }
+void activeness(JsonView, JsonView state) { models()->getActivenessModel()->parseActiveness(state); }
+void loginAward(JsonView, JsonView state) { models()->getLoginRewardModel()->ParseActivityInfo(state); }
+void cards(JsonView, JsonView list) { models()->getLotteryModel()->updateCards(list); }
+void activityGetChargeAward(JsonView, JsonView list) { models()->getActivityModel()->parseInfo(list); }
+void soulExchange(JsonView, JsonView state) { models()->getActivityModel()->parseSoulExchange(state); }
+
+void card(JsonView args, JsonView state) {
+    LotteryModel* lottery = models()->getLotteryModel();
+    auto* tenDraw = lottery->getCardInfoByType(card::kTenDraw);
+    if (tenDraw && args["cost"].asBool() && args["type"].asUInt() == card::kTenDraw) tenDraw->setIsPaid(true);
+    lottery->updateCard(state);
+}
+
+void getActivenessAward(JsonView args, JsonView reward) {
+    if (reward.has("coin")) player()->changeCoins(reward["coin"].asInt64());
+    if (reward.has("point")) player()->changePoints(reward["point"].asInt());
+    ItemModel* bag = models()->getItemModel();
+    for (JsonView json : reward["items"].elements()) {
+        if (auto* stack = bag->parseItem(json)) bag->changeItemNumByID(stack->getItemId(), static_cast<int>(stack->getNum()));
+    }
+    models()->getActivenessModel()->onGetAwardComplete(args["point"].asUInt());
+}
+
+// Only a dress gets an award popup, and is put on at once.
+void productBuy(JsonView args, JsonView) {
+    RefPtr<mall::ProductInfo> product = models()->getMallModel()->getProductById(args["id"].asUInt());
+    if (!product) return removeDrops(args);
+    mall::ProductBase* sold = product->getBaseInfo();
+    if (sold->getType() == mall::kProductTypeAvatar) {
+        auto* dress = models()->getAvatarModel()->getAvatarInfoById(sold->getItemId());
+        if (dress) models()->getWarriorModel()->dressUp(dress->getBaseInfo(), false);
+        showDrops(args);
+    } else {
+        removeDrops(args);
+    }
+    AnalyticsManager::sharedAnalyticsManager()->purchaseItem(sold->getProductName(), args["num"].asInt(), product->getPrice());
+}
+
+void activityGetAward(JsonView, JsonView data) { models()->getPrizeModel()->parsePrize(data["award"]); }
+
+void activityTLoginAward(JsonView args, JsonView) {
+    models()->getPrizeModel()->onTLoginPrizeDrawn(args["d"].asUInt());
+    showDrops(args);
+}
+
+void activityLvUpAward(JsonView args, JsonView) {
+    models()->getPrizeModel()->onLevelPrizeDrawn(args["lv"].asUInt());
+    showDrops(args);
+}
+
+void getWishes(JsonView args, JsonView data) { models()->getWishModel()->wishesGet(args, data); }
+void doWish(JsonView args, JsonView data) { models()->getWishModel()->doWishComplete(args, data); }
+
+const DataKeyRows kDataKeys{
+    {"products", products},
+    {"activeness", activeness},
+    {"actvns_reward", getActivenessAward},
+    {"loginAward", loginAward},
+    {"cards", cards},
+    {"card", card},
+    {"activities", activityGetChargeAward},
+    {"soulExchange", soulExchange},
+};
+
+const RequestRows kRequests{
+    {"Mall_buy", productBuy},
+    {"Activity_getAward", activityGetAward},
+    {"Activity_tLoginAward", activityTLoginAward},
+    {"Activity_lvUpAward", activityLvUpAward},
+    {"Wish_get", getWishes},
+    {"Wish_wish", doWish},
+};
+
+}  // namespace
+}  // namespace replies
