@@ -52,14 +52,16 @@ TEST_F(Record, ReadsTheByteForm) {
     ASSERT_TRUE(unit);
     EXPECT_EQ(unit->force, battle->getForce(kForceOpponent));
     EXPECT_EQ(std::tie(unit->force->name, unit->force->is_mob, unit->force->level), std::tuple("Orc", true, 300));
-    EXPECT_EQ(std::tie(unit->sid, unit->max_hp, unit->hp, unit->position, unit->fight_factor, unit->is_boss, unit->is_show),
-              std::tuple(1001u, 65536u, 10000u, 4, 1.5f, true, false));
+    EXPECT_EQ(
+        std::tie(unit->sid, unit->max_hp, unit->hp, unit->position, unit->fight_factor, unit->is_boss, unit->is_show),
+        std::tuple(1001u, 65536u, 10000u, 4, 1.5f, true, false));
     EXPECT_TRUE(battle->isUnitInBattle(77));
 
     ASSERT_EQ(battle->actions.size(), 4u);
     EXPECT_EQ(describe(battle->actions.at(0)), "6@5 1@5 1@7 ");
     auto* hit = dynamic_cast<ResultDamage*>(battle->actions.at(0)->results.at(1));
-    EXPECT_EQ(std::tie(hit->damage, hit->is_critical, hit->is_dodge, hit->is_block), std::tuple(10u, true, false, true));
+    EXPECT_EQ(std::tie(hit->damage, hit->is_critical, hit->is_dodge, hit->is_block),
+              std::tuple(10u, true, false, true));
     auto* skill = dynamic_cast<ActionSkill*>(battle->actions.at(1));
     EXPECT_EQ(std::tie(skill->skill_id, skill->position), std::tuple(0u, 6));
     EXPECT_THAT(skill->coactors, ElementsAre(7u, 5u));
@@ -79,7 +81,8 @@ TEST_F(Record, WritingKeepsTheOrderOfResults) {
     std::string written;
     model->parseInfo(record());
     model->serilization(written);
-    EXPECT_EQ(written.substr(4, 72), record().substr(4, 72));  // all between the scene and the skill, which the check mends
+    EXPECT_EQ(written.substr(4, 72),
+              record().substr(4, 72));  // all between the scene and the skill, which the check mends
     model->parseInfo(written);
     EXPECT_EQ(describe(model->getBattleInfo()->actions.at(0)), "6@5 1@5 1@7 ");
 }

@@ -14,9 +14,10 @@ namespace {
 class Campaign : public testing::Test {
 protected:
     void SetUp() override {
-        test::provideTable("data/chapter",
-                           "id\tname\tprestige\t-\tvip\ttype\tcount\titem\tstory\n"
-                           "1\tOne\t101\t\t1\t1\t1\t2001\t1\n1\t\t\t\t3\t1\t1\t2002\t\n2\tTwo\t50\t\t1\t1\t1\t2001\t0\n");
+        test::provideTable(
+            "data/chapter",
+            "id\tname\tprestige\t-\tvip\ttype\tcount\titem\tstory\n"
+            "1\tOne\t101\t\t1\t1\t1\t2001\t1\n1\t\t\t\t3\t1\t1\t2002\t\n2\tTwo\t50\t\t1\t1\t1\t2001\t0\n");
         test::provideTable("data/map",
                            "id\tchapter\tname\truns\tlevel\tdesc\tpower\tsteps\ttype\tdrop\twarrior\tstyle\n"
                            "101\t1\t\t999\t1\t\t2\t2\t0\t0\t0\t0\n102\t1\t\t5\t1\t\t9\t1\t0\t0\t0\t2\n"
@@ -52,7 +53,8 @@ TEST_F(Campaign, WinsOpenTheNextStageAndChapter) {
     EXPECT_EQ(player()->getCoins(), 105u);
 
     int updates = 0;
-    pve->getMapInfo(101)->addObserver(pve, [&] { ++updates; }, "pve map updated");
+    pve->getMapInfo(101)->addObserver(
+        pve, [&] { ++updates; }, "pve map updated");
     run(101, "'times':2,'battle':true,'grade':2");
     EXPECT_EQ(pve->getLastShowMapID(), 102);
     EXPECT_EQ(player()->getPower(), 46) << "each run costs its own stage's power";
@@ -104,7 +106,9 @@ TEST_F(Campaign, PrestigeBoxes) {
 TEST_F(Campaign, AHeroStageWithItsDraws) {
     feedReply("Hero_chapter", "{'heroes':[]}");
     int skipType = -1;
-    auto onStart = [&](engine::Object*, engine::Object* type) { skipType = static_cast<engine::Integer*>(type)->getValue(); };
+    auto onStart = [&](engine::Object*, engine::Object* type) {
+        skipType = static_cast<engine::Integer*>(type)->getValue();
+    };
     globalEvents()->addObserver(heroes, onStart, "start battle");
     std::string win = "{'heroSettle':{'win':true,'aComp':true},'hero':{'mapId':11,'score':1,'cards':[{},{},{}]}}";
     feedReply("Hero_battle", win);

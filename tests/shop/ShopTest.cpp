@@ -47,7 +47,7 @@ TEST_F(Shop, PricesAreDiscountedAndReplacedInPlace) {
 
 TEST_F(Shop, WhoMaySeeAndBuyAProduct) {
     MallModel* mall = models()->getMallModel();
-    apply("'products':[{'id':3},{'id':4002},{'id':4003},{'id':501},{'id':506}],'items':[{'id':2003,'num':2}]");
+    apply("'products':[{'id':3},{'id':4002},{'id':4003},{'id':501},{'id':506}],'items':[{'itemId':2003,'num':2}]");
     EXPECT_TRUE(mall->getProductById(3)->isCanBuy());
     models()->getItemModel()->changeItemNumByID(2003, 1);
     EXPECT_FALSE(mall->getProductById(3)->isCanBuy());
@@ -75,7 +75,7 @@ TEST_F(Shop, DailyTasksNeedAFullStateFirst) {
     EXPECT_TRUE(tasks->getActiveness(1)->isTargetAchieved());
     EXPECT_TRUE(tasks->hasAwardDrawable());
 
-    feedReply("Activeness_getReward", "{'actvns_reward':{'coin':7,'items':[{'id':5001,'num':5}]}}", "{'point':20}");
+    feedReply("Activeness_getReward", "{'actvns_reward':{'coin':7,'items':[{'itemId':5001,'num':5}]}}", "{'point':20}");
     EXPECT_FALSE(tasks->hasAwardDrawable());
     EXPECT_EQ(player()->getCoins(), 7u);
     EXPECT_EQ(models()->getItemModel()->getItemNum(5001), 5u);
@@ -103,7 +103,8 @@ TEST_F(Shop, SoulPointsCountAsGainedOnlyAfterTheFirstList) {
 
 TEST_F(Shop, FreeDrawsComeBackAfterTheirCoolDown) {
     LotteryModel* lottery = models()->getLotteryModel();
-    apply(fmt::format("'cards':[{{'type':1,'times':1,'ts':{0}}},{{'type':2,'ts':{0}}},{{'type':3,'ts':{0}}}]", test::kStartTime));
+    apply(fmt::format("'cards':[{{'type':1,'times':1,'ts':{0}}},{{'type':2,'ts':{0}}},{{'type':3,'ts':{0}}}]",
+                      test::kStartTime));
     EXPECT_TRUE(lottery->getCardInfoByType(1)->isCost());
     EXPECT_EQ(lottery->getMinCD(), 600);
     test::setServerTime(test::kStartTime + 600);
@@ -131,12 +132,13 @@ TEST_F(Shop, ClaimablePrizesComeFirst) {
 TEST_F(Shop, AHundredWishIsPaidOnceAndEndsOnAFailure) {
     WishModel* wishes = models()->getWishModel();
     auto skyLights = [] { return models()->getItemModel()->getItemNum(6005); };
-    apply("'warriors':[{'wid':301},{'wid':302}],'items':[{'id':6005,'num':35}]");
+    apply("'warriors':[{'wid':301},{'wid':302}],'items':[{'itemId':6005,'num':35}]");
     feedReply("Wish_get", "{'wish':[301,999]}");
     EXPECT_FALSE(wishes->doWish(false, false));
     feedReply("Wish_get", "{'wish':[301,302,301]}");
     int announced = 0;
-    wishes->addObserver(wishes, [&] { ++announced; }, "wish res get");
+    wishes->addObserver(
+        wishes, [&] { ++announced; }, "wish res get");
 
     server.reply("Wish_wish", "{'wishRes':[301,302]}");
     wishes->doHundredWish();

@@ -9,7 +9,15 @@ namespace battle {
 
 // A record may carry other values; such actions and results do nothing.
 enum ActionType { kActionAttack = 1, kActionSkill, kActionBuff };
-enum ResultType { kResultDamage = 1, kResultAddBuff, kResultRemoveBuff, kResultHeal, kResultShow, kResultHide, kResultDialog };
+enum ResultType {
+    kResultDamage = 1,
+    kResultAddBuff,
+    kResultRemoveBuff,
+    kResultHeal,
+    kResultShow,
+    kResultHide,
+    kResultDialog
+};
 
 struct Action;
 

@@ -17,7 +17,10 @@ enum BattleType { kBattleNormal, kBattlePlot };
 // The weather over a battle's background.
 struct SceneInfo : ValueObjcet {
     explicit SceneInfo(const TableRow& row)
-        : id(row.asUInt(0)), effectId(row.asUInt(1)), weeklyWeatherId(row.asUInt(2)), useGuildWeather(row.asInt(3) > 0) {}
+        : id(row.asUInt(0)),
+          effectId(row.asUInt(1)),
+          weeklyWeatherId(row.asUInt(2)),
+          useGuildWeather(row.asInt(3) > 0) {}
 
     unsigned id;
     unsigned effectId;         // 0 for none

@@ -48,7 +48,8 @@ std::array<bool, kDays> LoginRewardModel::GetLoginAwardDays() const {
 
 bool LoginRewardModel::IsHaveLoginAward() const { return std::ranges::count(GetLoginAwardDays(), true) > 0; }
 
-LoginRewardResult LoginRewardModel::getLoginAwardResult(unsigned day, unsigned type, unsigned num, unsigned level) const {
+LoginRewardResult LoginRewardModel::getLoginAwardResult(unsigned day, unsigned type, unsigned num,
+                                                        unsigned level) const {
     LoginRewardResult result;
     std::vector<LoginRewardData*> others;
     for (LoginRewardData* face : m_faces) {

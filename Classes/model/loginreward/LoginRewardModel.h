@@ -11,7 +11,8 @@ inline constexpr std::size_t kOtherFaces = 5;
 
 // One face that a day's reel may show.
 struct LoginRewardData : ValueObjcet {
-    explicit LoginRewardData(const TableRow& row) : type(row.asUInt(0)), num(row.asUInt(1)), id(row.asUInt(2)), day(row.asUInt(3)) {}
+    explicit LoginRewardData(const TableRow& row)
+        : type(row.asUInt(0)), num(row.asUInt(1)), id(row.asUInt(2)), day(row.asUInt(3)) {}
 
     std::uint16_t type;  // an award type
     unsigned num;

@@ -10,7 +10,8 @@ inline constexpr CardType kTenDraw = 4;
 // One type of recruit draw. Posts "card info changed".
 class CardInfo : public ValueObjcet {
 public:
-    explicit CardInfo(const TableRow& row) : m_type(row.asUInt(0)), m_coolDown(row.asUInt(2)), m_freeTimes(row.asUInt(3)) {}
+    explicit CardInfo(const TableRow& row)
+        : m_type(row.asUInt(0)), m_coolDown(row.asUInt(2)), m_freeTimes(row.asUInt(3)) {}
     void update(JsonView state);
 
     CardType getType() const { return m_type; }

@@ -6,5 +6,6 @@ bool MovieModel::init() {
 }
 
 movie::MovieInfo* MovieModel::getWatchInfoByMvID(unsigned chapterId, unsigned position) const {
-    return m_movies.find([=](movie::MovieInfo* movie) { return movie->getId() == chapterId && movie->getMvId() == position; });
+    return m_movies.find(
+        [=](movie::MovieInfo* movie) { return movie->getId() == chapterId && movie->getMvId() == position; });
 }

@@ -7,7 +7,12 @@ namespace movie {
 class MovieInfo : public ValueObjcet {
 public:
     explicit MovieInfo(const TableRow& row)
-        : m_id(row.asUInt(0)), m_mvNum(row.asUInt(1)), m_mvId(row.asUInt(2)), m_title(row.text(3)), m_info(row.text(4)), m_url(row.text(5)) {}
+        : m_id(row.asUInt(0)),
+          m_mvNum(row.asUInt(1)),
+          m_mvId(row.asUInt(2)),
+          m_title(row.text(3)),
+          m_info(row.text(4)),
+          m_url(row.text(5)) {}
 
     // Its chapter, how many movies that has, and its place among them from 1.
     unsigned getId() const { return m_id; }

@@ -71,7 +71,9 @@ PrestigeReward* ChapterInfo::firstUncollected() const {
     return rewards.find([this](PrestigeReward* box) { return !isPresAwardIsGotten(box->vipLv); });
 }
 
-bool ChapterInfo::canGetAllStarReward() const { return !gradeAward && greatNum >= models()->getPveModel()->getMapsCount(cid); }
+bool ChapterInfo::canGetAllStarReward() const {
+    return !gradeAward && greatNum >= models()->getPveModel()->getMapsCount(cid);
+}
 
 PveFailureInfo::PveFailureInfo(const TableRow& row)
     : type(static_cast<PveFailureType>(row.asUInt(0))),

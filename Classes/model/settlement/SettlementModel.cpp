@@ -41,7 +41,8 @@ void parseGains(StageSettlement& info, JsonView gains, int uuid, JsonView wonder
     info.wExp = gains["wExp"].asInt();
     info.coin = gains["coin"].asInt();
     info.uuid = uuid;
-    for (JsonView wonder : wonders.isArray() ? wonders.elements() : std::vector{wonders}) parseWonder(info.wonders, wonder);
+    for (JsonView wonder : wonders.isArray() ? wonders.elements() : std::vector{wonders})
+        parseWonder(info.wonders, wonder);
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ SettlementInfoPve* SettlementModel::setSettlementInfoPve(JsonView pve, int uuid,
     return m_pve;
 }
 
-SettlementInfoHeroPve* SettlementModel::setSettlementInfoHeroPve(JsonView heroSettle, int uuid, JsonView wonders, JsonView hero) {
+SettlementInfoHeroPve* SettlementModel::setSettlementInfoHeroPve(JsonView heroSettle, int uuid, JsonView wonders,
+                                                                 JsonView hero) {
     m_heroPve = construct<SettlementInfoHeroPve>();
     parseGains(*m_heroPve, heroSettle, uuid, wonders);
     m_heroPve->win = heroSettle["win"].asBool();
@@ -64,6 +66,7 @@ SettlementInfoHeroPve* SettlementModel::setSettlementInfoHeroPve(JsonView heroSe
     m_heroPve->mapId = hero["mapId"].asUInt();
     m_heroPve->score = hero["score"].asInt();
     m_heroPve->cards = pveHero::HeroCardInfo::parseAll(hero["cards"]);
-    if (auto* stage = models()->getPveHeroModel()->findHeroMapByMapId(m_heroPve->mapId)) stage->parseHeroCard(hero["cards"]);
+    if (auto* stage = models()->getPveHeroModel()->findHeroMapByMapId(m_heroPve->mapId))
+        stage->parseHeroCard(hero["cards"]);
     return m_heroPve;
 }

@@ -7,7 +7,8 @@ class SettlementModel : public Model {
 public:
     // `wonders` is one wonder, a list of them, or null.
     settlement::SettlementInfoPve* setSettlementInfoPve(JsonView pve, int uuid, JsonView wonders, unsigned mapId);
-    settlement::SettlementInfoHeroPve* setSettlementInfoHeroPve(JsonView heroSettle, int uuid, JsonView wonders, JsonView hero);
+    settlement::SettlementInfoHeroPve* setSettlementInfoHeroPve(JsonView heroSettle, int uuid, JsonView wonders,
+                                                                JsonView hero);
 
     settlement::SettlementInfoPve* getSettlementInfoPve() const { return m_pve; }
     settlement::SettlementInfoMatch* getSettlementInfoMatch() const { return m_match; }

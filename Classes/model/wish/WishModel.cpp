@@ -21,14 +21,17 @@ unsigned skyLightId() { return configUInt("ITEM_SKYLIGHT"); }
 unsigned skyLights() { return models()->getItemModel()->getItemNum(skyLightId()); }
 unsigned costPerWish() { return configUInt("WISH_SKY_LIGHT_NUM_PER_TIME"); }
 
-unsigned ifOwned(unsigned warriorId) { return models()->getWarriorModel()->getWarriorCurInfoByWID(warriorId) ? warriorId : 0; }
+unsigned ifOwned(unsigned warriorId) {
+    return models()->getWarriorModel()->getWarriorCurInfoByWID(warriorId) ? warriorId : 0;
+}
 
 }  // namespace
 
 bool WishItem::isUnlocked() const { return player()->getVipLevel() >= m_vipLevel; }
 
 bool WishModel::init() {
-    for (std::uint8_t vipLevel : kSlotVipLevels) m_slots.set(m_slots.size(), engine::construct<WishItem>(m_slots.size(), vipLevel));
+    for (std::uint8_t vipLevel : kSlotVipLevels)
+        m_slots.set(m_slots.size(), engine::construct<WishItem>(m_slots.size(), vipLevel));
     globalEvents()->addObserver(this, &WishModel::abandonHundredWish, "request failed");
     return Model::init();
 }

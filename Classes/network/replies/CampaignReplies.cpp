@@ -46,7 +46,8 @@ void chapters(JsonView, JsonView chapters) { campaign()->updateChapters(chapters
 void startExplore(JsonView args, JsonView data) {
     JsonView run = data["pve"];
     unsigned mapId = args["mid"].asUInt();
-    auto* gains = models()->getSettlementModel()->setSettlementInfoPve(run, args["uuid"].asInt(), data["wonder"], mapId);
+    auto* gains =
+        models()->getSettlementModel()->setSettlementInfoPve(run, args["uuid"].asInt(), data["wonder"], mapId);
     pve::MapInfo* stage = campaign()->getMapInfo(mapId);
     gains->setCanSkipBattle(stage && stage->score > 0);
 
@@ -69,7 +70,8 @@ void startExplore(JsonView args, JsonView data) {
 void rush(JsonView args, JsonView data) {
     JsonView sweep = data["rush"];
     unsigned mapId = args["mid"].asUInt();
-    auto* gains = models()->getSettlementModel()->setSettlementInfoPve(sweep, args["uuid"].asInt(), data["wonders"], mapId);
+    auto* gains =
+        models()->getSettlementModel()->setSettlementInfoPve(sweep, args["uuid"].asInt(), data["wonders"], mapId);
     rewardPlayer(*gains, kAlmostAtOnce);
     player()->setPower(sweep["power"].asInt(player()->getPower()), 0);
     if (pve::MapInfo* stage = campaign()->getMapInfo(mapId)) stage->updateRush(sweep);
@@ -77,11 +79,13 @@ void rush(JsonView args, JsonView data) {
 }
 
 void onceMore(JsonView args, JsonView data) {
-    if (pve::MapInfo* stage = campaign()->getMapInfo(args["mid"].asUInt())) stage->setTodayTimes(data["todayTimes"].asUInt());
+    if (pve::MapInfo* stage = campaign()->getMapInfo(args["mid"].asUInt()))
+        stage->setTodayTimes(data["todayTimes"].asUInt());
 }
 
 void chapterCollectBox(JsonView args, JsonView) {
-    if (auto* chapter = campaign()->getChapterInfo(args["cid"].asUInt())) chapter->setChpterAwardGotten(args["vip"].asUInt() & 0xFF);
+    if (auto* chapter = campaign()->getChapterInfo(args["cid"].asUInt()))
+        chapter->setChpterAwardGotten(args["vip"].asUInt() & 0xFF);
     showDrops(args);
 }
 
@@ -99,7 +103,8 @@ void noteAchievement(const pveHero::PveHeroMap& stage, settlement::SettlementInf
 }
 
 void heroBattle(JsonView args, JsonView data) {
-    auto* result = models()->getSettlementModel()->setSettlementInfoHeroPve(data["heroSettle"], args["uuid"].asInt(), data["wonders"], data["hero"]);
+    auto* result = models()->getSettlementModel()->setSettlementInfoHeroPve(data["heroSettle"], args["uuid"].asInt(),
+                                                                            data["wonders"], data["hero"]);
     models()->getBattleModel()->setSettlementInfo(result);
     auto* stage = heroCampaign()->findHeroMapByMapId(heroCampaign()->getLastShowChapterID(), result->mapId);
     startBattle(stage && stage->score == 0 ? kFirstHeroBattle : kRepeatedBattle);

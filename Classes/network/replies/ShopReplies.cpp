@@ -34,7 +34,8 @@ void getActivenessAward(JsonView args, JsonView reward) {
     if (reward.has("point")) player()->changePoints(reward["point"].asInt());
     ItemModel* bag = models()->getItemModel();
     for (JsonView json : reward["items"].elements()) {
-        if (auto* stack = bag->parseItem(json)) bag->changeItemNumByID(stack->getItemId(), static_cast<int>(stack->getNum()));
+        if (auto* stack = bag->parseItem(json))
+            bag->changeItemNumByID(stack->getItemId(), static_cast<int>(stack->getNum()));
     }
     models()->getActivenessModel()->onGetAwardComplete(args["point"].asUInt());
 }
@@ -51,7 +52,8 @@ void productBuy(JsonView args, JsonView) {
     } else {
         removeDrops(args);
     }
-    AnalyticsManager::sharedAnalyticsManager()->purchaseItem(sold->getProductName(), args["num"].asInt(), product->getPrice());
+    AnalyticsManager::sharedAnalyticsManager()->purchaseItem(sold->getProductName(), args["num"].asInt(),
+                                                             product->getPrice());
 }
 
 void activityGetAward(JsonView, JsonView data) { models()->getPrizeModel()->parsePrize(data["award"]); }
