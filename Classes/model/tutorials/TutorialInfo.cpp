@@ -25,14 +25,14 @@ bool StepInfo::isTrigger() const {
     case kTriggerMap: {
         pve::MapInfo* map = getTriggerMap();
         if (!map) logError("tutorial step {} waits for map {}, which does not exist", m_id, m_triggerCondition);
-        return map;  // TODO(PveModel): score
+        return map && map->score != 0;
     }
     default: return false;
     }
 }
 
 pve::MapInfo* StepInfo::getTriggerMap() const {
-    return nullptr;  // TODO(PveModel)
+    return m_triggerType == kTriggerMap ? models()->getPveModel()->getMapInfo(m_triggerCondition) : nullptr;
 }
 
 StepInfo* StepInfo::nextStep() const { return models()->getTutorialModel()->getStepInfoByIndex(m_index + 1); }

@@ -102,7 +102,7 @@ bool Game::init() {
     }
     if (!m_focus) NavigateTo(kNavHome);
     startUpdateCountDown();
-    // TODO(ActivityModel): models()->getActivityModel()->syncFromServer();
+    models()->getActivityModel()->syncFromServer();
     return true;
 }
 
@@ -212,15 +212,14 @@ void Game::clearCache(float) { resources()->clearCache(); }
 
 void Game::checkLoginReward() {
     if (!m_activityPopupLayer->isVisible() || models()->getLoginRewardModel()->isSynced()) return;
-    // TODO(LoginRewardModel): httpClient()->getLoginRewardInfo({this, &Game::LoginRewardRetFunc});
+    httpClient()->getLoginRewardInfo({this, &Game::LoginRewardRetFunc});
 }
 
 void Game::LoginRewardRetFunc(JsonView, JsonView reply) {
     if (!succeeded(reply)) return;
-    // TODO(LoginRewardModel): LoginRewardModel* rewards = models()->getLoginRewardModel();
-    // TODO(LoginRewardModel): rewards->ParseLoginRewardFromJson(reply);
-    // TODO(LoginRewardModel): if (rewards->IsHaveLoginAward())
-    // openActivityPopup(NotAvailable::unaskedPopup("LoginReward"));
+    LoginRewardModel* rewards = models()->getLoginRewardModel();
+    rewards->ParseLoginRewardFromJson(reply);
+    if (rewards->IsHaveLoginAward()) openActivityPopup(NotAvailable::unaskedPopup("LoginReward"));
     if (!NotAvailable::lists("Announce")) showAnnounce();
 }
 

@@ -51,8 +51,7 @@ void Game::refreshFocusData() {
     HttpClient* client = httpClient();
     switch (m_navigationType) {
     case kNavPve:
-        // TODO(PveModel): if (int chapter = models()->getPveModel()->getLastShowChapterID(); chapter != -1)
-        // client->getMaps(chapter);
+        if (int chapter = models()->getPveModel()->getLastShowChapterID(); chapter != -1) client->getMaps(chapter);
         break;
     case kNavExperience:
     case kNavLadder: client->initPvpInfo(); break;

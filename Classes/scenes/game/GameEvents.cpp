@@ -134,7 +134,7 @@ void Game::notEnoughItems(Integer* itemId) {
     auto* advice = models()->getItemModel()->getUnenoughInfo(itemId->getValue());
     if (!advice) return logError("there is no shortage text for item {}", itemId->getValue());
     if (advice->getAlertType() == kAlertAsTip) return tips()->warning(advice->getContent());
-    // TODO(MallModel): models()->getMallModel()->setUnenoughItemID(itemId->getValue());
+    models()->getMallModel()->setUnenoughItemID(itemId->getValue());
     DMessageBox::confirm(advice->getContent(), {this, &Game::callBackUnenough});
 }
 
@@ -176,9 +176,9 @@ void Game::showUserDetail() {
 }
 
 void Game::activityReset() {
-    // TODO(ActivityModel): ActivityModel* activities = models()->getActivityModel();
-    // TODO(ActivityModel): activities->setSynced(false);
-    // TODO(ActivityModel): if (m_navigationType == navigation::kNavLottery) activities->syncFromServer();
+    ActivityModel* activities = models()->getActivityModel();
+    activities->setSynced(false);
+    if (m_navigationType == navigation::kNavLottery) activities->syncFromServer();
 }
 
 void Game::chapterAfterDialog(Integer* chapterId) {

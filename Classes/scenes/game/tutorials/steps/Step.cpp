@@ -2,13 +2,13 @@
 
 #include <cfloat>
 
+#include "components/ResourceManager.h"
+#include "components/SoundManager.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/RichLabel.h"
 #include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
-// TODO(PveModel): #include "model/pve/PveInfo.h"
-#include "components/ResourceManager.h"
-#include "components/SoundManager.h"
+#include "model/pve/PveInfo.h"
 #include "model/tutorials/TutorialModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
@@ -62,7 +62,7 @@ void Step::checkIsTrigger() {
     if (m_step->getTriggerType() == tutorial::kTriggerLevel) {
         m_triggerEvents.add(globalEvents(), "hide levelup", this, &Step::checkIsTrigger);
     }
-    // TODO(PveModel): m_triggerEvents.add(m_step->getTriggerMap(), "pve map updated", this, &Step::checkIsTrigger);
+    m_triggerEvents.add(m_step->getTriggerMap(), "pve map updated", this, &Step::checkIsTrigger);
 }
 
 void Step::nextStep() {
