@@ -19,13 +19,6 @@ Node* findNamed(Node* node, const std::string& name) {
     return nullptr;
 }
 
-std::vector<std::string> textsIn(Node* node) {
-    if (auto* label = dynamic_cast<Label*>(node)) return {label->getString()};
-    std::vector<std::string> texts;
-    for (Node* child : node->getChildren()) std::ranges::move(textsIn(child), std::back_inserter(texts));
-    return texts;
-}
-
 struct MessageBoxes : Toolkit {
     MessageBoxes() {
         add(button("screen", {100, 100}));

@@ -2,8 +2,16 @@
 
 #include "components/DLayer.h"
 #include "components/DRoot.h"
+#include "engine/widget/Label.h"
 #include "engine/widget/Menu.h"
 #include "tests/support/Stage.h"
+
+inline std::vector<std::string> textsIn(engine::Node* node) {
+    if (auto* label = dynamic_cast<engine::Label*>(node)) return {label->getString()};
+    std::vector<std::string> texts;
+    for (engine::Node* child : node->getChildren()) std::ranges::move(textsIn(child), std::back_inserter(texts));
+    return texts;
+}
 
 // A stage with a scene root, which passes real touches on as it does in the game.
 struct Toolkit : testing::Test {

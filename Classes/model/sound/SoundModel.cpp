@@ -21,12 +21,16 @@ std::string actionKey(const std::string& sid, unsigned idx, const std::string& a
 
 // Heroes and skills without resources of their own share the sounds of id 0.
 std::optional<std::string> soundIdOfWarrior(unsigned warriorId) {
-    return std::to_string(warriorId);
-}  // TODO: from the record
+    auto* warrior = models()->getWarriorModel()->getWarriorBaseByWID(warriorId);
+    if (!warrior) return {};
+    return std::to_string(warrior->getResId());
+}
 
 std::optional<std::string> soundIdOfSkill(unsigned skillId) {
-    return std::to_string(skillId);
-}  // TODO: from the record
+    auto* skill = models()->getSkillModel()->getSkill(skillId);
+    if (!skill) return {};
+    return std::to_string(skill->getResId());
+}
 
 void post(engine::Object* sound) { engine::EventCenter::shared()->postNotification("play sfx", sound); }
 
@@ -85,7 +89,17 @@ void SoundModel::parseSkillKillSound() {
     }
 }
 
-void SoundModel::parseSpecialSkillSound() {}  // TODO: from the skill model
+void SoundModel::parseSpecialSkillSound() {
+    ArrayOf<skill::Skill> skills;
+    models()->getSkillModel()->getSpecialSkills(skills);
+    for (skill::Skill* skill : skills) {
+        for (unsigned id : {skill->wid1, skill->wid2, skill->wid3}) {
+            std::string name = fmt::format("unit/mix/{}.mp3", id);
+            if (id == 0 || !engine::FileUtils::shared().isFileExist("sounds/sfx/" + name)) continue;
+            add(std::to_string(id), {kSpecialSkill, std::to_string(id), 0, name});
+        }
+    }
+}
 
 void SoundModel::parseErrorSound() {
     for (const TableRow& row : readTable("data/local_voice")) {

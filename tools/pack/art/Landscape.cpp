@@ -31,7 +31,7 @@ public:
           m_relief(std::min(m_horizon * (horizon < 100 ? 0.62f : 0.85f), 400 * m_unit)),
           m_towers(recipe.integer("towers", 2)),
           m_lit(!recipe.flag("unlit")),
-          m_sun(m_width * m_dice.between(0.16f, 0.36f), m_horizon - m_relief * 1.08f) {}
+          m_sun(m_width * m_dice.between(0.16f, 0.36f), std::max(m_horizon - m_relief * 1.08f, 48 * m_unit)) {}
 
     void paint() {
         sky();

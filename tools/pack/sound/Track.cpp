@@ -115,6 +115,7 @@ void Track::play(const Burst& burst, float start, float level) {
 
 std::string Track::mp3(int reverb) const {
     constexpr float kHeadroom = 0.4f;
+    if (m_samples.empty()) throw std::runtime_error("there is nothing to hear");
     float peak = 1e-6f;
     for (float sample : m_samples) peak = std::max(peak, std::abs(sample));
     std::vector<float> samples = m_samples;
