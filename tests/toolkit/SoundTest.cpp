@@ -1,3 +1,4 @@
+#include "components/DMessageBox.h"
 #include "components/SoundManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/EventCenter.h"
@@ -5,7 +6,7 @@
 #include "model/DataManager.h"
 #include "model/setting/SettingModel.h"
 #include "model/sound/SoundModel.h"
-#include "tests/toolkit/Layouts.h"
+#include "tests/toolkit/Toolkit.h"
 #include "utils/Lang.h"
 
 using testing::ElementsAre;
@@ -13,8 +14,16 @@ using testing::IsEmpty;
 
 namespace {
 
+engine::Node* firstButton(engine::Node* node) {
+    if (dynamic_cast<engine::MenuItem*>(node)) return node;
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::Node* button = child->isVisible() ? firstButton(child) : nullptr) return button;
+    }
+    return nullptr;
+}
+
 // Effect ids count up from 1, so a test knows the id of its n-th effect.
-struct Sounds : Layouts {
+struct Sounds : Toolkit {
     Sounds() {
         // Long enough to outlast any test.
         std::string track = engine::FileUtils::shared().getFileData("sounds/music/battle_01.mp3").value();
@@ -107,14 +116,16 @@ TEST_F(Sounds, RecordsWaitAndAreCutOff) {
 }
 
 TEST_F(Sounds, ATapClicksAndATextsVoiceEndsTheEarlierOne) {
-    show(R"(<Node size="640,960"><Button size="100"/></Node>)");
-    stage.tap({320, 480});
+    DMessageBox::setContainer(add(engine::Node::create()));
+    confirm("Sure?", {});
+    stage.run(0.5);
+    stage.tap(firstButton(root));
     EXPECT_TRUE(audio->isEffectPlaying(1));
 
-    test::provideTable("data/local_voice", "key\tfile\nHi\tdenied\n");
+    test::provideTable("data/local_voice", "key\tfile\nOk\tdenied\n");
     models()->getSoundModel()->init();
-    localText("Hi");
-    localText("Hi");
+    localText("Ok");
+    localText("Ok");
     EXPECT_TRUE(audio->isEffectPlaying(1));
     EXPECT_FALSE(audio->isEffectPlaying(2));
     EXPECT_TRUE(audio->isEffectPlaying(3));

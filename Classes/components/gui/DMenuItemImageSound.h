@@ -17,7 +17,7 @@ public:
         return engine::make<DMenuItemImageSound>(normal, selected, disabled, std::move(callback));
     }
 
-    // Empty leaves the choice to the sound manager.
+    // Empty is silent; the shared styles give every button of a layout its click.
     const std::string& getSound() const { return m_sound; }
     void setSound(const std::string& name) { m_sound = name; }
 
