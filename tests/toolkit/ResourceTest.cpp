@@ -81,6 +81,18 @@ TEST_F(Resources, AHeadFillsItsFrameAndNoMore) {
     }
 }
 
+TEST_F(Resources, ProductsShowWhatTheySellAndTopGradeGearIsMarked) {
+    test::provideTable("data/products",
+                       "id\ttype\titem\n1\t2\t4101\n2\t3\t10501\n3\t3\t10401\n4\t4\t301\n5\t9\t1001\n");
+    EXPECT_TRUE(shows(resources()->getProductIconForList(1), "images/item/4101.png"));
+    EXPECT_EQ(resources()->getProductIconForList(2)->getChildren().size(), 1u);
+    EXPECT_EQ(resources()->getProductIconForShow(3)->getChildren().size(), 0u);
+    EXPECT_TRUE(shows(resources()->getProductIconForList(4), "images/warrior/301.png"));
+    EXPECT_EQ(resources()->getProductIconForShow(4)->getScaleX(), 2);
+    EXPECT_TRUE(shows(resources()->getProductIconForShow(5), "images/goods/default.png"));
+    EXPECT_FALSE(resources()->getProductIconForShow(6));
+}
+
 TEST_F(Resources, MaskSpriteCutsOnceAndCaches) {
     engine::Image half(20, 20, {255, 255, 255, 255});
     std::fill_n(half.pixels.begin(), half.pixels.size() / 2, typename decltype(half.pixels)::value_type{});

@@ -117,7 +117,7 @@ TEST_F(Sounds, RecordsWaitAndAreCutOff) {
 
 TEST_F(Sounds, ATapClicksAndATextsVoiceEndsTheEarlierOne) {
     DMessageBox::setContainer(add(engine::Node::create()));
-    confirm("Sure?", {});
+    DMessageBox::confirm("Sure?", {});
     stage.run(0.5);
     stage.tap(firstButton(root));
     EXPECT_TRUE(audio->isEffectPlaying(1));
