@@ -26,12 +26,12 @@
 #include "scenes/game/NotAvailable.h"
 #include "scenes/game/TouchLayer.h"
 // TODO(Battle): #include "scenes/game/battle/Battle.h"
+#include "components/ResourceManager.h"
+#include "components/SoundManager.h"
 #include "scenes/game/navigation/Navigation.h"
 #include "scenes/game/navigation/Screens.h"
 #include "scenes/game/tutorials/Tutorial.h"
-// TODO(UserInfoView): #include "scenes/game/user/UserInfoView.h"
-#include "components/ResourceManager.h"
-#include "components/SoundManager.h"
+#include "scenes/game/user/UserInfoView.h"
 #include "utils/Format.h"
 #include "utils/SystemUtil.h"
 #include "utils/TimerUtil.h"
@@ -323,6 +323,6 @@ void Game::takeDown() {
     m_tutorialLayer->cleanup();
     SoundManager::purgeSoundManager();
     httpClient()->reset();
-    // TODO(UserInfoView): UserInfoView::purgeUserInfoView();
+    UserInfoView::purgeUserInfoView();
     TimerUtil::purgeTimerUtil();
 }

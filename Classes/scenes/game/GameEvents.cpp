@@ -19,7 +19,7 @@
 #include "scenes/game/Game.h"
 #include "scenes/game/NotAvailable.h"
 // TODO(AwardViewFactory): #include "scenes/game/common/AwardViewFactory.h"
-// TODO(UserInfoView): #include "scenes/game/user/UserInfoView.h"
+#include "scenes/game/user/UserInfoView.h"
 // TODO(UserLevelup): #include "scenes/game/user/UserLevelup.h"
 #include "utils/Lang.h"
 
@@ -171,9 +171,7 @@ void Game::requestFailed() {
 
 // Other features
 
-void Game::showUserDetail() {
-    // TODO(UserInfoView): UserInfoView::sharedUserInfoView()->userDetailsCallBack();
-}
+void Game::showUserDetail() { UserInfoView::sharedUserInfoView()->userDetailsCallBack(); }
 
 void Game::activityReset() {
     ActivityModel* activities = models()->getActivityModel();
