@@ -14,6 +14,7 @@
 #include "host/desktop/TextDialog.h"
 #include "host/desktop/VideoPanel.h"
 #include "host/desktop/WebPanel.h"
+#include "host/desktop/plugins/StandIns.h"
 #include "utils/BuildSettings.h"
 
 namespace host {
@@ -46,6 +47,7 @@ void dismiss(engine::RefPtr<Panel>& panel) {
 
 DesktopDevice::DesktopDevice() : m_overlay(engine::Node::create()) {
     engine::Director::shared()->setOverlay(m_overlay);
+    addStandInPlugins();
 }
 
 DesktopDevice::~DesktopDevice() { engine::Director::shared()->setOverlay(nullptr); }

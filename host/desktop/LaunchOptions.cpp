@@ -5,6 +5,9 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
 #include "host/desktop/LocalServer.h"
+#include "utils/BuildSettings.h"
+#include "utils/Crypto.h"
+#include "utils/TableRow.h"
 
 namespace host {
 namespace {
@@ -12,6 +15,20 @@ namespace {
 constexpr int kShortestSide = 160, kLongestSide = 8192;
 
 std::string asFolder(const std::string& path) { return std::filesystem::absolute(path) / ""; }
+
+// Puts a changed copy of the platform's configuration ahead of the content's; of two rows with one key the later holds.
+void overlayPlatform(const std::vector<std::string>& settings, const std::string& folder) {
+    const std::string table = "platform/config";
+    std::string text = "key\tvalue\r\n";
+    for (const TableRow& row : readTable(table)) text += row.text(0) + '\t' + row.text(1) + "\r\n";
+    for (std::string setting : settings) text += setting.replace(setting.find('='), 1, "\t") + "\r\n";
+    if (!engine::writeFileAtomically(folder + table + ".txt" + kEncryptedExtension, EncodeAES(build::kTableKey, text))) {
+        throw std::runtime_error("Cannot write to " + folder);
+    }
+    std::vector<std::string> paths = engine::FileUtils::shared().getSearchPaths();
+    paths.insert(paths.begin(), folder);
+    engine::FileUtils::shared().setSearchPaths(std::move(paths));
+}
 
 }  // namespace
 
@@ -30,6 +47,10 @@ void LaunchOptions::addTo(CLI::App& commandLine) {
         ->type_name("")
         ->check(CLI::ExistingDirectory);
     commandLine.add_option_function<std::string>("--size", readSize, "The screen's size in pixels")->type_name("WxH");
+    commandLine.add_option("--platform", platform, "A platform setting; user=LocalAccount logs in with accounts")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false)
+        ->check([](const std::string& setting) { return setting.find('=') == setting.npos ? "expects KEY=VALUE" : ""; });
     commandLine.add_option("--server", serverUrl, "A running server, in place of starting one")->type_name("URL");
 }
 
@@ -39,6 +60,7 @@ std::unique_ptr<LocalServer> LaunchOptions::apply(std::optional<std::int64_t> se
     std::filesystem::create_directories(data + "server");
     engine::FileUtils::shared().setContentRoot(content);
     engine::FileUtils::shared().setWritablePath(data + "game/");
+    if (!platform.empty()) overlayPlatform(platform, data + "overlay/");
     if (!serverUrl.empty()) return std::make_unique<LocalServer>(serverUrl);
     return std::make_unique<LocalServer>(LocalServer::Options{data + "server/", content, serverTime});
 }
