@@ -22,7 +22,8 @@ void overlayPlatform(const std::vector<std::string>& settings, const std::string
     std::string text = "key\tvalue\r\n";
     for (const TableRow& row : readTable(table)) text += row.text(0) + '\t' + row.text(1) + "\r\n";
     for (std::string setting : settings) text += setting.replace(setting.find('='), 1, "\t") + "\r\n";
-    if (!engine::writeFileAtomically(folder + table + ".txt" + kEncryptedExtension, EncodeAES(build::kTableKey, text))) {
+    if (!engine::writeFileAtomically(folder + table + ".txt" + kEncryptedExtension,
+                                     EncodeAES(build::kTableKey, text))) {
         throw std::runtime_error("Cannot write to " + folder);
     }
     std::vector<std::string> paths = engine::FileUtils::shared().getSearchPaths();
@@ -50,7 +51,8 @@ void LaunchOptions::addTo(CLI::App& commandLine) {
     commandLine.add_option("--platform", platform, "A platform setting; user=LocalAccount logs in with accounts")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false)
-        ->check([](const std::string& setting) { return setting.find('=') == setting.npos ? "expects KEY=VALUE" : ""; });
+        ->check(
+            [](const std::string& setting) { return setting.find('=') == setting.npos ? "expects KEY=VALUE" : ""; });
     commandLine.add_option("--server", serverUrl, "A running server, in place of starting one")->type_name("URL");
 }
 

@@ -15,10 +15,10 @@ class LocalServer;
 
 // What `tarv` and `tarv-drive` can both be told.
 struct LaunchOptions {
-    std::string dataFolder;     // holds "game/" and "server/"
-    std::string contentFolder;  // when empty, the build's own
-    std::string serverUrl;      // when empty, a local server is started
-    int width = 0, height = 0;  // pixels
+    std::string dataFolder;             // holds "game/" and "server/"
+    std::string contentFolder;          // when empty, the build's own
+    std::string serverUrl;              // when empty, a local server is started
+    int width = 0, height = 0;          // pixels
     std::vector<std::string> platform;  // "KEY=VALUE": rows that replace those of "platform/config"
 
     void addTo(CLI::App& commandLine);

@@ -1,4 +1,5 @@
 -- The way in of a build without accounts.
+local helpers = require("login")
 skipSplash()
 waitFor("Tap to type your name")
 equal(text("m_pVersion"), "1.0.0")
@@ -6,12 +7,22 @@ assert(not shows("m_pMyServer") and not shows("m_pUserCenter"))
 
 tap("enterGameCallBack")
 waitFor("Please type a name first.")
-assert(not lastRequest("Platform_login"))
+equal(helpers.sent("Platform_login"), 0)
 
-login()
-assert(screen() ~= "Login")
-local names = {}
-for index, request in ipairs(requests()) do names[index] = request.name end
-equal(table.concat(names, " ", 1, 5),
-    "Platform_getServerList Platform_checkMaint Platform_login User_registerToPlat System_init")
-assert(not lastRequest("Rookie_get"), "a player past the tutorial is not asked about it")
+-- Ten characters at most, and none of them can change the query.
+helpers.typeName("Warden&u=é-too-long")
+helpers.enterGame()
+equal(helpers.player().account, "Warden&u=é")
+equal(helpers.sent("Platform_loginSetToken"), 0)
+equal(helpers.sent("Rookie_get"), 0)
+assert(helpers.player().registered)
+equal(#device().reminders, 2)
+
+-- Another player after a logout: a new one, with nothing left over.
+post("logout Succeed")
+waitFor("enterGameCallBack")
+equal(text("EditBox"), "Warden&u=é")
+login("Ash")
+equal(helpers.player().user.lv, 1)
+equal(helpers.sent("Rookie_get"), 1)
+equal(#device().reminders, 2)

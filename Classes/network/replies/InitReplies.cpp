@@ -6,6 +6,7 @@
 #include "model/platform/AnalyticsManager.h"
 #include "model/platform/PlatformManager.h"
 #include "model/platform/PlatformModel.h"
+#include "model/prize/PrizeModel.h"
 #include "model/share/ShareModel.h"
 #include "model/user/UserModel.h"
 #include "model/weekly/WeeklyModel.h"
@@ -45,7 +46,7 @@ void initData(JsonView, JsonView data) {
     overrideConfig(data, "DISABLE_ACTIVENESS", "0");
     GameManager::sharedGameManager()->registerLocalNotification();
 
-    // TODO(PrizeModel): models()->getPrizeModel()->parsePrize(data["award"]);
+    models()->getPrizeModel()->parsePrize(data["award"]);
     // TODO(AnnounceModel): models()->getAnnounceModel()->parseAnnounces(data["announces"]);
     ShareModel* sharing = models()->getShareModel();
     sharing->setShareTimes(data["sharedTimes"].asUInt());

@@ -12,15 +12,14 @@ using engine::Settings;
 namespace host {
 namespace {
 
-constexpr const char* kSignedInKey = "desktop.signedIn";
-constexpr const char* kNameKey = "desktop.account";  // empty for a guest
+constexpr const char* kNameKey = "desktop.account";  // empty unless signed in by name
 constexpr const char* kTitle = "standIn.account";
 
 std::string accountName() { return Settings::shared().getStringForKey(kNameKey); }
 
 }  // namespace
 
-bool LocalAccount::isLoggedIn() const { return Settings::shared().getBoolForKey(kSignedInKey); }
+bool LocalAccount::isLoggedIn() const { return m_guest || !accountName().empty(); }
 
 // The same on every start, since a guest's is all that the server knows them by.
 std::string LocalAccount::getSessionId() const {
@@ -43,12 +42,13 @@ void LocalAccount::signInTyped() {
 
 void LocalAccount::signIn(const std::string& name) {
     Settings::shared().setStringForKey(kNameKey, name);
-    Settings::shared().setBoolForKey(kSignedInKey, true);
+    m_guest = name.empty();
     report(engine::UserListener::kLoggedIn);
 }
 
 void LocalAccount::signOut() {
-    Settings::shared().setBoolForKey(kSignedInKey, false);
+    Settings::shared().setStringForKey(kNameKey, "");
+    m_guest = false;
     report(engine::UserListener::kLoggedOut);
 }
 
@@ -59,10 +59,9 @@ void LocalAccount::showCenter() {
 }
 
 engine::PluginValue LocalAccount::call(const std::string& function, const engine::PluginParams& params) {
-    bool guest = isLoggedIn() && accountName().empty();
-    if (function == "isGuessLogin") return guest;
+    if (function == "isGuessLogin") return m_guest;
     if (function == "currentUserName") return accountName();
-    if (function == "showCenter" || (function == "bindAccount" && guest)) showCenter();
+    if (function == "showCenter" || (function == "bindAccount" && m_guest)) showCenter();
     if (function == "showFourm" || function == "commentApp") {
         SystemUtil::openURL(std::get<std::string>(params.at(0)).c_str());
     }

@@ -24,6 +24,7 @@ private:
     void signOut();
     void showCenter();
 
+    bool m_guest = false;  // not kept, so that a guest can choose again at the next start
     engine::WeakRef<StandInDialog> m_dialog;
     engine::WeakRef<engine::EditBox> m_nameBox;
 };

@@ -1,0 +1,15 @@
+#include "model/share/ShareModel.h"
+#include "network/Replies.h"
+
+namespace replies {
+namespace {
+
+void activityShareAward(JsonView, JsonView) {
+    ShareModel* sharing = models()->getShareModel();
+    sharing->setShareTimes(sharing->getShareTimes() + 1);
+}
+
+const RequestRows kRequests{{"Activity_share", activityShareAward}};
+
+}  // namespace
+}  // namespace replies

@@ -1,0 +1,7 @@
+local helpers = require("login")
+skipSplash()
+tap("As guest")
+assert(shows("m_pMyServer") and not shows("m_pUserCenter"))
+helpers.enterGame()
+assert(helpers.player().account:find("^guest:%x+$"))
+equal(helpers.sent("Platform_loginSetToken"), 0)

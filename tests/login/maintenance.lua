@@ -1,0 +1,31 @@
+local helpers = require("login")
+local notice = { containing = "The beacons are being tended" }
+
+server.control("maintenance", { on = true })
+skipSplash()
+waitFor(notice)
+post("system maintain")
+equal(count("SystemMaintain"), 1)
+tap(center("enterGameCallBack"))
+assert(not shows("Please type a name first."), "the page covers what lies behind it")
+tap("m_pCloseButton")
+assert(not shows(notice) and not shows("SystemMaintain"))
+
+-- A refused login brings a fresh page.
+helpers.typeName("Warden")
+tap("enterGameCallBack")
+waitFor(notice)
+equal(helpers.sent("Platform_maint"), 2)
+equal(helpers.sent("System_init"), 0)
+tap("m_pCloseButton")
+
+server.control("maintenance", { on = false })
+helpers.enterGame()
+
+-- A server that closes during play sends the player back to the notice.
+server.control("maintenance", { on = true })
+request("User", "get")
+waitFor { containing = "under maintenance" }
+tap("onOk")
+waitFor(notice)
+equal(screen(), "Login")

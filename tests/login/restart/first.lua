@@ -1,0 +1,2 @@
+login("Ash")
+server.control("player", { user = { coin = 4321 } })
