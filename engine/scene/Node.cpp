@@ -149,7 +149,7 @@ void Node::scheduleOnce(Scheduler::Tick tick, float delay) {
 void Node::scheduleUpdate(int priority) { getScheduler()->scheduleUpdate({this, &Node::update}, priority, !m_running); }
 
 void Node::visit() {
-    if (!m_visible) return;
+    if (!m_visible || m_scale.x == 0 || m_scale.y == 0) return;
     if (m_layoutStale) refreshLayout();
     AffineTransform local = nodeToParentTransform();
     if (m_cameraEye != Vector3()) {

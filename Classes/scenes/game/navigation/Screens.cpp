@@ -1,7 +1,7 @@
 #include "scenes/game/navigation/Screens.h"
 
 #include "scenes/game/NotAvailable.h"
-// TODO(HomeView): #include "scenes/game/home/HomeView.h"
+#include "scenes/game/home/HomeView.h"
 
 using namespace navigation;
 
@@ -11,8 +11,7 @@ engine::Node* createScreen(NavigationType type, NavigationDelegate* delegate) {
     default: break;
     }
     if (engine::Node* page = NotAvailable::screen(type)) return page;
-    // TODO(HomeView): return HomeView::create(delegate);
-    return delegate ? DLayer::create() : nullptr;
+    return HomeView::create(delegate);
 }
 
-bool isHomeScreen(const engine::Node* screen) { return screen && typeid(*screen) == typeid(DLayer); }
+bool isHomeScreen(const engine::Node* screen) { return dynamic_cast<const HomeView*>(screen); }

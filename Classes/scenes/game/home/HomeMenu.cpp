@@ -1,0 +1,170 @@
+#include "scenes/game/home/HomeMenu.h"
+
+#include "components/BaseTips.h"
+#include "components/gui/DMenuItemImageSound.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Sprite.h"
+#include "model/DataManager.h"
+#include "model/config/ConfigModel.h"
+#include "model/navigation/NavigationModel.h"
+#include "model/weekly/WeeklyModel.h"
+#include "scenes/game/navigation/NavigateByTag.h"
+#include "utils/Lang.h"
+
+using namespace engine;
+using navigation::NavigationNode;
+
+namespace {
+
+constexpr Size kMainButtonSize{200, 180};
+constexpr Point kPlaces[] = {{-70, 70}, {70, 70}, {-70, -60}, {70, -60}};
+constexpr float kPopSeconds = 0.3f, kIconSeconds = 0.2f, kStagger = 0.03f;
+
+// The tags of an entry's pictures.
+enum Part { kPlate, kCaption, kIcon };
+
+bool isOffered(const NavigationNode* feature) {
+    const WeeklyModel* weekly = models()->getWeeklyModel();
+    return feature->isVisibled() && (!weekly->isWeekly(feature->getType()) || weekly->isWeeklyActive(feature->getType()));
+}
+
+// `state` is 'n' for the normal look and 'h' for the held one. Null when a picture is missing.
+Node* entryImage(const NavigationNode* feature, char state) {
+    Sprite* plate = Sprite::create(fmt::format("ui/nav/bg_btn_{}.png", state));
+    Sprite* icon = Sprite::create(fmt::format("ui/nav/icon_{}.png", feature->getID()));
+    Sprite* caption = Sprite::create(fmt::format("ui/nav/img_{}_{}.png", feature->getID(), state));
+    if (!plate || !icon || !caption) return nullptr;
+    plate->setPosition(Point(-5, -10) + plate->getContentSize().center());
+    icon->setPosition(icon->getContentSize().center());
+    caption->setAnchorPoint({0.5f, 0});
+    caption->setPosition(48, -16);
+
+    Node* image = Node::create();
+    image->setContentSize(plate->getContentSize());
+    for (auto [picture, part] : {std::pair{plate, kPlate}, {icon, kIcon}, {caption, kCaption}}) {
+        if (!feature->isUnlocked()) picture->setShader("shader_gray");
+        image->addChild(picture, 0, part);
+    }
+    return image;
+}
+
+void showEntry(MenuItemSprite* item, bool shown) {
+    item->setVisible(shown);
+    for (Node* picture : item->getNormalImage()->getChildren()) {
+        picture->stopAllActions();
+        picture->setScale(shown || picture->getTag() == kCaption ? 1 : 0);
+        picture->setOpacity(shown || picture->getTag() == kIcon ? 255 : 0);
+    }
+}
+
+Action* pop(float seconds) { return EaseBackOut::create(ScaleTo::create(seconds, 1)); }
+
+void popUpEntry(MenuItemSprite* item, float delay) {
+    const auto run = [&](Part part, float wait, Action* action) {
+        item->getNormalImage()->getChildByTag(part)->runAction(
+            Sequence::create({DelayTime::create(delay + wait), action}));
+    };
+    item->setVisible(true);
+    run(kPlate, 0.02f, Spawn::create({FadeIn::create(kPopSeconds), pop(kPopSeconds)}));
+    run(kIcon, 0.06f, pop(kIconSeconds));
+    run(kCaption, 0.06f, FadeIn::create(kPopSeconds));
+}
+
+}  // namespace
+
+bool HomeMenu::init(NavigationNode* node) {
+    if (!node || !Menu::init()) return false;
+    m_node = node;
+    updateNavNodes();
+    return true;
+}
+
+void HomeMenu::setDelegate(NavigationDelegate* delegate) { m_delegate = delegate; }
+
+void HomeMenu::onEnter() {
+    Menu::onEnter();
+    observe(models()->getNavigationModel(), "nva lock update", &HomeMenu::updateNavNodes);
+    observe(globalEvents(), "weekly update", &HomeMenu::updateNavNodes);
+}
+
+void HomeMenu::onExit() {
+    stopObserving();
+    Menu::onExit();
+}
+
+void HomeMenu::updateNavNodes() {
+    removeAllChildren();
+    m_items.clear();
+    m_backdrop.reset();
+    if (!m_node->isUnlocked()) return;
+
+    addMainButton();
+    m_backdrop = Sprite::create("ui/home/bg_tanchu.png");
+    addChild(m_backdrop);
+    for (const NavigationNode* feature : ArrayOf<NavigationNode>(m_node->getChildren())) {
+        if (isOffered(feature)) addEntry(feature);
+    }
+    updateView(false);
+}
+
+void HomeMenu::addMainButton() {
+    const unsigned id = m_node->getID();
+    auto* button = DMenuItemImageSound::create(fmt::format("ui/home/img_{}_n.png", id),
+                                               fmt::format("ui/home/img_{}_h.png", id), {this, &HomeMenu::toggleMenu});
+    if (!button) return;
+    button->setSound(configText("main_button_sfx"));
+    button->setContentSize(kMainButtonSize);
+    button->setName(fmt::format("menu{}", id));
+    addChild(button);
+}
+
+void HomeMenu::addEntry(const NavigationNode* feature) {
+    const unsigned place = m_items.size();
+    if (place == std::size(kPlaces))
+        return logError("home menu {} has no place left for entry {}", m_node->getID(), feature->getID());
+    Node* normal = entryImage(feature, 'n');
+    if (!normal) return;
+    auto* item = MenuItemSprite::create(normal, entryImage(feature, 'h'), nullptr, {this, &HomeMenu::menuCallBack});
+    item->setPosition(kPlaces[place]);
+    item->setName(fmt::format("nav{}", int(feature->getType())));
+    m_items.add(item);
+    addChild(item, int(place), feature->getType());
+}
+
+void HomeMenu::menuCallBack(MenuItem* item) { navigateByTag(m_delegate, item); }
+
+void HomeMenu::updateView(bool animated) {
+    static int s_frontZOrder = 0;
+    if (m_open && getParent()) getParent()->reorderChild(this, ++s_frontZOrder);
+    m_onToggle(this);
+    if (!m_backdrop) return;
+
+    const bool popsUp = m_open && animated, shownAtOnce = m_open && !animated;
+    m_backdrop->stopAllActions();
+    m_backdrop->setScale(shownAtOnce ? 1 : 0);
+    if (popsUp) m_backdrop->runAction(pop(kPopSeconds));
+    for (unsigned place = 0; place < m_items.size(); ++place) {
+        showEntry(m_items.at(place), shownAtOnce);
+        if (popsUp) popUpEntry(m_items.at(place), kStagger * float(place));
+    }
+}
+
+void HomeMenu::toggleMenu() {
+    const WeeklyModel* weekly = models()->getWeeklyModel();
+    if (m_node->getID() == configUInt("WEEKLY_PARENT_NAV_ID") && !weekly->isOpen()) {
+        tips()->alert(localText("WEEKLY_IS_LOCK%u", weekly->getDaysToUnlock()));
+        if (!m_open) return;
+    }
+    m_open = !m_open;
+    updateView(true);
+}
+
+void HomeMenu::hide() {
+    if (std::exchange(m_open, false)) updateView(true);
+}
+
+bool HomeMenu::ccTouchBegan(Touch* touch) {
+    if (Menu::ccTouchBegan(touch)) return true;
+    hide();
+    return false;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "components/Observing.h"
+#include "engine/widget/Menu.h"
+
+class NavigationDelegate;
+namespace navigation {
+class NavigationNode;
+}
+
+// A main button of the home screen. It pops up the features of one navigation group around its own position.
+class HomeMenu : public engine::Menu, public Observing {
+public:
+    static HomeMenu* create(navigation::NavigationNode* node) { return engine::make<HomeMenu>(node); }
+    bool init(navigation::NavigationNode* node);
+
+    NavigationDelegate* getDelegate() const { return m_delegate; }
+    void setDelegate(NavigationDelegate* delegate);
+    // Called whenever the menu has opened, closed or been rebuilt.
+    void setToggleCallBack(Callback<HomeMenu*> callback) { m_onToggle = std::move(callback); }
+
+    bool isOpen() const { return m_open; }
+    void toggleMenu();
+    void hide();
+
+    // A touch that misses the items closes the menu, and goes on to whatever lies below.
+    bool ccTouchBegan(engine::Touch* touch) override;
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void updateNavNodes();
+    void addMainButton();
+    void addEntry(const navigation::NavigationNode* feature);
+    void menuCallBack(engine::MenuItem* item);
+    void updateView(bool animated);
+
+    WeakRef<NavigationDelegate> m_delegate;
+    RefPtr<navigation::NavigationNode> m_node;
+    RefPtr<Node> m_backdrop;
+    ArrayOf<engine::MenuItemSprite> m_items;
+    Callback<HomeMenu*> m_onToggle;
+    bool m_open = false;
+};

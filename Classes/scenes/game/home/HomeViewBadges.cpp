@@ -1,0 +1,102 @@
+// The home screen's side buttons, which follow the models while the screen is on stage.
+#include "model/DataManager.h"
+#include "model/activeness/ActivenessModel.h"
+#include "model/config/ConfigModel.h"
+#include "model/item/ItemModel.h"
+#include "model/lottery/LotteryModel.h"
+#include "model/prize/PrizeModel.h"
+#include "model/title/TitleModel.h"
+#include "model/user/UserModel.h"
+#include "scenes/game/home/HomeView.h"
+#include "utils/TimerUtil.h"
+
+namespace {
+
+constexpr const char* kDiscountCards[] = {"ITEM_DISCOUNT7", "ITEM_DISCOUNT8", "ITEM_DISCOUNT9"};
+
+bool ownsItem(const char* setting) {
+    const item::ItemInfo* stack = models()->getItemModel()->getItemInfoByID(configUInt(setting));
+    return stack && stack->getNum() > 0;
+}
+
+template <class Nodes>
+void stackDownwards(const Nodes& nodes, float y) {
+    for (engine::Node* node : nodes) {
+        if (!node->isVisible()) continue;
+        node->setPositionY(y);
+        y -= node->getContentSize().height;
+    }
+}
+
+}  // namespace
+
+void HomeView::onEnter() {
+    const auto follow = [this](Notification* source, const char* event, void (HomeView::*refresh)()) {
+        observe(source, event, refresh);
+        (this->*refresh)();
+    };
+    follow(models()->getActivenessModel(), "update activeness", &HomeView::onActivenessUpdate);
+    follow(player(), "update useinfo", &HomeView::onUpdateUserInfo);
+    follow(models()->getPrizeModel(), "prize init", &HomeView::onPrizeUpdate);
+    observe(models()->getPrizeModel(), "prize update", &HomeView::onPrizeUpdate);
+    follow(models()->getUserModel(), "get privileges", &HomeView::updatePrivileges);
+    follow(models()->getTitleModel(), "title info update", &HomeView::updateTitle);
+    follow(models()->getItemModel(), "update itemList", &HomeView::updateDiscountInfo);
+    showLotteryDing();
+    DLayer::onEnter();
+}
+
+void HomeView::onExit() {
+    serverTimers()->unscheduleAllForTarget(this);
+    DLayer::onExit();
+}
+
+void HomeView::onActivenessUpdate() {
+    const ActivenessModel* activeness = models()->getActivenessModel();
+    m_pActivenessDing->setVisible(activeness->hasAwardDrawable());
+    m_pActiveness->setString(std::to_string(activeness->getPoint()));
+}
+
+void HomeView::showLotteryDing(float) {
+    const int wait = models()->getLotteryModel()->getMinCD();
+    m_pLotteryDing->setVisible(wait == 0);
+    if (wait > 0) serverTimers()->scheduleOnce({this, &HomeView::showLotteryDing}, float(wait));
+}
+
+void HomeView::onPrizeUpdate() {
+    PrizeModel* prizes = models()->getPrizeModel();
+    m_pNodeXuenv->setVisible(!prizes->isXueNvDrawn());
+    m_pGetaward->setVisible(!prizes->isDone());
+    const unsigned ready = prizes->getQualifiedNum();
+    m_pRemindContainer->setVisible(ready > 0);
+    m_pQualifiedPrizeNum->setString(std::to_string(ready));
+    layout();
+}
+
+void HomeView::updateTitle() {
+    const int waiting = models()->getTitleModel()->getRemainNum();
+    m_pTitleNumContainer->setVisible(waiting != 0);
+    m_pTitleNum->setString(std::to_string(waiting));
+}
+
+void HomeView::updatePrivileges() {
+    const ArrayOf<user::Privilege> enabled;
+    models()->getUserModel()->getPrivileges(enabled);
+    m_pPrivileges->setVisible(!enabled.empty());
+}
+
+void HomeView::onUpdateUserInfo() {
+    m_pReCharge->setVisible(!player()->getCharged());
+    layout();
+}
+
+void HomeView::updateDiscountInfo() {
+    m_pDiscount->setVisible(std::ranges::any_of(kDiscountCards, ownsItem));
+    layout();
+}
+
+void HomeView::layout() {
+    stackDownwards(m_pLeftIconsContainer->getChildren(), 0);
+    stackDownwards(m_pRightIconsContainer->getChildren(), 0);
+    stackDownwards(m_rightNodes, m_rightNodes.front()->getPositionY());
+}
