@@ -58,7 +58,7 @@ void HeroShowView::bind(LayoutBinder& layout) {
     layout.member("m_pLevel", m_pLevel);
     layout.member("m_pName", m_pName);
     layout.member("m_pGrade", m_pGrade);
-// TODO(WarriorTypeMark):     layout.member("m_pWarriorTypeMark", m_pWarriorTypeMark);
+    // TODO(WarriorTypeMark):     layout.member("m_pWarriorTypeMark", m_pWarriorTypeMark);
 }
 
 void HeroShowView::addPageView() {
@@ -138,7 +138,7 @@ void HeroShowView::updateInfo() {
     m_pLevel->setString(std::to_string(hero->getWarriorLv()));
     m_pName->setString(base->getWarriorName());
     m_pGrade->setColor(heroes->getWarriorColorByGrade(base->getRealGrade()));
-// TODO(WarriorTypeMark):     m_pWarriorTypeMark->setWarriorInfo(base);
+    // TODO(WarriorTypeMark):     m_pWarriorTypeMark->setWarriorInfo(base);
     speak(hero->getWid());
 }
 

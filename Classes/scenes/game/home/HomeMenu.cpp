@@ -25,7 +25,8 @@ enum Part { kPlate, kCaption, kIcon };
 
 bool isOffered(const NavigationNode* feature) {
     const WeeklyModel* weekly = models()->getWeeklyModel();
-    return feature->isVisibled() && (!weekly->isWeekly(feature->getType()) || weekly->isWeeklyActive(feature->getType()));
+    return feature->isVisibled() &&
+           (!weekly->isWeekly(feature->getType()) || weekly->isWeeklyActive(feature->getType()));
 }
 
 // `state` is 'n' for the normal look and 'h' for the held one. Null when a picture is missing.
