@@ -91,6 +91,15 @@ function user.privileges(player)
     end)
 end
 
+-- A price in gems after the player's best discount, rounded up. The margin makes up for the client's single precision.
+function user.discounted(player, price)
+    local factor = 1
+    for _, privilege in ipairs(user.privileges(player)) do
+        factor = math.min(factor, 1 + tables.row("privileges", privilege.id).discount)
+    end
+    return math.max(math.ceil(price * factor - 1e-4), 0)
+end
+
 awards.kind(awards.COIN, "coin", function(player, _, count)
     player.user.coin = player.user.coin + count
     return count

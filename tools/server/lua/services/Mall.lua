@@ -11,3 +11,12 @@ protocol.onInit(function(_, data) data.products = offers() end)
 function Mall.get()
     return { products = offers() }
 end
+
+function Mall.buyPow(player, args)
+    local product, count = tables.row("products", tables.config("PRODUCT_POW")), uint(args.num, 1)
+    need(player.user.pow_times + count <= user.vip(player).powerBuys, "attempts")
+    user.pay(player, { point = count * user.discounted(player, product.price) })
+    awards.grant(player, awards.POWER, 0, count * product.count)
+    player.user.pow_times = player.user.pow_times + count
+    return { user = user.record(player) }
+end

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "model/DataManager.h"
+#include "model/item/ItemModel.h"
+#include "model/pve/PveModel.h"
+#include "model/user/UserModel.h"
+#include "model/warrior/WarriorModel.h"
+#include "tests/support/RealServer.h"
+
+namespace {
+
+class ExploreService : public testing::Test {
+protected:
+    JsonDocument explore(const std::string& method, const std::string& args = "{}") {
+        return m_server.request("Explore", method, args, method == "exec");
+    }
+    std::string code(const std::string& method, const std::string& args = "{}") {
+        return explore(method, args)["code"].asString();
+    }
+    void setUser(const std::string& members) { m_server.control("player", R"({"user": )" + members + "}"); }
+    pve::ChapterInfo* chapter(unsigned cid) { return models()->getPveModel()->getChapterInfo(cid); }
+
+    test::RealServer m_server;
+};
+
+TEST_F(ExploreService, RefusesWhatIsClosedUnpaidOrUnearned) {
+    m_server.login("Ash");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"get", R"({"cid": 2})", "1201"},
+        {"exec", R"({"mid": 102})", "1201"},
+        {"exec", R"({"mid": 999})", "1011"},
+        {"exec", R"({"mid": "101"})", "1001"},
+        {"rush", R"({"mid": 101})", "1202"},
+        {"clearRushCD", "{}", "1007"},
+        {"onceMore", R"({"mid": 101})", "1007"},
+        {"cAward", R"({"cid": 1, "vip": 1})", "1010"},
+        {"cAward", R"({"cid": 1, "vip": 3})", "1007"},
+        {"gradeAward", R"({"cid": 1})", "1010"},
+        {"getVideoAward", R"({"cid": 1})", "1010"},
+        {"usePrestigeItem", R"({"cid": 1, "num": 1})", "1005"},
+    };
+    for (const auto& [method, args, expected] : cases) EXPECT_EQ(code(method, args), expected) << method << args;
+    setUser(R"({"pow": 0})");
+    EXPECT_EQ(code("exec", R"({"mid": 101})"), "1004");
+    EXPECT_EQ(m_server.request("Mall", "buyPow", R"({"num": 3})")["code"].asString(), "1009");
+}
+
+TEST_F(ExploreService, EachChapterRewardIsGivenOnce) {
+    m_server.login();
+    const unsigned gems = player()->getPoints();
+    for (const char* method : {"cAward", "gradeAward", "getVideoAward"}) {
+        EXPECT_EQ(code(method, R"({"cid": 1, "vip": 3})"), "0000") << method;
+        EXPECT_EQ(code(method, R"({"cid": 1, "vip": 3})"), "1008") << method;
+    }
+    EXPECT_EQ(player()->getPoints(), gems + 80);
+    EXPECT_TRUE(chapter(1)->gradeAward && chapter(1)->videoAward);
+    EXPECT_EQ(chapter(1)->awardFlags, 4u);
+}
+
+TEST_F(ExploreService, PrestigeItemsStopAtTheCap) {
+    m_server.login();
+    models()->getPveModel()->setAddChapterID(2);
+    EXPECT_EQ(code("usePrestigeItem", R"({"cid": 2, "num": 200})"), "0000");
+    EXPECT_EQ(chapter(2)->pres, 137u);
+    EXPECT_EQ(chapter(2)->getMaxPrestige(), 137u);
+    EXPECT_EQ(models()->getItemModel()->getItemNum(5011), 186u);
+    EXPECT_EQ(code("usePrestigeItem", R"({"cid": 2, "num": 1})"), "1013");
+}
+
+TEST_F(ExploreService, SpentRunsComeBackWithTheNextDay) {
+    m_server.login();
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        EXPECT_EQ(code("rush", R"({"mid": 106})"), "0000");
+        EXPECT_EQ(code("rush", R"({"mid": 106})"), "1203");
+        m_server.advance(600);
+    }
+    EXPECT_EQ(code("exec", R"({"mid": 106})"), "1009");
+    m_server.advance(86400);
+    EXPECT_EQ(code("exec", R"({"mid": 106})"), "0000");
+}
+
+// Two starting heroes, never trained or equipped, who simply try again after a loss.
+TEST_F(ExploreService, ANewPlayerCanFinishTheCampaignInOneSitting) {
+    m_server.login("Ash");
+    int losses = 0;
+    for (unsigned cid = 1; cid <= 3; ++cid) {
+        for (pve::MapInfo* stage : models()->getPveModel()->getMapsByChapterId(cid)) {
+            models()->getPveModel()->setLastShowMapID(static_cast<int>(stage->mapId));
+            while (stage->score == 0) {
+                JsonDocument reply = explore("exec", fmt::format(R"({{"mid": {}}})", stage->mapId));
+                ASSERT_EQ(reply["code"].asString(), "0000") << stage->mapId;
+                losses += reply["data"]["pve"]["battle"].asBool() && stage->score == 0;
+            }
+            EXPECT_EQ(stage->times, stage->steps);
+        }
+    }
+    EXPECT_LE(losses, 20);
+
+    JsonDocument state = m_server.control("player");
+    EXPECT_EQ(state["user"]["mid"].asUInt(), player()->getMid());
+    EXPECT_EQ(state["user"]["lv"].asUInt(), player()->getUserLv());
+    EXPECT_EQ(state["user"]["coin"].asUInt(), player()->getCoins());
+    EXPECT_EQ(state["user"]["pow"].asInt(), player()->getPower());
+}
+
+}  // namespace
