@@ -22,6 +22,7 @@ bool Audio::init() {
         return false;
     }
     m_idOnChannel.resize(Mix_AllocateChannels(kChannels));
+    m_pausedChannel.resize(m_idOnChannel.size());
     return true;
 }
 
@@ -72,6 +73,7 @@ unsigned Audio::playEffect(const std::string& file, bool loop) {
     int channel = Mix_GroupAvailable(kEveryChannel);
     if (channel < 0) channel = int(std::ranges::min_element(m_idOnChannel) - m_idOnChannel.begin());
     if (Mix_PlayChannel(channel, chunk, loop ? kForever : 0) < 0) return 0;
+    m_pausedChannel[channel] = false;
     return m_idOnChannel[channel] = ++m_lastId;
 }
 
@@ -82,7 +84,7 @@ int Audio::channelOf(unsigned id) const {
 
 bool Audio::isEffectPlaying(unsigned id) const {
     int channel = channelOf(id);
-    return channel >= 0 && Mix_Playing(channel) && !Mix_Paused(channel);
+    return channel >= 0 && Mix_Playing(channel) && !m_pausedChannel[channel];
 }
 
 void Audio::stopEffect(unsigned id) {
@@ -94,11 +96,15 @@ void Audio::stopAllEffects() {
 }
 
 void Audio::pauseAllEffects() {
-    if (m_open) Mix_Pause(kEveryChannel);
+    if (!m_open) return;
+    Mix_Pause(kEveryChannel);
+    m_pausedChannel.assign(m_pausedChannel.size(), true);
 }
 
 void Audio::resumeAllEffects() {
-    if (m_open) Mix_Resume(kEveryChannel);
+    if (!m_open) return;
+    Mix_Resume(kEveryChannel);
+    m_pausedChannel.assign(m_pausedChannel.size(), false);
 }
 
 void Audio::unloadEffect(const std::string& file) {

@@ -59,6 +59,7 @@ private:
     std::shared_ptr<void> m_music;
     std::map<std::string, Mix_Chunk*> m_effects;  // by full path
     std::vector<unsigned> m_idOnChannel;
+    std::vector<bool> m_pausedChannel;  // our own: the mixer's mark reads as none in the first millisecond
     unsigned m_lastId = 0;
     unsigned m_microphone = 0;
     std::string m_recordingPath;
