@@ -9,6 +9,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
+#include "engine/script/ScriptEngine.h"
 #include "host/Device.h"
 #include "utils/Notification.h"
 
@@ -21,6 +22,12 @@ void init(int width, int height) {
 }
 
 void frame(float seconds) { engine::Director::shared()->mainLoop(seconds); }
+
+void shutdown() {
+    engine::Director::shared()->endScene();
+    engine::AutoreleasePool::drainAll();
+    engine::ScriptEngine::purge();
+}
 
 void touch(TouchPhase phase, int finger, engine::Point pixel) {
     auto* touches = engine::TouchDispatcher::shared();

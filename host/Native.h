@@ -11,6 +11,8 @@ namespace host::native {
 // Launches the game on a surface of that many pixels; does nothing when it already runs.
 void init(int width, int height);
 void frame(float seconds);
+// Takes the game down before the process ends: the scene, then the script state, whose memory nothing else frees.
+void shutdown();
 
 enum class TouchPhase { kBegan, kMoved, kEnded, kCancelled };
 // In pixels from the surface's top left.

@@ -16,15 +16,16 @@ bool covers(const Node* node, const Touch* touch) {
 }
 
 // The list is a copy, since a handler may take the whole screen away.
-void tellRunning(std::vector<RefPtr<Layer>> layers, void (Layer::*phase)(Touch*), Touch* touch) {
+// The phase belongs to the touch interface and is called on it, so that no base adjustment hides in the call.
+void tellRunning(std::vector<RefPtr<Layer>> layers, void (engine::TouchDelegate::*phase)(Touch*), Touch* touch) {
     for (Layer* layer : layers) {
-        if (layer->isRunning()) (layer->*phase)(touch);
+        if (layer->isRunning()) (static_cast<engine::TouchDelegate*>(layer)->*phase)(touch);
     }
 }
 
 void followMove(std::vector<RefPtr<Layer>>& layers, Touch* touch) {
     std::erase_if(layers, [](Layer* layer) { return !layer->isRunning(); });
-    tellRunning(layers, &Layer::ccTouchMoved, touch);
+    tellRunning(layers, &engine::TouchDelegate::ccTouchMoved, touch);
 }
 
 }  // namespace
@@ -84,19 +85,19 @@ void DTouchDelegate::dTouchMoved(Touch* touch) {
     if (m_pClaimedScrollViews.empty() && m_pClaimedDraggingViews.empty()) {
         followMove(m_pClaimedLayers, touch);
     } else {
-        tellRunning(std::exchange(m_pClaimedLayers, {}), &Layer::ccTouchCancelled, touch);
+        tellRunning(std::exchange(m_pClaimedLayers, {}), &engine::TouchDelegate::ccTouchCancelled, touch);
     }
 }
 
 void DTouchDelegate::dTouchEnded(Touch* touch) {
     for (Claims* claims : {&m_pClaimedLayers, &m_pClaimedScrollViews, &m_pClaimedDraggingViews}) {
-        tellRunning(std::exchange(*claims, {}), &Layer::ccTouchEnded, touch);
+        tellRunning(std::exchange(*claims, {}), &engine::TouchDelegate::ccTouchEnded, touch);
     }
 }
 
 void DTouchDelegate::dTouchCancelled(Touch* touch) {
     for (Claims* claims : {&m_pClaimedLayers, &m_pClaimedScrollViews, &m_pClaimedDraggingViews}) {
-        tellRunning(std::exchange(*claims, {}), &Layer::ccTouchCancelled, touch);
+        tellRunning(std::exchange(*claims, {}), &engine::TouchDelegate::ccTouchCancelled, touch);
     }
 }
 

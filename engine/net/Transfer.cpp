@@ -114,6 +114,8 @@ TransferResult Transfer::perform(const TransferOptions& options) {
     std::string cookies = cookiesOf(m_curl);
     CURLcode code = curl_easy_perform(m_curl);
     saveChangedCookies(m_curl, options.cookieFile, cookies);
+    // The handle keeps its list of cookie files through a reset, which would lose it: let it go now.
+    curl_easy_setopt(m_curl, CURLOPT_COOKIEFILE, nullptr);
 
     long status = 0;
     curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &status);

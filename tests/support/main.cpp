@@ -9,6 +9,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/script/ScriptEngine.h"
 #include "tests/support/Support.h"
 #include "utils/BuildSettings.h"
 #include "utils/Crypto.h"
@@ -94,5 +95,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     engine::setLogSink(test::onLog);
     testing::UnitTest::GetInstance()->listeners().Append(new test::FreshStart);
-    return RUN_ALL_TESTS();
+    int failed = RUN_ALL_TESTS();
+    // Script memory is the script state's own, invisible to a leak check until the state closes.
+    engine::ScriptEngine::purge();
+    return failed;
 }

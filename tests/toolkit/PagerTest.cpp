@@ -10,7 +10,8 @@ using testing::ElementsAre;
 
 namespace {
 
-struct Pagers : Toolkit, DPageViewDataSource {
+// The source comes first, so that it outlives the stage and the pagers on it.
+struct Pagers : DPageViewDataSource, Toolkit {
     Size cellSizeForTable(DPageView*) override { return {400, 400}; }
     Node* cellAtIndex(DPageView*, unsigned index) override { return pages.at(index); }
     unsigned numberOfCellsInTableView(DPageView*) override { return pages.size(); }

@@ -10,6 +10,7 @@
 #include "engine/base/Clock.h"
 #include "engine/render/GlWindow.h"
 #include "engine/scene/Director.h"
+#include "host/Native.h"
 #include "tools/drive/Failure.h"
 
 namespace drive {
@@ -44,8 +45,7 @@ Session::Session(host::LaunchOptions options) {
 
 Session::~Session() {
     engine::BackgroundWork::waitUntilIdle(kLongestWork);
-    engine::Director::shared()->endScene();
-    engine::AutoreleasePool::drainAll();
+    host::native::shutdown();
     engine::setLogSink(m_outerSink);
 }
 

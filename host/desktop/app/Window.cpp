@@ -49,7 +49,7 @@ void Window::run() {
         m_window.present();
         std::this_thread::sleep_until(due);
     }
-    engine::Director::shared()->endScene();
+    native::shutdown();
 }
 
 void Window::handle(const SDL_Event& event) {
