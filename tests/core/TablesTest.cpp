@@ -24,7 +24,11 @@ std::string encryptWithOpenssl(const std::string& blocks) {
     return engine::readFile(path + ".enc").value_or("");
 }
 
-std::string lengthBlock(char length) { return length + std::string(15, '\0'); }
+std::string lengthBlock(char length) {
+    std::string block(16, '\0');
+    block[0] = length;
+    return block;
+}
 
 }  // namespace
 
