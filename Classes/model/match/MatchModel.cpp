@@ -65,8 +65,8 @@ void MatchModel::parseVSMatch(JsonView json, VSInfo* pairing) {
     json.read("winUser", pairing->winUser);
     json.read("rate1", pairing->player1->rate);
     json.read("rate2", pairing->player2->rate);
-    pairing->player1->oppDesp->parse(json["disp1"]);
-    pairing->player2->oppDesp->parse(json["disp2"]);
+    parseOppDesp(json["disp1"], pairing->player1->oppDesp);
+    parseOppDesp(json["disp2"], pairing->player2->oppDesp);
     pairing->player1->parseFormation(json["detail1"]);
     pairing->player2->parseFormation(json["detail2"]);
     if (pairing->finalNum <= 7) {
@@ -93,21 +93,21 @@ void MatchModel::parseVSMatchs(const Json::Value& list) {
 
 void MatchModel::parseBet(const Json::Value& value) {
     JsonView json(value);
-    if (BetInfo* bet = getBetInfo(json["finalNum"].asUInt(), json["mid"].asUInt(1))) return bet->parse(json);
-    auto* bet = engine::construct<BetInfo>();
-    bet->parse(json);
-    m_bets.add(bet);
+    if (BetInfo* bet = getBetInfo(json["finalNum"].asUInt(), json["mid"].asUInt(1))) {
+        parseBetResult(json, bet);
+        return;
+    }
+    m_bets.add(parseBetResult(json));
     postNotification("update betList");
 }
 
 void MatchModel::parseBets(const Json::Value& list) {
     for (JsonView json : JsonView(list).elements()) {
-        BetInfo* bet = getBetInfo(json["finalNum"].asUInt(), json["mid"].asUInt(1));
-        if (!bet) {
-            bet = engine::construct<BetInfo>();
-            m_bets.add(bet);
+        if (BetInfo* bet = getBetInfo(json["finalNum"].asUInt(), json["mid"].asUInt(1))) {
+            parseBetResult(json, bet);
+        } else {
+            m_bets.add(parseBetResult(json));
         }
-        bet->parse(json);
     }
     if (isSynced()) postNotification("update betList");
 }

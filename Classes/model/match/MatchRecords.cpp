@@ -2,11 +2,13 @@
 
 namespace match {
 
-void OppDesp::parse(JsonView json) {
-    json.read("lid", lid);
-    json.read("ldid", ldid);
-    lv = static_cast<std::uint16_t>(json["lv"].asUInt(lv));
-    json.read("name", name);
+OppDesp* parseOppDesp(JsonView json, OppDesp* record) {
+    if (!record) record = OppDesp::create();
+    json.read("lid", record->lid);
+    json.read("ldid", record->ldid);
+    record->lv = static_cast<std::uint16_t>(json["lv"].asUInt(record->lv));
+    json.read("name", record->name);
+    return record;
 }
 
 FormationInfo* FormationInfo::create(JsonView json) {
@@ -50,8 +52,8 @@ void VSInfo::parse(JsonView json) {
     json.read("self2", self2);
     json.read("odds1", player1->rate);
     json.read("odds2", player2->rate);
-    player1->oppDesp->parse(json["disp1"]);
-    player2->oppDesp->parse(json["disp2"]);
+    parseOppDesp(json["disp1"], player1->oppDesp);
+    parseOppDesp(json["disp2"], player2->oppDesp);
     markResult(true);
     for (auto [side, name] : {std::pair{player1.get(), "detail1"}, {player2.get(), "detail2"}})
         for (JsonView place : json[name].elements()) side->formation.add(FormationInfo::create(place));
@@ -105,7 +107,7 @@ void MatchInfo::parse(JsonView json) {
     json.read("mid", mid);
     json.read("win", win);
     json.read("status", status);
-    oppDesp->parse(json["oppDisp"]);
+    parseOppDesp(json["oppDisp"], oppDesp);
 }
 
 void MatchInfo::refreshWithFinalCat(MatchFinalCat stage) {
@@ -114,14 +116,20 @@ void MatchInfo::refreshWithFinalCat(MatchFinalCat stage) {
     postNotification("update match award status");
 }
 
-void BetInfo::parse(JsonView json) {
-    json.read("id", id);
-    json.read("finalNum", finalNum);
-    json.read("mid", mid);
-    betUser = static_cast<std::uint8_t>(json["betUser"].asUInt(betUser));
-    result = static_cast<std::uint8_t>(json["result"].asUInt(result));
-    json.read("status", status);
-    postNotification("update betInfo");
+BetInfo* parseBetResult(JsonView json, BetInfo* record) {
+    if (!record) record = engine::construct<BetInfo>();
+    json.read("id", record->id);
+    json.read("finalNum", record->finalNum);
+    json.read("mid", record->mid);
+    record->betUser = static_cast<std::uint8_t>(json["betUser"].asUInt(record->betUser));
+    record->result = static_cast<std::uint8_t>(json["result"].asUInt(record->result));
+    json.read("status", record->status);
+    record->postNotification("update betInfo");
+    return record;
+}
+
+void sortVS(const ArrayOf<VSInfo>& pairings) {
+    pairings.sort([](VSInfo* a, VSInfo* b) { return a->mid < b->mid; });
 }
 
 void MatchRankInfo::parse(JsonView json) {

@@ -13,7 +13,6 @@ constexpr MatchFinalCat kFinalOver = 1, kNoRound = 65536;
 // How a player is shown.
 struct OppDesp : ValueObjcet {
     static OppDesp* create() { return engine::construct<OppDesp>(); }
-    void parse(JsonView json);
     // The dress when there is one, else the leading hero.
     unsigned getPortraitId() const { return ldid != 0 ? ldid : lid; }
 
@@ -93,8 +92,6 @@ struct MatchInfo : ValueObjcet {
 
 // A bet of the player. Posts "update betInfo".
 struct BetInfo : ValueObjcet {
-    void parse(JsonView json);
-
     unsigned id = 0, finalNum = 0, mid = 1;
     std::uint8_t betUser = 1;  // the side bet on
     std::uint8_t result = 1;   // 0 pending, 1 won, 2 lost
@@ -108,5 +105,13 @@ struct MatchRankInfo : ValueObjcet {
     std::string name;
     unsigned lid = 0, ldid = 0, score = 0;
 };
+
+// These take the members that are present, into the record given or else a new one.
+OppDesp* parseOppDesp(JsonView json, OppDesp* record = nullptr);
+// Posts "update betInfo" on the bet.
+BetInfo* parseBetResult(JsonView json, BetInfo* record = nullptr);
+
+// By position, a stable sort.
+void sortVS(const ArrayOf<VSInfo>& pairings);
 
 }  // namespace match

@@ -37,7 +37,7 @@ void MatchModel::getVSListByFinalNum(MatchFinalCat stage, engine::Array* out) co
     out->removeAllObjects();
     if (stage < m_config->getMatching(false)) return;
     ArrayOf<VSInfo> list = m_pairings.filter([=](VSInfo* pairing) { return pairing->finalNum == stage; });
-    list.sort([](VSInfo* a, VSInfo* b) { return a->mid < b->mid; });
+    sortVS(list);
     out->addObjectsFromArray(list);
 }
 

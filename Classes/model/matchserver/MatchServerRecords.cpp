@@ -23,7 +23,7 @@ void CrossUser::parse(JsonView json) {
 
 void CrossChampion::parse(JsonView json) {
     player = match::VSPlayer::create();
-    player->oppDesp->parse(json["disp"]);
+    match::parseOppDesp(json["disp"], player->oppDesp);
     for (JsonView place : json["detail"].elements()) player->formation.add(match::FormationInfo::create(place));
     json.read("same", same);
     json.read("server", server);
