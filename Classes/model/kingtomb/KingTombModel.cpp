@@ -9,6 +9,23 @@
 
 using namespace kingTomb;
 
+namespace {
+
+// Replaces the list by the records of the array. True when it grew.
+template <class Record>
+bool refill(const ArrayOf<Record>& list, const Json::Value& array) {
+    const unsigned before = list.size();
+    list.clear();
+    for (JsonView element : JsonView(array).elements()) {
+        Record* record = Record::create();
+        record->parse(element);
+        list.add(record);
+    }
+    return list.size() > before;
+}
+
+}  // namespace
+
 bool KingTombModel::init() {
     m_tombs.clear();
     m_vipRows = readRecordsById<kingTombVipInfo>("data/vip_KingTomb");
@@ -72,12 +89,7 @@ void KingTombModel::syncLog() {
 
 void KingTombModel::parseOccupyList(const Json::Value& list) {
     m_listSync = serverTime();
-    m_tombs.clear();
-    for (JsonView element : JsonView(list).elements()) {
-        kingTombInfo* tomb = kingTombInfo::create();
-        tomb->parse(element);
-        m_tombs.add(tomb);
-    }
+    refill(m_tombs, list);
     postNotification("kingtomblist_get");
 }
 
@@ -125,14 +137,7 @@ bool KingTombModel::isSeleteUser(unsigned uid) const {
 
 void KingTombModel::parseAssistBonusList(const Json::Value& list) {
     m_assistBonusSync = serverTime();
-    const unsigned before = m_assistBonuses.size();
-    m_assistBonuses.clear();
-    for (JsonView element : JsonView(list).elements()) {
-        AssistBonusInfo* bonus = AssistBonusInfo::create();
-        bonus->parse(element);
-        m_assistBonuses.add(bonus);
-    }
-    m_newAssistBonus = m_assistBonuses.size() > before;
+    m_newAssistBonus = refill(m_assistBonuses, list);
     postNotification("kingtomb get assist bonus list");
 }
 
@@ -152,14 +157,7 @@ void KingTombModel::getAssistBonusList(engine::Array* out) const { fillArray(out
 
 void KingTombModel::parseLog(const Json::Value& list) {
     m_logSync = serverTime();
-    const unsigned before = m_log.size();
-    m_log.clear();
-    for (JsonView element : JsonView(list).elements()) {
-        LogInfo* entry = LogInfo::create();
-        entry->parse(element);
-        m_log.add(entry);
-    }
-    m_newLog = m_log.size() > before;
+    m_newLog = refill(m_log, list);
     postNotification("kingtomb get log");
 }
 
