@@ -103,7 +103,6 @@ TEST_F(CrossCup, WatchingAFeederRevealsItsWinnerInTheNextRound) {
     std::vector<unsigned> stages;
     for (match::VSInfo* entry : listed) stages.push_back(entry->finalNum);
     EXPECT_EQ(stages, (std::vector<unsigned>{31, 32, 63, 64, 64})) << "each round under its header";
-    test::passTime(0.1);  // lets the last transfer end
 }
 
 TEST_F(CrossCup, MarksBeyondTheRoundOf64AreKeptForTheDay) {
@@ -157,7 +156,6 @@ TEST_F(CrossCup, CheerCountsAreCachedAndOnlySuccessCounts) {
     cup->setTimes(4);
     feedReply("CrossCup_cheer", "{}", "{'finalNum':8,'mid':1,'times':4}");
     EXPECT_EQ(cup->getmCrossUser()->cheerNum, 34u);
-    test::passTime(0.1);  // lets the last transfer end
 }
 
 TEST_F(CrossCup, RewardsToClaim) {
@@ -212,5 +210,4 @@ TEST_F(CrossCup, DataIsFetchedOnceARoundAndDaily) {
     setClockTo(13, 5, 0, 1);
     cup->initHttpData();
     EXPECT_EQ(server.sent(), (std::vector<std::string>{"CrossCup_init", "CrossCup_init", "CrossCup_init"}));
-    test::passTime(0.1);  // lets the last transfer end
 }

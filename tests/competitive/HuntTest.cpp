@@ -142,5 +142,4 @@ TEST_F(Hunt, TheSoulRoadAsksWhenItOpensAndRanksOnceAnHour) {
     road->rank();
     EXPECT_EQ(server.sent(), (std::vector<std::string>{"SoulRoad_rank", "SoulRoad_rank", "SoulRoad_rank"}))
         << "an hour of another day asks again";
-    test::passTime(0.1);  // lets the last transfer end
 }
