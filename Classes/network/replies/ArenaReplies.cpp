@@ -1,0 +1,43 @@
+#include "model/pvp/PvpModel.h"
+#include "network/Replies.h"
+
+namespace replies {
+namespace {
+
+PvpModel* arena() { return models()->getPvpModel(); }
+
+void pvpInit(JsonView, JsonView data) { arena()->onInitComplete(data["challenge"].value(), data.value()); }
+void pvpInfo(JsonView, JsonView data) { arena()->onInfoComplete(data["challenge"].value()); }
+void pvpTargets(JsonView, JsonView data) { arena()->onTargetsComplete(data.value()); }
+
+void setGrade(JsonView data) { arena()->setGrade(static_cast<std::uint16_t>(data["grade"].asUInt())); }
+
+// A lost fight leaves the record as it was.
+void chPvpTarget(JsonView args, JsonView data) {
+    setGrade(data);
+    JsonView challenge = arena()->getGrade() != 0 ? data["challenge"] : JsonView();
+    arena()->onChallengeTargetComplete(args["uuid"].asUInt(), challenge.value(), data.value());
+}
+
+void chPvpNPC(JsonView args, JsonView data) {
+    setGrade(data);
+    arena()->onChallengeNpcComplete(args["uuid"].asUInt());
+}
+
+void chPvpBoss(JsonView args, JsonView data) {
+    setGrade(data);
+    arena()->onChallengeBossComplete(args["uuid"].asUInt());
+}
+
+void getPvpAward(JsonView args, JsonView) {
+    arena()->drawAward(args["uuid"].asUInt(), arena()->getAward(args["reward"].asUInt()));
+}
+
+const RequestRows kRequests{
+    {"Challenge_init", pvpInit},          {"Challenge_info", pvpInfo},          {"Challenge_targets", pvpTargets},
+    {"Challenge_challenge", chPvpTarget}, {"Challenge_challengeNpc", chPvpNPC}, {"Challenge_challengeBoss", chPvpBoss},
+    {"Challenge_getReward", getPvpAward},
+};
+
+}  // namespace
+}  // namespace replies
