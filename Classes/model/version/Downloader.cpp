@@ -30,6 +30,12 @@ struct Downloader::State {
 struct Downloader::Job {
     std::string remoteURL, localURL, md5;
     std::size_t size;
+    bool resume;
+
+    bool isInPlace() const {
+        std::optional<std::string> bytes = engine::readFile(localURL);
+        return bytes && bytes->size() == size && ::md5(*bytes) == md5;
+    }
 };
 
 struct Downloader::Outcome {
@@ -57,8 +63,8 @@ unsigned Downloader::getWaitingCount() const { return m_state->waiting; }
 
 void Downloader::addFile(version::FileInfo* file) {
     ++m_state->waiting;
-    auto job = std::make_shared<Job>(
-        Job{file->getRemoteURL(), file->getLocalURL(), file->getMD5(), static_cast<std::size_t>(file->getSize())});
+    auto job = std::make_shared<Job>(Job{file->getRemoteURL(), file->getLocalURL(), file->getMD5(),
+                                         static_cast<std::size_t>(file->getSize()), file->getResume()});
     auto outcome = std::make_shared<Outcome>();
     m_worker->submit([state = m_state, job, outcome] { fetch(*state, *job, *outcome); },
                      [state = m_state, file = engine::RefPtr(file), outcome] {
@@ -72,6 +78,11 @@ void Downloader::addFile(version::FileInfo* file) {
 void Downloader::fetch(State& state, const Job& job, Outcome& outcome) {
     --state.waiting;
     state.curSize = 0;
+    // An earlier run may have put it in place without living to record it.
+    if (job.resume && job.isInPlace()) {
+        outcome.done = true;
+        return;
+    }
     const std::string temporary = job.localURL + ".download";
     std::FILE* stream = std::fopen(temporary.c_str(), "wb");
     if (!stream && FileUtil::builddir(temporary)) stream = std::fopen(temporary.c_str(), "wb");

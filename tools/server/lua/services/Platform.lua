@@ -51,12 +51,14 @@ page("Platform_getVersion", "^/version%.php$", function()
     return protocol.plain({ version = shell.version:match("^(.*)%."), res = shipped.res or "0", folder = "resources" })
 end)
 
--- "/resources/VERSION.RES/FILE"
-page("Platform_getResource", "^/resources/[^/]+/(.+)$", function(_, name)
+-- "/resources/VERSION.RES/FILE"; the file list first, so that it has a name of its own.
+local function serveResource(_, name)
     local bytes = shell.readFile(resourceFolder(), name)
     if not bytes then return { status = 404, body = "No such file." } end
     return { body = bytes, type = "application/octet-stream" }
-end)
+end
+page("Platform_getFileVersion", "^/resources/[^/]+/(platform/version%.txt%.varne)$", serveResource)
+page("Platform_getResource", "^/resources/[^/]+/(.+)$", serveResource)
 
 page("Platform_getPackURL", "^/download%.php$", function()
     return protocol.plain({ url = tables.row("platform/config", "checkVersionUrl").value .. "/download.html" })
