@@ -99,6 +99,14 @@ TEST_F(Update, ReplacesATableAndAScriptThatTheGameThenUses) {
     play("equal(helpers.sent('Platform_getResource'), 2)");
 }
 
+TEST_F(Update, NewContentAtMidnightLogsThePlayerOutToFetchIt) {
+    play("login()");
+    offerNewerVersion();
+    play("server.advance(12 * 3600) wait(70) waitFor{containing = 'has been updated'} tap('onOk')");
+    play("waitFor('Enter the Vale anew') equal(helpers.sent('System_init'), 1)");
+    EXPECT_EQ(stored("res"), "2");
+}
+
 TEST_F(Update, AsksBeforeUsingMobileData) {
     offerNewerVersion();
     play("device({network = 2}) skipSplash() waitFor{containing = 'mobile data'} tap('onCancel') waitFor('m_pRetry')");
