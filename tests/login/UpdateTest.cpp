@@ -44,6 +44,7 @@ public:
               engine::replaceAll(sourceOf(kTextTable), kOldEnter + std::string("\n"), kNewEnter + std::string("\n")));
         write(sources + "app/scripts/init.lua", sourceOf("app/scripts/init.lua") + "\nCONTENT_NOTE = 'fresh'\n");
         write(sources + "update/platform/version.json", R"({"res": "2"})");
+        write(sources + "update/notes/two words.txt", "fetched under its own name");
         std::string command =
             fmt::format("'{}tarv-pack' '{}' '{}' >/dev/null", engine::executableFolder(), sources, resources());
         ASSERT_EQ(std::system(command.c_str()), 0);
@@ -88,15 +89,27 @@ private:
 TEST_F(Update, ReplacesATableAndAScriptThatTheGameThenUses) {
     offerNewerVersion();
     play("skipSplash() waitFor('Enter the Vale anew')");
-    play("equal(helpers.sent('Platform_getFileVersion'), 1) equal(helpers.sent('Platform_getResource'), 2)");
+    play("equal(helpers.sent('Platform_getFileVersion'), 1) equal(helpers.sent('Platform_getResource'), 3)");
     EXPECT_EQ(scriptGlobal("CONTENT_NOTE"), "fresh");
     EXPECT_EQ(stored("res"), "2");
     EXPECT_EQ(stored("updating_res"), "");
     EXPECT_EQ(engine::readFile(downloaded(kPackedTexts)), engine::readFile(resources() + kPackedTexts));
+    EXPECT_EQ(engine::readFile(downloaded("notes/two words.txt")), "fetched under its own name");
 
     // Once in place, nothing is fetched again.
     play("post('logout Succeed') waitFor('Enter the Vale anew')");
-    play("equal(helpers.sent('Platform_getResource'), 2)");
+    play("equal(helpers.sent('Platform_getResource'), 3)");
+}
+
+TEST_F(Update, ANewAppStartsAgainFromItsOwnFiles) {
+    write(downloaded(kPackedTexts), "left by the app before");
+    VersionModel* model = VersionModel::sharedVersionModel();
+    model->setItem("version", "0.9");
+    model->setItem("res", "5");
+    VersionModel::purgeVersionModel();
+    EXPECT_EQ(stored("version"), "1.0");
+    EXPECT_EQ(stored("res"), "1");
+    EXPECT_FALSE(fs::exists(downloaded(kPackedTexts)));
 }
 
 TEST_F(Update, NewContentAtMidnightLogsThePlayerOutToFetchIt) {
