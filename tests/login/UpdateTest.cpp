@@ -120,6 +120,15 @@ TEST_F(Update, NewContentAtMidnightLogsThePlayerOutToFetchIt) {
     EXPECT_EQ(stored("res"), "2");
 }
 
+TEST_F(Update, AFileThatTheServerNoLongerHasCountsAsDone) {
+    packNewerVersion();
+    fs::remove(resources() + "scripts/init.lua.varne");
+    play(fmt::format("server.control('resources', {{folder = '{}'}})", resources()));
+    play("skipSplash() waitFor('Enter the Vale anew')");
+    EXPECT_EQ(stored("res"), "2");
+    EXPECT_EQ(scriptGlobal("CONTENT_NOTE"), "");
+}
+
 TEST_F(Update, AsksBeforeUsingMobileData) {
     offerNewerVersion();
     play("device({network = 2}) skipSplash() waitFor{containing = 'mobile data'} tap('onCancel') waitFor('m_pRetry')");
@@ -165,6 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
                                           bytes = engine::readFile(path).value();
                               bytes[0] = static_cast<char>(~bytes[0]);
                               Update::write(path, bytes);
+                          }},
+                    Fault{"ServerError", "(error 500)",
+                          [](Update& update) {
+                              update.offerNewerVersion();
+                              update.play("server.next('Platform_getResource', {status = 500})");
                           }},
                     Fault{"CutTransfer", "could not be fetched",
                           [](Update& update) {
