@@ -9,4 +9,5 @@ assert(percent > 0 and percent < 100, "the update should be under way, at " .. p
 local out = assert(io.open(os.getenv("TARV_FIRST_COUNT"), "w"))
 out:write(helpers.sent("Platform_getResource"))
 out:close()
-os.exit(0)
+local pid = io.open("/proc/self/stat"):read("*l"):match("^%d+")
+os.execute("kill -KILL " .. pid)

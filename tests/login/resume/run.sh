@@ -11,4 +11,7 @@ for n in $(seq 1 400); do echo "page $n of the new chronicle" >"$work/sources/up
 "$(dirname "$1")/tarv-pack" "$work/sources" "$work/resources" >/dev/null
 export TARV_NEW_RESOURCES="$work/resources/" TARV_FIRST_COUNT="$work/first-count"
 export TARV_DOWNLOADS="$work/data/game/Resources/1.0/"
-for run in first second; do "$1" --data "$work/data" "$here/$run.lua"; done
+status=0
+"$1" --data "$work/data" "$here/first.lua" || status=$?
+[[ $status == 137 ]] || { echo "the first run should have been killed, not ended with $status"; exit 1; }
+"$1" --data "$work/data" "$here/second.lua"
