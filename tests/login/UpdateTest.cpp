@@ -147,13 +147,16 @@ TEST_F(Update, ANewAppIsOnlyPointedAt) {
 struct Fault {
     const char* name;
     const char* message;
-    std::function<void(Update&)> cause;
+    const char* scenario = "";                 // run before the update
+    std::function<void(Update&)> change = {};  // of the offered version
 };
 
 class UpdateFault : public Update, public testing::WithParamInterface<Fault> {};
 
 TEST_P(UpdateFault, StopsTheUpdateAndLeavesTheOldFilesPlayable) {
-    GetParam().cause(*this);
+    offerNewerVersion();
+    if (GetParam().change) GetParam().change(*this);
+    play(GetParam().scenario);
     play("skipSplash()");
     expectStoppedWith(GetParam().message);
 }
@@ -167,51 +170,29 @@ void addToList(Update& update, const std::string& row) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, UpdateFault,
-    testing::Values(Fault{"WrongMd5", "came damaged",
+    testing::Values(Fault{"WrongMd5", "came damaged", "",
                           [](Update& update) {
-                              update.offerNewerVersion();
                               std::string path = update.resources() + kPackedTexts,
                                           bytes = engine::readFile(path).value();
                               bytes[0] = static_cast<char>(~bytes[0]);
                               Update::write(path, bytes);
                           }},
-                    Fault{"ServerError", "(error 500)",
+                    Fault{"ServerError", "(error 500)", "server.next('Platform_getResource', {status = 500})"},
+                    Fault{"CutTransfer", "could not be fetched", "server.next('Platform_getResource', {drop = true})"},
+                    // A file where the folder of the tables would go.
+                    Fault{"FullDisk", "could not be saved", "",
+                          [](Update&) { Update::write(Update::downloaded("data"), "in the way"); }},
+                    Fault{"NameOutsideTheFolder", "list of new content", "",
                           [](Update& update) {
-                              update.offerNewerVersion();
-                              update.play("server.next('Platform_getResource', {status = 500})");
-                          }},
-                    Fault{"CutTransfer", "could not be fetched",
-                          [](Update& update) {
-                              update.offerNewerVersion();
-                              update.play("server.next('Platform_getResource', {drop = true})");
-                          }},
-                    Fault{"FullDisk", "could not be saved",
-                          [](Update& update) {
-                              update.offerNewerVersion();
-                              // A file where the folder of the tables would go.
-                              Update::write(Update::downloaded("data"), "in the way");
-                          }},
-                    Fault{"NameOutsideTheFolder", "list of new content",
-                          [](Update& update) {
-                              update.offerNewerVersion();
                               addToList(update, fmt::format("../escape.txt\t{}\t4", md5("gone")));
                               Update::write(update.resources() + "../escape.txt", "gone");
                           }},
-                    Fault{"BackslashName", "list of new content",
-                          [](Update& update) {
-                              update.offerNewerVersion();
-                              addToList(update, fmt::format("data\\x.txt\t{}\t4", md5("gone")));
-                          }},
+                    Fault{"BackslashName", "list of new content", "",
+                          [](Update& update) { addToList(update, fmt::format("data\\x.txt\t{}\t4", md5("gone"))); }},
                     Fault{"UnreadableList", "list of new content",
-                          [](Update& update) {
-                              update.offerNewerVersion();
-                              update.play("server.next('Platform_getFileVersion', {body = 'not a list'})");
-                          }},
+                          "server.next('Platform_getFileVersion', {body = 'not a list'})"},
                     Fault{"UnreadableVersion", "cannot be read",
-                          [](Update& update) {
-                              update.offerNewerVersion();
-                              update.play("server.next('Platform_getVersion', {body = '<html>Sign in</html>'})");
-                          }}),
+                          "server.next('Platform_getVersion', {body = '<html>Sign in</html>'})"}),
     [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
 
 }  // namespace
