@@ -44,7 +44,8 @@ std::int64_t storedVersion(const std::optional<std::string>& text) {
 }
 
 bool isMd5(std::string_view text) {
-    return text.size() == 32 && std::ranges::all_of(text, [](char c) { return std::isxdigit(c) && !std::isupper(c); });
+    return text.size() == 32 &&
+           std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) && !std::isupper(c); });
 }
 
 // The rows of a file list, or nothing when it cannot be read or names a file outside the download folder.

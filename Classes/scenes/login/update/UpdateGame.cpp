@@ -55,7 +55,9 @@ bool UpdateGame::init(LoginDelegate* delegate) {
     return true;
 }
 
-UpdateGame::~UpdateGame() { m_versionModel->removeAllObservers(this); }
+UpdateGame::~UpdateGame() {
+    if (m_versionModel) m_versionModel->removeAllObservers(this);
+}
 
 void UpdateGame::createDownLoader() {
     m_downloaderA = std::make_unique<Downloader>();
