@@ -17,8 +17,14 @@ foreach(secret TARV_TABLE_KEY TARV_LAYOUT_KEY TARV_SCRIPT_KEY TARV_SHARE_SALT)
 endforeach()
 
 set(TARV_TEST_SERVER_URL "" CACHE STRING "The game server to use when a file named test is among the content")
+option(TARV_PLAIN_HTTP_UPDATES "Let the resource update use plain http to other machines than this one" OFF)
 option(TARV_DEBUG_PANEL "Build the in-game debug panel" OFF)
 
 # One generated file holds the values, so that the compiler cache serves every other.
 set(TARV_SETTINGS_SOURCE ${PROJECT_BINARY_DIR}/generated/BuildSettings.cpp)
+if(TARV_PLAIN_HTTP_UPDATES)
+    set(TARV_PLAIN_HTTP_UPDATES_VALUE true)
+else()
+    set(TARV_PLAIN_HTTP_UPDATES_VALUE false)
+endif()
 configure_file(cmake/BuildSettings.cpp.in ${TARV_SETTINGS_SOURCE} @ONLY)

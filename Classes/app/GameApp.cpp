@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "model/platform/AnalyticsManager.h"
 #include "model/platform/PlatformManager.h"
+#include "model/version/VersionModel.h"
 #include "utils/Lang.h"
 #include "utils/Notification.h"
 #include "utils/SystemUtil.h"
@@ -51,6 +52,8 @@ bool GameApp::applicationDidFinishLaunching() {
 }
 
 void GameApp::initApp() {
+    VersionModel::setStoragePath(engine::FileUtils::shared().getWritablePath() + "Resources/");
+    VersionModel::sharedVersionModel();
     AnalyticsManager::sharedAnalyticsManager();
     PlatformManager::sharedPlatformManager();
     GameManager::sharedGameManager()->initScriptEngine();

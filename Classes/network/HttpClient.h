@@ -86,6 +86,7 @@ private:
 
     void upload(HttpRequest* request, const std::string& bytes);
     void getPage(const std::string& url, const char* method, ReplyCallback callback, ResponseType type);
+    void getUpdatePage(const std::string& url, const char* method, ReplyCallback callback);
     void onHttpRequestCompleted(engine::HttpRequest* sent, const engine::TransferResult& result);
     void onFailure(HttpRequest* request);
     void onBody(HttpRequest* request, std::string_view body);

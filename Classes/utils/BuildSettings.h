@@ -9,5 +9,6 @@ extern const char* const kLayoutKey;
 extern const char* const kScriptKey;
 extern const char* const kShareSalt;
 extern const char* const kTestServerUrl;  // empty for none
+extern const bool kPlainHttpUpdates;      // the resource update may use plain http beyond this machine
 
 }  // namespace build

@@ -12,6 +12,7 @@ HttpAgent::~HttpAgent() { m_transfer->abort(); }
 void HttpAgent::send(HttpRequest* request) {
     TransferOptions options = m_defaults;
     options.url = request->getUrl();
+    options.httpsUnlessLoopback = request->getHttpsUnlessLoopback();
     if (request->getRequestType() == HttpRequest::kHttpPost) options.postBody = request->getRequestData();
 
     auto result = std::make_shared<TransferResult>();

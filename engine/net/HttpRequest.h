@@ -24,12 +24,17 @@ public:
     int getRequestDataSize() const { return static_cast<int>(m_body.size()); }
     void setRequestData(std::string bytes) { m_body = std::move(bytes); }
 
+    // Plain http only to this machine, also after a redirect.
+    bool getHttpsUnlessLoopback() const { return m_httpsUnlessLoopback; }
+    void setHttpsUnlessLoopback(bool only) { m_httpsUnlessLoopback = only; }
+
     const ResponseCallback& getResponseCallback() const { return m_onResponse; }
     void setResponseCallback(ResponseCallback callback) { m_onResponse = std::move(callback); }
 
 private:
     std::string m_url, m_body;
     HttpRequestType m_type = kHttpUnkown;
+    bool m_httpsUnlessLoopback = false;
     ResponseCallback m_onResponse;
 };
 

@@ -32,13 +32,37 @@ CurlList currentRoute() {
     return listOf({route});
 }
 
-std::size_t appendBody(char* bytes, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, size * count);
-    return size * count;
+// What the callbacks of one transfer share.
+struct Receiver {
+    const TransferOptions& options;
+    std::string& body;
+    const std::atomic<bool>& aborted;
+};
+
+std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* data) {
+    auto* receiver = static_cast<Receiver*>(data);
+    std::string_view chunk(bytes, size * count);
+    if (!receiver->options.onData) {
+        receiver->body.append(chunk);
+    } else if (!receiver->options.onData(chunk)) {
+        return 0;
+    }
+    return chunk.size();
 }
 
-int checkAborted(void* aborted, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return *static_cast<std::atomic<bool>*>(aborted);
+int onProgress(void* data, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+    auto* receiver = static_cast<Receiver*>(data);
+    if (receiver->options.onProgress) receiver->options.onProgress(static_cast<double>(received));
+    return receiver->aborted;
+}
+
+bool isPlainHttp(const std::string& url) { return url.starts_with("http:") && !isLoopbackUrl(url); }
+
+// A redirect from this machine may still lead to plain http elsewhere.
+bool leftForPlainHttp(CURL* curl) {
+    char* url = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &url);
+    return url && isPlainHttp(url);
 }
 
 std::string cookiesOf(CURL* curl) {
@@ -68,10 +92,12 @@ void saveChangedCookies(CURL* curl, const std::string& file, const std::string& 
 
 void configure(CURL* curl, const TransferOptions& options) {
     curl_easy_setopt(curl, CURLOPT_URL, options.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    bool httpsOnly = options.httpsUnlessLoopback && !isLoopbackUrl(options.url);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, httpsOnly ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, options.url.starts_with("https:") ? "https" : "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR,
+                     httpsOnly || options.url.starts_with("https:") ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -104,11 +130,12 @@ TransferResult Transfer::perform(const TransferOptions& options) {
     configure(m_curl, options);
     if (options.postBody) curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, postHeaders.get());
     curl_easy_setopt(m_curl, CURLOPT_CONNECT_TO, connectTo.get());
-    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &result.body);
+    Receiver receiver{options, result.body, m_aborted};
+    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, receive);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &receiver);
     curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, checkAborted);
-    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, &m_aborted);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, &receiver);
 
     loadCookies(m_curl, options.cookieFile);
     std::string cookies = cookiesOf(m_curl);
@@ -121,7 +148,9 @@ TransferResult Transfer::perform(const TransferOptions& options) {
     curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &status);
     result.status = static_cast<int>(status);
     result.succeeded = code == CURLE_OK && status / 100 == 2;
-    if (!result.succeeded) {
+    if (code == CURLE_OK && options.httpsUnlessLoopback && leftForPlainHttp(m_curl)) {
+        result = {false, 0, {}, "redirected to plain http"};
+    } else if (!result.succeeded) {
         result.error = code == CURLE_OK ? fmt::format("HTTP status {}", status) : curl_easy_strerror(code);
     }
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,12 @@ struct TransferOptions {
     // Cookies are read from it and written back to it, readable by its owner only. Empty for none.
     std::string cookieFile;
     double connectTimeout = 30, timeout = 60;  // seconds
+    // Plain http only to this machine, also after a redirect; anywhere else https.
+    bool httpsUnlessLoopback = false;
+    // When given, the body goes here instead of into the result, on the transfer's thread; false breaks it off.
+    std::function<bool(std::string_view)> onData;
+    // The bytes received so far, on the transfer's thread.
+    std::function<void(double)> onProgress;
 };
 
 struct TransferResult {

@@ -13,9 +13,10 @@ using namespace engine;
 
 class Http : public testing::Test {
 protected:
-    void send(const std::string& url, std::optional<std::string> body = {}) {
+    void send(const std::string& url, std::optional<std::string> body = {}, bool httpsUnlessLoopback = false) {
         auto* request = construct<HttpRequest>();
         request->setUrl(url);
+        request->setHttpsUnlessLoopback(httpsUnlessLoopback);
         request->setRequestType(body ? HttpRequest::kHttpPost : HttpRequest::kHttpGet);
         request->setRequestData(body.value_or(""));
         request->setResponseCallback({agent.get(), [this](HttpRequest*, const TransferResult& result) {
@@ -25,8 +26,9 @@ protected:
         agent->send(request);
     }
 
-    TransferResult fetch(const std::string& url, std::optional<std::string> body = {}) {
-        send(url, std::move(body));
+    TransferResult fetch(const std::string& url, std::optional<std::string> body = {},
+                         bool httpsUnlessLoopback = false) {
+        send(url, std::move(body), httpsUnlessLoopback);
         test::passTime(0);
         return results.back();
     }
@@ -112,6 +114,27 @@ TEST_F(Http, ReroutesAnAddress) {
     });
     Transfer::reroute("127.0.0.1:9", server.address());
     EXPECT_EQ(fetch("http://127.0.0.1:9/").body, "127.0.0.1:9");
+}
+
+TEST_F(Http, KeepsToHttpsBeyondThisMachineWhenAsked) {
+    std::atomic<int> served = 0;
+    test::WebServer server([&served](const httplib::Request& request, httplib::Response& response) {
+        ++served;
+        if (request.path == "/hop") return response.set_redirect("http://updates.example:9/file");
+        response.body = "file";
+    });
+    Transfer::reroute("updates.example:9", server.address());
+    const std::string hop = server.url() + "/hop";
+    EXPECT_EQ(fetch(hop).body, "file");
+
+    EXPECT_TRUE(fetch(server.url() + "/file", {}, true).succeeded);
+    TransferResult redirected = fetch(hop, {}, true);
+    EXPECT_FALSE(redirected.succeeded);
+    EXPECT_EQ(redirected.body, "");
+    EXPECT_THAT(redirected.error, testing::HasSubstr("plain http"));
+    served = 0;
+    EXPECT_THAT(fetch("http://updates.example:9/file", {}, true).error, testing::HasSubstr("Unsupported protocol"));
+    EXPECT_EQ(served, 0);
 }
 
 }  // namespace

@@ -8,3 +8,4 @@ login_scenario(choose_server tarv-drive --platform user=LocalAccount account/cho
 login_scenario(guest tarv-drive --platform user=LocalAccount account/guest.lua)
 login_scenario(broken_plugin tarv-drive --platform user=Missing account/broken_plugin.lua)
 login_scenario(restart ${CMAKE_CURRENT_SOURCE_DIR}/login/restart/run.sh $<TARGET_FILE:tarv-drive>)
+login_scenario(resume ${CMAKE_CURRENT_SOURCE_DIR}/login/resume/run.sh $<TARGET_FILE:tarv-drive>)

@@ -44,13 +44,21 @@ TEST(Pack, RangesRepeatARecipe) {
 
 TEST(Pack, WritesOnlyWhatChangedAndRemovesOnlyItsOwnStaleFiles) {
     test::Sources sources{{"a/one.txt", "1"}, {"a/two.txt", "2"}, {"a/p.recipe", "p.png bar size=20"}};
-    EXPECT_EQ(test::pack(sources).messages, "3 written, 0 removed\n");
+    EXPECT_EQ(test::pack(sources).messages, "4 written, 0 removed\n");
     EXPECT_EQ(test::pack(sources).messages, "");
+    // The resource update's list of every file, with its md5 and size.
+    std::string list = packed("platform/version.txt.varne").value_or("");
+    const auto& files = CSVDecoder::createWithBuffer(list.data(), static_cast<unsigned>(list.size()))->getData();
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[0].text(0), "one.txt");
+    EXPECT_EQ(files[0].text(1), md5("1"));
+    EXPECT_EQ(files[2].text(0), "two.txt");
+    EXPECT_EQ(files[2].asInt(2), 1);
 
     ASSERT_TRUE(engine::writeFileAtomically(test::packedFolder() + "foreign.txt", "kept"));
     sources.erase("a/two.txt");
     sources["a/p.recipe"] = "p.png bar size=30";
-    EXPECT_EQ(test::pack(sources).messages, "1 written, 1 removed\n");
+    EXPECT_EQ(test::pack(sources).messages, "2 written, 1 removed\n");
     EXPECT_EQ(packed("two.txt"), std::nullopt);
     EXPECT_EQ(packed("foreign.txt"), "kept");
 

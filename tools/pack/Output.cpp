@@ -62,6 +62,19 @@ void Output::insert(const std::string& path, File file) {
     m_files.emplace(path, std::move(file));
 }
 
+std::vector<std::string> Output::paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, file] : m_files) paths.push_back(path);
+    return paths;
+}
+
+std::string Output::bytesOf(const std::string& path) const {
+    const File& file = m_files.at(path);
+    if (file.bytes) return *file.bytes;
+    if (auto bytes = engine::readFile(m_folder + path)) return *bytes;
+    throw std::runtime_error("cannot read " + m_folder + path);
+}
+
 bool Output::isOnDisk(const std::string& path) const { return fs::is_regular_file(m_folder + path); }
 
 void Output::write(const std::string& path, const std::string& bytes) const {

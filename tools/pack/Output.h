@@ -29,6 +29,9 @@ public:
     // Adds those files as they are.
     void keep(const Place& origin, const std::string& stamp);
     bool contains(const std::string& path) const { return m_files.contains(path); }
+    // Every path added so far, in order, and what each will hold.
+    std::vector<std::string> paths() const;
+    std::string bytesOf(const std::string& path) const;
 
     // Writes what changed, and removes what an earlier run wrote and this one did not add.
     Changes commit() const;

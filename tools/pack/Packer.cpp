@@ -1,5 +1,6 @@
 #include "tools/pack/Packer.h"
 
+#include "tools/pack/FileList.h"
 #include "tools/pack/RecipeLine.h"
 #include "tools/pack/Renderer.h"
 #include "tools/pack/Scripts.h"
@@ -19,6 +20,7 @@ public:
         m_problems.attempt([&] { m_tables.write(m_output); });
         Renderer(m_options.cacheFolder, m_options.jobs).render(m_recipes, m_output, m_problems);
         m_layouts.write(m_tables, m_output, m_problems);
+        if (m_problems.messages().empty()) m_problems.attempt([&] { addFileList(m_output); });
 
         for (const std::string& message : m_problems.messages()) fmt::print(stderr, "error: {}\n", message);
         if (!m_problems.messages().empty()) return false;

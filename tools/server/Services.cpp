@@ -92,6 +92,7 @@ void openShell(lua_State* state, const Options& options) {
     setField(state, "dataFolder", options.dataFolder);
     setField(state, "contentFolder", options.contentFolder);
     setField(state, "scriptFolder", options.scriptFolder);
+    setField(state, "resourceFolder", options.resourceFolder);
     setField(state, "version", build::kVersion);
     setField(state, "shareSalt", build::kShareSalt);
     setField(state, "time", options.time);

@@ -13,6 +13,8 @@ namespace server {
 
 struct Options {
     std::string dataFolder, contentFolder, scriptFolder;
+    // Packed content of a newer resource version to offer; empty for none.
+    std::string resourceFolder;
     // Stops the clock there; only the controls move it then.
     std::optional<std::int64_t> time;
     std::optional<unsigned> seed;

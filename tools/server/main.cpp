@@ -52,7 +52,7 @@ void serve(const server::Options& options, int wantedPort) {
 
 int main(int argc, char** argv) {
     std::string build = engine::executableFolder() + "../";
-    server::Options options{build + "server-data", build + "content", build + "server", {}, {}};
+    server::Options options{build + "server-data", build + "content", build + "server", {}, {}, {}};
     int port = kPortInContent;
 
     CLI::App app("The local game, platform and download server of Tarv.");
@@ -61,10 +61,13 @@ int main(int argc, char** argv) {
     app.add_option("--data", options.dataFolder, "Folder of the saved players");
     app.add_option("--content", options.contentFolder, "Folder of the packed content")->check(CLI::ExistingDirectory);
     app.add_option("--scripts", options.scriptFolder, "Folder of the services")->check(CLI::ExistingDirectory);
+    app.add_option("--resources", options.resourceFolder, "Packed content of a newer resource version to offer")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--time", options.time, "Stop the clock at this Unix time");
     app.add_option("--seed", options.seed, "Seed of all chance");
     CLI11_PARSE(app, argc, argv);
     for (std::string* folder : {&options.dataFolder, &options.contentFolder, &options.scriptFolder}) *folder += '/';
+    if (!options.resourceFolder.empty()) options.resourceFolder += '/';
 
     try {
         serve(options, port);

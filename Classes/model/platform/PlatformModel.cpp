@@ -29,13 +29,25 @@ bool PlatformModel::init() {
 }
 
 void PlatformModel::loadData() {
-    m_recharges = readRecords<RechargeInfo>("platform/recharge");
-    m_config.load(readTable("platform/config"));
+    parseRechargeList();
+    parseConfig();
+    parseDeveloperInfo();
+    loadAnalyticsData();
+    loadAdsData();
+}
+
+void PlatformModel::parseRechargeList() { m_recharges = readRecords<RechargeInfo>("platform/recharge"); }
+
+void PlatformModel::parseConfig() { m_config.load(readTable("platform/config")); }
+
+void PlatformModel::parseDeveloperInfo() {
     for (const TableRow& row : readTable("platform/parameter")) m_parameter[row.text(0)] = row.text(1);
     m_parameter["cookie"] = HttpClient::cookieFile();
-    m_analytics = readTexts("platform/analytics");
-    m_ads = readTexts("platform/ads");
 }
+
+void PlatformModel::loadAnalyticsData() { m_analytics = readTexts("platform/analytics"); }
+
+void PlatformModel::loadAdsData() { m_ads = readTexts("platform/ads"); }
 
 bool PlatformModel::getSettingVisibleByIndex(std::uint8_t index) const {
     return (static_cast<unsigned>(m_config.getSettingConfig()) >> std::min<unsigned>(index, 31) & 1) == 0;

@@ -47,6 +47,11 @@ public:
 
 private:
     void loadData();
+    void parseRechargeList();
+    void parseConfig();
+    void parseDeveloperInfo();
+    void loadAnalyticsData();
+    void loadAdsData();
     void addMyServer(platform::ServerInfo* server);
 
     platform::PlatformConfig m_config;

@@ -3,6 +3,7 @@
 #include "model/platform/PlatformModel.h"
 #include "network/HttpClient.h"
 #include "network/json_serializer.h"
+#include "utils/BuildSettings.h"
 #include "utils/Query.h"
 
 namespace {
@@ -23,20 +24,28 @@ void HttpClient::getPage(const std::string& url, const char* method, ReplyCallba
     doRequset(url, std::move(callback), true, "Platform", method, json_serializer(), true, type);
 }
 
+// They bring what replaces scripts and settings.
+void HttpClient::getUpdatePage(const std::string& url, const char* method, ReplyCallback callback) {
+    HttpRequest* request =
+        doRequset(url, std::move(callback), true, "Platform", method, json_serializer(), true, kResponseRaw, false);
+    request->setHttpsUnlessLoopback(!build::kPlainHttpUpdates);
+    doRequset(request);
+}
+
 void HttpClient::getServerList(ReplyCallback callback) {
     getPage(checkVersionPage("server.php"), "getServerList", callback, kResponseRaw);
 }
 
 void HttpClient::getVersion(ReplyCallback callback) {
-    getPage(checkVersionPage("version.php"), "getVersion", callback, kResponseRaw);
+    getUpdatePage(checkVersionPage("version.php"), "getVersion", callback);
 }
 
 void HttpClient::getFileUrl(ReplyCallback callback) {
-    getPage(checkVersionPage("download.php"), "getPackURL", callback, kResponseRaw);
+    getUpdatePage(checkVersionPage("download.php"), "getPackURL", callback);
 }
 
 void HttpClient::getFileVersion(ReplyCallback callback, const std::string& url) {
-    getPage(url, "getFileVersion", callback, kResponseRaw);
+    getUpdatePage(url, "getFileVersion", callback);
 }
 
 void HttpClient::getMyServerList(const std::string& query, ReplyCallback callback) {

@@ -4,7 +4,7 @@
 #include "model/platform/AnalyticsManager.h"
 #include "model/platform/PlatformManager.h"
 #include "model/pve/PveModel.h"
-// TODO(VersionModel): #include "model/version/VersionModel.h"
+#include "model/version/VersionModel.h"
 #include "network/HttpClient.h"
 #include "network/HttpHandler.h"
 #include "scenes/game/Game.h"
@@ -28,9 +28,7 @@ void Game::startUpdateCountDown() {
     serverTimers()->scheduleOnce({this, &Game::updateGame}, float(TimeUtil::getTimeDiffToTomorrow(now) + spread));
 }
 
-void Game::updateGame(float) {
-    // TODO(VersionModel): VersionModel::sharedVersionModel()->checkResVersion();
-}
+void Game::updateGame(float) { VersionModel::sharedVersionModel()->checkResVersion(); }
 
 void Game::doUpdateGame(engine::Bool* newResources) {
     if (!newResources) return;

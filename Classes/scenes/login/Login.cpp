@@ -14,6 +14,7 @@
 #include "network/HttpClient.h"
 #include "scenes/login/selectserver/SelectServer.h"
 #include "scenes/login/systemmaintain/SystemMaintain.h"
+#include "scenes/login/update/UpdateGame.h"
 #include "utils/Lang.h"
 #include "utils/VersionUtil.h"
 
@@ -111,8 +112,7 @@ void Login::LoginPlatformCallBack(JsonView, JsonView reply) {
 void Login::showInfo(LoginPage page) {
     m_pContainer->removeAllChildren();
     if (page == kLoginPageUpdate) {
-        // TODO(UpdateGame): the update page goes here, and makes this call when it is done.
-        showInfo(kLoginPageSelectServer);
+        m_pContainer->addChild(UpdateGame::create(this));
     } else if (page == kLoginPageSelectServer) {
         m_pContainer->addChild(SelectServer::create(this));
     }

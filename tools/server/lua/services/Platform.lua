@@ -35,9 +35,30 @@ end
 
 page("Platform_getServerList", "^/server%.php$", function() return protocol.plain(SERVERS) end)
 
+-- The packed content of a newer resource version, when one is served; otherwise the game's own.
+local resources = { folder = shell.resourceFolder ~= "" and shell.resourceFolder or nil }
+
+function protocol.controls.resources(args)
+    resources.folder = args.folder
+end
+
+local function resourceFolder()
+    return resources.folder or shell.contentFolder
+end
+
 page("Platform_getVersion", "^/version%.php$", function()
-    return protocol.plain({ version = shell.version:match("^(.*)%."), res = "0", folder = "resources" })
+    local shipped = json.decode(shell.readFile(resourceFolder(), "platform/version.json") or "{}")
+    return protocol.plain({ version = shell.version:match("^(.*)%."), res = shipped.res or "0", folder = "resources" })
 end)
+
+-- "/resources/VERSION.RES/FILE"; the file list first, so that it has a name of its own.
+local function serveResource(_, name)
+    local bytes = shell.readFile(resourceFolder(), name)
+    if not bytes then return { status = 404, body = "No such file." } end
+    return { body = bytes, type = "application/octet-stream" }
+end
+page("Platform_getFileVersion", "^/resources/[^/]+/(platform/version%.txt%.varne)$", serveResource)
+page("Platform_getResource", "^/resources/[^/]+/(.+)$", serveResource)
 
 page("Platform_getPackURL", "^/download%.php$", function()
     return protocol.plain({ url = tables.row("platform/config", "checkVersionUrl").value .. "/download.html" })

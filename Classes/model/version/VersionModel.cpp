@@ -1,0 +1,219 @@
+#include "model/version/VersionModel.h"
+
+#include <algorithm>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Files.h"
+#include "model/DataManager.h"
+#include "model/platform/PlatformModel.h"
+#include "model/version/VersionDatabase.h"
+#include "network/HttpClient.h"
+#include "utils/CSVDecoder.h"
+#include "utils/Crypto.h"
+#include "utils/FileUtil.h"
+#include "utils/Format.h"
+#include "utils/Lang.h"
+#include "utils/Query.h"
+#include "utils/SystemUtil.h"
+#include "utils/VersionUtil.h"
+
+using version::FileInfo;
+
+namespace {
+
+constexpr const char* kResKey = "res";
+constexpr const char* kVersionKey = "version";
+constexpr const char* kUpdatingResKey = "updating_res";
+constexpr const char* kFileList = "platform/version.txt";
+constexpr const char* kShippedVersion = "platform/version.json";
+constexpr std::size_t kLongestNumber = 18;
+
+std::string storageRoot, downloadRoot;
+
+// Resource versions and sizes are plain decimal numbers.
+std::optional<std::int64_t> decimal(std::string_view text) {
+    if (text.empty() || text.size() > kLongestNumber ||
+        !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    return engine::toInt64(text);
+}
+
+// A stored one, 0 when there is none.
+std::int64_t storedVersion(const std::optional<std::string>& text) {
+    return text ? decimal(std::string_view(*text)).value_or(0) : 0;
+}
+
+bool isMd5(std::string_view text) {
+    return text.size() == 32 &&
+           std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) && !std::isupper(c); });
+}
+
+// The rows of a file list, or nothing when it cannot be read or names a file outside the download folder.
+std::optional<Table> readFileList(std::string_view encrypted) {
+    CSVDecoder* decoder = CSVDecoder::createWithBuffer(encrypted.data(), static_cast<unsigned>(encrypted.size()));
+    if (!decoder || decoder->getHeader() != std::vector<std::string>{"file", "md5", "size"}) return {};
+    Table rows = decoder->takeData();
+    for (const TableRow& row : rows) {
+        if (!engine::joinInside(downloadRoot, row.text(0)) || !isMd5(row.text(1)) || !decimal(row.text(2)) ||
+            row.asInt64(2) > INT32_MAX) {
+            return {};
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+void VersionModel::setStoragePath(const std::string& path) {
+    storageRoot = path;
+    downloadRoot = path + VersionUtil::getShortVersion() + "/";
+    engine::FileUtils& files = engine::FileUtils::shared();
+    std::string contentRoot = files.getContentRoot();
+    std::vector<std::string> paths = files.getSearchPaths(), downloaded;
+    for (const std::string& folder : paths) {
+        if (folder.starts_with('/') && !folder.starts_with(contentRoot)) continue;
+        downloaded.push_back(downloadRoot +
+                             (folder.starts_with(contentRoot) ? folder.substr(contentRoot.size()) : folder));
+    }
+    paths.insert(paths.begin(), downloaded.begin(), downloaded.end());
+    files.setSearchPaths(std::move(paths));
+}
+
+const std::string& VersionModel::getDownloadRoot() { return downloadRoot; }
+
+VersionModel::VersionModel() : m_dbPath(engine::FileUtils::shared().getWritablePath() + "version") {}
+
+VersionModel::~VersionModel() = default;
+
+bool VersionModel::init() {
+    if (getInited()) return true;
+    Model::init();
+    m_db = std::make_unique<VersionDatabase>(m_dbPath);
+    JsonDocument shipped = JsonDocument::parse(engine::FileUtils::shared().getFileData(kShippedVersion).value_or(""));
+    if (!checkInit(shipped)) {
+        FileUtil::removeDirectory(storageRoot);
+        engine::FileUtils::shared().purgeCachedEntries();
+        m_db->dropTable();
+        parseGameVersion(shipped);
+        loadData();
+    }
+    return true;
+}
+
+bool VersionModel::checkInit(JsonView shipped) const {
+    std::optional<std::string> res = getItem(kResKey), version = getItem(kVersionKey);
+    return res && version && *version == VersionUtil::getShortVersion() &&
+           storedVersion(res) >= storedVersion(shipped[kResKey].asText());
+}
+
+void VersionModel::parseGameVersion(JsonView shipped) {
+    setItem(kResKey, std::to_string(storedVersion(shipped[kResKey].asText())));
+    setItem(kVersionKey, VersionUtil::getShortVersion());
+}
+
+// The shipped files, all present.
+void VersionModel::loadData() {
+    m_db->begin();
+    for (const TableRow& row : readTable(kFileList)) {
+        m_db->updateFileInfo(row.text(0), row.text(1), row.asInt(2), FileInfo::kPresent);
+    }
+    m_db->commit();
+}
+
+std::optional<std::string> VersionModel::getItem(const std::string& key) const { return m_db->getItem(key); }
+
+void VersionModel::setItem(const std::string& key, const std::string& value) { m_db->setItem(key, value); }
+
+void VersionModel::removeItem(const std::string& key) { m_db->removeItem(key); }
+
+// The live file stays until a checked copy replaces it, so nothing is deleted here.
+void VersionModel::setFileDownloadStatus(FileInfo* file, std::uint8_t status) {
+    if (!file || file->getDownloadStatus() == status) return;
+    file->setDownloadStatus(status);
+    m_db->updateFileInfo(file->getFile(), file->getMD5(), file->getSize(), status);
+}
+
+void VersionModel::SyncToRemoteVersion() { httpClient()->getVersion({this, &VersionModel::onGetVersion}); }
+
+void VersionModel::onGetVersion(JsonView, JsonView reply) {
+    JsonView data = reply["data"];
+    std::optional<std::int64_t> remote = decimal(std::string_view(data[kResKey].asText()));
+    if (!data[kVersionKey].isString() || !remote) return fail("UpdateVersionError");
+    setSynced();
+    m_remoteRes = std::to_string(*remote);
+    std::string version = data[kVersionKey].asString();
+    const auto* config = models()->getPlatformModel()->getConfig();
+    m_remoteBase = formatText(config->getVersionURL(), data["folder"].asString(), version + "." + m_remoteRes);
+
+    if (version != VersionUtil::getShortVersion()) return postNotification("start force version");
+    if (*remote <= storedVersion(getItem(kResKey))) return postNotification("check version finish");
+    // The rows that an interrupted update marked are still in the table.
+    if (getItem(kUpdatingResKey) == m_remoteRes) return doUpdate();
+    httpClient()->getFileVersion({this, &VersionModel::onGetFileList}, m_remoteBase + kFileList + kEncryptedExtension);
+}
+
+void VersionModel::onGetFileList(JsonView, JsonView reply) {
+    std::optional<Table> rows = readFileList(base64_decode(reply["data"]["data"].asString()));
+    if (!rows) return fail("UpdateListError");
+    m_db->begin();
+    for (const TableRow& row : *rows) {
+        if (!m_db->isFileExist(row.text(0), row.text(1), row.asInt(2))) {
+            m_db->updateFileInfo(row.text(0), row.text(1), row.asInt(2), FileInfo::kToDownload);
+        }
+    }
+    setItem(kUpdatingResKey, m_remoteRes);
+    m_db->commit();
+    doUpdate();
+}
+
+void VersionModel::doUpdate() {
+    if (!makeDownloadFileList()) return fail("UpdateListError");
+    if (!m_downloadList.empty()) return postNotification("start update version");
+    updateComplete();
+    postNotification("check version finish");
+}
+
+bool VersionModel::makeDownloadFileList() {
+    m_downloadList = {};
+    m_totalSize = 0;
+    for (const VersionDatabase::Row& row : m_db->getNeedUpdateFileList()) {
+        std::optional<std::string> local = engine::joinInside(downloadRoot, row.file);
+        if (!local) return false;
+        FileInfo* file = FileInfo::create();
+        file->setFile(row.file);
+        file->setMD5(row.md5);
+        file->setSize(row.size);
+        file->setDownloadStatus(static_cast<std::uint8_t>(row.download));
+        file->setResume(row.download == FileInfo::kDownloadStarted);
+        file->setLocalURL(*local);
+        file->setRemoteURL(m_remoteBase + percentEncode(row.file));
+        m_totalSize += static_cast<float>(row.size) / 1024 / 1024;
+        m_downloadList.add(file);
+    }
+    return true;
+}
+
+void VersionModel::updateComplete() {
+    setItem(kResKey, m_remoteRes);
+    removeItem(kUpdatingResKey);
+    m_downloadList = {};
+}
+
+// Nothing is recorded, so a retry asks again from the start; the stored "res" stays.
+void VersionModel::fail(const std::string& textKey) {
+    postNotification("update version failed", engine::String::create(localText(textKey)));
+}
+
+void VersionModel::checkResVersion() { httpClient()->getVersion({this, &VersionModel::onCheckResVersion}); }
+
+void VersionModel::onCheckResVersion(JsonView, JsonView reply) {
+    std::optional<std::int64_t> remote = decimal(std::string_view(reply["data"][kResKey].asText()));
+    bool newer = remote && storedVersion(getItem(kResKey)) < *remote;
+    globalEvents()->postNotification("check res version complete", engine::Bool::create(newer));
+}
+
+void VersionModel::forceUpdateVersion() { httpClient()->getFileUrl({this, &VersionModel::onGetFileUrl}); }
+
+void VersionModel::onGetFileUrl(JsonView, JsonView reply) {
+    SystemUtil::updateGame(reply["data"]["url"].asString().c_str(), localText("updateGame").c_str());
+}

@@ -1,0 +1,198 @@
+// The resource update in the running game, against a newer version that tarv-pack made from the sample's sources.
+#include <filesystem>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Text.h"
+#include "engine/script/Lua.h"
+#include "engine/script/ScriptEngine.h"
+#include "model/version/VersionModel.h"
+#include "tests/support/Support.h"
+#include "tools/drive/Scenario.h"
+#include "utils/BuildSettings.h"
+#include "utils/Crypto.h"
+
+namespace drive {
+extern const char* const kSourceFolder;
+}
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kOldEnter = "Enter the Vale";
+constexpr const char* kNewEnter = "Enter the Vale anew";
+constexpr const char* kTextTable = "login/data/local.tsv";
+constexpr const char* kPackedTexts = "data/local.txt.varne";
+
+std::string sourceOf(const std::string& path) {
+    return engine::readFile(std::string(drive::kSourceFolder) + "content/" + path).value_or("");
+}
+
+class Update : public testing::Test {
+public:
+    Update() { play("helpers = require('login')"); }
+
+    void play(const std::string& code) { scenario.play(code); }
+    std::string resources() const { return test::scratchFolder() + "resources/"; }
+    static std::string downloaded(const std::string& path) { return VersionModel::getDownloadRoot() + path; }
+    static std::string stored(const char* key) { return VersionModel::sharedVersionModel()->getItem(key).value_or(""); }
+
+    // Packs the sample's sources with a new text and a new line of the start-up script, as resource version 2.
+    void packNewerVersion() {
+        const std::string sources = test::scratchFolder() + "sources/";
+        fs::copy(std::string(drive::kSourceFolder) + "content", sources, fs::copy_options::recursive);
+        write(sources + kTextTable,
+              engine::replaceAll(sourceOf(kTextTable), kOldEnter + std::string("\n"), kNewEnter + std::string("\n")));
+        write(sources + "app/scripts/init.lua", sourceOf("app/scripts/init.lua") + "\nCONTENT_NOTE = 'fresh'\n");
+        write(sources + "update/platform/version.json", R"({"res": "2"})");
+        write(sources + "update/notes/two words.txt", "fetched under its own name");
+        std::string command =
+            fmt::format("'{}tarv-pack' '{}' '{}' >/dev/null", engine::executableFolder(), sources, resources());
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    void offerNewerVersion() {
+        packNewerVersion();
+        play(fmt::format("server.control('resources', {{folder = '{}'}})", resources()));
+    }
+
+    static void write(const std::string& path, const std::string& bytes) {
+        ASSERT_TRUE(engine::writeFileAtomically(path, bytes));
+    }
+
+    // A global of the game's own script engine.
+    static std::string scriptGlobal(const char* name) {
+        lua_State* state = engine::ScriptEngine::current()->state();
+        lua_getglobal(state, name);
+        std::string value = lua_isstring(state, -1) ? lua_tostring(state, -1) : "";
+        lua_pop(state, 1);
+        return value;
+    }
+
+    // The update has stopped with that message, nothing is left half written, and the old version plays on.
+    void expectStoppedWith(const std::string& message) {
+        play(fmt::format("waitFor{{containing = {:?}}} waitFor('m_pRetry')", message));
+        EXPECT_EQ(stored("res"), "1");
+        EXPECT_FALSE(fs::exists(downloaded("../escape.txt")));
+        std::error_code none;
+        for (const auto& entry : fs::recursive_directory_iterator(VersionModel::getDownloadRoot(), none)) {
+            EXPECT_FALSE(entry.path().string().ends_with(".download")) << entry.path();
+        }
+        play("server.control('resources', {}) tap('m_pRetry') waitFor('Enter the Vale') helpers.typeName('Warden')");
+        play("helpers.enterGame() equal(screen(), 'HomeView')");
+    }
+
+private:
+    drive::Session session;
+    drive::Scenario scenario{session};
+};
+
+TEST_F(Update, ReplacesATableAndAScriptThatTheGameThenUses) {
+    offerNewerVersion();
+    play("skipSplash() waitFor('Enter the Vale anew')");
+    play("equal(helpers.sent('Platform_getFileVersion'), 1) equal(helpers.sent('Platform_getResource'), 3)");
+    EXPECT_EQ(scriptGlobal("CONTENT_NOTE"), "fresh");
+    EXPECT_EQ(stored("res"), "2");
+    EXPECT_EQ(stored("updating_res"), "");
+    EXPECT_EQ(engine::readFile(downloaded(kPackedTexts)), engine::readFile(resources() + kPackedTexts));
+    EXPECT_EQ(engine::readFile(downloaded("notes/two words.txt")), "fetched under its own name");
+
+    // Once in place, nothing is fetched again.
+    play("post('logout Succeed') waitFor('Enter the Vale anew')");
+    play("equal(helpers.sent('Platform_getResource'), 3)");
+}
+
+TEST_F(Update, ANewAppStartsAgainFromItsOwnFiles) {
+    write(downloaded(kPackedTexts), "left by the app before");
+    VersionModel* model = VersionModel::sharedVersionModel();
+    model->setItem("version", "0.9");
+    model->setItem("res", "5");
+    VersionModel::purgeVersionModel();
+    EXPECT_EQ(stored("version"), "1.0");
+    EXPECT_EQ(stored("res"), "1");
+    EXPECT_FALSE(fs::exists(downloaded(kPackedTexts)));
+}
+
+TEST_F(Update, NewContentAtMidnightLogsThePlayerOutToFetchIt) {
+    play("login()");
+    offerNewerVersion();
+    play("server.advance(12 * 3600) wait(70) waitFor{containing = 'has been updated'} tap('onOk')");
+    play("waitFor('Enter the Vale anew') equal(helpers.sent('System_init'), 1)");
+    EXPECT_EQ(stored("res"), "2");
+}
+
+TEST_F(Update, AFileThatTheServerNoLongerHasCountsAsDone) {
+    packNewerVersion();
+    fs::remove(resources() + "scripts/init.lua.varne");
+    play(fmt::format("server.control('resources', {{folder = '{}'}})", resources()));
+    play("skipSplash() waitFor('Enter the Vale anew')");
+    EXPECT_EQ(stored("res"), "2");
+    EXPECT_EQ(scriptGlobal("CONTENT_NOTE"), "");
+}
+
+TEST_F(Update, AsksBeforeUsingMobileData) {
+    offerNewerVersion();
+    play("device({network = 2}) skipSplash() waitFor{containing = 'mobile data'} tap('onCancel') waitFor('m_pRetry')");
+    play("equal(helpers.sent('Platform_getResource'), 0)");
+    play("tap('m_pRetry') waitFor{containing = 'mobile data'} tap('onOk') waitFor('Enter the Vale anew')");
+}
+
+TEST_F(Update, ANewAppIsOnlyPointedAt) {
+    play(R"(server.next('Platform_getVersion', {body = {version = '9.9', res = '7', folder = 'resources'}})
+            skipSplash() waitFor('m_pUpdate') assert(not shows('enterGameCallBack')) tap('m_pUpdate'))");
+    play("equal(device().links[1], 'http://127.0.0.1:8642/download.html')");
+    EXPECT_EQ(stored("res"), "1");
+}
+
+// Each fault stops the update with one message, keeps "res" and the old files, and writes nothing outside.
+struct Fault {
+    const char* name;
+    const char* message;
+    const char* scenario = "";                 // run before the update
+    std::function<void(Update&)> change = {};  // of the offered version
+};
+
+class UpdateFault : public Update, public testing::WithParamInterface<Fault> {};
+
+TEST_P(UpdateFault, StopsTheUpdateAndLeavesTheOldFilesPlayable) {
+    offerNewerVersion();
+    if (GetParam().change) GetParam().change(*this);
+    play(GetParam().scenario);
+    play("skipSplash()");
+    expectStoppedWith(GetParam().message);
+}
+
+// One more row in the packed list.
+void addToList(Update& update, const std::string& row) {
+    std::string list = update.resources() + "platform/version.txt.varne";
+    std::string text = DecodeAES(build::kTableKey, engine::readFile(list).value_or("")) + "\r\n" + row;
+    Update::write(list, EncodeAES(build::kTableKey, text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UpdateFault,
+    testing::Values(Fault{"WrongMd5", "came damaged", "",
+                          [](Update& update) {
+                              std::string path = update.resources() + kPackedTexts,
+                                          bytes = engine::readFile(path).value();
+                              bytes[0] = static_cast<char>(~bytes[0]);
+                              Update::write(path, bytes);
+                          }},
+                    Fault{"ServerError", "(error 500)", "server.next('Platform_getResource', {status = 500})"},
+                    Fault{"CutTransfer", "could not be fetched", "server.next('Platform_getResource', {drop = true})"},
+                    // A file where the folder of the tables would go.
+                    Fault{"FullDisk", "could not be saved", "",
+                          [](Update&) { Update::write(Update::downloaded("data"), "in the way"); }},
+                    Fault{"NameOutsideTheFolder", "list of new content", "",
+                          [](Update& update) {
+                              addToList(update, fmt::format("../escape.txt\t{}\t4", md5("gone")));
+                              Update::write(update.resources() + "../escape.txt", "gone");
+                          }},
+                    Fault{"BackslashName", "list of new content", "",
+                          [](Update& update) { addToList(update, fmt::format("data\\x.txt\t{}\t4", md5("gone"))); }},
+                    Fault{"UnreadableList", "list of new content",
+                          "server.next('Platform_getFileVersion', {body = 'not a list'})"},
+                    Fault{"UnreadableVersion", "cannot be read",
+                          "server.next('Platform_getVersion', {body = '<html>Sign in</html>'})"}),
+    [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
+
+}  // namespace

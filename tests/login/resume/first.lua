@@ -1,0 +1,13 @@
+-- Dies, like a killed app, while the pages of the chronicle are coming.
+local helpers = require("login")
+server.control("resources", { folder = os.getenv("TARV_NEW_RESOURCES") })
+device({ network = 2 })
+skipSplash()
+tap("onOk")
+local percent = tonumber(text("m_pPercentLabel"):match("%d+"))
+assert(percent > 0 and percent < 100, "the update should be under way, at " .. percent .. "%")
+local out = assert(io.open(os.getenv("TARV_FIRST_COUNT"), "w"))
+out:write(helpers.sent("Platform_getResource"))
+out:close()
+local pid = io.open("/proc/self/stat"):read("*l"):match("^%d+")
+os.execute("kill -KILL " .. pid)
