@@ -14,7 +14,6 @@ namespace {
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavFormation, "Formation"},
     {kNavChangeFormation, "Formation"},
-    {kNavPve, "Pve"},
     {kNavExperience, "Pvp"},
     {kNavLadder, "Pvp"},
     {kNavWonder, "Wonder"},
@@ -47,8 +46,8 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
 };
 
 constexpr std::string_view kPopups[] = {
-    "Account",     "Announce",   "AwardShareItemView", "ShareAward",    "Chat",    "FriendsMessageView",
-    "LoginReward", "LowBalance", "LowBalanceFirst",    "TitleGetHonor", "TitleUp", "WatchMovieTips",
+    "Account",    "Announce",    "AwardShareItemView", "ShareAward",    "Chat",    "FriendsMessageView", "LoginReward",
+    "LowBalance", "PveHeroOpen", "LowBalanceFirst",    "TitleGetHonor", "TitleUp", "WatchMovieTips",
 };
 
 std::string titleOf(std::string_view name) { return localText(fmt::format("NotAvailable.{}", name)); }

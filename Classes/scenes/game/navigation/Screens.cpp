@@ -2,12 +2,14 @@
 
 #include "scenes/game/NotAvailable.h"
 #include "scenes/game/home/HomeView.h"
+#include "scenes/game/pve/Pve.h"
 
 using namespace navigation;
 
 engine::Node* createScreen(NavigationType type, NavigationDelegate* delegate) {
     switch (type) {
     case kNavChargePrize: return nullptr;
+    case kNavPve: return Pve::create();
     default: break;
     }
     if (engine::Node* page = NotAvailable::screen(type)) return page;

@@ -1,0 +1,230 @@
+#include "scenes/game/pve/MapInfoView.h"
+
+#include "armature/Armature.h"
+#include "components/ResourceManager.h"
+#include "components/SoundManager.h"
+#include "model/DataManager.h"
+#include "model/battle/BattleModel.h"
+#include "model/pve/PveModel.h"
+#include "model/pvehero/PveHeroModel.h"
+#include "model/user/UserModel.h"
+#include "model/warrior/WarriorModel.h"
+#include "scenes/game/Game.h"
+#include "scenes/game/pve/ExploreEffects.h"
+#include "scenes/game/pve/MapProgress.h"
+#include "scenes/game/pve/PveDelegate.h"
+#include "scenes/game/pve/RewardItemBox.h"
+#include "scenes/game/pve/StageAward.h"
+
+using namespace pve;
+
+namespace {
+
+constexpr std::uint8_t kDialogDim = 180;
+constexpr int kLeftSpeaker = 1;
+
+}  // namespace
+
+bool MapInfoView::init() {
+    if (!DLayer::init() || !addLayout("ui/ccb/pve/PveExplore")) return false;
+    m_pRewardItemBox->getTouchEvent()->setCallback({this, [this] {
+                                                        if (m_delegate && m_chapter)
+                                                            m_delegate->showTouchItem(m_chapter->cid);
+                                                    }});
+    m_backgroundBase = m_pBackground->getPosition();
+    m_backgroundScale = m_pBackground->getScale();
+    const bool heroOpen = models()->getPveHeroModel()->isOpenHeroPve();
+    m_pTitle1->setVisible(heroOpen);
+    m_pTitle2->setVisible(false);
+    return true;
+}
+
+MapInfoView::~MapInfoView() { stopVoice(); }
+
+void MapInfoView::bind(LayoutBinder& layout) {
+    layout.member("m_ChapterName", m_ChapterName);
+    layout.member("m_pRewardItemBox", m_pRewardItemBox);
+    layout.member("m_pLblPlan", m_pLblPlan);
+    layout.member("m_pBackground", m_pBackground);
+    layout.member("m_mapName", m_mapName);
+    layout.member("m_pItemAward", m_pItemAward);
+    layout.member("m_pEquipBox1", m_pEquipBox1);
+    layout.member("m_pEquipFrame1", m_pEquipFrame1);
+    layout.member("m_pItemName", m_pItemName);
+    layout.member("m_pPresEffectNode", m_pPresEffectNode);
+    layout.member("m_pExplorerEffect", m_pExplorerEffect);
+    layout.member("m_pEffectNode", m_pEffectNode);
+    layout.member("m_pProgress", m_pProgress);
+    layout.member("m_pTitle1", m_pTitle1);
+    layout.member("m_pTitle2", m_pTitle2);
+    layout.menu("onTouchArrow", {this, [this] {
+                                     if (m_delegate) m_delegate->hideMapInfoView();
+                                 }});
+    layout.menu("onTouchExplore", &MapInfoView::onTouchExplore);
+    layout.menu("changePveTypeCallBack", {this, [this] {
+                                              if (m_delegate && models()->getPveHeroModel()->isOpenHeroPve())
+                                                  m_delegate->showChapterView(true);
+                                          }});
+}
+
+void MapInfoView::setMapInfo(MapInfo* stage) {
+    stopObserving();
+    m_stage = stage;
+    m_chapter = stage->chapter.get();
+    m_lastStep = m_lastTotal = m_lastBoss = ~0u;
+    PveModel* campaign = models()->getPveModel();
+    campaign->setLastShowMapID(int(stage->mapId));
+    campaign->setLastShowChapterID(int(stage->chapterId));
+    campaign->setShowChapter(false);
+    campaign->setShowMap(false);
+    m_pEffectNode->removeAllChildren();
+    battle::SceneInfo* scene = models()->getBattleModel()->getSceneInfo(stage->chapterId);
+    if (!scene) logWarning("chapter {} has no scene", stage->chapterId);
+    if (engine::Node* weather = scene ? resources()->getEffect(scene->effectId) : nullptr)
+        m_pEffectNode->addChild(weather);
+    if (isRunning()) subscribe();
+    onMapInfoUpdated();
+}
+
+void MapInfoView::onEnter() {
+    DLayer::onEnter();
+    subscribe();
+    onMapInfoUpdated();
+}
+
+void MapInfoView::onExit() {
+    stopObserving();
+    DLayer::onExit();
+}
+
+void MapInfoView::subscribe() {
+    if (m_stage) observe(m_stage, "pve map updated", &MapInfoView::onMapInfoUpdated);
+    if (!m_chapter) return;
+    observe(m_chapter, "pve chapter updated", &MapInfoView::onMapInfoUpdated);
+    observe(m_chapter, "pve chapter pres add", &MapInfoView::showPresAdd);
+}
+
+// A stage whose runs are spent for the day gives way to its chapter's list.
+void MapInfoView::onMapInfoUpdated() {
+    if (!m_stage) return;
+    if (m_stage->maxTimes > m_stage->todayTimes || m_isShowingDialog) return updateView();
+    if (m_delegate) m_delegate->showMapView(m_stage->chapterId);
+}
+
+void MapInfoView::updateView() {
+    if (m_chapter) {
+        m_ChapterName->setString(m_chapter->name);
+        PrestigeReward* box = m_chapter->getAwardToShow();
+        m_pRewardItemBox->setInfo(m_chapter, box ? box->vipLv : 0);
+        m_pLblPlan->setString(fmt::format("{}/{}", m_chapter->pres, m_chapter->getMaxPrestige()));
+    }
+    m_mapName->setString(fmt::format("{}.{}", m_stage->mapId % 100, m_stage->name));
+    // A stage without steps has no track to walk.
+    const unsigned step = m_stage->steps == 0 ? 0 : m_stage->times % m_stage->steps;
+    AdjustExplorePoint(step, m_stage->steps, m_stage->mapType);
+    m_pItemAward->setVisible(
+        showStageAward(m_stage->dropType, m_stage->dropId, m_pEquipFrame1, m_pEquipBox1, m_pItemName));
+    if (engine::Sprite* picture = resources()->getSceneIcon(m_stage->chapterId)) {
+        m_pBackground->setTexture(picture->getTexture());
+        m_pBackground->setTextureRect(picture->getTextureRect());
+    }
+}
+
+// Longer tracks than the picture has are drawn with its longest, the walker on its last step at most.
+void MapInfoView::AdjustExplorePoint(unsigned step, unsigned total, unsigned boss) {
+    if (step == m_lastStep && total == m_lastTotal && boss == m_lastBoss) return;
+    m_lastStep = step;
+    m_lastTotal = total;
+    m_lastBoss = boss;
+    total = std::min(total, MapProgress::kMostSteps);
+    if (total < MapProgress::kFewestSteps) return;
+    step = std::min(step, total - 1);
+    m_pProgress->setTotalStep(total);
+    m_pProgress->setIsBoss(boss != 0);
+    m_pProgress->moveToNthStep(step, true);
+}
+
+void MapInfoView::onTouchExplore() {
+    if (!m_delegate || !m_stage) return;
+    if (player()->getPower() == 0) return m_delegate->showPowerNotEnough();
+    displayExploreAnimation();
+}
+
+void MapInfoView::displayExploreAnimation() {
+    if (ExploreEffect* walk = ExploreEffect::create(m_stage)) {
+        walk->setOffset(m_pBackground->getPosition() - m_backgroundBase, m_pBackground->getScale() / m_backgroundScale);
+        m_pExplorerEffect->addChild(walk);
+    }
+    m_delegate->startExploreRequest(m_stage->mapId);
+}
+
+void MapInfoView::showPresAdd() {
+    if (m_chapter) m_pLblPlan->setString(fmt::format("{}/{}", m_chapter->pres, m_chapter->getMaxPrestige()));
+    if (!m_presAnimation && !(m_presAnimation = resources()->getUIAnimate("pres"))) return;
+    m_presAnimation->removeFromParent();
+    m_pPresEffectNode->addChild(m_presAnimation);
+    m_presAnimation->getAnimation()->addObserver({this, [this] { m_presAnimation->removeFromParent(); }}, sp::COMPLETE);
+    m_presAnimation->getAnimation()->playByIndex(0, -1, 0, true);
+}
+
+// The story
+
+bool MapInfoView::makeDialogPopup() {
+    if (m_dialogPopup) return true;
+    auto* popup = DPopup::create();
+    const auto bindings = [this](LayoutBinder& layout) {
+        layout.member("m_pSpeakerLeft", m_pSpeakerLeft);
+        layout.member("m_pSpeakerRight", m_pSpeakerRight);
+        layout.member("m_pSpeakerName", m_pSpeakerName);
+        layout.member("m_pDialogText", m_pDialogText);
+        layout.menu("playNextDialog", &MapInfoView::playNextDialog);
+    };
+    engine::Node* talk = loadLayout("ui/ccb/pve/pveStoryTalk", bindings);
+    if (!popup || !talk) return false;
+    popup->addChild(talk);
+    popup->setOpacity(kDialogDim);
+    popup->setPopupDelegate(this);
+    m_dialogPopup = popup;
+    return true;
+}
+
+void MapInfoView::playDialog(MapDialogInfo* line) {
+    if (!line || !makeDialogPopup()) return;
+    const bool left = line->getDirection() == kLeftSpeaker;
+    engine::Node* shown = left ? m_pSpeakerLeft : m_pSpeakerRight;
+    m_pSpeakerLeft->setVisible(left);
+    m_pSpeakerRight->setVisible(!left);
+    shown->removeAllChildren();
+    if (engine::Sprite* portrait = resources()->getWarriorIcon50PForDetail(line->getWarriorId())) {
+        portrait->setFlipX(!left);
+        shown->addChild(portrait);
+    }
+    warrior::WarriorBaseInfo* speaker = models()->getWarriorModel()->getWarriorBaseByWID(line->getWarriorId());
+    m_pSpeakerName->setString(speaker ? speaker->getWarriorName() : "");
+    m_pDialogText->setString(line->getContent());
+    stopVoice();
+    if (!line->getSound().empty()) m_voice = SoundManager::sharedSoundManager()->playSFX(line->getSound());
+    if (!m_dialogPopup->isOpening()) game()->openPopup(m_dialogPopup);
+}
+
+// Ending the story removes this view; it lives until the call is over.
+void MapInfoView::playNextDialog() {
+    RefPtr<MapInfoView> keep(this);
+    RefPtr<DPopup> popup = m_dialogPopup;
+    stopVoice();
+    if (!m_delegate) return;
+    if (m_delegate->isLastDialog()) {
+        if (m_dialogPopup) m_dialogPopup->closePopup();
+        return;
+    }
+    m_delegate->playNextDialog();
+}
+
+void MapInfoView::onPopupClose(DPopup*) {
+    RefPtr<MapInfoView> keep(this);
+    if (m_delegate) m_delegate->endDialog();
+}
+
+void MapInfoView::stopVoice() {
+    if (m_voice) SoundManager::sharedSoundManager()->stopSFX(std::exchange(m_voice, 0u));
+}

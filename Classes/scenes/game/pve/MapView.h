@@ -1,0 +1,67 @@
+#pragma once
+
+#include "components/DLayer.h"
+#include "components/DTableView.h"
+#include "components/LayoutOwner.h"
+#include "components/Observing.h"
+#include "engine/render/Texture.h"
+
+class MapViewCell;
+class PveDelegate;
+class PveModel;
+class RewardItemBox;
+namespace pve {
+struct ChapterInfo;
+struct MapInfo;
+}  // namespace pve
+
+// One chapter: a header with its prestige, and a table of the all-star row, the movie row of a cleared chapter and
+// the opened stages, newest first. Touching a stage opens it out.
+class MapView : public DLayer,
+                public LayoutOwner,
+                public engine::TableViewDataSource,
+                public engine::TableViewDelegate {
+public:
+    static MapView* create() { return engine::make<MapView>(); }
+    bool init();
+
+    void setDelegate(PveDelegate* delegate) { m_delegate = delegate; }
+    pve::ChapterInfo* getChapterInfo() const { return m_chapter; }
+    // Needed before the view enters.
+    void setChapterInfo(pve::ChapterInfo* chapter);
+    virtual unsigned getLastMapID() const { return m_lastMapId; }
+    virtual void setLastMapID(unsigned id) { m_lastMapId = id; }
+    virtual unsigned getForceMapID() const { return m_forceMapId; }
+    virtual void setForceMapID(unsigned id) { m_forceMapId = id; }
+    bool MovieIsShow() const { return m_movieShown; }
+    engine::Texture* starFrame(bool lit) const { return lit ? m_starLit : m_starNormal; }
+    void onTouchCell(MapViewCell* cell);
+
+    void onEnter() override;
+    void onExit() override;
+
+    unsigned numberOfCellsInTableView(engine::TableView*) override;
+    engine::Size tableCellSizeForIndex(engine::TableView*, unsigned index) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned index) override;
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onMapsUpdated();
+    void updateView();
+    unsigned firstStageRow() const { return m_movieShown ? 2 : 1; }
+    template <class Row>
+    Row* rowFor(engine::TableView* table, const char* layout);
+
+    WeakRef<PveDelegate> m_delegate;
+    PveModel* m_pveModel = nullptr;
+    RefPtr<pve::ChapterInfo> m_chapter;
+    std::vector<RefPtr<pve::MapInfo>> m_stages;
+    RefPtr<DTableView> m_table;
+    unsigned m_lastMapId = 0, m_forceMapId = 0;
+    int m_expandedRow = 1;
+    bool m_movieShown = false;
+    RefPtr<engine::Node> m_pNodeChild, m_pTitle1, m_pTitle2;
+    RefPtr<engine::Label> m_ChapterName, m_pLblPlan;
+    RefPtr<RewardItemBox> m_pRewardItemBox;
+    RefPtr<engine::Texture> m_starNormal, m_starLit;
+};

@@ -1,0 +1,235 @@
+#include "scenes/game/pve/Pve.h"
+
+#include "engine/scene/LayerColor.h"
+#include "model/DataManager.h"
+#include "model/movie/MovieModel.h"
+#include "model/pve/PveModel.h"
+#include "model/pvehero/PveHeroModel.h"
+#include "model/user/UserModel.h"
+#include "network/HttpClient.h"
+#include "scenes/game/Game.h"
+#include "scenes/game/NotAvailable.h"
+#include "scenes/game/pve/ChapterView.h"
+#include "scenes/game/pve/MapInfoView.h"
+#include "scenes/game/pve/MapView.h"
+#include "scenes/game/pve/PveReward.h"
+#include "scenes/game/pve/RecoverPower.h"
+#include "scenes/game/pve/RushSettle.h"
+#include "scenes/game/user/UserInfoView.h"
+
+using namespace pve;
+
+namespace {
+
+constexpr std::uint8_t kPopupDim = 180;
+constexpr int kZPopupLayer = 10, kZHeader = 20;
+
+}  // namespace
+
+bool Pve::init() {
+    if (!DLayer::init() || !addLayout("ui/ccb/pve/Pve")) return false;
+    m_pveHeroModel = models()->getPveHeroModel();
+    m_pveModel = models()->getPveModel();
+    m_userModel = models()->getUserModel();
+    m_content = engine::Node::create();
+    addChild(m_content);
+    m_popupLayer = engine::LayerColor::create({0, 0, 0, kPopupDim});
+    m_popupLayer->setVisible(false);
+    UserInfoView::showIn(this, kZHeader);
+    m_pveModel->getChapters();
+    globalEvents()->addObserver(this, &Pve::pveFailure, "pve_failure");
+    globalEvents()->addObserver(this, &Pve::pveHeroOpen, "pve_hero_open");
+    return true;
+}
+
+Pve::~Pve() { globalEvents()->removeAllObservers(this); }
+
+void Pve::onEnter() {
+    DLayer::onEnter();
+    auto* stageId = dynamic_cast<engine::Integer*>(getUserObject());
+    MapInfo* stage = stageId ? m_pveModel->getMapInfo(stageId->getValue()) : nullptr;
+    if (stage) {
+        const bool synced = stage->chapter && stage->chapter->isSynced();
+        if (synced ? stage->opened : stage->mapId <= player()->getMid()) {
+            m_pveModel->setLastShowChapterID(int(stage->chapterId));
+            m_pveModel->setLastShowMapID(int(stage->mapId));
+            m_forceMapId = stage->mapId;
+        }
+        m_pveModel->setShowMap(true);
+        m_pveModel->setShowChapter(false);
+    }
+    if (m_pveHeroModel->getLastShowChapterID() == 0)
+        m_pveHeroModel->setLastShowChapterID(int(m_pveHeroModel->getUnLockChapterNum()));
+    updateView();
+    m_forceMapId = 0;
+    setUserObject(nullptr);
+}
+
+void Pve::onExit() {
+    m_content->removeAllChildren();
+    m_markMapId = 0;
+    DLayer::onExit();
+}
+
+void Pve::updateView() {
+    if (m_dialogPending) return showDialogs(m_exploreMapId);
+    if (m_battleReturn && m_pveModel->getShowChapter()) {
+        globalEvents()->removeObserver(this, "battle ended");
+        globalEvents()->addObserver(this, &Pve::afterFinalBattle, "battle ended");
+        return;
+    }
+    if (m_pveHeroModel->getShowChapter()) return showChapterView(true);
+    if (m_pveHeroModel->getShowMap()) return showMapHeroView(unsigned(m_pveHeroModel->getLastShowChapterID()));
+    if (m_pveModel->getShowChapter()) return showChapterView(false);
+    if (m_pveModel->getShowMap()) return showMapView(unsigned(m_pveModel->getLastShowChapterID()));
+    MapInfo* stage = m_pveModel->getMapInfo(unsigned(m_pveModel->getLastShowMapID()));
+    if (!stage) return;
+    stage->todayTimes < stage->maxTimes ? showMapInfoView(stage->mapId) : showMapView(stage->chapterId);
+}
+
+void Pve::setContent(engine::Node* view) {
+    m_content->removeAllChildren();
+    if (view) m_content->addChild(view);
+}
+
+// Views
+
+void Pve::showChapterView(bool hero) {
+    showChapterView(unsigned(hero ? m_pveHeroModel->getLastShowChapterID() : m_pveModel->getLastShowChapterID()), hero);
+}
+
+void Pve::showChapterView(unsigned cid, bool hero) {
+    m_content->removeAllChildren();
+    m_pveModel->setShowChapter(true);
+    ChapterView* view = ChapterView::create();
+    if (!view) return;
+    view->setDelegate(this);
+    if (hero) {
+        m_pveModel->setShowChapter(false);
+        m_pveModel->setShowMap(false);
+        m_pveHeroModel->setShowMap(false);
+        m_pveHeroModel->setShowChapter(true);
+        view->showHeroChapterView();
+    } else {
+        view->showChapterView();
+        m_pveModel->setShowChapter(true);
+        m_pveModel->setShowMap(true);
+        m_pveHeroModel->setShowMap(false);
+        m_pveHeroModel->setShowChapter(false);
+    }
+    setContent(view);
+    view->rotateTo(cid);
+}
+
+void Pve::showMapView(unsigned cid) {
+    m_content->removeAllChildren();
+    m_pveModel->setShowChapter(false);
+    m_pveModel->setShowMap(true);
+    m_pveHeroModel->setShowMap(false);
+    m_pveHeroModel->setShowChapter(false);
+    ChapterInfo* chapter = m_pveModel->getChapterInfo(cid);
+    if (!chapter) return logWarning("the campaign has no chapter {}", cid);
+    MapView* view = MapView::create();
+    if (!view) return;
+    view->setDelegate(this);
+    view->setForceMapID(m_forceMapId);
+    view->setChapterInfo(chapter);
+    view->setLastMapID(m_markMapId);
+    setContent(view);
+}
+
+// The hero chapters have no stage list of their own yet; the page says so.
+void Pve::showMapHeroView(unsigned cid) {
+    m_pveHeroModel->setNowCid(cid);
+    setContent(engine::make<NotAvailableView>("MapHeroView"));
+    m_pveHeroModel->setLastShowChapterID(int(cid));
+    m_pveHeroModel->setShowMap(true);
+    m_pveModel->setShowMap(false);
+    m_pveHeroModel->setShowChapter(false);
+    m_pveModel->setShowChapter(false);
+}
+
+void Pve::showMapInfoView(unsigned mapId) {
+    MapInfo* stage = m_pveModel->getMapInfo(mapId);
+    if (!stage) return logWarning("the campaign has no stage {}", mapId);
+    m_content->removeAllChildren();
+    MapInfoView* view = MapInfoView::create();
+    if (!view) return;
+    view->setDelegate(this);
+    view->setMapInfo(stage);
+    setContent(view);
+}
+
+void Pve::hideMapInfoView() { showMapView(unsigned(m_pveModel->getLastShowChapterID())); }
+
+// Popups
+
+void Pve::openInPopupLayer(engine::Node* popup) {
+    m_popupLayer->removeAllChildren();
+    if (!popup) return;
+    m_popupLayer->addChild(popup);
+    m_popupLayer->setVisible(true);
+    if (!m_popupLayer->getParent()) addChild(m_popupLayer, kZPopupLayer);
+}
+
+void Pve::closePopup() {
+    m_popupLayer->removeAllChildren();
+    m_popupLayer->removeFromParent();
+    m_popupLayer->setVisible(false);
+}
+
+void Pve::showTouchItem(unsigned cid) {
+    ChapterInfo* chapter = m_pveModel->getChapterInfo(cid);
+    if (!chapter) return logWarning("the campaign has no chapter {}", cid);
+    PveReward* popup = PveReward::create();
+    if (!popup) return;
+    popup->UpdateInfo(chapter, this);
+    openInPopupLayer(popup);
+}
+
+void Pve::showPowerNotEnough() {
+    if (!m_recoverPower && (m_recoverPower = RecoverPower::create())) m_recoverPower->setDelegate(this);
+    openInPopupLayer(m_recoverPower);
+}
+
+void Pve::showMovieListPanel(unsigned cid) {
+    ChapterInfo* chapter = m_pveModel->getChapterInfo(cid);
+    if (!chapter || !models()->getMovieModel()->getWatchInfoByMvID(cid, 1))
+        return logWarning("chapter {} has no movies", cid);
+    openInPopupLayer(nullptr);
+}
+
+void Pve::onTouchPveRewardOk(unsigned cid, std::uint8_t vip) { httpClient()->collectChapterBox(cid, vip); }
+
+void Pve::getMovieAward(unsigned cid) { httpClient()->getMovieAward(cid); }
+
+void Pve::getGradeAward(unsigned cid) { httpClient()->getGradeAward(cid); }
+
+void Pve::onPopupOpen(DPopup* popup) {
+    if (popup == m_rushSettle.get()) setVisible(false);
+}
+
+void Pve::onPopupClose(DPopup* popup) {
+    if (popup == m_rushSettle.get()) setVisible(true);
+}
+
+void Pve::onBackKey() {
+    if (m_popupLayer->isVisible() && !m_popupLayer->getChildren().empty()) return closePopup();
+    if (m_pveHeroModel->getShowMap()) return showChapterView(unsigned(m_pveHeroModel->getLastShowChapterID()), true);
+    if (m_pveHeroModel->getShowChapter()) return BackKeyInterface::onBackKey();
+    if (!m_pveModel->getShowMap() && !m_pveModel->getShowChapter())
+        return showMapView(unsigned(m_pveModel->getLastShowChapterID()));
+    if (m_pveModel->getShowChapter()) return BackKeyInterface::onBackKey();
+    showChapterView(unsigned(m_pveModel->getLastShowChapterID()), false);
+}
+
+// A hint that sends the player back to earlier stages marks the one that was lost.
+void Pve::pveFailure(engine::Object* object) {
+    auto* hint = dynamic_cast<PveFailureInfo*>(object);
+    if (!hint || hint->type != kFailureLevel || m_pveModel->getShowMap() || m_pveModel->getShowChapter()) return;
+    MapInfo* lost = m_pveModel->getMapInfo(m_exploreMapId);
+    m_markMapId = lost && lost->score == 0 ? m_exploreMapId : 0;
+    showMapView(unsigned(m_pveModel->getLastShowChapterID()));
+}
+
+void Pve::pveHeroOpen() { game()->openPopup(NotAvailable::popup("PveHeroOpen")); }

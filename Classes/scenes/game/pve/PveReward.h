@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "components/DLayer.h"
+#include "components/LayoutOwner.h"
+#include "components/Observing.h"
+
+class PveRewardDelegate;
+class RewardItemBox;
+class DButton;
+namespace pve {
+struct ChapterInfo;
+}
+
+// A chapter's first three prestige boxes, with the buttons that collect them and that spend prestige items.
+class PveReward : public DLayer, public LayoutOwner {
+public:
+    static PveReward* create() { return engine::make<PveReward>(); }
+    bool init();
+
+    void UpdateInfo(pve::ChapterInfo* chapter, PveRewardDelegate* delegate);
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    static constexpr unsigned kBoxes = 3;
+
+    void bind(LayoutBinder& layout) override;
+    void subscribe();
+    void updateInfo();
+    void onTouchGet(engine::MenuItem* button);
+    void onTouchBack();
+    void userItem(unsigned count);
+    unsigned itemsOwned() const;
+
+    RefPtr<pve::ChapterInfo> m_chapter;
+    WeakRef<PveRewardDelegate> m_delegate;
+    RefPtr<engine::Label> m_ChapterName, m_pLblPlan, m_pItemName;
+    std::array<RefPtr<RewardItemBox>, kBoxes> m_itemIcons;
+    std::array<RefPtr<engine::MenuItem>, kBoxes> m_btnGets;
+    RefPtr<DButton> m_pBtnUserTen, m_pBtnUserOne;
+    RefPtr<engine::Node> m_pItemIcon, m_pItemFrame;
+};

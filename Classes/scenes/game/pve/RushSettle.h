@@ -1,0 +1,28 @@
+#pragma once
+
+#include "components/DPopup.h"
+#include "components/LayoutOwner.h"
+#include "model/settlement/SettlementInfo.h"
+
+class LineUpHeads;
+
+// What a sweep gave: coins, experience, and the line-up's heroes with their gains.
+class RushSettle : public DPopup, public LayoutOwner {
+public:
+    static RushSettle* create() { return engine::make<RushSettle>(); }
+    bool init();
+
+    settlement::SettlementInfoPve* getInfo() const { return m_info; }
+    void setInfo(settlement::SettlementInfoPve* info) { m_info = info; }
+    int getPriority() override;
+
+    void onEnter() override;
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void updateView();
+
+    RefPtr<settlement::SettlementInfoPve> m_info;
+    RefPtr<engine::Label> m_pGold, m_pExp;
+    RefPtr<LineUpHeads> m_pHeads;
+};
