@@ -140,6 +140,7 @@ const RequestRows kRequests{
     {"Explore_onceMore", onceMore},
     {"Explore_cAward", chapterCollectBox},
     {"Explore_usePrestigeItem", onUsePrestigeItem},
+    {"Explore_gradeAward", showDrops},
     {"Hero_battle", heroBattle},
     {"Hero_chapters", heroChapters},
     {"Hero_chapter", heroChapter},

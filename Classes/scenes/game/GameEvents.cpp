@@ -18,6 +18,7 @@
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/NotAvailable.h"
+#include "scenes/game/pve/WatchMoviePopup.h"
 // TODO(AwardViewFactory): #include "scenes/game/common/AwardViewFactory.h"
 #include "scenes/game/user/UserInfoView.h"
 // TODO(UserLevelup): #include "scenes/game/user/UserLevelup.h"
@@ -184,7 +185,7 @@ void Game::chapterAfterDialog(Integer* chapterId) {
     const int chapter = chapterId->getValue();
     AnalyticsManager::sharedAnalyticsManager()->unlockNewChapter(chapter);
     if (chapter == kFirstChapter) return PlatformManager::sharedPlatformManager()->showBindAccount();
-    if (chapter <= configInt("SHOWMOVIE")) openPopup(NotAvailable::unaskedPopup("WatchMovieTips"));
+    if (chapter <= configInt("SHOWMOVIE")) openPopup(WatchMovieTips::create());
 }
 
 void Game::showEditMessage(engine::Dictionary* recipient) {

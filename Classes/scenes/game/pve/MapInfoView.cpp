@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::uint8_t kDialogDim = 180;
 constexpr int kLeftSpeaker = 1;
+constexpr int kZDialog = 100;
 
 }  // namespace
 
@@ -204,7 +205,8 @@ void MapInfoView::playDialog(MapDialogInfo* line) {
     m_pDialogText->setString(line->getContent());
     stopVoice();
     if (!line->getSound().empty()) m_voice = SoundManager::sharedSoundManager()->playSFX(line->getSound());
-    if (!m_dialogPopup->isOpening()) game()->openPopup(m_dialogPopup);
+    // The game's popups wait while the story is told, so the story's own box lies on this view.
+    if (!m_dialogPopup->isOpening()) addChild(m_dialogPopup, kZDialog);
 }
 
 // Ending the story removes this view; it lives until the call is over.

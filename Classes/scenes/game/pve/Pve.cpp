@@ -15,6 +15,7 @@
 #include "scenes/game/pve/PveReward.h"
 #include "scenes/game/pve/RecoverPower.h"
 #include "scenes/game/pve/RushSettle.h"
+#include "scenes/game/pve/WatchMoviePopup.h"
 #include "scenes/game/user/UserInfoView.h"
 
 using namespace pve;
@@ -196,7 +197,10 @@ void Pve::showMovieListPanel(unsigned cid) {
     ChapterInfo* chapter = m_pveModel->getChapterInfo(cid);
     if (!chapter || !models()->getMovieModel()->getWatchInfoByMvID(cid, 1))
         return logWarning("chapter {} has no movies", cid);
-    openInPopupLayer(nullptr);
+    WatchMoviePopup* popup = WatchMoviePopup::create();
+    if (!popup) return;
+    popup->setDelegate(this);
+    if (popup->setData(chapter)) openInPopupLayer(popup);
 }
 
 void Pve::onTouchPveRewardOk(unsigned cid, std::uint8_t vip) { httpClient()->collectChapterBox(cid, vip); }
