@@ -5,7 +5,7 @@
 #include "components/Observing.h"
 
 class ChapterListView;
-class PveDelegate;
+#include "scenes/game/pve/PveDelegate.h"
 class PveModel;
 class PveHeroModel;
 class RewardItemBox;

@@ -6,7 +6,7 @@
 #include "components/Observing.h"
 
 class MapProgress;
-class PveDelegate;
+#include "scenes/game/pve/PveDelegate.h"
 class RewardItemBox;
 namespace pve {
 struct ChapterInfo;

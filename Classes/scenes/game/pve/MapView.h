@@ -7,7 +7,7 @@
 #include "engine/render/Texture.h"
 
 class MapViewCell;
-class PveDelegate;
+#include "scenes/game/pve/PveDelegate.h"
 class PveModel;
 class RewardItemBox;
 namespace pve {

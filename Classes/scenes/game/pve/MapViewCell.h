@@ -7,7 +7,7 @@
 #include "engine/widget/TableView.h"
 
 class MapView;
-class PveDelegate;
+#include "scenes/game/pve/PveDelegate.h"
 namespace pve {
 struct ChapterInfo;
 struct MapInfo;

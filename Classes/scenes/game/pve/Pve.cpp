@@ -218,6 +218,7 @@ void Pve::onPopupClose(DPopup* popup) {
 }
 
 void Pve::onBackKey() {
+    if (m_dialogView) return m_dialogView->playNextDialog();  // the story's box goes on to its next line
     if (m_popupLayer->isVisible() && !m_popupLayer->getChildren().empty()) return closePopup();
     if (m_pveHeroModel->getShowMap()) return showChapterView(unsigned(m_pveHeroModel->getLastShowChapterID()), true);
     if (m_pveHeroModel->getShowChapter()) return BackKeyInterface::onBackKey();

@@ -6,7 +6,7 @@
 #include "components/LayoutOwner.h"
 #include "components/Observing.h"
 
-class PveRewardDelegate;
+#include "scenes/game/pve/PveDelegate.h"
 class RewardItemBox;
 class DButton;
 namespace pve {

@@ -6,7 +6,7 @@
 #include "utils/JsonView.h"
 
 class DButton;
-class PveDelegate;
+#include "scenes/game/pve/PveDelegate.h"
 
 // Buys power, twenty at a time, within the purchases that the VIP level allows a day.
 class RecoverPower : public DLayer, public LayoutOwner {

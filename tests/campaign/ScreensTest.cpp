@@ -1,0 +1,119 @@
+#include "model/DataManager.h"
+#include "model/pve/PveModel.h"
+#include "model/settlement/SettlementModel.h"
+#include "scenes/game/Game.h"
+#include "scenes/game/pve/MapInfoView.h"
+#include "scenes/game/pve/RewardItemBox.h"
+#include "scenes/game/settlement/SettlementViewMatch.h"
+#include "scenes/game/settlement/SettlementViewPve.h"
+#include "tests/game/GameTest.h"
+#include "tests/support/Models.h"
+
+using settlement::SettlementInfoPve;
+
+namespace {
+
+constexpr int kOnTop = 1000;
+
+// Stands in for the battle scene, and notes what the result screen asks of it.
+class Battle : public engine::Object, public SettlementDelegate {
+public:
+    void quitBattle() override { calls.push_back("quit"); }
+    void replayBattle() override { calls.push_back("replay"); }
+
+    std::vector<std::string> calls;
+};
+
+class Screens : public test::GameTest {
+protected:
+    Screens() {
+        globalEvents()->addObserver(
+            {battle, [this](engine::Object*, engine::Object*) { battle->calls.push_back("show drops"); }},
+            "show drops");
+    }
+    ~Screens() override { globalEvents()->removeAllObservers(battle); }
+
+    SettlementInfoPve* result(const std::string& pve) {
+        return models()->getSettlementModel()->setSettlementInfoPve(test::json(pve), 7, {}, 101);
+    }
+    SettlementView* show(settlement::SettlementInfo* info) {
+        SettlementView* view = SettlementView::create(battle, info);
+        if (view) game()->addChild(view, kOnTop);
+        return view;
+    }
+
+    RefPtr<Battle> battle = engine::construct<Battle>();
+};
+
+TEST_F(Screens, TheFactoryMakesAScreenOnlyForAKnownKind) {
+    EXPECT_EQ(SettlementView::create(battle, nullptr), nullptr);
+    EXPECT_TRUE(dynamic_cast<SettlementViewPve*>(SettlementView::create(battle, result("{'grade':1,'battle':true}"))));
+    EXPECT_TRUE(dynamic_cast<SettlementViewMatch*>(
+        SettlementView::create(battle, engine::construct<settlement::SettlementInfoMatch>())));
+}
+
+TEST_F(Screens, AWinShowsItsGradeAndLeavesAfterTheAwards) {
+    show(result("{'grade':2,'battle':true,'coin':360,'exp':30}"));
+    play(R"(assert(shows("m_pWin") and not shows("m_pLose") and not shows("m_pUpgrade"))
+            equal(text("m_pGold"), "360") equal(text("m_pMapName"), "The Cold Hearth")
+            tap("Replay") tap("Continue"))");
+    EXPECT_EQ(battle->calls, (std::vector<std::string>{"replay", "show drops", "quit"}));
+}
+
+TEST_F(Screens, ALossOffersItsHintsAndTheBackKeyLeavesLikeTheButton) {
+    SettlementView* view = show(result("{'grade':0,'battle':true}"));
+    play(R"(assert(shows("m_pLose") and not shows("m_pWarriors") and not shows("m_pStar1"))
+            assert(text("m_pLabelNormal") ~= "" and text("m_pLabelGreat") ~= ""))");
+    view->closeView();
+    EXPECT_EQ(battle->calls, (std::vector<std::string>{"show drops", "quit"}));
+
+    battle->calls.clear();
+    show(result("{'grade':0,'battle':true}"));
+    play(R"(tap("m_pButtonNormal"))");
+    EXPECT_EQ(battle->calls, (std::vector<std::string>{"show drops", "quit"}));
+}
+
+TEST_F(Screens, ACupResultNamesTheRoundOnlyBelowTheFinal) {
+    const std::pair<unsigned, const char*> rounds[] = {{0, ""}, {4, "2"}, {8, "3"}, {16, "4"}, {32, "5"}};
+    for (const auto& [rank, text] : rounds) EXPECT_EQ(SettlementViewMatch::rankText(rank), text) << rank;
+
+    auto* champion = engine::construct<settlement::SettlementInfoMatch>();
+    champion->setRank(1);
+    champion->setUserName("Ysolde");
+    show(champion);
+    play(R"(assert(shows("m_pNode2") and not shows("m_pNode0") and not shows("m_pLabelRank"))
+            equal(text("m_pLabelName"), "Ysolde") tap("Continue"))");
+    EXPECT_EQ(battle->calls, (std::vector<std::string>{"quit"}));
+}
+
+// Tracks longer than the picture's longest are drawn with five steps, and one without steps is left alone.
+TEST_F(Screens, TheTrackOfAStageKeepsItsWalkerOnAStep) {
+    pve::MapInfo* stage = models()->getPveModel()->getMapInfo(101);
+    MapInfoView* view = MapInfoView::create();
+    game()->addChild(view, kOnTop);
+    const std::tuple<unsigned, unsigned, const char*> cases[] = {
+        {7, 9, "m_pMap3Step2"}, {7, 6, "m_pMap3Step4"}, {3, 5, "m_pMap1Step2"}, {0, 4, "m_pMap1Step2"}};
+    for (const auto& [steps, times, step] : cases) {
+        stage->steps = steps;
+        stage->times = times;
+        view->setMapInfo(stage);
+        play(fmt::format(R"(wait(0.5) local x, y = center("m_pPoint") local sx, sy = center("{}")
+                            assert(math.abs(x - sx) < 1, "{} steps, {} runs"))",
+                         step, steps, times));
+    }
+}
+
+TEST_F(Screens, APrestigeBoxStopsListeningOffStage) {
+    pve::ChapterInfo* chapter = models()->getPveModel()->getChapterInfo(1);
+    RefPtr<RewardItemBox> box = readLayout<RewardItemBox>("ui/ccb/pve/rewardItemBox");
+    game()->addChild(box, kOnTop);
+    box->setInfo(chapter, 3);
+    EXPECT_TRUE(globalEvents()->observerExisted(box, "user viplevelup"));
+    box->removeFromParent();
+    EXPECT_FALSE(globalEvents()->observerExisted(box, "user viplevelup"));
+
+    box->setInfo(chapter, 4);
+    EXPECT_FALSE(box->isVisible()) << "the chapter has no box for VIP 4";
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+-- A new player plays the first chapter by taps, hears its closing story, and finds the next chapter open; all of it
+-- is still there after logging in again.
+local campaign = require("campaign")
+campaign.start("Rookie")
+
+equal(text("m_ChapterName"), "Hearthwood")
+equal(text("m_mapName"), "1.The Cold Hearth")
+tap("onExplore")
+equal(text("m_pLblPlan"), "0/80")
+campaign.explore()
+equal(text("m_pLblPlan"), "2/80")
+
+local runs = campaign.playChapter(40)
+assert(runs >= 20, "the chapter takes its steps: " .. runs)
+equal(server.control("player").user.mid, 106)
+
+-- The story of the finished chapter, line by line, on the last stage.
+equal(text("m_mapName"), "6.The Glowing Hollow")
+local lines = {}
+while shows("playNextDialog") do
+    lines[#lines + 1] = text("m_pDialogText")
+    tap("playNextDialog")
+end
+equal(#lines, 4)
+assert(lines[2]:find("Hollow King"), lines[2])
+
+-- Then the chapter list, newest first.
+assert(shows("ChapterView"))
+equal(text{"m_ChapterName", index = 1}, "Rustleaf Pass")
+equal(text{"m_ChapterName", index = 2}, "Hearthwood")
+tap{"onTouchArrow", index = 1}
+equal(text("m_mapName"), "1.Burnt Granary")
+
+-- The stage list of the first chapter keeps its stars and offers the story again.
+back()
+assert(shows("ChapterView"))
+tap{"onTouchArrow", index = 2}
+assert(count("onRush") >= 2, "won stages can be swept")
+assert(enabled("rewardCallBack"), "every stage has three stars")
+assert(enabled("replayCallBack"), "the story can be replayed")
+tap("replayCallBack")
+assert(shows("playNextDialog"))
+back()
+assert(shows("playNextDialog"))
+while shows("playNextDialog") do tap("playNextDialog") end
+
+post("logout Succeed")
+login("Rookie")
+navigate(NAV.Pve)
+assert(shows("Rustleaf Pass") or shows("1.Burnt Granary"), "the second chapter is still open")

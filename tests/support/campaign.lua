@@ -1,0 +1,38 @@
+-- What the scenarios of the campaign share.
+local campaign = {}
+
+-- A new player, past the greeting, on the campaign screen.
+function campaign.start(name)
+    local tutorial = require("tutorial")
+    login(name)
+    tutorial.finish()
+    navigate(NAV.Pve)
+end
+
+-- One run of the stage on show, by its explore button, and the effects that follow it.
+function campaign.explore()
+    tap("onTouchExplore")
+    wait(5)
+end
+
+-- Runs the newest stage until the story or the chapter list comes; returns the number of runs.
+function campaign.playChapter(limit)
+    for run = 1, limit do
+        if shows("playNextDialog") or shows("ChapterView") then return run - 1 end
+        if shows("onTouchExplore") then
+            campaign.explore()
+        else
+            tap("onExplore")
+        end
+    end
+    error("the chapter did not end within " .. limit .. " runs")
+end
+
+-- How often that request has been sent.
+function campaign.sent(name)
+    local times = 0
+    for _, request in ipairs(requests()) do times = times + (request.name == name and 1 or 0) end
+    return times
+end
+
+return campaign
