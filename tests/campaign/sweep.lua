@@ -1,0 +1,46 @@
+-- Sweeping a won stage, its rest and the gems that end it, and buying power when none is left.
+login()
+navigate(NAV.Pve)
+equal(text("m_ChapterName"), "The Drowned Barrows")
+equal(text{"m_mapName", index = 2}, "5.Drake's Bowl")
+equal(count("onRush"), 2) -- the newest stage has no stars to sweep for
+
+tap{"onRush", near = "5.Drake's Bowl"}
+waitFor("m_pHeads")
+assert(tonumber(text("m_pGold")) > 0 and tonumber(text("m_pExp")) > 0, "the sweep gave coins and experience")
+assert(not shows("MapView"), "the stage list steps aside for the results")
+tap("closeCallBack")
+assert(shows("MapView"))
+
+-- The party rests; ending the rest costs gems, after a question.
+assert(shows("m_RushTime"), "the rest counts down")
+tap{"onRush", near = "5.Drake's Bowl"}
+waitFor{containing = "for 10 gems"}
+tap{"OK", within = "DMessageBox"}
+assert(lastRequest("Explore_clearRushCD"), "the rest was ended")
+equal(server.control("player").user.point, 19990)
+assert(not shows("m_RushTime"), "the rest is over")
+tap{"onRush", near = "5.Drake's Bowl"}
+waitFor("m_pHeads")
+tap("closeCallBack")
+
+-- Without power the stage offers power for gems, within the day's purchases.
+server.control("player", {user = {pow = 0}})
+request("User", "get")
+tap{"onExplore", near = "5.Drake's Bowl"}
+tap("onTouchExplore")
+waitFor("m_pSubmitButton")
+equal(text("m_pPower"), "20")
+tap("addCallBack")
+tap("addCallBack")
+equal(text("m_pCount"), "3")
+equal(text("m_pPower"), "60")
+tap("subMinCallBack")
+equal(text("m_pCount"), "1")
+tap("submitCallBack")
+equal(lastRequest("Mall_buyPow").num, 1)
+assert(not shows("m_pSubmitButton"), "the popup closes once the power is bought")
+equal(server.control("player").user.pow, 20)
+tap("onTouchExplore")
+wait(5)
+equal(server.control("player").user.pow, 19)
