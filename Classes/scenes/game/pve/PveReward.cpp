@@ -20,8 +20,8 @@ unsigned prestigeItem() { return configUInt("ADDPRES"); }
 
 bool PveReward::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/pve/PveReward")) return false;
-    m_pBtnUserOne->getButton()->setCallback({this, [this] { userItem(1); }});
-    m_pBtnUserTen->getButton()->setCallback({this, [this] { userItem(itemsOwned()); }});
+    m_pBtnUserOne->getButton()->setCallback({this, &PveReward::onUserItemOneClick});
+    m_pBtnUserTen->getButton()->setCallback({this, &PveReward::onUserItemTenClick});
     showStageAward(drop::kDropTypeItem, prestigeItem(), m_pItemFrame, m_pItemIcon);
     return true;
 }
@@ -109,6 +109,10 @@ void PveReward::onTouchGet(engine::MenuItem* button) {
 void PveReward::onTouchBack() {
     if (m_delegate && m_chapter) m_delegate->onTouchPveRewardCancel(m_chapter->cid);
 }
+
+void PveReward::onUserItemOneClick() { userItem(1); }
+
+void PveReward::onUserItemTenClick() { userItem(itemsOwned()); }
 
 void PveReward::userItem(unsigned count) {
     if (!m_chapter) return;

@@ -31,6 +31,9 @@ private:
     void updateInfo();
     void onTouchGet(engine::MenuItem* button);
     void onTouchBack();
+    void onUserItemOneClick();
+    // Spends every prestige item owned.
+    void onUserItemTenClick();
     void userItem(unsigned count);
     unsigned itemsOwned() const;
 
