@@ -1,5 +1,5 @@
 -- A new player plays the first chapter by taps, hears its closing story, and finds the next chapter open; all of it
--- is still there after logging in again.
+-- is still there after logging in again. The second chapter ends with a word on the movies.
 local campaign = require("campaign")
 campaign.start("Rookie")
 
@@ -44,7 +44,17 @@ back()
 assert(shows("playNextDialog"))
 while shows("playNextDialog") do tap("playNextDialog") end
 
+-- After the second chapter's story the game tells of the chapters' movies.
+back()
+tap{"onTouchArrow", index = 1}
+campaign.playChapter(60)
+while shows("playNextDialog") do tap("playNextDialog") end
+waitFor("WatchMovieTips")
+tap{"closeCallBack", within = "WatchMovieTips"}
+equal(text{"m_ChapterName", index = 1}, "The Drowned Barrows")
+
 post("logout Succeed")
 login("Rookie")
 navigate(NAV.Pve)
-assert(shows("Rustleaf Pass") or shows("1.Burnt Granary"), "the second chapter is still open")
+equal(text("m_ChapterName"), "The Drowned Barrows") -- where the player left off
+equal(text{"m_mapName", index = 1}, "1.Sunken Causeway")
