@@ -18,10 +18,14 @@ unsigned playerLevel() { return player()->getUserLv(); }
 
 std::int64_t itemsOwned(const char* configKey) { return models()->getItemModel()->getItemNum(configUInt(configKey)); }
 
+// The line-up lists its heroes by id.
 bool anyInLineUp(bool (*matches)(WarriorCurInfo*)) {
-    ArrayOf<WarriorCurInfo> warriors;
-    models()->getFormationModel()->getBattleWarriors(warriors);
-    return warriors.find(matches);
+    ArrayOf<engine::Integer> ids;
+    models()->getFormationModel()->getBattleWarriors(ids);
+    return ids.find([matches](engine::Integer* id) {
+        WarriorCurInfo* warrior = models()->getWarriorModel()->getWarriorCurInfoByWID(unsigned(id->getValue()));
+        return warrior && matches(warrior);
+    });
 }
 
 bool canPromote(WarriorCurInfo* warrior) { return models()->getWarriorModel()->canWarriorUpNow(warrior); }
