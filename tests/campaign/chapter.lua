@@ -37,6 +37,10 @@ assert(shows("ChapterView"))
 tap{"onTouchArrow", index = 2}
 assert(count("onRush") >= 2, "won stages can be swept")
 assert(enabled("rewardCallBack"), "every stage has three stars")
+local gems = server.control("player").user.point
+tap("rewardCallBack")
+assert(not shows("rewardCallBack"), "the all-star reward is collected")
+equal(server.control("player").user.point, gems + 60)
 assert(enabled("replayCallBack"), "the story can be replayed")
 tap("replayCallBack")
 assert(shows("playNextDialog"))

@@ -24,6 +24,21 @@ tap{"onRush", near = "5.Drake's Bowl"}
 waitFor("m_pHeads")
 tap("closeCallBack")
 
+-- Two more sweeps spend the day's runs; the stage then offers them again for gems.
+for _ = 1, 2 do
+    tap{"onRush", near = "5.Drake's Bowl"}
+    tap{"OK", within = "DMessageBox"}
+    tap{"onRush", near = "5.Drake's Bowl"}
+    waitFor("m_pHeads")
+    tap("closeCallBack")
+end
+assert(shows{"m_NeedMoney", near = "5.Drake's Bowl"}, "no runs are left")
+tap{"onExplore", near = "5.Drake's Bowl"}
+equal(lastRequest("Explore_onceMore").mid, 305)
+equal(text("m_mapName"), "5.Drake's Bowl")
+tap("onTouchArrow")
+equal(text{"m_haveTimes", near = "5.Drake's Bowl"}, "40")
+
 -- Without power the stage offers power for gems, within the day's purchases.
 server.control("player", {user = {pow = 0}})
 request("User", "get")
