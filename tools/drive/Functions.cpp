@@ -163,7 +163,7 @@ int request(Scenario& scenario, lua_State* state) {
 
     auto reply = std::make_shared<Json::Value>();
     httpClient()
-        ->requestFromLua(0, luaL_checkstring(state, 1), luaL_checkstring(state, 2), arguments)
+        ->requestFromLua(0, luaL_checkstring(state, 1), luaL_checkstring(state, 2), arguments, lua_toboolean(state, 4))
         ->setCallback({httpClient(), [reply](JsonView, JsonView answer) { *reply = answer.value(); }});
     scenario.session().settle();
     return pushJson(state, *reply);

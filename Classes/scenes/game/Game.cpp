@@ -8,6 +8,8 @@
 #include "components/DMessageBox.h"
 #include "components/DPopupLayer.h"
 #include "components/DesignSize.h"
+#include "components/ResourceManager.h"
+#include "components/SoundManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptEngine.h"
@@ -25,9 +27,7 @@
 #include "network/HttpClient.h"
 #include "scenes/game/NotAvailable.h"
 #include "scenes/game/TouchLayer.h"
-// TODO(Battle): #include "scenes/game/battle/Battle.h"
-#include "components/ResourceManager.h"
-#include "components/SoundManager.h"
+#include "scenes/game/battle/Battle.h"
 #include "scenes/game/navigation/Navigation.h"
 #include "scenes/game/navigation/Screens.h"
 #include "scenes/game/tutorials/Tutorial.h"
@@ -237,10 +237,9 @@ void Game::startBattle(engine::Integer* skipType) {
     for (Node* layer : layersHiddenByBattle()) removeChild(layer, false);
     if (models()->getTutorialModel()->isNeedHide()) removeChild(m_tutorialLayer, false);
 
-    // TODO(Battle): Battle* battle = Battle::create();
-    Node* battle = skipType ? nullptr : nullptr;
+    Battle* battle = Battle::create();
     if (!battle) return endBattle();
-    // TODO(Battle): if (skipType) battle->setSkipType(skipType->getValue());
+    if (skipType) battle->setSkipType(skipType->getValue());
     m_battleLayer->addChild(battle);
     globalEvents()->postNotification("battle started");
 }
@@ -259,6 +258,12 @@ void Game::endBattle() {
 // The back key
 
 void Game::keyBackClicked() {
+    if (m_battleLayer->getParent()) {
+        for (Node* child : m_battleLayer->getChildren()) {
+            if (auto* battle = dynamic_cast<BackKeyInterface*>(child)) battle->onBackKey();
+        }
+        return;
+    }
     if (ignoresBackKey()) return;
     if (models()->getTutorialModel()->getIsRunning()) return BaseScenes::keyBackClicked();
     RefPtr<Node> held[] = {this, m_focus.get()};

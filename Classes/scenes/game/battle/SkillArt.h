@@ -1,0 +1,16 @@
+#pragma once
+
+#include <limits>
+#include <string>
+
+#include "model/battle/SkillPresentation.h"
+
+// A start time this close to 0 means now.
+inline bool isNow(float t) {
+    return t < std::numeric_limits<float>::epsilon() && t > -std::numeric_limits<float>::epsilon();
+}
+
+// The skeleton that the battle loads a presentation's armatures under.
+inline std::string skillSkeleton(const battle::Skill* presentation) {
+    return "SKILL_" + std::to_string(presentation->sid);
+}

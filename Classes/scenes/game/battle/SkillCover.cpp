@@ -1,0 +1,265 @@
+#include "scenes/game/battle/SkillCover.h"
+
+#include "armature/Animation.h"
+#include "armature/Armature.h"
+#include "armature/Bone.h"
+#include "components/DesignSize.h"
+#include "components/ResourceManager.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/widget/BitmapLabel.h"
+#include "engine/widget/Sprite.h"
+#include "model/DataManager.h"
+#include "model/battle/BattleModel.h"
+#include "model/gundam/GundamModel.h"
+#include "model/gundam/GundamTables.h"
+#include "model/skill/SkillModel.h"
+#include "utils/Format.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kCoverBackground = "battle/skill/common/skillcoverbg.png";
+// Where the first letter of a full-screen cover stands, on the screen.
+constexpr Point kNameTop{500, 700};
+
+// The letters of a name, each as a sprite; a letter without a picture is left out.
+std::vector<Sprite*> letters(const std::string& name, const std::function<Sprite*(char32_t)>& draw) {
+    std::vector<Sprite*> sprites;
+    for (char32_t letter : decodeUtf8(name)) {
+        if (Sprite* sprite = draw(letter)) sprites.push_back(sprite);
+    }
+    return sprites;
+}
+
+// The steps of one letter: it grows in, rests, and shrinks away.
+void animateLetter(Sprite* letter, float d, float grow, float rest) {
+    letter->runAction(
+        Sequence::create({DelayTime::create(d), ScaleTo::create(0.16f, grow), ScaleTo::create(0.1f, rest)}));
+    letter->runAction(Sequence::create({DelayTime::create(d), FadeIn::create(0.16f)}));
+    letter->runAction(Sequence::create(
+        {DelayTime::create(d + 0.26f + 0.8f), ScaleTo::create(0.1f, grow), ScaleTo::create(0.16f, 0)}));
+    letter->runAction(Sequence::create({DelayTime::create(d + 0.26f + 0.1f + 0.8f), FadeOut::create(0.16f)}));
+}
+
+}  // namespace
+
+Sprite* SkillFont::createWithSkillName(char16_t letter) {
+    return Sprite::create(formatText("skillfonts/%d.png", static_cast<int>(letter)));
+}
+
+SkillCover* SkillCover::create(battle::ActionSkill* action, float t) {
+    switch (action->coactors.size()) {
+    case 1: return make<SkillCoverTwo>(action, t);
+    case 2: return make<SkillCoverThree>(action, t);
+    case 3: return make<SkillCoverFour>(action, t);
+    default: return make<SkillCoverOne>(action, t);
+    }
+}
+
+bool SkillCover::init(battle::ActionSkill* action, float t) {
+    if (!Node::init()) return false;
+    m_t = t;
+    m_action = action;
+    SkillModel* skills = models()->getSkillModel();
+    skill::Skill* config = skills->getSkill(action->skill_id);
+    m_name = config ? config->getSkillName() : "";
+    m_color = skills->getSkillColorConfig(config ? config->grade : 0);
+    if (!m_color) m_color = skill::SkillColorConfig::create();
+    Size window = Director::shared()->getWinSize();
+    m_dim = LayerColor::create({0, 0, 0, 127}, window);
+    m_dim->setPosition({-window.width / 2, -window.height / 2});
+    addChild(m_dim, -1);
+    setPosition(kDesignSize.center());
+    setVisible(false);
+    after(t, [this] { show(); });
+    return true;
+}
+
+void SkillCover::after(float t, std::function<void()> work) {
+    runAction(callAfter(std::max(t, 0.f), {this, [work = std::move(work)](Node*) { work(); }}));
+}
+
+void SkillCover::show() {
+    setVisible(true);
+    if (m_armature) m_armature->getAnimation()->playByIndex(0, -1, 0, true);
+}
+
+void SkillCover::finish() {
+    after(getDuration(), [this] { removeFromParent(); });
+}
+
+void SkillCover::hideCover() {
+    if (m_armature && m_armature->getAnimation()->getMovementCount() > 1) {
+        m_armature->getAnimation()->playByIndex(1, -1, 0, true);
+    }
+}
+
+unsigned SkillCover::avatarOf(unsigned unitId) const {
+    battle::BattleInfo* battle = models()->getBattleModel()->getBattleInfo();
+    battle::BattleUnit* unit = battle ? battle->getUnit(static_cast<std::uint8_t>(unitId)) : nullptr;
+    return unit ? unit->getAvatarId() : 0;
+}
+
+void SkillCover::addArmature(const std::string& skeleton, const std::string& animation) {
+    m_armature = sp::Armature::create(skeleton, animation);
+    if (!m_armature) return logError("the cover {} of {} is not loaded", animation, skeleton);
+    addChild(m_armature);
+}
+
+void SkillCover::addPortraits(const std::vector<std::pair<const char*, unsigned>>& bones) {
+    if (!m_armature) return;
+    for (auto [bone, unitId] : bones) {
+        if (sp::Bone* slot = m_armature->getBone(bone))
+            slot->replaceDisplayAt(resources()->getUnitImage(avatarOf(unitId)), 0);
+    }
+}
+
+void SkillCover::showSkillName() { writeName(kNameTop - kDesignSize.center(), 2.2f, 2.0f, 2); }
+
+void SkillCover::writeName(Point top, float grow, float rest, float spacing) {
+    float y = top.y;
+    int i = 0;
+    for (Sprite* letter : letters(m_name, [](char32_t c) { return SkillFont::createWithSkillName(char16_t(c)); })) {
+        letter->setPosition({top.x, y});
+        letter->setScale(1.2f);
+        letter->setOpacity(0);
+        letter->setColor(m_color->top);
+        addChild(letter, 2);
+        animateLetter(letter, m_t + 0.3f + 0.1f * i++, grow, rest);
+        y -= spacing * letter->getContentSize().height;
+    }
+}
+
+bool SkillCoverOne::init(battle::ActionSkill* action, float t) {
+    if (!SkillCover::init(action, t)) return false;
+    addArmature("skill_cover", "1p");
+    addPortraits({{"character0", action->actor}});
+    if (m_armature) {
+        if (sp::Bone* bg = m_armature->getBone("bg")) bg->replaceDisplayAt(Sprite::create(kCoverBackground), 0);
+    }
+    showSkillName();
+    finish();
+    after(getDuration() - 0.5f, [this] { hideCover(); });
+    return true;
+}
+
+bool SkillCoverTwo::init(battle::ActionSkill* action, float t) {
+    if (!SkillCover::init(action, t)) return false;
+    addArmature("skill_cover", "2p");
+    addPortraits({{"character0", action->actor}, {"character1", action->coactors[0]}});
+    if (m_armature) {
+        for (const char* name : {"bgtop", "bgbottom"}) {
+            if (sp::Bone* bg = m_armature->getBone(name)) bg->replaceDisplayAt(Sprite::create(kCoverBackground), 0);
+        }
+    }
+    showSkillName();
+    finish();
+    after(getDuration() - 0.5f, [this] { hideCover(); });
+    return true;
+}
+
+bool SkillCoverThree::init(battle::ActionSkill* action, float t) {
+    if (!SkillCover::init(action, t)) return false;
+    addArmature("skill_cover", "3p");
+    addPortraits(
+        {{"character0", action->actor}, {"character1", action->coactors[0]}, {"character2", action->coactors[1]}});
+    showSkillName();
+    finish();
+    after(getDuration() - 1.0f, [this] { hideCover(); });
+    return true;
+}
+
+bool SkillCoverFour::init(battle::ActionSkill* action, float t) {
+    if (!SkillCover::init(action, t)) return false;
+    std::vector<unsigned> casters{action->actor};
+    casters.insert(casters.end(), action->coactors.begin(), action->coactors.end());
+    float x = -240;
+    for (unsigned unitId : casters) {
+        Sprite* portrait = resources()->getUnitImage(avatarOf(unitId));
+        portrait->setScale(0.55f);
+        portrait->setPosition({x, 40});
+        portrait->setOpacity(0);
+        portrait->runAction(Sequence::create(
+            {DelayTime::create(t), FadeIn::create(0.3f), DelayTime::create(2.2f), FadeOut::create(0.3f)}));
+        addChild(portrait);
+        x += 160;
+    }
+    showSkillName();
+    finish();
+    return true;
+}
+
+bool SkillCoverUnit::init(battle::ActionSkill* action, float t, bool mirrored) {
+    if (!SkillCover::init(action, t)) return false;
+    setPosition({});
+    m_dim->removeFromParent();
+    addArmature("skill_cover_unit", "ani");
+    showSkillName();
+    finish();
+    after(getDuration() - 0.3f, [this] { hideCover(); });
+    if (mirrored) setScaleX(-1);
+    return true;
+}
+
+void SkillCoverUnit::showSkillName() {
+    std::vector<Sprite*> column =
+        letters(m_name, [](char32_t c) { return SkillFont::createWithSkillName(char16_t(c)); });
+    float y = 164, height = 0;
+    std::vector<float> places;
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        float step = 0.9f * 0.6f * column[i]->getContentSize().height * (i == 0 && column.size() == 2 ? 2 : 1);
+        places.push_back(y);
+        y -= step;
+        height += step;
+    }
+    float lift = (height - 130) / 2;
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        Sprite* letter = column[i];
+        letter->setPosition({90, places[i] + lift});
+        letter->setScale(1.2f);
+        letter->setOpacity(0);
+        letter->setColor(m_color->top);
+        if (getScaleX() < 0) letter->setScaleX(-1.2f);
+        addChild(letter, 2);
+        animateLetter(letter, m_t + 0.3f + 0.1f * i, 0.8f, 0.6f);
+    }
+}
+
+bool SkillCoverGundam::init(battle::ActionSkill* action, float t) {
+    if (!SkillCover::init(action, t)) return false;
+    m_dim->removeFromParent();
+    addArmature("skill_cover_gundam", "ani");
+    if (m_armature) {
+        for (const char* name : {"gundam1", "gundam2", "gundam3"}) {
+            if (sp::Bone* bone = m_armature->getBone(name)) {
+                bone->replaceDisplayAt(resources()->getGundamImage(avatarOf(action->actor)), 0);
+            }
+        }
+    }
+    showSkillName();
+    finish();
+    return true;
+}
+
+void SkillCoverGundam::showSkillName() {
+    float y = 200;
+    int i = 0;
+    for (char32_t c : decodeUtf8(m_name)) {
+        BitmapLabel* glyph = BitmapLabel::create(encodeUtf8(std::u32string(1, c)), "fonts/gundam.fnt");
+        Sprite* letter = Sprite::create();
+        letter->setContentSize(glyph->getContentSize());
+        glyph->setPosition(glyph->getContentSize().center());
+        letter->addChild(glyph);
+        letter->setCascadeOpacityEnabled(true);
+        letter->setPosition({220, y});
+        letter->setScale(1.2f);
+        letter->setOpacity(0);
+        addChild(letter, 2);
+        animateLetter(letter, m_t + 0.3f + 0.1f * i++, 1.2f, 1.0f);
+        y -= 1.1f * glyph->getContentSize().height;
+    }
+}

@@ -1,0 +1,270 @@
+#include "scenes/game/battle/UnitView.h"
+
+#include <algorithm>
+
+#include "armature/Animation.h"
+#include "armature/Armature.h"
+#include "armature/ArmatureDataManager.h"
+#include "armature/Bone.h"
+#include "components/ResourceManager.h"
+#include "components/gui/DProgressBar.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/RichLabel.h"
+#include "model/DataManager.h"
+#include "model/battle/BattleModel.h"
+#include "model/battle/BuffModel.h"
+#include "model/sound/SoundModel.h"
+#include "model/warrior/WarriorModel.h"
+#include "model/warrior/WarriorTables.h"
+#include "scenes/game/battle/EffectNodes.h"
+#include "scenes/game/battle/SkillArt.h"
+#include "scenes/game/battle/SkillCover.h"
+#include "utils/Format.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr unsigned kStun = 1025, kShock = 2025;
+constexpr float kPassage = 0.6f;  // a unit appears or vanishes this long after its effect starts
+constexpr float kBarFollows = 0.3f;
+
+bool isStun(unsigned buffId) { return buffId == kStun || buffId == kShock; }
+
+// The movements that may end a stun.
+bool isActiveAction(const std::string& name) {
+    return name == UnitView::ATTACK || name == UnitView::CONJURE_BEGIN || name == UnitView::STAND;
+}
+
+}  // namespace
+
+UnitView* UnitView::create(battle::BattleUnit* unit) {
+    switch (unit->type) {
+    case battle::kUnitHero: return make<UnitNormalView>(unit);
+    case battle::kUnitGundam: return make<UnitGundamView>(unit);
+    case battle::kUnitAssistant: return make<UnitAssistView>(unit);
+    default: return nullptr;
+    }
+}
+
+bool UnitView::init(battle::BattleUnit* unit) {
+    if (!Node::init()) return false;
+    m_unit = unit;
+    return true;
+}
+
+bool UnitNormalView::init(battle::BattleUnit* unit) {
+    if (!UnitView::init(unit)) return false;
+    initView();
+    setHp(unit->hp, 0);
+    return true;
+}
+
+void UnitNormalView::initView() {
+    m_hpClock = Node::create();
+    addChild(m_hpClock);
+    m_hpBar = DProgressBar::create("battle/ui/bg_hp.png", "battle/ui/bar_hp.png", "battle/ui/mask_hp.png");
+    m_hpBar->setPosition({0, -10});
+    addChild(m_hpBar);
+    if (m_unit->is_boss) {
+        m_halo = resources()->getUIAnimate("bosshalo");
+        if (m_halo) addChild(m_halo, -2);
+        Sprite* mark = Sprite::create("battle/ui/bosshpmark.png");
+        mark->setPosition({-6, -8});
+        m_hpBar->addChild(mark, 1);
+    } else {
+        setScale(0.8f);
+    }
+    m_hp = m_showHp = m_unit->hp;
+    m_armature = resources()->getUnitAnimate(m_unit->getAvatarId());
+    if (m_armature) {
+        m_armature->getAnimation()->addObserver({this, &UnitNormalView::onMovement}, sp::START);
+        m_armature->getAnimation()->addObserver({this, &UnitNormalView::onMovement}, sp::COMPLETE);
+        if (isMirrored()) m_armature->setScaleX(-1);
+        addChild(m_armature, -1);
+    }
+    if (m_unit->hp == 0) {
+        m_dead = true;
+        if (m_armature) m_armature->getAnimation()->play(DEATH, -1, 0, true);
+    } else if (m_armature) {
+        m_armature->getAnimation()->play(STAND);
+    }
+    if (!m_unit->is_show) setUnitVisible(false);
+}
+
+void UnitNormalView::at(float t, std::function<void()> work) {
+    if (isNow(t)) return work();
+    runAction(callAfter(t, {this, [work = std::move(work)](Node*) { work(); }}));
+}
+
+float UnitNormalView::playAction(const std::string& name, float t, bool loop, float scale, bool clearStun) {
+    if (m_dead) return t;
+    at(t, [this, name, loop, clearStun] {
+        if (name == DEATH) stopAllActions();
+        if (name == VERTIGO) m_vertigo = true;
+        if (clearStun && isActiveAction(name)) m_vertigo = false;
+        startAction(name, loop);
+    });
+    return t + getActionDuration(name) * scale;
+}
+
+void UnitNormalView::startAction(const std::string& name, bool loop) {
+    if (name == ATTACK || name == CONJURE_BEGIN) showName();
+    if (!m_armature || getActionDuration(name) <= 0) return;
+    m_armature->getAnimation()->play(name, -1, -1, loop);
+    models()->getSoundModel()->playUnitSound(m_unit->sid, 0, name);
+}
+
+float UnitNormalView::getActionDuration(const std::string& name) const {
+    return m_armature ? m_armature->getAnimation()->getMovementSeconds(name) : 0;
+}
+
+void UnitNormalView::onMovement(sp::Armature*, const std::string& event, const std::string& movement) {
+    if (event != sp::COMPLETE || movement == DEATH) return;
+    sp::Animation* animation = m_armature->getAnimation();
+    if (movement == CONJURE_BEGIN) {
+        animation->play(CONJURE, -1, 0);
+    } else if (m_vertigo) {
+        animation->play(VERTIGO, -1, 0, true);
+    } else {
+        animation->play(STAND, -1, 1);
+    }
+}
+
+void UnitNormalView::showName() {
+    if (!m_name) {
+        m_name = resources()->getUIAnimate("unit_name");
+        if (!m_name) return;
+        m_name->getAnimation()->addObserver({m_name.get(), [name = m_name.get()] { name->setVisible(false); }},
+                                            sp::COMPLETE);
+        warrior::WarriorBaseInfo* base = models()->getWarriorModel()->getWarriorBaseByWID(m_unit->sid);
+        Color3B color = models()->getWarriorModel()->getWarriorColorByWid(m_unit->sid);
+        Size window = Director::shared()->getWinSize();
+        int fontSize = static_cast<int>(std::min(window.width, window.height) / 320 * 12);
+        std::string text = formatText("[color=ff%02x%02x%02x][b]%s[/b][/color]", color.r, color.g, color.b,
+                                      escapeMarkup(base ? base->getWarriorName() : ""));
+        RichLabel* label = RichLabel::create(text, "Arial", fontSize);
+        label->enableShadow({2, -2}, {0, 0, 0, 200});
+        label->setAnchorPoint({0.5f, 0.5f});
+        if (sp::Bone* bone = m_name->getBone("name")) bone->replaceDisplayAt(label, 0);
+        addChild(m_name, 3);
+    }
+    m_name->setVisible(true);
+    m_name->getAnimation()->playByIndex(0, -1, 0, true);
+}
+
+void UnitNormalView::setHp(long long hp, float t) {
+    unsigned clamped = static_cast<unsigned>(std::clamp<long long>(hp, 0, m_unit->max_hp));
+    m_hp = clamped;
+    if (isNow(t)) return showHp(clamped);
+    m_hpClock->runAction(callAfter(t, {this, [this, clamped](Node*) { showHp(clamped); }}));
+}
+
+void UnitNormalView::showHp(unsigned hp) {
+    m_showHp = hp;
+    m_hpBar->setPercent(m_unit->max_hp ? static_cast<float>(hp) / m_unit->max_hp : 0, kBarFollows);
+    postNotification("hp changed");
+}
+
+void UnitNormalView::settle(long long hp, bool shown) {
+    m_hpClock->stopAllActions();
+    stopAllActions();
+    m_hp = static_cast<unsigned>(std::clamp<long long>(hp, 0, m_unit->max_hp));
+    showHp(m_hp);
+    setUnitVisible(shown);
+    if (m_hp > 0 || m_dead) return;
+    m_dead = true;
+    if (m_armature) m_armature->getAnimation()->play(DEATH, -1, 0, true);
+}
+
+void UnitNormalView::playNum(battle::Result* result, float t) {
+    if (m_dead) return;
+    RefPtr<battle::Result> held = result;
+    at(t, [this, held] {
+        Node* number = createFloatingNumber(held, !isMirrored());
+        if (!number) return;
+        if (!m_numLayer || !getParent()) return addChild(number, 4);
+        number->setPosition(m_numLayer->convertToNodeSpace(convertToWorldSpace({})));
+        number->setScaleX(number->getScaleX() * getScale());
+        number->setScaleY(number->getScaleY() * getScale());
+        m_numLayer->addChild(number);
+    });
+}
+
+float UnitNormalView::playUnitEffect(battle::ResultDamage* result, float t) {
+    if (m_dead) return t;
+    UnitEffect* effect = UnitEffect::create(result, t);
+    if (!effect) return t;
+    if (isMirrored()) effect->setScaleX(-1);
+    addChild(effect, 1);
+    return effect->getDuration();
+}
+
+float UnitNormalView::playUnitEffect(battle::Skill* presentation, float t) {
+    if (m_dead || !getParent()) return t;
+    SkillUnitEffect* effect = SkillUnitEffect::create(presentation, t);
+    if (!effect) return t;
+    if (!isMirrored()) effect->setScaleX(-1);
+    effect->setPosition(getPosition());
+    effect->setScaleX(effect->getScaleX() * getScale());
+    effect->setScaleY(getScale());
+    getParent()->addChild(effect, getZOrder() + (presentation->unit_effect_layer == 0 ? 1 : -1));
+    return effect->getDuration();
+}
+
+float UnitNormalView::playBuffAction(unsigned buffId, float t) {
+    if (m_dead || buffId == 0) return t;
+    BuffEffect* effect = BuffEffect::create(buffId, "buff", t);
+    if (!effect) return t;
+    addChild(effect, 2);
+    return effect->getDuration();
+}
+
+float UnitNormalView::playAddBuff(unsigned buffId, float t) {
+    if (m_dead) return t;
+    if (isStun(buffId)) {
+        playAction(VERTIGO, t, false, 1, false);
+        return t;
+    }
+    buff::Buff* buff = models()->getBuffModel()->getBuff(buffId);
+    if (buffId != 0 && buff) {
+        if (BuffEffect* effect = BuffEffect::create(buffId, "buff", t)) addChild(effect, 2);
+    }
+    return t + (buff ? buff->getDuration() : 0);
+}
+
+float UnitNormalView::playRemoveBuff(unsigned buffId, float t) {
+    if (!m_dead && isStun(buffId) && m_vertigo) playAction(STAND, t);
+    return t;
+}
+
+float UnitNormalView::playSkillCover(battle::ActionSkill* action, float t) {
+    SkillCoverUnit* cover = SkillCoverUnit::create(action, t, isMirrored());
+    if (!cover) return t;
+    addChild(cover, 5);
+    return cover->getDuration();
+}
+
+float UnitNormalView::playPassage(bool show, float t) {
+    at(t, [this, show] {
+        const char* name = show ? "unit_show" : "unit_hide";
+        sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(
+            formatText("battle/skill/common/%s.png", name), name);
+        if (sp::Armature* passage = sp::Armature::create(name, "ani")) {
+            passage->getAnimation()->addObserver({passage, [passage] { passage->removeFromParent(); }}, sp::COMPLETE);
+            passage->getAnimation()->playByIndex(0, -1, 0, true);
+            if (isMirrored()) passage->setScaleX(-1);
+            addChild(passage, 2);
+        }
+        runAction(callAfter(kPassage, {this, [this, show](Node*) { setUnitVisible(show); }}));
+    });
+    return t + kPassage;
+}
+
+void UnitNormalView::setUnitVisible(bool visible) {
+    if (m_armature) m_armature->setVisible(visible);
+    m_hpBar->setVisible(visible);
+    if (m_halo) m_halo->setVisible(visible);
+}

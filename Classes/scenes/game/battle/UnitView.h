@@ -1,0 +1,136 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "model/battle/BattleInfo.h"
+#include "utils/Notification.h"
+
+class DProgressBar;
+namespace battle {
+struct Skill;
+}
+namespace sp {
+class Armature;
+}
+
+// One fighter on the field. Every play operation starts t seconds from now and returns when its visual ends, so that
+// the battle can chain what follows.
+class UnitView : public engine::Node, public Notification {
+public:
+    static constexpr const char* STAND = "stand";
+    static constexpr const char* ATTACK = "attack";
+    static constexpr const char* CONJURE_BEGIN = "begin";
+    static constexpr const char* CONJURE = "conjure";
+    static constexpr const char* CONJURE_END = "end";
+    static constexpr const char* SKILL = "skill";
+    static constexpr const char* VERTIGO = "vertigo";
+    static constexpr const char* DODGE = "dodge";
+    static constexpr const char* PARRY = "parry";
+    static constexpr const char* HARD_STRAIGHT = "hard straight";
+    static constexpr const char* DEATH = "death";
+
+    // The view that goes with the unit's type; null for an unknown type.
+    static UnitView* create(battle::BattleUnit* unit);
+
+    // Where the floating numbers go, above every unit.
+    engine::Node* getNumLayer() const { return m_numLayer; }
+    void setNumLayer(engine::Node* layer) { m_numLayer = layer; }
+    battle::BattleUnit* getUnitInfo() const { return m_unit; }
+
+    // `loop` restarts a movement that is already playing.
+    virtual float playAction(const std::string& name, float t, bool loop = false, float scale = 1,
+                             bool clearStun = true) = 0;
+    virtual float getActionDuration(const std::string& name) const = 0;
+    virtual float playAddBuff(unsigned buffId, float t) = 0;
+    virtual float playBuffAction(unsigned buffId, float t) = 0;
+    virtual float playRemoveBuff(unsigned buffId, float t) = 0;
+    virtual float playSkillCover(battle::ActionSkill* action, float t) = 0;
+    virtual void playNum(battle::Result* result, float t) = 0;
+    virtual float playUnitEffect(battle::Skill* presentation, float t) = 0;
+    virtual float playUnitEffect(battle::ResultDamage* result, float t) = 0;
+    virtual float playHide(float t) = 0;
+    virtual float playShow(float t) = 0;
+    virtual unsigned getHp() const = 0;
+    virtual void setHp(long long hp, float t) = 0;
+    virtual unsigned getShowHp() const = 0;
+    virtual void setDead() = 0;
+    virtual bool isDead() const = 0;
+    virtual bool isVertigo() const = 0;
+    // Shows the end of a battle that was cut short: these hit points at once, and the fallen in their last pose.
+    virtual void settle(long long hp, bool shown) = 0;
+
+    virtual bool init(battle::BattleUnit* unit);
+
+protected:
+    bool isMirrored() const { return m_unit->force && m_unit->force->id != battle::kForcePlayer; }
+
+    RefPtr<battle::BattleUnit> m_unit;
+    RefPtr<engine::Node> m_numLayer;
+};
+
+// A hero on the field.
+class UnitNormalView : public UnitView {
+public:
+    float playAction(const std::string& name, float t, bool loop = false, float scale = 1,
+                     bool clearStun = true) override;
+    float getActionDuration(const std::string& name) const override;
+    float playAddBuff(unsigned buffId, float t) override;
+    float playBuffAction(unsigned buffId, float t) override;
+    float playRemoveBuff(unsigned buffId, float t) override;
+    float playSkillCover(battle::ActionSkill* action, float t) override;
+    void playNum(battle::Result* result, float t) override;
+    float playUnitEffect(battle::Skill* presentation, float t) override;
+    float playUnitEffect(battle::ResultDamage* result, float t) override;
+    float playHide(float t) override { return playPassage(false, t); }
+    float playShow(float t) override { return playPassage(true, t); }
+    unsigned getHp() const override { return m_hp; }
+    void setHp(long long hp, float t) override;
+    unsigned getShowHp() const override { return m_showHp; }
+    void setDead() override { m_dead = true; }
+    bool isDead() const override { return m_dead; }
+    bool isVertigo() const override { return m_vertigo; }
+    void settle(long long hp, bool shown) override;
+    bool init(battle::BattleUnit* unit) override;
+
+private:
+    void initView();
+    void startAction(const std::string& name, bool loop);
+    void onMovement(sp::Armature*, const std::string& event, const std::string& movement);
+    void showName();
+    void showHp(unsigned hp);
+    float playPassage(bool show, float t);
+    void setUnitVisible(bool visible);
+    // Runs now when t is nought, else after t.
+    void at(float t, std::function<void()> work);
+
+    RefPtr<sp::Armature> m_armature, m_name, m_halo;
+    RefPtr<DProgressBar> m_hpBar;
+    RefPtr<engine::Node> m_hpClock;  // keeps the bar's delays apart from the view's, which a death stops
+    bool m_dead = false, m_vertigo = false;
+    unsigned m_hp = 0, m_showHp = 0;
+};
+
+// Gundams and assisting heroes fight unseen, and never hold up the battle.
+class UnitSilentView : public UnitView {
+public:
+    float playAction(const std::string&, float t, bool = false, float = 1, bool = true) override { return t; }
+    float getActionDuration(const std::string&) const override { return 0; }
+    float playAddBuff(unsigned, float t) override { return t; }
+    float playBuffAction(unsigned, float t) override { return t; }
+    float playRemoveBuff(unsigned, float t) override { return t; }
+    float playSkillCover(battle::ActionSkill*, float t) override { return t; }
+    void playNum(battle::Result*, float) override {}
+    float playUnitEffect(battle::Skill*, float t) override { return t; }
+    float playUnitEffect(battle::ResultDamage*, float t) override { return t; }
+    float playHide(float t) override { return t; }
+    float playShow(float t) override { return t; }
+    unsigned getHp() const override { return 0; }
+    void setHp(long long, float) override {}
+    unsigned getShowHp() const override { return 0; }
+    void setDead() override {}
+    bool isDead() const override { return true; }
+    bool isVertigo() const override { return false; }
+    void settle(long long, bool) override {}
+};
+
+class UnitGundamView : public UnitSilentView {};
+class UnitAssistView : public UnitSilentView {};
