@@ -145,6 +145,7 @@ void Battle::startBattle() {
     SoundManager::sharedSoundManager()->playBattleSound();
     Scheduler::main()->setTimeScale(1);
     m_nextAction = m_dialogLine = 0;
+    m_playedOut = false;
     m_battleView = BattleView::create();
     if (!m_battleView) return quitBattle();
     m_battleView->createSkipButton(canSkipBattle());
@@ -181,7 +182,10 @@ void Battle::playNextAction(float delay) {
 void Battle::playNextAction() {
     stopActionByTag(kTimelineTag);
     if (!m_battleView) return;
-    if (m_nextAction >= m_battle->actions.size()) return endBattle();
+    if (m_nextAction >= m_battle->actions.size()) {
+        m_playedOut = true;
+        return endBattle();
+    }
     TextureCache::shared()->removeUnusedTextures();
     models()->getSoundModel()->setOneDeathSound(true);
     playAction(m_battle->actions.at(m_nextAction++));
@@ -230,7 +234,8 @@ void Battle::endBattle() {
     m_skipType = battle::kSkipAllowed;
     stopAllActions();
     m_battleView->hideDialog();
-    m_battleView->reset();
+    // A battle cut short still ends as its record does.
+    if (!m_playedOut) m_battleView->reset();
     if (!m_battleModel->getIsShowResult()) return leaveStage(nullptr);
     DEffectNode* effect = nullptr;
     if (m_battle->winner == battle::kForcePlayer) {

@@ -88,7 +88,7 @@ private:
     RefPtr<BattleView> m_battleView;
     unsigned m_nextAction = 0, m_dialogLine = 0;
     unsigned m_loaded = 0, m_total = 0;
-    bool m_loading = false;
+    bool m_loading = false, m_playedOut = false;
     RefPtr<LoadingLayer> m_loadingLayer;
     RefPtr<engine::Array> m_dialogs;
     std::multiset<unsigned> m_skillUses;

@@ -1,0 +1,114 @@
+#include <json/json.h>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "model/DataManager.h"
+#include "model/battle/BattleModel.h"
+#include "model/setting/SettingModel.h"
+#include "scenes/game/battle/Battle.h"
+#include "scenes/game/battle/BattleEffects.h"
+#include "scenes/game/battle/UnitView.h"
+#include "tests/game/GameTest.h"
+#include "utils/Notification.h"
+
+namespace {
+
+// The first node of that class in the running scene, or null.
+template <class Kind>
+Kind* find(engine::Node* node) {
+    if (auto* found = dynamic_cast<Kind*>(node)) return found;
+    for (engine::Node* child : node->getChildren()) {
+        if (Kind* found = find<Kind>(child)) return found;
+    }
+    return nullptr;
+}
+
+template <class Kind>
+Kind* onShow() {
+    return find<Kind>(engine::Director::shared()->getRunningScene());
+}
+
+std::string fromHex(const std::string& hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+// A long fight against strong monsters, replayed from the local server's record.
+class Replay : public test::GameTest, public testing::WithParamInterface<int> {
+protected:
+    void fight() {
+        Json::Value monsters(Json::arrayValue);
+        for (int position : {1, 2, 3, 5}) {
+            Json::Value monster;
+            monster["id"] = position == 5 ? 702 : 709;
+            monster["level"] = 60;
+            monster["strength"] = 120;
+            monster["position"] = position;
+            monster["boss"] = position == 5;
+            monsters.append(monster);
+        }
+        Json::Value args;
+        args["monsters"] = monsters;
+        args["seed"] = 11;
+        outcome = session.server().control("battle", args);
+        models()->getBattleModel()->parseInfo(fromHex(outcome["record"].asString()));
+        ASSERT_NE(models()->getBattleModel()->getBattleInfo(), nullptr);
+        ASSERT_GT(models()->getBattleModel()->getBattleInfo()->actions.size(), 10u);
+    }
+    void setSpeed(int status) {
+        SettingModel* settings = models()->getSettingModel();
+        for (int tries = 0; tries < 3 && settings->getBattleSpeedStatus() != status; ++tries) settings->speedUp();
+        ASSERT_EQ(settings->getBattleSpeedStatus(), status);
+    }
+    void start() {
+        globalEvents()->postNotification("start battle", engine::Integer::create(0));
+        ASSERT_TRUE(session.runUntil([] { return onShow<Battle>() && onShow<Battle>()->getBattleView(); }, 20));
+    }
+    // Waits for the win or lose effect, when the stage shows the battle's end.
+    void playToTheEnd() {
+        ASSERT_TRUE(session.runUntil([] { return onShow<BattleFrameEffect>() && !onShow<BattleStart>(); }, 300));
+    }
+    void expectRecordHp() {
+        BattleView* stage = onShow<Battle>()->getBattleView();
+        int checked = 0;
+        for (const char* side : {"left", "right"}) {
+            for (const Json::Value& unit : outcome[side]["units"]) {
+                UnitView* view = stage->getUnit(unit["id"].asUInt());
+                ASSERT_NE(view, nullptr);
+                EXPECT_EQ(view->getShowHp(), unit["hp"].asUInt()) << side << " unit " << unit["id"].asUInt();
+                EXPECT_EQ(view->isDead(), unit["hp"].asUInt() == 0) << side << " unit " << unit["id"].asUInt();
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 4);
+    }
+
+    Json::Value outcome;
+};
+
+TEST_P(Replay, EndsWithTheRecordsHitPointsAtEachSpeed) {
+    fight();
+    setSpeed(GetParam());
+    start();
+    playToTheEnd();
+    expectRecordHp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, Replay, testing::Values(0, 1, 2));
+
+TEST_F(Replay, ASkippedBattleEndsWithTheRecordsHitPoints) {
+    fight();
+    start();
+    session.run(6);
+    play("tap('skipBattle')");
+    playToTheEnd();
+    expectRecordHp();
+    // The effect closes on a tap, and the game goes on at its own pace.
+    play("tap(320, 480)");
+    ASSERT_TRUE(session.runUntil([] { return !onShow<Battle>(); }, 10));
+    EXPECT_EQ(engine::Scheduler::main()->getTimeScale(), 1);
+}
+
+}  // namespace
