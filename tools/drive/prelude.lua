@@ -8,7 +8,7 @@ advance, control = nil, nil
 
 function server.next(name, reply)
     local body = type(reply.body) == "table" and json.encode(reply.body) or reply.body
-    server.control("next", { name = name, body = body, status = reply.status, drop = reply.drop })
+    server.control("next", { name = name, body = body, battle = reply.battle, status = reply.status, drop = reply.drop })
 end
 
 -- The navigation types by name, read from the game's own list.

@@ -225,9 +225,10 @@ void Game::LoginRewardRetFunc(JsonView, JsonView reply) {
 
 // Battles
 
+// Message boxes stay: a battle must still be able to ask, as when the login has expired.
 std::vector<Node*> Game::layersHiddenByBattle() const {
-    return {m_activityPopupLayer, m_chatLayer,   m_contentLayer, m_popupLayer,  m_rechargePopupLayer,
-            m_navigation,         m_effectLayer, m_noticeLayer,  m_messageLayer};
+    return {m_activityPopupLayer, m_chatLayer,  m_contentLayer, m_popupLayer,
+            m_rechargePopupLayer, m_navigation, m_effectLayer,  m_noticeLayer};
 }
 
 void Game::startBattle(engine::Integer* skipType) {

@@ -78,7 +78,7 @@ void Battle::onExit() {
 
 void Battle::initBattleResource() {
     m_gundamFont = resources()->addImage(kGundamFont, PixelFormat::kRGBA4444);
-    m_coverBackground = resources()->addImage(kCoverBackground, PixelFormat::kA8);
+    m_coverBackground = resources()->addImage(kCoverBackground, PixelFormat::kRGB565);
     loadBattleResource();
 }
 

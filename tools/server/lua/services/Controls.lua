@@ -11,6 +11,12 @@ end
 function controls.next(args)
     local name = need(type(args.name) == "string" and args.name)
     local body = type(args.body) == "table" and json.encode(args.body) or args.body
+    if type(args.battle) == "string" then
+        -- A battle record in hex goes in front, after its length, as a battle reply carries it.
+        local record = args.battle:gsub("%x%x", function(pair) return string.char(tonumber(pair, 16)) end)
+        need(#record < 65536)
+        body = string.char(#record % 256, math.floor(#record / 256)) .. record .. (body or "")
+    end
     protocol.replacements[name] = protocol.replacements[name] or {}
     table.insert(protocol.replacements[name], { body = body, status = args.status and uint(args.status, 200, 599), drop = args.drop })
 end

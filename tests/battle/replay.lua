@@ -1,0 +1,40 @@
+-- A battle played through by taps: the start effect, the story dialogue, a refused skip, the speed switch, skills and
+-- the end effect.
+local battle = require("battle")
+login()
+battle.start({ monsters = battle.strong, seed = 5, map = 106 }, 1)
+
+-- A tap on the start effect starts the battle at once, with the stage's dialogue.
+waitFor("BattleStart")
+tap(320, 480)
+waitFor("nextDialog", 1)
+equal(text("m_pContent"), "Blorp! The shiny is MINE. I ate it fair and square!")
+shot("/tmp/battle-dialogue.png")
+for _ = 1, 3 do tap("nextDialog") end
+assert(not shows("nextDialog"), "the dialogue ends with its last line")
+
+-- A stage without stars cannot be skipped.
+tap("skipBattle")
+waitFor{containing = "must be fought to the end"}
+assert(shows("skipBattle"), "the battle goes on")
+
+assert(shows("m_p1xLabel") and not shows("m_p2xLabel"))
+tap("toggleSpeed")
+assert(shows("m_p2xLabel") and not shows("m_p1xLabel"), "the switch shows the new speed")
+
+-- Skills show their covers and land on their targets; the boss speaks at half its hit points.
+local covers = { "SkillCoverOne", "SkillCoverTwo", "SkillCoverThree", "SkillCoverFour", "SkillCoverUnit" }
+waitUntil(function()
+    for _, cover in ipairs(covers) do
+        if shows(cover) then return true end
+    end
+end, 30)
+wait(0.8)
+shot("/tmp/battle-cover.png")
+waitUntil(function()
+    if shows("nextDialog") then tap("nextDialog") end
+    return shows("Win") or shows("Lose")
+end, 120)
+shot("/tmp/battle-end.png")
+tap(320, 480)
+waitFor("HomeView")
