@@ -75,6 +75,8 @@ void BattleView::bind(LayoutBinder& layout) {
     layout.member("m_pSkillUpContainer", m_pSkillUpContainer);
     layout.member("m_pSkillBottomContainer", m_pSkillBottomContainer);
     layout.member("m_pNumLayer", m_pNumLayer);
+    layout.member("m_pHpTracks", m_pHpTracks);
+    layout.member("m_pHpFills", m_pHpFills);
     layout.member("m_pGundamLeft", m_pGundamLeft);
     layout.member("m_pGundamRight", m_pGundamRight);
     layout.member("m_pGundamContainerLeft", m_pGundamContainerLeft);
@@ -158,6 +160,7 @@ void BattleView::initUnits() {
         m_units.set(unit->id, view);
         if (unit->position < 10 && m_unitHolders[side][unit->position]) {
             m_unitHolders[side][unit->position]->addChild(view);
+            view->setHpLayers(m_pHpTracks, m_pHpFills);
         }
     }
     m_pGundamLeft->setVisible(m_hasGundam[0]);

@@ -83,6 +83,7 @@ private:
     RefPtr<engine::Node> m_p1xLabel, m_p2xLabel, m_p3xLabel;
     RefPtr<engine::Node> m_pDialogContainer, m_pSkillCoverContainer, m_pEffectLayerContainer, m_pSceneEffectContainer;
     RefPtr<engine::Node> m_pSkillUpContainer, m_pSkillBottomContainer, m_pNumLayer;
+    RefPtr<engine::Node> m_pHpTracks, m_pHpFills;  // every unit's hit point bar
     RefPtr<engine::Node> m_pGundamLeft, m_pGundamRight, m_pGundamContainerLeft, m_pGundamContainerRight;
     RefPtr<engine::Sprite> m_pGundamBorderLeft, m_pGundamBorderRight;
     // "m_pUnitContainer" + force + "_" + position.

@@ -6,6 +6,7 @@
 #include "armature/Armature.h"
 #include "armature/ArmatureDataManager.h"
 #include "armature/Bone.h"
+#include "components/DMaskedSprite.h"
 #include "components/ResourceManager.h"
 #include "components/gui/DProgressBar.h"
 #include "engine/action/Actions.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr unsigned kStun = 1025, kShock = 2025;
 constexpr float kPassage = 0.6f;  // a unit appears or vanishes this long after its effect starts
 constexpr float kBarFollows = 0.3f;
+constexpr Point kHpBarAt{0, -10};
 
 bool isStun(unsigned buffId) { return buffId == kStun || buffId == kShock; }
 
@@ -65,9 +67,14 @@ bool UnitNormalView::init(battle::BattleUnit* unit) {
 void UnitNormalView::initView() {
     m_hpClock = Node::create();
     addChild(m_hpClock);
-    m_hpBar = DProgressBar::create("battle/ui/bg_hp.png", "battle/ui/bar_hp.png", "battle/ui/mask_hp.png");
-    m_hpBar->setPosition({0, -10});
-    addChild(m_hpBar);
+    // The track is a sprite of its own, so that all tracks and all fills can each be drawn at once.
+    m_hpTrack = Sprite::create("battle/ui/bg_hp.png");
+    m_hpBar =
+        DProgressBar::create(Sprite::create(), DMaskedSprite::create("battle/ui/bar_hp.png", "battle/ui/mask_hp.png"));
+    for (Node* part : {static_cast<Node*>(m_hpTrack), static_cast<Node*>(m_hpBar)}) {
+        part->setPosition(kHpBarAt);
+        addChild(part);
+    }
     if (m_unit->is_boss) {
         m_halo = resources()->getUIAnimate("bosshalo");
         if (m_halo) addChild(m_halo, -2);
@@ -92,6 +99,19 @@ void UnitNormalView::initView() {
         m_armature->getAnimation()->play(STAND);
     }
     if (!m_unit->is_show) setUnitVisible(false);
+}
+
+void UnitNormalView::setHpLayers(Node* tracks, Node* fills) {
+    if (!tracks || !fills || !getParent()) return;
+    Point world = convertToWorldSpace(kHpBarAt);
+    float scale = convertToWorldSpace({1, 0}).x - convertToWorldSpace({}).x;
+    for (auto [part, layer] : {std::pair<Node*, Node*>{m_hpTrack, tracks}, {m_hpBar, fills}}) {
+        RefPtr<Node> held = part;
+        part->removeFromParent(false);
+        part->setPosition(layer->convertToNodeSpace(world));
+        part->setScale(scale);
+        layer->addChild(part);
+    }
 }
 
 void UnitNormalView::at(float t, std::function<void()> work) {
@@ -265,6 +285,7 @@ float UnitNormalView::playPassage(bool show, float t) {
 
 void UnitNormalView::setUnitVisible(bool visible) {
     if (m_armature) m_armature->setVisible(visible);
+    m_hpTrack->setVisible(visible);
     m_hpBar->setVisible(visible);
     if (m_halo) m_halo->setVisible(visible);
 }

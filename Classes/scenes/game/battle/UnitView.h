@@ -11,6 +11,9 @@ struct Skill;
 namespace sp {
 class Armature;
 }
+namespace engine {
+class Sprite;
+}
 
 // One fighter on the field. Every play operation starts t seconds from now and returns when its visual ends, so that
 // the battle can chain what follows.
@@ -35,6 +38,8 @@ public:
     engine::Node* getNumLayer() const { return m_numLayer; }
     void setNumLayer(engine::Node* layer) { m_numLayer = layer; }
     battle::BattleUnit* getUnitInfo() const { return m_unit; }
+    // Where the hit point bars of all units go, so that they are drawn together: tracks first, then fills.
+    virtual void setHpLayers(engine::Node*, engine::Node*) {}
 
     // `loop` restarts a movement that is already playing.
     virtual float playAction(const std::string& name, float t, bool loop = false, float scale = 1,
@@ -90,6 +95,7 @@ public:
     bool isVertigo() const override { return m_vertigo; }
     void settle(long long hp, bool shown) override;
     bool init(battle::BattleUnit* unit) override;
+    void setHpLayers(engine::Node* tracks, engine::Node* fills) override;
 
 private:
     void initView();
@@ -104,6 +110,7 @@ private:
 
     RefPtr<sp::Armature> m_armature, m_name, m_halo;
     RefPtr<DProgressBar> m_hpBar;
+    RefPtr<engine::Sprite> m_hpTrack;
     RefPtr<engine::Node> m_hpClock;  // keeps the bar's delays apart from the view's, which a death stops
     bool m_dead = false, m_vertigo = false;
     unsigned m_hp = 0, m_showHp = 0;
