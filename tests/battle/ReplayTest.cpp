@@ -112,3 +112,50 @@ TEST_F(Replay, ASkippedBattleEndsWithTheRecordsHitPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// One unit a side; the monster's buff action speaks, then the hero strikes it down.
+constexpr const char* kSpokenBattle = R"({"scene": 1, "winner": 1, "grade": 3,
+    "forces": [{"id": 1, "units": [{"id": 1, "sid": 701, "position": 1, "max_hp": 100, "hp": 100, "fight_factor": 1000}]},
+               {"id": 2, "units": [{"id": 2, "sid": 702, "position": 1, "max_hp": 100, "hp": 100, "fight_factor": 1000}]}],
+    "actions": [{"type": 3, "actor": 2, "buff_id": 1001, "results": [{"type": 7, "actor": 2, "dialog_id": 1}]},
+                {"type": 1, "actor": 1, "results": [{"type": 1, "actor": 2, "damage": 100}]}]})";
+
+class Timeline : public test::GameTest {
+protected:
+    void start(const std::string& json, int skipType = 0, bool framed = true) {
+        BattleModel* battles = models()->getBattleModel();
+        battles->parseInfo(JsonDocument::parse(json));
+        battles->setIsShowStart(framed);
+        battles->setIsShowResult(framed);
+        globalEvents()->postNotification("start battle", engine::Integer::create(skipType));
+    }
+};
+
+}  // namespace
+
+TEST_F(Timeline, ADialogueWaitsForItsTaps) {
+    start(kSpokenBattle);
+    play("waitFor('BattleStart', 20) tap(320, 480) waitFor('nextDialog', 5)");
+    session.run(5);
+    UnitView* monster = onShow<Battle>()->getBattleView()->getUnit(2);
+    EXPECT_EQ(monster->getShowHp(), 100u) << "the timeline waits";
+    play("tap('nextDialog')");
+    ASSERT_TRUE(session.runUntil([] { return onShow<Win>(); }, 10));
+    EXPECT_EQ(monster->getShowHp(), 0u);
+}
+
+TEST_F(Timeline, ABattleWithNothingToShowLeavesAtOnce) {
+    start(R"({"winner": 1, "forces": [], "actions": []})", 0, false);
+    ASSERT_TRUE(session.runUntil([] { return onShow<Battle>() != nullptr; }, 5));
+    ASSERT_TRUE(session.runUntil([] { return !onShow<Battle>(); }, 5));
+    play("waitFor('HomeView')");
+}
+
+TEST_F(Timeline, ACupReplayMaySkipAtOnce) {
+    start(kSpokenBattle, battle::kSkipCup);
+    play("waitFor('skipBattle', 20) tap('skipBattle')");
+    ASSERT_TRUE(session.runUntil([] { return onShow<Win>(); }, 5));
+    EXPECT_EQ(onShow<Battle>()->getBattleView()->getUnit(2)->getShowHp(), 0u);
+}

@@ -1,0 +1,143 @@
+#include "armature/ArmatureDataManager.h"
+#include "model/DataManager.h"
+#include "model/battle/BattleModel.h"
+#include "scenes/game/battle/BattleEffects.h"
+#include "scenes/game/battle/BattleOutcome.h"
+#include "scenes/game/battle/SkillCover.h"
+#include "scenes/game/battle/UnitView.h"
+#include "tests/support/Support.h"
+
+using namespace battle;
+
+namespace {
+
+battle::Skill* presentation(const std::string& hits) {
+    return engine::construct<battle::Skill>(0, JsonDocument::parse(R"({"dmg_delay":)" + hits + "}"));
+}
+
+BattleUnit* unit(int type, unsigned hp, std::uint8_t force = kForcePlayer) {
+    BattleUnit* unit = BattleUnit::create();
+    unit->type = type;
+    unit->sid = 701;
+    unit->hp = hp;
+    unit->max_hp = 100;
+    unit->force = BattleForce::create();
+    unit->force->id = force;
+    return unit;
+}
+
+// A stage on which the views run their delayed work.
+class Views : public testing::Test {
+protected:
+    Views() { stage->onEnter(); }
+    ~Views() override { stage->onExit(); }
+
+    UnitView* place(BattleUnit* record) {
+        UnitView* view = UnitView::create(record);
+        stage->addChild(view);
+        return view;
+    }
+
+    RefPtr<engine::Node> stage = engine::Node::create();
+};
+
+}  // namespace
+
+TEST(SplitDamage, GivesTheLastHitWhatIsLeft) {
+    struct Case {
+        unsigned damage;
+        const char* hits;
+        std::vector<unsigned> parts;
+    };
+    for (const Case& c : std::vector<Case>{
+             {100, R"([{"percent":30},{"percent":30},{"percent":40}])", {30, 30, 40}},
+             {10, R"([{"percent":33},{"percent":33},{"percent":34}])", {3, 3, 4}},
+             {100, R"([{"percent":60},{"percent":60}])", {60, 40}},
+             {100, R"([{"percent":70},{"percent":70},{"percent":10}])", {70, 70, 0}},
+             {100, "[]", {}},
+         }) {
+        EXPECT_EQ(splitDamage(c.damage, *presentation(c.hits)), c.parts) << c.hits;
+    }
+}
+
+TEST_F(Views, HitPointsStayWithinTheUnitsRange) {
+    UnitView* view = place(unit(kUnitHero, 50));
+    view->setHp(-5, 0);
+    EXPECT_EQ(view->getHp(), 0u);
+    view->setHp(500, 0.5f);
+    EXPECT_EQ(view->getHp(), 100u);
+    EXPECT_EQ(view->getShowHp(), 0u) << "the bar follows after its delay";
+    test::passTime(0.6);
+    EXPECT_EQ(view->getShowHp(), 100u);
+}
+
+TEST_F(Views, AFallenUnitIgnoresEverything) {
+    UnitView* view = place(unit(kUnitHero, 0));
+    EXPECT_TRUE(view->isDead());
+    EXPECT_FLOAT_EQ(view->playAction(UnitView::ATTACK, 0.3f), 0.3f);
+    EXPECT_FLOAT_EQ(view->playAddBuff(1001, 0.3f), 0.3f);
+    EXPECT_FLOAT_EQ(view->playBuffAction(1001, 0.3f), 0.3f);
+    auto* hit = static_cast<ResultDamage*>(Result::create(kResultDamage));
+    EXPECT_FLOAT_EQ(view->playUnitEffect(hit, 0.3f), 0.3f);
+}
+
+TEST_F(Views, AStunHoldsUntilAnActiveMovement) {
+    UnitView* view = place(unit(kUnitHero, 80));
+    EXPECT_FLOAT_EQ(view->playAddBuff(1025, 0), 0);
+    EXPECT_TRUE(view->isVertigo());
+    view->playAction(UnitView::SKILL, 0);
+    EXPECT_TRUE(view->isVertigo());
+    view->playAction(UnitView::ATTACK, 0);
+    EXPECT_FALSE(view->isVertigo());
+
+    view->playAddBuff(2025, 0);
+    view->playRemoveBuff(2025, 0);
+    EXPECT_FALSE(view->isVertigo());
+}
+
+TEST_F(Views, GundamsAndAssistantsNeverHoldUpTheBattle) {
+    for (int type : {kUnitGundam, kUnitAssistant}) {
+        UnitView* view = place(unit(type, 80));
+        auto* skill = static_cast<ActionSkill*>(Action::create(kActionSkill));
+        EXPECT_FLOAT_EQ(view->playAction(UnitView::ATTACK, 0.7f), 0.7f);
+        EXPECT_FLOAT_EQ(view->playAddBuff(1001, 0.7f), 0.7f);
+        EXPECT_FLOAT_EQ(view->playSkillCover(skill, 0.7f), 0.7f);
+        EXPECT_FLOAT_EQ(view->playShow(0.7f), 0.7f);
+        EXPECT_FLOAT_EQ(view->playHide(0.7f), 0.7f);
+        EXPECT_TRUE(view->isDead());
+    }
+    EXPECT_EQ(UnitView::create(unit(9, 80)), nullptr);
+}
+
+TEST_F(Views, CoversLastByTheirCasters) {
+    sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo("battle/skill/common/skillcover.png",
+                                                                              "skill_cover");
+    auto* skill = static_cast<ActionSkill*>(Action::create(kActionSkill));
+    skill->actor = 1;
+    struct Case {
+        std::vector<unsigned> coactors;
+        float end;
+    };
+    for (const Case& c : std::vector<Case>{{{}, 2.1f}, {{2}, 2.6f}, {{2, 3}, 3.0f}, {{2, 3, 4}, 3.0f}}) {
+        skill->coactors = c.coactors;
+        SkillCover* cover = SkillCover::create(skill, 0.8f);
+        ASSERT_TRUE(cover);
+        EXPECT_FLOAT_EQ(cover->getDuration(), 0.8f + c.end) << c.coactors.size();
+        stage->addChild(cover);
+    }
+    test::passTime(4);
+    EXPECT_EQ(stage->getChildrenCount(), 0u) << "every cover, with its dim layer, removes itself";
+}
+
+TEST_F(Views, AFrameEffectCallsBackOnce) {
+    int calls = 0;
+    RefPtr<Win> win = Win::create(3);
+    ASSERT_TRUE(win);
+    win->setCallBack({stage.get(), [&calls] { ++calls; }});
+    stage->addChild(win);
+    win->menuCallBack();
+    win->animateEnd();
+    test::passTime(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(win->getParent(), nullptr);
+}
