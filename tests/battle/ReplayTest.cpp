@@ -159,3 +159,12 @@ TEST_F(Timeline, ACupReplayMaySkipAtOnce) {
     ASSERT_TRUE(session.runUntil([] { return onShow<Win>(); }, 5));
     EXPECT_EQ(onShow<Battle>()->getBattleView()->getUnit(2)->getShowHp(), 0u);
 }
+
+TEST_F(Timeline, AFighterThatCannotBeLoadedHoldsNothingUp) {
+    start(R"({"winner": 2, "forces": [{"id": 1, "units": [{"id": 1, "sid": 424242, "position": 1, "max_hp": 10,
+        "hp": 10, "dress_id": 424242}]}], "actions": []})");
+    ASSERT_TRUE(session.runUntil([] { return onShow<Battle>() && onShow<Battle>()->getBattleView(); }, 20));
+    std::vector<std::string> errors = session.takeErrors();
+    EXPECT_TRUE(std::ranges::any_of(
+        errors, [](const std::string& e) { return e.find("battle/unit/424242") != std::string::npos; }));
+}

@@ -272,9 +272,11 @@ void Battle::quitBattle() {
     globalEvents()->postNotification("end battle");
 }
 
+// A replay opens with the stage's dialogue again, whatever the last run ended on.
 void Battle::replayBattle() {
     removeAllChildren();
     m_settlement.reset();
+    m_dialogs = m_battleModel->getBattleDialog();
     m_loadingLayer = LoadingLayer::create(m_battleModel->getBattleType());
     addChild(m_loadingLayer);
     loadBattleResource();

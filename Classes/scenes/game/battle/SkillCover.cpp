@@ -25,6 +25,8 @@ namespace {
 constexpr const char* kCoverBackground = "battle/skill/common/skillcoverbg.png";
 // Where the first letter of a full-screen cover stands, on the screen.
 constexpr Point kNameTop{500, 700};
+// A caster's own cover writes its letters at their own size, and a little larger as they come.
+constexpr float kUnitLetterGrow = 1.3f, kUnitLetterRest = 1.0f;
 
 // The letters of a name, each as a sprite; a letter without a picture is left out.
 std::vector<Sprite*> letters(const std::string& name, const std::function<Sprite*(char32_t)>& draw) {
@@ -195,6 +197,7 @@ bool SkillCoverFour::init(battle::ActionSkill* action, float t) {
 
 bool SkillCoverUnit::init(battle::ActionSkill* action, float t, bool mirrored) {
     if (!SkillCover::init(action, t)) return false;
+    m_mirrored = mirrored;
     setPosition({});
     m_dim->removeFromParent();
     addArmature("skill_cover_unit", "ani");
@@ -211,7 +214,8 @@ void SkillCoverUnit::showSkillName() {
     float y = 164, height = 0;
     std::vector<float> places;
     for (std::size_t i = 0; i < column.size(); ++i) {
-        float step = 0.9f * 0.6f * column[i]->getContentSize().height * (i == 0 && column.size() == 2 ? 2 : 1);
+        float step =
+            0.9f * kUnitLetterRest * column[i]->getContentSize().height * (i == 0 && column.size() == 2 ? 2 : 1);
         places.push_back(y);
         y -= step;
         height += step;
@@ -219,13 +223,16 @@ void SkillCoverUnit::showSkillName() {
     float lift = (height - 130) / 2;
     for (std::size_t i = 0; i < column.size(); ++i) {
         Sprite* letter = column[i];
-        letter->setPosition({90, places[i] + lift});
         letter->setScale(1.2f);
         letter->setOpacity(0);
         letter->setColor(m_color->top);
-        if (getScaleX() < 0) letter->setScaleX(-1.2f);
-        addChild(letter, 2);
-        animateLetter(letter, m_t + 0.3f + 0.1f * i, 0.8f, 0.6f);
+        // A mirrored cover still writes its letters the right way round.
+        Node* place = Node::create();
+        place->setPosition({90, places[i] + lift});
+        place->setScaleX(m_mirrored ? -1 : 1);
+        place->addChild(letter);
+        addChild(place, 2);
+        animateLetter(letter, m_t + 0.3f + 0.1f * i, kUnitLetterGrow, kUnitLetterRest);
     }
 }
 

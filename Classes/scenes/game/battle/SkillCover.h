@@ -79,6 +79,9 @@ public:
     bool init(battle::ActionSkill* action, float t, bool mirrored);
     float getDuration() const override { return m_t + 2.0f; }
     void showSkillName() override;
+
+private:
+    bool m_mirrored = false;
 };
 
 // A gundam's cover, with its picture three times over.
