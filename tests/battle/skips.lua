@@ -1,0 +1,20 @@
+-- Battles that may not be skipped say why, and go on.
+local battle = require("battle")
+login()
+local refusals = {
+    [1] = "A new stage must be fought to the end.",
+    [2] = "A tower floor must be fought to the end.",
+    [3] = "This match must be fought to the end.",
+    [6] = "A new stage must be fought to the end.",
+    [7] = "This battle cannot be skipped.",
+    [8] = "Skipping battles opens at VIP 3.",
+    [9] = "A new stage must be fought to the end.",
+}
+for skipType, tip in pairs(refusals) do
+    battle.start({ monsters = { { id = 701, level = 1 } }, seed = skipType }, skipType)
+    tap("skipBattle")
+    waitFor{containing = tip}
+    waitFor("Win", 30)
+    tap(320, 480)
+    waitFor("HomeView")
+end
