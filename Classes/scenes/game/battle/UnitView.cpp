@@ -98,7 +98,7 @@ void UnitNormalView::initView() {
     } else if (m_armature) {
         m_armature->getAnimation()->play(STAND);
     }
-    if (!m_unit->is_show) setUnitVisible(false);
+    if (!m_unit->is_show) hideUnit();
 }
 
 void UnitNormalView::setHpLayers(Node* tracks, Node* fills) {
@@ -193,7 +193,7 @@ void UnitNormalView::settle(long long hp, bool shown) {
     stopAllActions();
     m_hp = static_cast<unsigned>(std::clamp<long long>(hp, 0, m_unit->max_hp));
     showHp(m_hp);
-    setUnitVisible(shown);
+    shown ? showUnit() : hideUnit();
     if (m_hp > 0 || m_dead) return;
     m_dead = true;
     if (m_armature) m_armature->getAnimation()->play(DEATH, -1, 0, true);
@@ -271,14 +271,14 @@ float UnitNormalView::playPassage(bool show, float t) {
     at(t, [this, show] {
         const char* name = show ? "unit_show" : "unit_hide";
         sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(
-            formatText("battle/skill/common/%s.png", name), name);
+            show ? "battle/skill/common/unit_show.png" : "battle/skill/common/unit_hide.png", name);
         if (sp::Armature* passage = sp::Armature::create(name, "ani")) {
             passage->getAnimation()->addObserver({passage, [passage] { passage->removeFromParent(); }}, sp::COMPLETE);
             passage->getAnimation()->playByIndex(0, -1, 0, true);
             if (isMirrored()) passage->setScaleX(-1);
             addChild(passage, 2);
         }
-        runAction(callAfter(kPassage, {this, [this, show](Node*) { setUnitVisible(show); }}));
+        runAction(callAfter(kPassage, {this, [this, show](Node*) { show ? showUnit() : hideUnit(); }}));
     });
     return t + kPassage;
 }

@@ -104,6 +104,9 @@ private:
     void showName();
     void showHp(unsigned hp);
     float playPassage(bool show, float t);
+    // The fighter, its bar and its halo.
+    void showUnit() { setUnitVisible(true); }
+    void hideUnit() { setUnitVisible(false); }
     void setUnitVisible(bool visible);
     // Runs now when t is nought, else after t.
     void at(float t, std::function<void()> work);
