@@ -5,6 +5,7 @@
 #include "model/DataManager.h"
 #include "model/battle/BattleModel.h"
 #include "model/setting/SettingModel.h"
+#include "model/tutorials/TutorialModel.h"
 #include "scenes/game/battle/Battle.h"
 #include "scenes/game/battle/BattleEffects.h"
 #include "scenes/game/battle/UnitView.h"
@@ -167,4 +168,14 @@ TEST_F(Timeline, AFighterThatCannotBeLoadedHoldsNothingUp) {
     std::vector<std::string> errors = session.takeErrors();
     EXPECT_TRUE(std::ranges::any_of(
         errors, [](const std::string& e) { return e.find("battle/unit/424242") != std::string::npos; }));
+}
+
+TEST_F(Timeline, TheBackKeyQuitsOnlyDuringTheTutorial) {
+    start(kSpokenBattle);
+    play("waitFor('BattleStart', 20) back()");
+    EXPECT_FALSE(session.device().hasQuit());
+    models()->getTutorialModel()->setIsRunning(true);
+    play("back()");
+    EXPECT_TRUE(session.device().hasQuit());
+    models()->getTutorialModel()->setIsRunning(false);
 }
