@@ -9,10 +9,24 @@ function campaign.start(name)
     navigate(NAV.Pve)
 end
 
--- One run of the stage on show, by its explore button, and the effects that follow it.
+-- Plays the battle under way to its end effect, and leaves its result screen by "Continue".
+function campaign.fight()
+    waitUntil(function()
+        if shows("BattleStart") then tap(320, 480) end
+        if shows("nextDialog") then tap("nextDialog") end
+        return shows("Win") or shows("Lose")
+    end, 120)
+    tap(320, 480)
+    waitFor("m_pQuit")
+    tap("m_pQuit")
+    wait(1)
+end
+
+-- One run of the stage on show, by its explore button, and the effects that follow it, a battle among them.
 function campaign.explore()
     tap("onTouchExplore")
     wait(5)
+    if shows("Battle") then campaign.fight() end
 end
 
 -- Runs the newest stage until the story or the chapter list comes; returns the number of runs.

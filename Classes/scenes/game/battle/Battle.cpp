@@ -18,7 +18,6 @@
 #include "model/warrior/WarriorTables.h"
 #include "scenes/game/battle/BattleEffects.h"
 #include "scenes/game/battle/BattleOutcome.h"
-#include "scenes/game/battle/SettlementEntry.h"
 #include "scenes/game/battle/SkillArt.h"
 #include "scenes/game/battle/UnitView.h"
 #include "scenes/game/common/LoadingLayer.h"
@@ -261,7 +260,7 @@ void Battle::leaveStage(DEffectNode*) {
 void Battle::showSettlement() {
     resources()->clearCache();
     settlement::SettlementInfo* info = m_battleModel->getSettlementInfo();
-    m_settlement = info ? createSettlementView(this, info) : nullptr;
+    m_settlement = info ? SettlementView::create(this, info) : nullptr;
     if (!m_settlement) return quitBattle();
     addChild(m_settlement);
 }

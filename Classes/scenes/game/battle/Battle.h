@@ -6,6 +6,7 @@
 #include "components/DLayer.h"
 #include "model/battle/BattleModel.h"
 #include "scenes/game/battle/BattleView.h"
+#include "scenes/game/settlement/SettlementView.h"
 
 class LoadingLayer;
 class BuffModel;
@@ -32,8 +33,8 @@ enum SkipBattleType : int {
 
 // The battle scene: loads what the current battle needs, replays its actions on a timeline, and ends with the win or
 // lose effect and the settlement screen.
-// TODO(SettlementView): also a SettlementDelegate, whose quitBattle and replayBattle the settlement screens call.
-class Battle : public DLayer, public BattleDelegate, public BackKeyInterface {
+// The settlement screens call its quitBattle and replayBattle.
+class Battle : public DLayer, public BattleDelegate, public SettlementDelegate, public BackKeyInterface {
 public:
     static Battle* create() { return engine::make<Battle>(); }
     bool init();
@@ -44,8 +45,8 @@ public:
     virtual void setSkipType(int type) { m_skipType = static_cast<battle::SkipBattleType>(type); }
     void skipBattle() override;
     void endBattle() override;
-    virtual void quitBattle();
-    virtual void replayBattle();
+    void quitBattle() override;
+    void replayBattle() override;
     void playNextDialog() override;
 
     void onBackKey() override { keyBackClicked(); }

@@ -81,7 +81,8 @@ void MapInfoView::setMapInfo(MapInfo* stage) {
     m_pEffectNode->removeAllChildren();
     battle::SceneInfo* scene = models()->getBattleModel()->getSceneInfo(stage->chapterId);
     if (!scene) logWarning("chapter {} has no scene", stage->chapterId);
-    if (engine::Node* weather = scene ? resources()->getEffect(scene->effectId) : nullptr)
+    // An effect id of 0 is a scene without weather.
+    if (engine::Node* weather = scene && scene->effectId ? resources()->getEffect(scene->effectId) : nullptr)
         m_pEffectNode->addChild(weather);
     if (isRunning()) subscribe();
     onMapInfoUpdated();
