@@ -127,6 +127,8 @@ TEST(Stars, InlayingReplacesAndDecomposingFollowsTheRequest) {
     passTime(0.1);
     EXPECT_FALSE(model->findStarByPos(101));
     feedReply("Star_lvUp", "{'star':{'id':77,'lv':5}}");
+    feedReply("Star_autoLvUp", "{'star':{'id':2,'lv':6}}");
+    EXPECT_EQ(model->findStarInBags(2)->getLv(), 6u);
     feedReply("Star_decompose", "{}", "{'ids':[1,3,77]}");
     EXPECT_THAT(order(), ElementsAre(4, 2));
 }

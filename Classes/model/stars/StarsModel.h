@@ -68,6 +68,7 @@ public:
     void onStarGetStarUser(JsonView data);
     void onStarUser(JsonView data);
     void onStarLvUp(JsonView star);
+    void onStarAutoLvUp(JsonView star) { onStarLvUp(star); }
     void onStarInlay();
     void onStarRemove(JsonView star);
     void onStarDecompose(JsonView ids);
