@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/base/Log.h"
 #include "engine/net/HttpAgent.h"
 #include "tests/support/Support.h"
 #include "tests/support/WebServer.h"
@@ -79,9 +80,15 @@ TEST_F(Http, KeepsCookiesInAPrivateFileAndNowhereElse) {
 
 TEST_F(Http, FailsOnRefusalSilenceAndOtherSchemes) {
     std::string closed = test::WebServer([](auto&, auto&) {}).url();
+    std::string logged;
+    LogSink earlier = setLogSink([&](LogLevel, const std::string& line) { logged += line; });
     TransferResult refused = fetch(closed + "/?token=secret");
+    setLogSink(earlier);
     EXPECT_FALSE(refused.succeeded);
     EXPECT_THAT(refused.error, testing::HasSubstr("connect"));
+    // The failure is logged by address, without the query.
+    EXPECT_THAT(logged, testing::HasSubstr(closed));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("secret")));
     EXPECT_FALSE(fetch("file:///etc/passwd").succeeded);
 
     test::WebServer slow([](auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
