@@ -163,9 +163,7 @@ std::string MailModel::attachmentText(const MailInfo* mail) const {
         case drop::kDropTypePkg:
             texts.push_back(award->getItem()->getBaseInfo()->getItemName() + getNum(award->getItem()->getNum()));
             break;
-        case drop::kDropTypeEquip:
-            texts.push_back(award->getEquip()->getBaseInfo()->getEquipName() + getNum(1));
-            break;
+        case drop::kDropTypeEquip: texts.push_back(award->getEquip()->getBaseInfo()->getEquipName() + getNum(1)); break;
         case drop::kDropTypeSoul:
             texts.push_back(localText("%sSoul", award->getSoul()->getBaseInfo()->getWarriorName()) +
                             getNum(award->getSoul()->getNum()));
