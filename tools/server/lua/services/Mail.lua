@@ -10,7 +10,7 @@ players.share("mail", function(mail)
         {
             id = store.newId("mail", 1),
             mail_type = WELCOME_TYPE,
-            title = "Welcome to the Reach",
+            title = "Welcome to the Vale",
             content = "",
             is_read = false,
             att_flag = true,
