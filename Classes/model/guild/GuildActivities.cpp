@@ -162,7 +162,7 @@ void GuildModel::parseTree(JsonView guild) {
     for (auto [tree, levels] : trees) {
         if (GuildLevel* row = levels->at(tree->getLevel())) {
             tree->setItemCountRest(static_cast<std::uint64_t>(row->nextExp + row->totalExp) - tree->getItemCount());
-        } else {
+        } else if (tree->getLevel()) {
             logWarning("tree {} has no level {}", tree->getKind(), tree->getLevel());
         }
     }

@@ -15,7 +15,9 @@ void newMail(JsonView, JsonView counts) {
     mailModel()->setNewMailsNum(counts["normal"].asUInt(), counts["friend"].asUInt());
 }
 
-void parseNotice(JsonView, JsonView notice) { models()->getNoticeModel()->parseNotice(notice::kNoticeListMarquee, notice); }
+void parseNotice(JsonView, JsonView notice) {
+    models()->getNoticeModel()->parseNotice(notice::kNoticeListMarquee, notice);
+}
 
 void chatSendGuild(JsonView args, JsonView data) { chatModel()->parseSendGuild(args, data); }
 void chatGetGuild(JsonView args, JsonView data) { chatModel()->parseGuildInfo(args, data); }
