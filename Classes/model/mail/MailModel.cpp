@@ -36,14 +36,14 @@ public:
             std::size_t end = 1;
             while (end < text.size() && !std::isalpha(static_cast<unsigned char>(text[end])) && text[end] != '%') ++end;
             while (end < text.size() && std::string_view("hlLqjzt").find(text[end]) != std::string_view::npos) ++end;
-            const std::string_view spec = text.substr(0, std::min(end + 1, text.size()));
-            text.remove_prefix(spec.size());
-            if (spec == "%%") {
+            const std::string_view placeholder = text.substr(0, std::min(end + 1, text.size()));
+            text.remove_prefix(placeholder.size());
+            if (placeholder == "%%") {
                 result += '%';
             } else if (next < m_values.size()) {
-                result += convert(spec, m_values[next++]);
+                result += convert(placeholder, m_values[next++]);
             } else {
-                result += spec;
+                result += placeholder;
             }
         }
         return result;
@@ -67,10 +67,11 @@ private:
     using Value = std::variant<std::string, std::int64_t>;
 
     // A text for %s, a number for the others, whichever the value was.
-    static std::string convert(std::string_view spec, const Value& value) {
+    static std::string convert(std::string_view placeholder, const Value& value) {
         const auto* text = std::get_if<std::string>(&value);
-        if (spec.back() == 's') return formatText(spec, text ? *text : std::to_string(std::get<std::int64_t>(value)));
-        return formatText(spec, text ? engine::toInt64(*text) : std::get<std::int64_t>(value));
+        if (placeholder.back() == 's')
+            return formatText(placeholder, text ? *text : std::to_string(std::get<std::int64_t>(value)));
+        return formatText(placeholder, text ? engine::toInt64(*text) : std::get<std::int64_t>(value));
     }
 
     std::vector<Value> m_values;
