@@ -203,6 +203,7 @@ void MailModel::formatMailContent(MailInfo* mail, JsonView params) const {
         break;
     case kMailTypeBattle: {
         auto* warrior = models()->getWarriorModel()->getWarriorBaseByWID(params["wid"].asUInt());
+        if (!warrior) logWarning("mail {} names the unknown hero {}", mail->mailId, params["wid"].asUInt());
         values.add(warrior ? warrior->getWarriorName() : std::string());
         values.add(params["attacker"].asText());
         values.add(attachments);
@@ -245,7 +246,7 @@ void MailModel::markRead(const ArrayOf<MailInfo>& list, unsigned& count) {
 }
 
 void MailModel::setMailAttAccepted(MailInfo* mail) {
-    if (!mail) return;
+    if (!mail) return logWarning("the attachments of a mail that is not listed were taken");
     const bool wasNew = mail->isNew();
     mail->attFlag = false;
     mail->isRead = true;

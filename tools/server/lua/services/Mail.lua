@@ -37,9 +37,11 @@ local function find(player, id)
     return need(lists.find(player.mail.list, function(mail) return mail.id == id end), "gone")
 end
 
-function Mail.getNew(player)
-    return { newMail = { normal = #lists.filter(player.mail.list, isNew), friend = 0 } }
-end
+local function counts(player) return { normal = #lists.filter(player.mail.list, isNew), friend = 0 } end
+
+protocol.onInit(function(player, data) data.newMail = counts(player) end)
+
+function Mail.getNew(player) return { newMail = counts(player) } end
 
 function Mail.getMails(player)
     for _, mail in ipairs(player.mail.list) do mail.is_read = mail.is_read or not mail.att_flag end
