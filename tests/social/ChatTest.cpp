@@ -228,11 +228,14 @@ TEST_F(Chat, VoiceMessagesTravelAsFiles) {
     EXPECT_EQ(chat()->playAudio("abc"), 0u) << "a voice that is not on the device";
 
     int calls = 0;
-    server.replyRaw("x.snd", "voice");
+    const std::string voice =
+        engine::readFile(engine::FileUtils::shared().fullPathForFilename("sounds/sfx/click.mp3")).value_or("");
+    ASSERT_FALSE(voice.empty());
+    server.replyRaw("x.snd", voice);
     httpClient()->chatGetSoundFile("x.snd", {chat(), [&] { ++calls; }});
     test::passTime(0.1);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(engine::readFile(ChatModel::voiceFilePath("x.snd")).value_or(""), "voice");
+    EXPECT_EQ(engine::readFile(ChatModel::voiceFilePath("x.snd")).value_or(""), voice);
     chat()->playAudio("x.snd");
     chat()->playAudio("x.snd");
     EXPECT_THAT(events->take(), ElementsAre("chat stop audio"));

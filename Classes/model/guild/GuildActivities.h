@@ -185,7 +185,8 @@ private:
 
 class GuildTreeSkill : public ValueObjcet {
 public:
-    explicit GuildTreeSkill(const TableRow& row)
+    static GuildTreeSkill* create() { return engine::construct<GuildTreeSkill>(); }
+    explicit GuildTreeSkill(const TableRow& row = {})
         : level(row.asUInt(0)),
           skillID(row.asUInt(1)),
           skillValue(row.asFloat(2)),
@@ -201,7 +202,8 @@ public:
 // The price of the overlord donation of that number in a day.
 class GuildCoins : public ValueObjcet {
 public:
-    explicit GuildCoins(const TableRow& row)
+    static GuildCoins* create() { return engine::construct<GuildCoins>(); }
+    explicit GuildCoins(const TableRow& row = {})
         : times(row.asUInt(0)), coins(row.asUInt(1)), contribution(row.asUInt(2)) {}
 
     unsigned times, coins, contribution;
@@ -209,7 +211,8 @@ public:
 
 class GuildQuestion : public ValueObjcet {
 public:
-    explicit GuildQuestion(const TableRow& row)
+    static GuildQuestion* create() { return engine::construct<GuildQuestion>(); }
+    explicit GuildQuestion(const TableRow& row = {})
         : questionID(row.asUInt(0)),
           rightAnswer(row.asInt(1)),
           questionStr(row.text(2)),
