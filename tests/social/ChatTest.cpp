@@ -96,6 +96,31 @@ TEST_F(Chat, AFailedPullMayBeAskedAgain) {
     EXPECT_TRUE(chat()->syncPrivate(true)) << "after a failed transfer";
 }
 
+TEST_F(Chat, TheCheckPollsWhileTheWindowIsClosed) {
+    models()->getConfigModel()->setConfigByKey("CHAT_CHECK_INTERVAL_TIME", "20");
+    auto events = engine::construct<test::Events>();
+    events->listen(globalEvents(), {"ChatCheckNew"});
+    server.reply("Guild_get", "{'guild':{'id':5,'lv':1},'guildUser':{'uid':812,'gid':5}}");
+    server.reply("Chat_chkNew", "{'chatNew':2,'privateChatNew':250}");
+    chat()->openCheckNew();
+    test::passTime(19);
+    EXPECT_THAT(server.sent(), ElementsAre("Guild_get")) << "the guild comes first";
+    test::passTime(2);
+    EXPECT_THAT(server.sent(), ElementsAre("Chat_chkNew {'gLid':1,'gid':5,'pLid':1,'wLid':1}"));
+    EXPECT_EQ(chat()->getChatCheckType(), chat::kChatCheckGuild);
+    EXPECT_EQ(chat()->getPrivateChatNew(), 99u);
+    EXPECT_THAT(events->take(), ElementsAre("ChatCheckNew"));
+    server.replyError("Chat_chkNew", "1001");
+    test::passTime(21);
+    EXPECT_EQ(server.sent().size(), 1u);
+    test::passTime(40);
+    EXPECT_THAT(server.sent(), IsEmpty()) << "a failed check ends the polling";
+    chat()->openCheckNew();
+    chat()->closeCheckNew();
+    test::passTime(40);
+    EXPECT_THAT(server.sent(), IsEmpty());
+}
+
 TEST_F(Chat, ListsKeepTheNewestAndTheirVoicesOnly) {
     setConfig("CHAT_BUFFER_NUM", "2");
     const std::string voice = ChatModel::voiceFilePath("a.snd");

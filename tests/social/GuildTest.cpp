@@ -174,6 +174,25 @@ TEST_F(Guilds, ApplicationsAndTheListOfGuilds) {
                                             "guild apply list", "guild get", "guild get"));
 }
 
+TEST_F(Guilds, OtherGuildsAreKeptUntilAReset) {
+    feedReply("Guild_details", R"({'guild':{'id':9,'name':'Moor','leader_id':3,'assis_2':4,'arUser':[
+        {'uid':1,'con_lv':2,'user_lv':5},{'uid':2,'con_lv':3,'user_lv':1},{'uid':3,'con_lv':0},{'uid':4,'con_lv':2,'user_lv':9}]}})");
+    EXPECT_EQ(test::each<guild::GuildUserBasics>(guild()->getOtherGuildUsers(9), &guild::GuildUserBasics::getUserId),
+              (std::vector<unsigned>{3, 2, 4, 1}));
+    auto* leader = static_cast<guild::GuildUserBasics*>(guild()->getOtherGuildUsers(9)->objectAtIndex(0));
+    EXPECT_EQ(leader->getKnighthoodName(), localText("GuildLeader"));
+    EXPECT_EQ(leader->getPosition(), guild::GuildPositionPresident);
+    EXPECT_EQ(guild()->getOtherGuild(9)->getName(), "Moor");
+    guild()->syncGuildByID(9);
+    test::passTime(0.1);
+    EXPECT_THAT(server.sent(), IsEmpty());
+    guild()->reset();
+    EXPECT_EQ(guild()->getOtherGuild(9), nullptr);
+    guild()->syncGuildByID(9);
+    test::passTime(0.1);
+    EXPECT_THAT(server.sent(), ElementsAre("Guild_details {'gid':9}"));
+}
+
 TEST_F(Guilds, NoticesKeepTheNewestFewWithNamesEscaped) {
     models()->getConfigModel()->setConfigByKey("GUILD_OVERLORD_COINS_DIVISOR", "1000");
     EXPECT_EQ(guild()->getGuildNoticeByType(0), nullptr) << "no guild, no notices";

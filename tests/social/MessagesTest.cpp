@@ -107,6 +107,14 @@ TEST_F(Messages, MailTextsFillTheirTemplates) {
     EXPECT_EQ(mailById(1)->sendId, 0u);
     feedReply("Mail_getMails", "{'mails':[{'id':1,'mail_type':8,'send_id':3,'params':{'send_id':77}}]}");
     EXPECT_EQ(mailById(1)->sendId, 77u) << "a player's message names its sender in the parameters";
+    feedReply("Mail_getMails", R"({'mails':[{'id':1,'mail_type':2,'send_user':'Moss','params':[1],'arAtt':[
+        {'type':1,'item':{'itemId':2001,'num':3}},{'type':6,'coin':5000000000},{'type':7,'point':20}]}]})");
+    EXPECT_EQ(mailById(1)->content, "Moss owes you 1 coins.");
+    test::provideTable("data/mail_format", "type\ttext\n2\t%s: %s\n");
+    DataManager::purgeSharedDataManager();
+    feedReply("Mail_getMails", R"({'mails':[{'id':1,'mail_type':2,'send_user':'Moss','arAtt':[
+        {'type':1,'item':{'itemId':2001,'num':3}},{'type':6,'coin':5000000000},{'type':7,'point':20}]}]})");
+    EXPECT_EQ(mailById(1)->content, "Moss: Stamina Draught x3, 5000000000Coins, 20Gems");
 }
 
 TEST_F(Messages, TheMarqueeShowsNoticesFromTheEnd) {
@@ -128,6 +136,19 @@ TEST_F(Messages, TheMarqueeShowsNoticesFromTheEnd) {
     EXPECT_EQ(texts(notices, 1), "-|");
     EXPECT_THAT(server.sent(), ElementsAre(fmt::format("System_notice {{'list':1,'time':{}}}", asked)));
     EXPECT_NE(notices->getTipsInfo()->getDialog(), nullptr);
+
+    test::provideTable("data/notice_template",
+                       "type\ttext\tglobal\n2\t%s promoted %s to %d\t1\n"
+                       "6\t%s won %d: %s\t1\n");
+    DataManager::purgeSharedDataManager();
+    notices = models()->getNoticeModel();
+    feedReply("User_privileges", "{'notice':{'type':6,'name':'Bo','args':{'times':3,'drop':{'type':6,'coin':9}}}}");
+    feedReply("User_privileges", "{'notice':{'type':2,'name':'Ann','args':{'wid':99999,'up':2}}}");
+    feedReply("User_privileges", "{'notice':{'type':2,'name':'Ann','args':{'wid':101,'up':2}}}");
+    EXPECT_THAT(
+        texts(notices, 1),
+        testing::MatchesRegex(R"(Ann promoted \[color=FF[0-9a-f]{6}\]\\\[Tam Reedcutter\\\]\[/color\] to 2\|)"));
+    EXPECT_EQ(texts(notices, 1), "Bo won 3: Coins|") << "an unknown hero drops its notice";
 }
 
 TEST_F(Messages, AnnouncementsOfTheDay) {
