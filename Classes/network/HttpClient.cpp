@@ -175,6 +175,9 @@ void HttpClient::onFailure(HttpRequest* request) {
         bool first = failedRequests.empty();
         failedRequests.set(request->requestRecord, request);
         if (first) globalEvents()->postNotification("request failed");
+    } else {
+        // Nobody will retry it; its sender may want to know.
+        globalEvents()->postNotification("request dropped", engine::String::create(request->requestRecord));
     }
 }
 
@@ -198,7 +201,10 @@ void HttpClient::onBody(HttpRequest* request, std::string_view body) {
         break;
     }
     case kResponseAudio:
-        if (m_handler) m_handler->onRecordData(body, record["a"]["path"].asString());
+        if (m_handler && !m_handler->onRecordData(body, record["a"]["path"].asString())) {
+            tips()->alert(localText("ChatAudioError"));
+            return;
+        }
         body = kSuccessEnvelope;
         break;
     }

@@ -43,6 +43,6 @@ void HttpHandler::parseRequest(JsonView record, JsonView reply) {
 
 void HttpHandler::onBattleData(std::string_view bytes) { models()->getBattleModel()->parseInfo(bytes); }
 
-void HttpHandler::onRecordData(std::string_view bytes, const std::string& path) {
-    models()->getChatModel()->saveAudio(bytes, path);
+bool HttpHandler::onRecordData(std::string_view bytes, const std::string& path) {
+    return models()->getChatModel()->saveAudio(bytes, path);
 }

@@ -22,7 +22,8 @@ public:
     void parseRequest(JsonView record, JsonView reply);
 
     virtual void onBattleData(std::string_view bytes);
-    virtual void onRecordData(std::string_view bytes, const std::string& path);
+    // False when the voice message could not be stored.
+    virtual bool onRecordData(std::string_view bytes, const std::string& path);
 
 private:
     int m_lastResponseTime = 0;

@@ -20,8 +20,9 @@ struct VersionedDevice : host::Device {
 
 struct BodyKeeper : HttpHandler {
     void onBattleData(std::string_view bytes) override { bodies.emplace_back(bytes); }
-    void onRecordData(std::string_view bytes, const std::string& path) override {
+    bool onRecordData(std::string_view bytes, const std::string& path) override {
         bodies.push_back(path + '=' + std::string(bytes));
+        return true;
     }
     Texts bodies;
 };

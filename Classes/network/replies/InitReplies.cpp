@@ -1,6 +1,7 @@
 // System_init: what the reply that completes a login sets up, besides its data keys.
 #include "app/GameManager.h"
 #include "app/ShareManager.h"
+#include "model/announce/AnnounceModel.h"
 #include "model/config/ConfigModel.h"
 #include "model/platform/AdsManager.h"
 #include "model/platform/AnalyticsManager.h"
@@ -47,7 +48,7 @@ void initData(JsonView, JsonView data) {
     GameManager::sharedGameManager()->registerLocalNotification();
 
     models()->getPrizeModel()->parsePrize(data["award"]);
-    // TODO(AnnounceModel): models()->getAnnounceModel()->parseAnnounces(data["announces"]);
+    models()->getAnnounceModel()->parseAnnounces(data["announces"]);
     ShareModel* sharing = models()->getShareModel();
     sharing->setShareTimes(data["sharedTimes"].asUInt());
     models()->getWeeklyModel()->parseInfo(data["weeklyTypes"]);

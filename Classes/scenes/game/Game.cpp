@@ -169,15 +169,14 @@ void Game::addChatButton() {
     if (!button) return;
     button->setPosition(designOrigin() + kChatButtonAt);
     m_chatLayer->addChild(button, 0, kChatButtonTag);
-    // TODO(ChatModel): models()->getChatModel()->openCheckNew();
+    models()->getChatModel()->openCheckNew();
 }
 
 engine::String* Game::getMarqueeText() {
-    // TODO(NoticeModel): NoticeModel* notices = models()->getNoticeModel();
-    // TODO(NoticeModel): if (engine::String* notice = notices->getNextNoticeText(kMarqueeNoticeType)) return notice;
-    // TODO(NoticeModel): notice::TipsInfo* hints = notices->getTipsInfo();
-    // TODO(NoticeModel): return hints ? hints->getDialog() : nullptr;
-    return nullptr;
+    NoticeModel* notices = models()->getNoticeModel();
+    if (engine::String* notice = notices->getNextNoticeText(kMarqueeNoticeType)) return notice;
+    notice::TipsInfo* hints = notices->getTipsInfo();
+    return hints ? hints->getDialog() : nullptr;
 }
 
 // Popups and overlays

@@ -15,6 +15,8 @@
 #include "engine/widget/RichLabel.h"
 #include "engine/widget/TtfLabel.h"
 #include "model/DataManager.h"
+#include "model/friends/FriendsModel.h"
+#include "model/guildboss/GuildBossModel.h"
 #include "model/gundam/GundamModel.h"
 #include "model/gundam/GundamTables.h"
 #include "model/pve/PveModel.h"
@@ -98,8 +100,8 @@ void BattleView::initBattleInfo() {
     if (battle::SceneInfo* scene = models()->getBattleModel()->getSceneInfo(m_battle->scene)) {
         int weekly = scene->weeklyWeatherId ? models()->getWeeklyModel()->getWeatherEffect(scene->weeklyWeatherId) : 0;
         unsigned effect = weekly > 0 ? static_cast<unsigned>(weekly) : scene->effectId;
-        // TODO(GuildBossModel): if (!scene->weeklyWeatherId && scene->useGuildWeather) effect =
-        // models()->getGuildBossModel()->getGuildExploreWeatherEffect();
+        if (!scene->weeklyWeatherId && scene->useGuildWeather)
+            effect = models()->getGuildBossModel()->getGuildExploreWeatherEffect();
         if (effect) {
             if (sp::Armature* weather = resources()->getEffect(effect)) {
                 weather->setPosition(kDesignSize.center());
@@ -123,9 +125,9 @@ void BattleView::initBattleInfo() {
     if (right && rightName.empty() && stage) {
         warrior::WarriorBaseInfo* speaker = models()->getWarriorModel()->getWarriorBaseByWID(stage->warriorId);
         rightName = speaker ? speaker->getWarriorName() : stage->name;
+    } else if (right && rightName.empty()) {
+        rightName = models()->getFriendsModel()->getBattleName();
     }
-    // TODO(FriendsModel): else if (right && rightName.empty()) rightName =
-    // models()->getFriendsModel()->getBattleName();
     m_pNameRight->setString(rightName);
 
     addSmoke(m_EffectNodeLeft, m_PowerLeft, 0);

@@ -15,7 +15,7 @@ void LoadingLayer::bind(LayoutBinder& layout) { layout.member("m_pTips", m_pTips
 
 void LoadingLayer::onEnter() {
     DLayerModal::onEnter();
-    // TODO(NoticeModel): notice::TipsInfo* hints = models()->getNoticeModel()->getTipsInfo();
-    // TODO(NoticeModel): engine::String* hint = hints ? hints->getDialog() : nullptr;
-    // TODO(NoticeModel): if (m_pTips && hint) m_pTips->setString(hint->getValue());
+    notice::TipsInfo* hints = models()->getNoticeModel()->getTipsInfo();
+    engine::String* hint = hints ? hints->getDialog() : nullptr;
+    if (m_pTips && hint) m_pTips->setString(hint->getValue());
 }

@@ -39,9 +39,8 @@ bool chance(const char* setting) { return Random::below(100) < configUInt(settin
 String* pickLine(unsigned wid) {
     const warrior::WarriorDialogInfo* own = models()->getWarriorModel()->getWarriorDialogInfo(wid);
     if (String* line = chance("HERO_WARRIOR_DIALOG_PROB") && own ? own->getDialog() : nullptr) return line;
-    // TODO(NoticeModel): auto* hints = models()->getNoticeModel()->getTipsInfo();
-    // TODO(NoticeModel): return hints ? hints->getDialog() : nullptr;
-    return nullptr;
+    auto* hints = models()->getNoticeModel()->getTipsInfo();
+    return hints ? hints->getDialog() : nullptr;
 }
 
 }  // namespace

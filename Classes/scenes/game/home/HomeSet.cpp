@@ -109,7 +109,7 @@ void HomeSet::updateMenuDisplay(bool animated) {
 }
 
 void HomeSet::onUpdateNewMailCount() {
-    const unsigned count = 0;  // TODO(MailModel): models()->getMailModel()->getNewMailsNum();
+    const unsigned count = models()->getMailModel()->getNewMailsNum();
     for (Node* badge : {m_pNewMailBg, m_pNewRemindBg}) badge->setVisible(count > 0);
     for (Label* label : {m_pNewMailLabel, m_pNewRemindLabel}) label->setString(std::to_string(count));
 }

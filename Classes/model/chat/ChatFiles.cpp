@@ -1,0 +1,194 @@
+#include <tinyxml2.h>
+
+#include <cctype>
+
+#include "components/SoundManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Files.h"
+#include "model/DataManager.h"
+#include "model/chat/ChatModel.h"
+#include "model/platform/PlatformModel.h"
+#include "model/platform/PlatformRecords.h"
+#include "model/user/UserModel.h"
+#include "utils/Crypto.h"
+#include "utils/FileUtil.h"
+#include "utils/Format.h"
+
+using namespace chat;
+using tinyxml2::XMLDocument;
+using tinyxml2::XMLElement;
+
+namespace {
+
+// The history names a user's element by his id, which XML does not allow to begin with a digit. The reader hides the
+// digit behind this mark while it parses; a raw "<" can only open a tag, since the writer escapes it in values.
+constexpr std::string_view kDigitMark = "_d";
+
+std::string markDigitNames(const std::string& text) {
+    std::string marked;
+    marked.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        marked += text[i];
+        if (text[i] != '<') continue;
+        std::size_t next = i + 1;
+        if (next < text.size() && text[next] == '/') marked += text[++i], ++next;
+        if (next < text.size() && std::isdigit(static_cast<unsigned char>(text[next]))) marked += kDigitMark;
+    }
+    return marked;
+}
+
+std::string unmarkName(const char* name) {
+    std::string_view view(name);
+    if (view.starts_with(kDigitMark)) view.remove_prefix(kDigitMark.size());
+    return std::string(view);
+}
+
+// The document of that file with its root; a missing, damaged or rootless file starts afresh.
+XMLElement* openDocument(XMLDocument& document, const std::string& path) {
+    if (auto text = engine::readFile(path)) {
+        if (document.Parse(markDigitNames(*text).c_str()) == tinyxml2::XML_SUCCESS && document.RootElement())
+            return document.RootElement();
+        logWarning("{} is damaged and starts afresh", path);
+        document.Clear();
+    }
+    document.InsertEndChild(document.NewDeclaration("1.0"));
+    return document.InsertEndChild(document.NewElement("chatInfo"))->ToElement();
+}
+
+// Element names go back to what they were, then the file is replaced in one step.
+void saveDocument(XMLDocument& document, const std::string& path) {
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    std::string text = printer.CStr();
+    text = engine::replaceAll(engine::replaceAll(text, "<" + std::string(kDigitMark), "<"),
+                              "</" + std::string(kDigitMark), "</");
+    if (!engine::writeFileAtomically(path, text)) logWarning("could not write {}", path);
+}
+
+std::string chatFolder() { return engine::FileUtils::shared().getWritablePath() + "chatmsg/"; }
+
+}  // namespace
+
+std::string ChatModel::voiceFilePath(const std::string& serverPath) {
+    return engine::FileUtils::shared().getWritablePath() + "record/" + md5(serverPath) + ".mp3";
+}
+
+std::string ChatModel::recordingPath() { return engine::FileUtils::shared().getWritablePath() + "record/cache.mp3"; }
+
+std::string ChatModel::privateHistoryPath() const {
+    platform::ServerInfo* server = models()->getPlatformModel()->getCurrentServer();
+    return formatText("%sChatPrivate%d-%s.xml", chatFolder(), server ? server->getID() : 0,
+                      std::to_string(player()->getUserId()));
+}
+
+std::string ChatModel::voiceListPath() { return chatFolder() + "ChatWorldGuildAudio.xml"; }
+
+void ChatModel::savePrivateLocalInfo() {
+    XMLDocument document;
+    XMLElement* root = openDocument(document, privateHistoryPath());
+    const std::string self = std::string(kDigitMark) + std::to_string(player()->getUserId());
+    XMLElement* user = root->FirstChildElement(self.c_str());
+    if (!user) user = root->InsertEndChild(document.NewElement(self.c_str()))->ToElement();
+    user->DeleteChildren();
+    user->SetAttribute("lastId", channel(kChatChannelPrivate).lastId);
+    for (auto* message : ArrayOf<ChatPrivateInfo>(channel(kChatChannelPrivate).shown.get())) {
+        XMLElement* content = user->InsertEndChild(document.NewElement("content"))->ToElement();
+        content->SetAttribute("id", message->getId());
+        content->SetAttribute("uid", message->getSendUid());
+        content->SetAttribute("msg", message->getMsg().c_str());
+        content->SetAttribute("friendid", message->getReceiveUid());
+        content->SetAttribute("ts", message->getTs());
+        content->SetAttribute("type", message->getType());
+        content->SetAttribute("delay", message->getDelay());
+    }
+    saveDocument(document, privateHistoryPath());
+}
+
+void ChatModel::loadPrivateLocalInfo() {
+    auto text = engine::readFile(privateHistoryPath());
+    if (!text) return;
+    XMLDocument document;
+    if (document.Parse(markDigitNames(*text).c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) {
+        logWarning("{} is damaged; the private history starts afresh", privateHistoryPath());
+        return;
+    }
+    const std::string self = std::to_string(player()->getUserId());
+    XMLElement* user = document.RootElement()->FirstChildElement();
+    while (user && unmarkName(user->Name()) != self) user = user->NextSiblingElement();
+    if (!user) return;
+    channel(kChatChannelPrivate).lastId = user->UnsignedAttribute("lastId");
+    for (XMLElement* entry = user->FirstChildElement(); entry; entry = entry->NextSiblingElement()) {
+        auto* message = ChatPrivateInfo::create();
+        const char* msg = entry->Attribute("msg");
+        message->setFields(entry->UnsignedAttribute("id"), entry->UnsignedAttribute("uid"), msg ? msg : "",
+                           entry->UnsignedAttribute("ts"), entry->UnsignedAttribute("friendid"),
+                           entry->UnsignedAttribute("type"), entry->UnsignedAttribute("delay"));
+        channel(kChatChannelPrivate).shown.add(message);
+    }
+}
+
+void ChatModel::saveWorldGuildAudio() {
+    XMLDocument document;
+    XMLElement* root = openDocument(document, voiceListPath());
+    XMLElement* info = root->FirstChildElement();
+    if (!info) info = root->InsertEndChild(document.NewElement("info"))->ToElement();
+    info->DeleteChildren();
+    for (const std::string& file : m_voiceFiles) {
+        info->InsertEndChild(document.NewElement("content"))->ToElement()->SetAttribute("name", file.c_str());
+    }
+    saveDocument(document, voiceListPath());
+}
+
+void ChatModel::loadWorldGuildAudio() {
+    auto text = engine::readFile(voiceListPath());
+    XMLDocument document;
+    if (!text || document.Parse(text->c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) return;
+    XMLElement* info = document.RootElement()->FirstChildElement();
+    const std::string folder = engine::FileUtils::shared().getWritablePath() + "record/";
+    for (XMLElement* entry = info ? info->FirstChildElement() : nullptr; entry; entry = entry->NextSiblingElement()) {
+        const char* name = entry->Attribute("name");
+        // Only the voice files that this model wrote.
+        if (name && std::string_view(name).starts_with(folder) &&
+            std::string_view(name).find("..") == std::string_view::npos)
+            FileUtil::remove(name);
+    }
+}
+
+void ChatModel::addWorldGuildAudio(const char* fullPath) {
+    if (!fullPath) return;
+    m_voiceFiles.emplace_back(fullPath);
+    saveWorldGuildAudio();
+}
+
+bool ChatModel::saveAudio(std::string_view bytes, const std::string& serverPath) {
+    return engine::writeFileAtomically(voiceFilePath(serverPath), bytes);
+}
+
+void ChatModel::storeUploadedVoice(JsonView reply, bool worldOrGuild) {
+    const std::string file = voiceFilePath(reply["data"]["soundPath"].asString());
+    if (!FileUtil::rename(recordingPath(), file)) logWarning("the recording could not become {}", file);
+    if (worldOrGuild) addWorldGuildAudio(file.c_str());
+}
+
+unsigned ChatModel::playAudio(const char* serverPath) {
+    const std::string file = voiceFilePath(serverPath ? serverPath : "");
+    if (!FileUtil::access(file)) return 0;
+    engine::Audio* audio = engine::Audio::shared();
+    if (m_currentEffect) audio->stopEffect(m_currentEffect);
+    if (!m_currentSound.empty()) {
+        audio->unloadEffect(voiceFilePath(m_currentSound));
+        postNotification("chat stop audio", engine::String::create(m_currentSound));
+    }
+    m_currentSound = serverPath;
+    m_currentEffect = audio->playEffect(file);
+    SoundManager::sharedSoundManager()->pauseBackgroundMusic();
+    return m_currentEffect;
+}
+
+void ChatModel::stopAudio(const char* serverPath, unsigned effectId) {
+    engine::Audio* audio = engine::Audio::shared();
+    if (effectId) audio->stopEffect(effectId);
+    if (serverPath && *serverPath) audio->unloadEffect(voiceFilePath(serverPath));
+    SoundManager::sharedSoundManager()->resumeBackgroundMusic();
+}
