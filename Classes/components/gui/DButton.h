@@ -9,9 +9,10 @@ public:
 
     engine::MenuItemImage* getButton() const { return m_pButton; }
 
-private:
+protected:
     void bind(LayoutBinder& layout) override { layout.member("m_pButton", m_pButton); }
 
+private:
     RefPtr<engine::MenuItemImage> m_pButton;
 };
 

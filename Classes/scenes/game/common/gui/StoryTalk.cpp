@@ -1,0 +1,71 @@
+#include "scenes/game/common/gui/StoryTalk.h"
+
+#include "components/LayoutWidget.h"
+#include "components/ResourceManager.h"
+#include "components/SoundManager.h"
+#include "engine/widget/RichLabel.h"
+#include "model/battle/BattleDialogInfo.h"
+
+namespace {
+
+const LayoutWidget<StoryTalk> kWidget{"StoryTalk", "ui/ccb/common/storyTalk"};
+
+enum Direction { kLeft = 1, kRight = 2 };
+
+}  // namespace
+
+void StoryTalk::bind(LayoutBinder& layout) {
+    layout.member("m_pContainerLeft", m_pContainerLeft);
+    layout.member("m_pContainerRight", m_pContainerRight);
+    layout.member("m_pDialogLabel", m_pDialogLabel);
+    layout.member("m_pNextDialogButton", m_pNextDialogButton);
+}
+
+void StoryTalk::showInfo(const battle::BattleDialogInfo* line) {
+    if (m_bFirstShow) replaceTemplate();
+    m_pContainerLeft->removeAllChildren();
+    m_pContainerRight->removeAllChildren();
+    if (!line) return;
+
+    Node* side = line->getDirection() == kLeft    ? m_pContainerLeft
+                 : line->getDirection() == kRight ? m_pContainerRight
+                                                  : nullptr;
+    if (side) {
+        m_pRichDialogLabel->setString(line->getContent());
+        side->addChild(resources()->getWarriorIcon(line->getWarriorId()));
+    }
+    playVoice(line->getSound());
+}
+
+// The layout's plain label shows how the text looks; a rich label in its place reads the markup.
+void StoryTalk::replaceTemplate() {
+    m_bFirstShow = false;
+    engine::TtfLabel* plate = m_pDialogLabel;
+    m_pRichDialogLabel = engine::RichLabel::create();
+    m_pRichDialogLabel->copyTextStyle(plate);
+    m_pRichDialogLabel->setOpacity(plate->getOpacity());
+    m_pRichDialogLabel->setColor(plate->getColor());
+    m_pRichDialogLabel->setPosition(plate->getPosition());
+    m_pRichDialogLabel->setContentSize(plate->getContentSize());
+    m_pRichDialogLabel->setAnchorPoint(plate->getAnchorPoint());
+    m_pRichDialogLabel->setScaleX(plate->getScaleX());
+    m_pRichDialogLabel->setScaleY(plate->getScaleY());
+    m_pRichDialogLabel->setRotation(plate->getRotation());
+    m_pRichDialogLabel->setVisible(plate->isVisible());
+    m_pRichDialogLabel->setVertexZ(plate->getVertexZ());
+    m_pRichDialogLabel->setSkewX(plate->getSkewX());
+    m_pRichDialogLabel->setSkewY(plate->getSkewY());
+    if (Node* parent = plate->getParent()) {
+        parent->addChild(m_pRichDialogLabel, plate->getZOrder());
+        plate->removeFromParent();
+    }
+}
+
+// Each line stops the voice before it, and frees its sound.
+void StoryTalk::playVoice(const std::string& sound) {
+    SoundManager* sounds = SoundManager::sharedSoundManager();
+    sounds->stopSFX(m_uSoundId);
+    if (!m_sSoundFile.empty()) sounds->unloadEffect(m_sSoundFile);
+    m_sSoundFile = sound;
+    m_uSoundId = sound.empty() ? 0 : sounds->playSFX(sound);
+}
