@@ -18,10 +18,13 @@ equal(text{"m_pLblPlan", within = "PveReward"}, "175/175")
 equal(text("m_pItemName"), "x182") -- the server takes no more than the chapter has room for
 assert(not enabled("m_pBtnUserOne") and not enabled("m_pBtnUserTen"), "a full chapter takes no laurels")
 
--- Each box opens once.
+-- Each box opens once, and shows what it held.
+local awards = require("awards")
+awards.take()
 for box = 0, 2 do
     assert(enabled("m_btnGet" .. box), "box " .. box .. " can be collected")
     tap("m_btnGet" .. box)
+    assert(awards.take() == 1, "box " .. box .. " shows its award")
     assert(not enabled("m_btnGet" .. box), "box " .. box .. " is collected")
 end
 equal(count{"m_pGotten", within = "PveReward"}, 3)

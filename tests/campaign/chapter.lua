@@ -25,6 +25,7 @@ equal(#lines, 4)
 assert(lines[2]:find("Hollow King"), lines[2])
 
 -- Then the chapter list, newest first.
+campaign.closePopups()
 assert(shows("ChapterView"))
 equal(text{"m_ChapterName", index = 1}, "Rustleaf Pass")
 equal(text{"m_ChapterName", index = 2}, "Hearthwood")
@@ -39,6 +40,7 @@ assert(count("onRush") >= 2, "won stages can be swept")
 assert(enabled("rewardCallBack"), "every stage has three stars")
 local gems = server.control("player").user.point
 tap("rewardCallBack")
+campaign.closePopups()
 assert(not shows("rewardCallBack"), "the all-star reward is collected")
 equal(server.control("player").user.point, gems + 60)
 assert(enabled("replayCallBack"), "the story can be replayed")
@@ -53,6 +55,7 @@ back()
 tap{"onTouchArrow", index = 1}
 campaign.playChapter(60)
 while shows("playNextDialog") do tap("playNextDialog") end
+campaign.closePopups()
 waitFor("WatchMovieTips")
 tap{"closeCallBack", within = "WatchMovieTips"}
 equal(text{"m_ChapterName", index = 1}, "The Drowned Barrows")

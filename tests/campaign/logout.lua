@@ -1,10 +1,12 @@
 -- Logged out by the server in the middle of a run: the campaign lets go of everything, and is whole again after the
 -- next login.
+local awards = require("awards")
 login()
 navigate(NAV.Pve)
 tap{"onRush", near = "5.Drake's Bowl"}
 waitFor("m_pHeads")
 tap("closeCallBack")
+awards.take()
 assert(shows("m_RushTime"), "the rest counts down")
 tap{"onExplore", near = "6.The First Warden"}
 

@@ -10,6 +10,7 @@ waitFor("m_pHeads")
 assert(tonumber(text("m_pGold")) > 0 and tonumber(text("m_pExp")) > 0, "the sweep gave coins and experience")
 assert(not shows("MapView"), "the stage list steps aside for the results")
 tap("closeCallBack")
+assert(require("awards").take() == 1, "the sweep's drops show after its results")
 assert(shows("MapView"))
 
 -- The party rests; ending the rest costs gems, after a question.
@@ -23,6 +24,7 @@ assert(not shows("m_RushTime"), "the rest is over")
 tap{"onRush", near = "5.Drake's Bowl"}
 waitFor("m_pHeads")
 tap("closeCallBack")
+require("awards").take()
 
 -- Two more sweeps spend the day's runs; the stage then offers them again for gems.
 for _ = 1, 2 do
@@ -31,6 +33,7 @@ for _ = 1, 2 do
     tap{"onRush", near = "5.Drake's Bowl"}
     waitFor("m_pHeads")
     tap("closeCallBack")
+    require("awards").take()
 end
 assert(shows{"m_NeedMoney", near = "5.Drake's Bowl"}, "no runs are left")
 tap{"onExplore", near = "5.Drake's Bowl"}

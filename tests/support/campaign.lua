@@ -1,4 +1,5 @@
 -- What the scenarios of the campaign share.
+local awards = require("awards")
 local campaign = {}
 
 -- A new player, past the greeting, on the campaign screen.
@@ -27,6 +28,20 @@ function campaign.explore()
     tap("onTouchExplore")
     wait(5)
     if shows("Battle") then campaign.fight() end
+    campaign.closePopups()
+end
+
+-- Closes the awards and level-ups that a run brought, and the tutorial hints that a new level offers; a level that
+-- opens a position leads to the line-up, and back.
+function campaign.closePopups()
+    awards.take()
+    while shows("UserLevelup") do
+        local leaves = shows("onNavBut")
+        tap(leaves and "onNavBut" or "onConfirmBut")
+        if leaves then navigate(NAV.Pve) end
+        awards.take()
+    end
+    if shows("StepPrompt") then tap{"closeCallBack", within = "StepPrompt"} end
 end
 
 -- Runs the newest stage until the story or the chapter list comes; returns the number of runs.

@@ -18,8 +18,8 @@
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/NotAvailable.h"
+#include "scenes/game/common/AwardViewFactory.h"
 #include "scenes/game/pve/WatchMoviePopup.h"
-// TODO(AwardViewFactory): #include "scenes/game/common/AwardViewFactory.h"
 #include "scenes/game/user/UserInfoView.h"
 // TODO(UserLevelup): #include "scenes/game/user/UserLevelup.h"
 #include "utils/Lang.h"
@@ -84,8 +84,7 @@ void Game::showDropsHandler(Integer* uuid) {
     m_dropsHaveEquip = drops->hasDropType(uuid->getValue(), drop::kDropTypeEquip);
     engine::Array* awards = drops->getDropArray(uuid->getValue());
     if (!awards || awards->empty()) return;
-    // TODO(AwardViewFactory): DPopup* popup = AwardViewFactory::create(awards);
-    DPopup* popup = nullptr;
+    DPopup* popup = AwardViewFactory::create(awards);
     if (!popup) return;
     popup->setPopupDelegate(this);
     openPopup(popup);
