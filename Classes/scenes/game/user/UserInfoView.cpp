@@ -8,7 +8,7 @@
 #include "scenes/game/Game.h"
 #include "scenes/game/NotAvailable.h"
 #include "scenes/game/navigation/NavigateByTag.h"
-// TODO(UserDetail): #include "scenes/game/user/UserDetail.h"
+#include "scenes/game/user/UserDetail.h"
 
 namespace {
 
@@ -107,9 +107,9 @@ void UserInfoView::updateUserInfo() {
 }
 
 void UserInfoView::userDetailsCallBack() {
-    // TODO(UserDetail): UserDetail* detail = UserDetail::create();
-    // TODO(UserDetail): if (detail) detail->setDelegate(this);
-    // TODO(UserDetail): game()->openPopup(detail);
+    UserDetail* detail = UserDetail::create();
+    if (detail) detail->setDelegate(this);
+    game()->openPopup(detail);
 }
 
 // The account popup opens on its VIP page.

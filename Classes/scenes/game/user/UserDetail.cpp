@@ -1,0 +1,126 @@
+#include "scenes/game/user/UserDetail.h"
+
+#include "app/GameManager.h"
+#include "model/DataManager.h"
+#include "model/config/ConfigModel.h"
+#include "model/item/ItemModel.h"
+#include "model/user/UserModel.h"
+#include "network/HttpClient.h"
+#include "scenes/game/NotAvailable.h"
+#include "scenes/game/user/UserDetailDelegate.h"
+#include "utils/TimerUtil.h"
+
+namespace {
+
+constexpr engine::Size kCellSize{640, 92};
+constexpr float kPrivilegeRefreshSeconds = 60;
+constexpr int kDialogZ = 10;
+
+// Hours go past 24.
+std::string countdown(int seconds) {
+    const unsigned left = seconds > 0 ? unsigned(seconds) : 0;
+    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+}
+
+}  // namespace
+
+void UserDetailPrivilegeCell::bind(LayoutBinder& layout) {
+    layout.member("m_pEndTsD", m_pEndTsD);
+    layout.member("m_pEndTsH", m_pEndTsH);
+    layout.member("m_pEndTsM", m_pEndTsM);
+    layout.member("m_pContents", m_pContents);
+}
+
+void UserDetailPrivilegeCell::setData(user::Privilege* privilege) {
+    m_privilege = privilege;
+    m_pContents->setString(privilege->getContent());
+    const unsigned now = GameManager::sharedGameManager()->getServerTime();
+    const unsigned left = privilege->getEndTs() > now ? privilege->getEndTs() - now : 0;
+    m_pEndTsD->setString(fmt::format("{:03}", left / 86400));
+    m_pEndTsH->setString(fmt::format("{:02}", left % 86400 / 3600));
+    m_pEndTsM->setString(fmt::format("{:02}", left % 3600 / 60));
+}
+
+bool UserDetail::init() {
+    if (!DPopup::init(true) || !addLayout("ui/ccb/userDetail")) return false;
+    m_pButtonClose->setCallback({this, &UserDetail::doClosePopup});
+    m_pButtonRename->setCallback({this, &UserDetail::callBackRename});
+    m_pButtonVip->setCallback({this, &UserDetail::callBackVip});
+    m_table = ListView<UserDetailPrivilegeCell>::addTo(m_pContainer, kCellSize, "ui/ccb/userDetailPowerCell",
+                                                       {this, &UserDetail::fillCell});
+    if (!models()->getUserModel()->getPrivilegesSynced()) httpClient()->userPrivileges();
+    updateInfo();
+    return true;
+}
+
+void UserDetail::bind(LayoutBinder& layout) {
+    layout.member("m_pLabelUserName", m_pLabelUserName);
+    layout.member("m_pLabelLevel", m_pLabelLevel);
+    layout.member("m_pLabelPoints", m_pLabelPoints);
+    layout.member("m_pLabelCoins", m_pLabelCoins);
+    layout.member("m_pLabelPower", m_pLabelPower);
+    layout.member("m_pLabelVip", m_pLabelVip);
+    layout.member("m_pLabelPowerFull", m_pLabelPowerFull);
+    layout.member("m_pLabelPowerRecover", m_pLabelPowerRecover);
+    layout.member("m_pButtonClose", m_pButtonClose);
+    layout.member("m_pButtonRename", m_pButtonRename);
+    layout.member("m_pButtonVip", m_pButtonVip);
+    layout.member("m_pContainer", m_pContainer);
+    layout.member("m_pNodePrivileges", m_pNodePrivileges);
+}
+
+void UserDetail::onEnter() {
+    serverTimers()->scheduleUpdate({this, &UserDetail::update});
+    serverTimers()->schedule({this, &UserDetail::reloadPrivileges}, kPrivilegeRefreshSeconds);
+    observe(player(), "update useinfo", &UserDetail::updateInfo);
+    observe(models()->getUserModel(), "get privileges", &UserDetail::updatePrivileges);
+    updatePrivileges();
+    DPopup::onEnter();
+}
+
+void UserDetail::onExit() {
+    serverTimers()->unscheduleAllForTarget(this);
+    DPopup::onExit();
+}
+
+// The rename dialog opens over this popup, as long as the player holds a rename item; without one the game offers a
+// way to get it.
+void UserDetail::callBackRename() {
+    const unsigned id = configUInt("ITEM_CHANGE_NAME");
+    if (models()->getItemModel()->getItemNum(id) == 0)
+        return globalEvents()->postNotification("not enough items", engine::Integer::create(int(id)));
+    if (DPopup* dialog = NotAvailable::popup("ChangeName")) engine::Layer::addChild(dialog, kDialogZ, 0);
+}
+
+void UserDetail::callBackVip() {
+    if (m_delegate) m_delegate->willShowVipView(this);
+    closePopup();
+}
+
+void UserDetail::updateInfo() {
+    const user::UserInfo* user = player();
+    m_pLabelUserName->setString(user->getUserName());
+    m_pLabelLevel->setString(std::to_string(user->getUserLv()));
+    m_pLabelPoints->setString(std::to_string(user->getPoints()));
+    m_pLabelCoins->setString(std::to_string(user->getCoins()));
+    m_pLabelPower->setString(std::to_string(std::max(0, user->getPower())));
+    m_pLabelVip->setString(std::to_string(user->getVipLevel()));
+    update(0);
+}
+
+void UserDetail::update(float) {
+    m_pLabelPowerRecover->setString(countdown(player()->getPowerRecTime()));
+    m_pLabelPowerFull->setString(countdown(player()->getPowerFullTime()));
+}
+
+void UserDetail::updatePrivileges() {
+    models()->getUserModel()->getPrivileges(m_privileges);
+    reloadPrivileges(0);
+}
+
+void UserDetail::reloadPrivileges(float) {
+    m_table->setCount(m_privileges.size());
+    m_pNodePrivileges->setVisible(!m_privileges.empty());
+}
+
+void UserDetail::fillCell(UserDetailPrivilegeCell* cell, unsigned index) { cell->setData(m_privileges.at(index)); }
