@@ -21,7 +21,7 @@
 #include "scenes/game/common/AwardViewFactory.h"
 #include "scenes/game/pve/WatchMoviePopup.h"
 #include "scenes/game/user/UserInfoView.h"
-// TODO(UserLevelup): #include "scenes/game/user/UserLevelup.h"
+#include "scenes/game/user/UserLevelup.h"
 #include "utils/Lang.h"
 
 using engine::Integer;
@@ -74,9 +74,7 @@ void Game::removeNotifyHandler() { globalEvents()->removeAllObservers(this); }
 
 // Awards
 
-void Game::UserLevelUpHandler() {
-    // TODO(UserLevelup): openPopup(UserLevelup::create());
-}
+void Game::UserLevelUpHandler() { openPopup(UserLevelup::create()); }
 
 void Game::showDropsHandler(Integer* uuid) {
     if (!uuid) return;

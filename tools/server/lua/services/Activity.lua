@@ -44,3 +44,21 @@ end
 function Activeness.get()
     return { activeness = tasks() }
 end
+
+-- A prize of login days (condition 1) or of a level (condition 2), once; its threshold names its bit among the claims.
+local function claimPrize(player, condition, threshold, reached, claims)
+    local row = need(tables.where("prize", { condition = condition, threshold = uint(threshold, 1, 32) })[1], "gone")
+    local flag = 2 ^ (row.threshold - 1)
+    need(bit.band(player.prizes[claims], flag) == 0, "claimed")
+    need(reached >= row.threshold, "notReady")
+    player.prizes[claims] = player.prizes[claims] + flag
+    return { drops = awards.grant(player, row.type, row.item, row.count) }
+end
+
+function Activity.lvUpAward(player, args)
+    return claimPrize(player, 2, args.lv, player.user.lv, "lvAward")
+end
+
+function Activity.tLoginAward(player, args)
+    return claimPrize(player, 1, args.d, player.prizes.tLoginTimes, "tLoginAward")
+end

@@ -1,0 +1,34 @@
+-- A new level: its popup waits behind an award on show, unlocks a position, and offers the next level prize.
+local tutorial = require("tutorial")
+login("Ash")
+tutorial.finish()
+
+local function reply(name, data)
+    server.next(name, { body = { code = "0000", data = data } })
+end
+
+-- A level rise while an award is on show waits for it. Level 2 unlocks nothing; the level 3 prize is one level away.
+reply("Item_compose", { drops = { { type = 6, coin = 1000 } } })
+request("Item", "compose", { id = 5005 })
+waitFor("AwardItemView")
+reply("User_get", { user = { lv = 2 } })
+request("User", "get")
+assert(not shows("UserLevelup"), "the level-up waits behind the award")
+tap{"OK", within = "AwardItemView"}
+waitFor("UserLevelup")
+assert(shows("m_pCloseButton") and not shows("m_pNavButton"))
+assert(shows("Stamina Draught") and shows("Reach level 3") and not shows("lingCallBack"))
+equal(text("m_pPoorLevel"), "1")
+if SHOTS then shot(SHOTS .. "/levelup-prize.png") end
+back()
+assert(not shows("UserLevelup"))
+
+-- Level 3 opens a position, and its prize can be claimed: that sends the threshold and closes without navigating.
+reply("User_get", { user = { lv = 3 } })
+request("User", "get")
+waitFor("UserLevelup")
+assert(shows("m_pNavButton") and shows("lingCallBack"))
+if SHOTS then shot(SHOTS .. "/levelup-claim.png") end
+tap("lingCallBack")
+equal(lastRequest("Activity_lvUpAward").lv, 3)
+assert(not shows("UserLevelup"))
