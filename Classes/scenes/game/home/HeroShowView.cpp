@@ -17,7 +17,7 @@
 #include "model/formation/FormationModel.h"
 #include "model/notice/NoticeModel.h"
 #include "model/warrior/WarriorModel.h"
-// TODO(WarriorTypeMark): #include "scenes/game/common/gui/WarriorTypeMark.h"
+#include "scenes/game/common/gui/WarriorTypeMark.h"
 #include "scenes/game/navigation/NavigationDelegate.h"
 
 using namespace engine;
@@ -57,7 +57,7 @@ void HeroShowView::bind(LayoutBinder& layout) {
     layout.member("m_pLevel", m_pLevel);
     layout.member("m_pName", m_pName);
     layout.member("m_pGrade", m_pGrade);
-    // TODO(WarriorTypeMark):     layout.member("m_pWarriorTypeMark", m_pWarriorTypeMark);
+    layout.member("m_pWarriorTypeMark", m_pWarriorTypeMark);
 }
 
 void HeroShowView::addPageView() {
@@ -137,7 +137,7 @@ void HeroShowView::updateInfo() {
     m_pLevel->setString(std::to_string(hero->getWarriorLv()));
     m_pName->setString(base->getWarriorName());
     m_pGrade->setColor(heroes->getWarriorColorByGrade(base->getRealGrade()));
-    // TODO(WarriorTypeMark):     m_pWarriorTypeMark->setWarriorInfo(base);
+    m_pWarriorTypeMark->setWarriorInfo(base);
     speak(hero->getWid());
 }
 

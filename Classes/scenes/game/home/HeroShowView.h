@@ -5,7 +5,7 @@
 #include "components/LayoutOwner.h"
 
 class NavigationDelegate;
-// TODO(WarriorTypeMark): class WarriorTypeMark;
+class WarriorTypeMark;
 namespace sp {
 class Armature;
 }
@@ -46,7 +46,7 @@ private:
     unsigned m_currentIndex = 0;
     RefPtr<engine::Label> m_pLevel, m_pName;
     RefPtr<engine::Sprite> m_pGrade;
-    // TODO(WarriorTypeMark):     RefPtr<WarriorTypeMark> m_pWarriorTypeMark;
+    RefPtr<WarriorTypeMark> m_pWarriorTypeMark;
     RefPtr<sp::Armature> m_bubble;
     RefPtr<Node> m_bubbleLayer;
 };

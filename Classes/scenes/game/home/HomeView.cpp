@@ -59,6 +59,8 @@ void HomeView::bind(LayoutBinder& layout) {
         layout.member(fmt::format("m_pMenuContainer{}", kMenuIds[i]), m_menuContainers[i]);
     layout.member("m_pPveEffect", m_pPveEffect);
     layout.member("m_pExploreEffect", m_pExploreEffect);
+    layout.member("m_pGuildEffect", m_pGuildEffect);
+    layout.member("m_pBossEffect", m_pBossEffect);
 
     layout.member("m_pLeftIconsContainer", m_pLeftIconsContainer);
     layout.member("m_pRightIconsContainer", m_pRightIconsContainer);

@@ -45,6 +45,8 @@ private:
     WeakRef<NavigationDelegate> m_delegate;
     RefPtr<Node> m_pHeroContainer, m_pDialogEffect, m_pEffectNode;
     RefPtr<Node> m_pMainMenuContainer, m_pPveEffect, m_pExploreEffect, m_pveGlow, m_exploreGlow;
+    // Places that the layout keeps for glows of the guild and the boss.
+    RefPtr<Node> m_pGuildEffect, m_pBossEffect;
     std::array<RefPtr<Node>, kMenuIds.size()> m_menuContainers;
 
     RefPtr<Node> m_pLeftIconsContainer, m_pRightIconsContainer;
