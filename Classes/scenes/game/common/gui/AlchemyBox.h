@@ -29,6 +29,10 @@ public:
     Node* getAlchemyPropType() const { return m_pAlchemyPropType; }
     Node* getDianjiTip() const { return m_pDianjiTip; }
     Node* getTip() const { return m_pTip; }
+    Node* getAlchemyTypeTian() const { return m_pAlchemyTypeTian; }
+    Node* getAlchemyTypeDi() const { return m_pAlchemyTypeDi; }
+    Node* getAlchemyTypeRen() const { return m_pAlchemyTypeRen; }
+    Node* getAlchemyTypeDao() const { return m_pAlchemyTypeDao; }
 
 private:
     void bind(LayoutBinder& layout) override;

@@ -30,6 +30,9 @@ public:
     engine::Label* getItemName() const { return m_pItemName; }
     engine::Label* getItemNum() const { return m_pItemNum; }
     engine::MenuItem* getIconMenu() const { return m_pIconMenu; }
+    Node* getSoulMark() const { return m_pSoulMark; }
+    Node* getDressMark() const { return m_pDressMark; }
+    Node* getFragMark() const { return m_pFragMark; }
 
 private:
     void bind(LayoutBinder& layout) override;

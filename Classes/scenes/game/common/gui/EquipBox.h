@@ -41,6 +41,10 @@ public:
     Node* getCanRefine() const { return m_pCanRefine; }
     Node* getDianjiTip() const { return m_pDianjiTip; }
     Node* getTip() const { return m_pTip; }
+    Node* getEquipTypeWeapon() const { return m_pEquipTypeWeapon; }
+    Node* getEquipTypeEquip() const { return m_pEquipTypeEquip; }
+    Node* getEquipTypeJewelry() const { return m_pEquipTypeJewelry; }
+    Node* getEquipTypeBook() const { return m_pEquipTypeBook; }
 
 private:
     void bind(LayoutBinder& layout) override;

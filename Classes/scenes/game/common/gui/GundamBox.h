@@ -33,6 +33,15 @@ public:
     Node* getContainer() const { return m_pContainer; }
     engine::Label* getName() const { return m_pName; }
     engine::Label* getLevel() const { return m_pLevel; }
+    engine::Sprite* getDefaultEngineer() const { return m_pDefaultEngineer; }
+    Node* getGrade() const { return m_pGrade; }
+    Node* getUpLevel() const { return m_pUpLevel; }
+    Node* getNodeLock() const { return m_pNodeLock; }
+    engine::Label* getUnlockLevel() const { return m_pUnlockLevel; }
+    Node* getNodeName() const { return m_pNodeName; }
+    Node* getNodeEquip() const { return m_pNodeEquip; }
+    Node* getCanEnhance() const { return m_pCanEnhance; }
+    Node* getCanRefine() const { return m_pCanRefine; }
 
 private:
     void bind(LayoutBinder& layout) override;

@@ -28,6 +28,12 @@ public:
     engine::MenuItem* getTouchMenu() const { return m_pTouchMenu; }
     engine::Label* getSkillName() const { return m_pSkillName; }
     engine::Label* getSkillLevel() const { return m_pSkillLevel; }
+    Node* getSkillGradeBg() const { return m_pSkillGradeBg; }
+    Node* getSkillUpLevel() const { return m_pSkillUpLevel; }
+    engine::Sprite* getUnForce() const { return m_pUnForce; }
+    Node* getNameBg() const { return m_pNameBg; }
+    Node* getCanEnhance() const { return m_pCanEnhance; }
+    Node* getNodeLevel() const { return m_pNodeLevel; }
 
 private:
     void bind(LayoutBinder& layout) override;

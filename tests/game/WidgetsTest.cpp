@@ -1,0 +1,201 @@
+#include "components/DPopupLayer.h"
+#include "model/drop/AwardModels.h"
+#include "model/drop/Drop.h"
+#include "model/share/ShareModel.h"
+#include "model/skill/SkillModel.h"
+#include "model/stars/StarInfo.h"
+#include "model/warrior/WarriorCurInfo.h"
+#include "model/warrior/WarriorModel.h"
+#include "scenes/game/Game.h"
+#include "scenes/game/common/AwardItemView.h"
+#include "scenes/game/common/AwardListView.h"
+#include "scenes/game/common/AwardViewFactory.h"
+#include "scenes/game/common/BoxPreviewView.h"
+#include "scenes/game/common/gui/AwardItemSmall.h"
+#include "scenes/game/common/gui/DShareButton.h"
+#include "scenes/game/common/gui/EquipBox.h"
+#include "scenes/game/common/gui/SkillBox.h"
+#include "scenes/game/common/gui/WarriorHeadMid.h"
+#include "scenes/game/common/gui/WarriorHeadSmall.h"
+#include "scenes/game/common/gui/WarriorTypeMark.h"
+#include "tests/game/GameTest.h"
+
+namespace {
+
+using drop::Drop;
+
+class Widgets : public test::GameTest {
+protected:
+    template <class Widget>
+    Widget* make(const std::string& layout) {
+        Widget* widget = readLayout<Widget>("ui/ccb/common/" + layout);
+        EXPECT_TRUE(widget) << layout;
+        held.add(widget);
+        return widget;
+    }
+
+    ArrayOf<engine::Node> held;
+};
+
+TEST_F(Widgets, AnEmptyEquipmentSlotShowsOnlyTheMarkOfItsType) {
+    EquipBox* box = make<EquipBox>("equipBox");
+    const struct {
+        equip::EquipType type;
+        bool weapon, armour, ornament, treasure;
+    } cases[] = {
+        {equip::kEquipTypeALL, false, false, false, false},     {equip::kEquipTypeWeapon, true, false, false, false},
+        {equip::kEquipTypeArmor, false, true, false, false},    {equip::kEquipTypeOrnament, false, false, true, false},
+        {equip::kEquipTypeTreasure, false, false, false, true}, {equip::EquipType(7), false, false, false, false},
+    };
+    for (const auto& slot : cases) {
+        box->setEquipType(slot.type);
+        box->reset();
+        EXPECT_EQ(box->getEquipTypeWeapon()->isVisible(), slot.weapon) << slot.type;
+        EXPECT_EQ(box->getEquipTypeEquip()->isVisible(), slot.armour) << slot.type;
+        EXPECT_EQ(box->getEquipTypeJewelry()->isVisible(), slot.ornament) << slot.type;
+        EXPECT_EQ(box->getEquipTypeBook()->isVisible(), slot.treasure) << slot.type;
+        EXPECT_FALSE(box->getTip()->isVisible());
+    }
+}
+
+TEST_F(Widgets, AnEquipmentRowCentresItsNameBelowTheAdvanceLevel) {
+    EquipBox* box = make<EquipBox>("equipBox");
+    equip::EquipBaseInfo* sabre = models()->getEquipModel()->getEquipBaseInfoByID(10201);
+    for (unsigned level : {29u, 30u}) {
+        box->setUserLevel(level);
+        box->setEquipInfo(sabre);
+        EXPECT_EQ(box->getNameCenter()->isVisible(), level < 30) << level;
+        EXPECT_EQ(box->getName()->isVisible(), level >= 30) << level;
+        EXPECT_EQ(box->getCurUpLevel()->isVisible(), level >= 30) << level;
+        EXPECT_EQ(box->getLevel()->getString(), "0");
+    }
+}
+
+TEST_F(Widgets, TheSmallHeadBordersAndStarsFollowTheColourGrade) {
+    WarriorHeadSmall* head = make<WarriorHeadSmall>("warriorHeadSmall");
+    const struct {
+        unsigned wid;
+        bool border, highlight, stars;
+    } cases[] = {{201, true, false, false}, {301, false, true, false}, {401, false, true, true}};
+    for (const auto& hero : cases) {
+        head->setWarriorInfo(models()->getWarriorModel()->getWarriorBaseByWID(hero.wid));
+        EXPECT_EQ(head->getBorder()->isVisible(), hero.border) << hero.wid;
+        EXPECT_EQ(head->getBorderHighLight()->isVisible(), hero.highlight) << hero.wid;
+        EXPECT_EQ(head->getStars()->isVisible(), hero.stars) << hero.wid;
+        EXPECT_EQ(head->getContainer()->getChildrenCount(), 1u);
+    }
+    head->setWarriorInfo(static_cast<warrior::WarriorCurInfo*>(nullptr));
+    EXPECT_TRUE(head->getDefault()->isVisible());
+    EXPECT_FALSE(head->getHead()->isVisible());
+    EXPECT_EQ(head->getContainer()->getChildrenCount(), 0u);
+}
+
+TEST_F(Widgets, TheTypeMarkShowsATankADamageDealerOrNeither) {
+    WarriorTypeMark* mark = make<WarriorTypeMark>("warriorTypeMark");
+    for (int type : {1, 2, 3}) {
+        mark->setStarInfo(stars::StarPType(type));
+        EXPECT_EQ(mark->getT()->isVisible(), type == 1);
+        EXPECT_EQ(mark->getDPS()->isVisible(), type == 2);
+    }
+    mark->setWarriorInfo(nullptr);
+    EXPECT_FALSE(mark->getT()->isVisible() || mark->getDPS()->isVisible());
+}
+
+TEST_F(Widgets, TheMidHeadCountsUpAddedExperienceAndFlashesOnce) {
+    WarriorHeadMid* head = make<WarriorHeadMid>("warriorHeadMid");
+    game()->addChild(head);
+    head->updateView(nullptr, 0, false, 0);
+    EXPECT_TRUE(head->getUnlock()->isVisible());
+    EXPECT_FALSE(head->getLock()->isVisible() || head->getWarriorContainer()->isVisible());
+
+    RefPtr<warrior::WarriorCurInfo> hero = warrior::WarriorCurInfo::create(101u);
+    head->updateView(hero, 0, false, -1);
+    EXPECT_EQ(head->getExpAdd()->getString(), "+0");
+    EXPECT_FALSE(head->getExpAddNode()->isVisible());
+    head->updateView(hero, 35, true, -1);
+    play("wait(1.2)");
+    EXPECT_EQ(head->getExpAdd()->getString(), "+35");
+    EXPECT_TRUE(head->getExpAddNode()->isVisible());
+    EXPECT_EQ(head->getLevelupEffect()->getChildrenCount(), 1u);
+
+    EXPECT_FALSE(head->getIsFlash());
+    head->setFlash(true);
+    head->setFlash(true);
+    EXPECT_TRUE(head->getIsFlash());
+    EXPECT_TRUE(head->getCanChange()->isVisible());
+    head->removeFromParent();
+}
+
+TEST_F(Widgets, TheSmallAwardIconShowsCountsFramesAndMarksByKind) {
+    AwardItemSmall* icon = make<AwardItemSmall>("awardItemSmall");
+    icon->updateView(nullptr);
+    EXPECT_FALSE(icon->isVisible());
+
+    icon->updateView(Drop::createCoin(5000000000ull));
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(icon->getItemNum()->getString(), "x5000000000");
+    EXPECT_FALSE(icon->getGrade()->isVisible());
+
+    icon->updateView(Drop::createVip(2));
+    EXPECT_FALSE(icon->getItemNum()->isVisible());
+
+    icon->updateView(Drop::create(drop::kDropTypeItem, 1001, 5));  // grade 0
+    EXPECT_FALSE(icon->getGrade()->isVisible());
+    icon->updateView(Drop::create(drop::kDropTypeItem, 2001, 5));  // grade 1
+    EXPECT_TRUE(icon->getGrade()->isVisible());
+    EXPECT_EQ(icon->getGrade()->getColor(), models()->getItemModel()->getItemColorByGrade(1));
+
+    icon->updateView(Drop::create(drop::kDropTypeSoul, 102, 4));
+    EXPECT_TRUE(icon->getSoulMark()->isVisible());
+    EXPECT_EQ(icon->getItemNum()->getString(), "x4");
+    EXPECT_EQ(icon->getIconSprite()->getChildrenCount(), 1u);
+}
+
+TEST_F(Widgets, TheFactoryPicksTheSingleOrTheListPopup) {
+    ArrayOf<Drop> awards;
+    EXPECT_EQ(AwardViewFactory::create(awards), nullptr);
+    EXPECT_EQ(AwardViewFactory::create(nullptr), nullptr);
+    awards.add(Drop::createPoint(10));
+    EXPECT_TRUE(dynamic_cast<AwardItemView*>(AwardViewFactory::create(awards)));
+    awards.add(Drop::createCoin(10));
+    EXPECT_TRUE(dynamic_cast<AwardListView*>(AwardViewFactory::create(awards)));
+    EXPECT_EQ(BoxPreviewView::create(nullptr), nullptr);
+}
+
+TEST_F(Widgets, TheBoxPreviewListsThreeToARowWithoutItsUseButton) {
+    ArrayOf<Drop> awards;
+    for (int i = 0; i < 7; ++i) awards.add(Drop::create(drop::kDropTypeItem, 2001, i + 1));
+    BoxPreviewView* preview = BoxPreviewView::create(awards);
+    ASSERT_TRUE(preview);
+    preview->setAwardName("Bronze Chest");
+    game()->openPopup(preview);
+    play("waitFor('BoxPreviewView') wait(0.5) equal(count('AwardItemSmall'), 6) assert(shows('Bronze Chest'))");
+    play("assert(not shows('Open') and not shows('x7')) drag(320, 300, 320, 600) wait(1) assert(shows('x7'))");
+    play("tap('m_pButtonOK') assert(not shows('BoxPreviewView'))");
+}
+
+TEST_F(Widgets, TheShareBadgeFollowsTheShareCount) {
+    ShareModel* sharing = models()->getShareModel();
+    sharing->setShareTimes(3);
+    ArrayOf<Drop> awards;
+    awards.add(Drop::createPoint(10));
+    game()->openPopup(AwardViewFactory::create(awards));
+    play("waitFor('AwardItemView') wait(0.5) assert(shows('m_pDBtnShare') and not shows('m_pAward'))");
+    sharing->setShareTimes(1);
+    play("assert(shows('m_pAward'))");
+    play("tap{'OK', within = 'AwardItemView'}");
+}
+
+TEST_F(Widgets, ASkillNotYetLearntShowsItsLock) {
+    SkillBox* box = make<SkillBox>("skillBox");
+    skill::Skill* skill = models()->getSkillModel()->getSkill(3601);
+    ASSERT_TRUE(skill);
+    box->updateView(skill, static_cast<signed char>(-1));
+    EXPECT_TRUE(box->getUnForce()->isVisible());
+    EXPECT_FALSE(box->getSkillLevel()->isVisible());
+    box->updateView(skill, static_cast<signed char>(3));
+    EXPECT_FALSE(box->getUnForce()->isVisible());
+    EXPECT_EQ(box->getSkillLevel()->getString(), "3");
+}
+
+}  // namespace
