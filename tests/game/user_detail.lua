@@ -15,3 +15,11 @@ tap{"OK", within = "NotAvailablePopup"}
 waitFor("UserDetail")
 tap("m_pButtonRename")
 waitFor{containing = "Rename"}
+
+-- A forced logout while the popup is open takes it away with the login.
+server.control("expire")
+request("User", "get")
+tap{"OK", within = "DMessageBox"}
+equal(screen(), "Login")
+login()
+assert(not shows("UserDetail"), "no popup outlives its login")

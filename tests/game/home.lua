@@ -1,0 +1,41 @@
+-- The home screen: the player's figures and heroes, the menus, a locked entry, the bar, the back key and the clock.
+local tutorial = require("tutorial")
+login("Ash")
+tutorial.finish()
+navigate(NAV.Home)
+equal(screen(), "HomeView")
+
+-- The header shows the record; the hero show the line-up's hero with its level, name and type mark.
+equal(text("username"), "Ash")
+equal(text("level"), "1")
+equal(text("power"), "60/60")
+assert(shows("m_pWarriorTypeMark") and shows("m_pName") and text("m_pName") ~= "")
+
+-- A main button opens its menu; a grey entry explains its lock; a touch elsewhere closes the menu.
+tap("menu2")
+assert(shows("nav12") and shows("nav18") and shows("nav19"))
+tap("nav12")
+waitFor{containing = "Reach level 10"}
+tap(615, 250)
+assert(not shows("nav12"), "a touch beside the menu closes it")
+
+-- An open entry leads to its screen; the bottom bar and the back key lead home again.
+tap("menu1")
+tap("nav3")
+equal(screen(), "Pve")
+tap("Home")
+equal(screen(), "HomeView")
+tap("menu4")
+tap("nav9")
+equal(screen(), "NotAvailableView")
+back()
+equal(screen(), "HomeView")
+
+-- Spent stamina comes back with the server's clock, a point every six minutes.
+local now = server.control("advance", { seconds = 0 }).ts
+server.control("player", { user = { pow = 50, up_ts = now } })
+request("User", "get")
+equal(text("power"), "50/60")
+server.advance(720)
+wait(1)
+equal(text("power"), "52/60")
