@@ -64,33 +64,48 @@ void AwardItemView::showGrade(const AwardLook& look) {
     m_pEffectNode->addChild(rays);
 }
 
-// Item, currency, pill and star share one layout; only some have a grade.
-void AwardItemView::setItemInfo() {
+// Items, currencies, pills, stars, souls and gundam pieces show a count; only some have a grade.
+void AwardItemView::showCounted(const char* layout, engine::Node* picture) {
     const AwardLook look = *AwardLook::of(m_pDrop);
-    const Extra extra = [this](LayoutBinder& layout) {
-        bindDesc(layout, m_pDesc);
-        layout.member("m_pItemNum", m_pItemNum);
-    };
-    const unsigned id = m_pDrop->getItem()->getItemId();
-    if (!readReward("rewardItem", extra, resources()->getItemIcon(id))) return;
+    if (!readReward(
+            layout, [this](LayoutBinder& binder) { bindDescAndCount(binder); }, picture))
+        return;
     m_pName->setString(look.name);
     m_pDesc->setString(look.desc);
     m_pItemNum->setString(fmt::format("x{}", look.count));
     showGrade(look);
 }
 
+void AwardItemView::setItemInfo() {
+    showCounted("rewardItem", resources()->getItemIcon(m_pDrop->getItem()->getItemId()));
+}
+
 void AwardItemView::setCurrencyInfo() {
-    const AwardLook look = *AwardLook::of(m_pDrop);
-    const Extra extra = [this](LayoutBinder& layout) {
-        bindDesc(layout, m_pDesc);
-        layout.member("m_pItemNum", m_pItemNum);
-    };
-    engine::Node* picture = look.pictureId ? resources()->getItemIcon(look.pictureId) : nullptr;
-    if (!readReward("rewardItem", extra, picture)) return;
-    m_pName->setString(look.name);
-    m_pDesc->setString(look.desc);
-    m_pItemNum->setString(fmt::format("x{}", look.count));
-    m_pEffectNode->removeAllChildren();
+    const unsigned id = AwardLook::of(m_pDrop)->pictureId;
+    showCounted("rewardItem", id ? resources()->getItemIcon(id) : nullptr);
+}
+
+void AwardItemView::setAlchemy() {
+    const unsigned id = AwardLook::of(m_pDrop)->pictureId;
+    showCounted("rewardItem", id ? resources()->getAlchemyIcon(id) : nullptr);
+}
+
+void AwardItemView::setStarInfo() {
+    engine::Sprite* star = resources()->getStarIcon(AwardLook::of(m_pDrop)->pictureId);
+    if (star) {
+        star->setScale(kStarScale);
+        star->setPositionY(kStarRise);
+    }
+    showCounted("rewardItem", star);
+}
+
+void AwardItemView::setSoulInfo() {
+    showCounted("rewardSoul", resources()->getWarriorIcon50PForDetail(AwardLook::of(m_pDrop)->pictureId));
+}
+
+void AwardItemView::setGundamFragInfo() {
+    const unsigned id = AwardLook::of(m_pDrop)->pictureId;
+    showCounted("rewardFrag", id ? resources()->getGundamIcon50PForDetail(id) : nullptr);
 }
 
 void AwardItemView::setVipInfo() {
@@ -101,51 +116,6 @@ void AwardItemView::setVipInfo() {
         return;
     m_pName->setString(look.name);
     m_pDesc->setString(look.desc);
-}
-
-void AwardItemView::setAlchemy() {
-    const AwardLook look = *AwardLook::of(m_pDrop);
-    const Extra extra = [this](LayoutBinder& layout) {
-        bindDesc(layout, m_pDesc);
-        layout.member("m_pItemNum", m_pItemNum);
-    };
-    engine::Node* picture = look.pictureId ? resources()->getAlchemyIcon(look.pictureId) : nullptr;
-    if (!readReward("rewardItem", extra, picture)) return;
-    m_pName->setString(look.name);
-    m_pDesc->setString(look.desc);
-    m_pItemNum->setString(fmt::format("x{}", look.count));
-    showGrade(look);
-}
-
-void AwardItemView::setStarInfo() {
-    const AwardLook look = *AwardLook::of(m_pDrop);
-    const Extra extra = [this](LayoutBinder& layout) {
-        bindDesc(layout, m_pDesc);
-        layout.member("m_pItemNum", m_pItemNum);
-    };
-    engine::Sprite* star = resources()->getStarIcon(look.pictureId);
-    if (star) {
-        star->setScale(kStarScale);
-        star->setPositionY(kStarRise);
-    }
-    if (!readReward("rewardItem", extra, star)) return;
-    m_pName->setString(look.name);
-    m_pDesc->setString("");
-    m_pItemNum->setString("x1");
-    showGrade(look);
-}
-
-void AwardItemView::setSoulInfo() {
-    const AwardLook look = *AwardLook::of(m_pDrop);
-    const Extra extra = [this](LayoutBinder& layout) {
-        bindDesc(layout, m_pDesc);
-        layout.member("m_pItemNum", m_pItemNum);
-    };
-    if (!readReward("rewardSoul", extra, resources()->getWarriorIcon50PForDetail(look.pictureId))) return;
-    m_pName->setString(look.name);
-    m_pDesc->setString(look.desc);
-    m_pItemNum->setString(fmt::format("x{}", look.count));
-    showGrade(look);
 }
 
 void AwardItemView::setWarriorInfo() {
@@ -176,6 +146,11 @@ void AwardItemView::setPropertyLine(int line, int type, const std::string& text)
     group->setVisible(true);
     icon->setEquipType(equip::EquipPropType(type));
     label->setString(text);
+}
+
+void AwardItemView::bindDescAndCount(LayoutBinder& layout) {
+    bindDesc(layout, m_pDesc);
+    layout.member("m_pItemNum", m_pItemNum);
 }
 
 void AwardItemView::bindPropertyLines(LayoutBinder& layout) {
@@ -292,18 +267,4 @@ void AwardItemView::setGundamInfo() {
     m_pSkillZone->setString(zone ? zone->desc : "");
     m_pPropHeal->setVisible(skill->type == skill::kSkillHeal);
     m_pPropHurt->setVisible(skill->type != skill::kSkillHeal);
-}
-
-void AwardItemView::setGundamFragInfo() {
-    const AwardLook look = *AwardLook::of(m_pDrop);
-    const Extra extra = [this](LayoutBinder& layout) {
-        bindDesc(layout, m_pDesc);
-        layout.member("m_pItemNum", m_pItemNum);
-    };
-    engine::Node* picture = look.pictureId ? resources()->getGundamIcon50PForDetail(look.pictureId) : nullptr;
-    if (!readReward("rewardFrag", extra, picture)) return;
-    m_pName->setString(look.name);
-    m_pDesc->setString(look.desc);
-    m_pItemNum->setString(fmt::format("x{}", look.count));
-    showGrade(look);
 }

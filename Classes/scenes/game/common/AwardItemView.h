@@ -41,7 +41,9 @@ private:
 
     // Reads the kind's layout with its extra members, and fills what every kind shows.
     bool readReward(const char* layout, const Extra& extra, engine::Node* picture);
+    void showCounted(const char* layout, engine::Node* picture);
     void showGrade(const AwardLook& look);
+    void bindDescAndCount(LayoutBinder& layout);
     void bindPropertyLines(LayoutBinder& layout);
     void setPropertyLine(int line, int type, const std::string& text);
 
