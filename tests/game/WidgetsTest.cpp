@@ -1,4 +1,6 @@
 #include "components/DPopupLayer.h"
+#include "engine/widget/RichLabel.h"
+#include "model/battle/BattleDialogInfo.h"
 #include "model/drop/AwardModels.h"
 #include "model/drop/Drop.h"
 #include "model/share/ShareModel.h"
@@ -15,6 +17,7 @@
 #include "scenes/game/common/gui/DShareButton.h"
 #include "scenes/game/common/gui/EquipBox.h"
 #include "scenes/game/common/gui/SkillBox.h"
+#include "scenes/game/common/gui/StoryTalk.h"
 #include "scenes/game/common/gui/WarriorHeadMid.h"
 #include "scenes/game/common/gui/WarriorHeadSmall.h"
 #include "scenes/game/common/gui/WarriorTypeMark.h"
@@ -196,6 +199,31 @@ TEST_F(Widgets, ASkillNotYetLearntShowsItsLock) {
     box->updateView(skill, static_cast<signed char>(3));
     EXPECT_FALSE(box->getUnForce()->isVisible());
     EXPECT_EQ(box->getSkillLevel()->getString(), "3");
+}
+
+TEST_F(Widgets, TheStoryBoxSwapsItsTemplateForRichTextOnce) {
+    StoryTalk* talk = make<StoryTalk>("storyTalk");
+    engine::TtfLabel* plate = talk->getDialogLabel();
+    engine::Node* box = plate->getParent();
+    const auto line = [](const char* direction, const char* text) {
+        return engine::construct<battle::BattleDialogInfo>(TableRow({"1", direction, "101", text}), "");
+    };
+    talk->showInfo(line("1", "Hold the gate!"));
+    EXPECT_EQ(plate->getParent(), nullptr);
+    auto* rich = dynamic_cast<engine::RichLabel*>(box->getChildren().back());
+    ASSERT_TRUE(rich);
+    EXPECT_EQ(rich->getFontSize(), plate->getFontSize());
+    EXPECT_EQ(rich->getPosition(), plate->getPosition());
+    EXPECT_EQ(rich->getString(), "Hold the gate!");
+    EXPECT_EQ(talk->getContainerLeft()->getChildrenCount(), 1u);
+    EXPECT_EQ(talk->getContainerRight()->getChildrenCount(), 0u);
+
+    talk->showInfo(line("3", "Nobody says this."));
+    EXPECT_EQ(rich->getString(), "Hold the gate!");
+    EXPECT_EQ(talk->getContainerLeft()->getChildrenCount() + talk->getContainerRight()->getChildrenCount(), 0u);
+    talk->showInfo(line("2", "Then [b]hold[/b] it."));
+    EXPECT_EQ(talk->getContainerRight()->getChildrenCount(), 1u);
+    EXPECT_EQ(dynamic_cast<engine::RichLabel*>(box->getChildren().back()), rich);
 }
 
 }  // namespace
