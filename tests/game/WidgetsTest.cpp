@@ -3,6 +3,7 @@
 #include "model/battle/BattleDialogInfo.h"
 #include "model/drop/AwardModels.h"
 #include "model/drop/Drop.h"
+#include "model/friends/FriendRecords.h"
 #include "model/share/ShareModel.h"
 #include "model/skill/SkillModel.h"
 #include "model/stars/StarInfo.h"
@@ -120,6 +121,14 @@ TEST_F(Widgets, TheMidHeadCountsUpAddedExperienceAndFlashesOnce) {
     EXPECT_EQ(head->getExpAdd()->getString(), "+35");
     EXPECT_TRUE(head->getExpAddNode()->isVisible());
     EXPECT_EQ(head->getLevelupEffect()->getChildrenCount(), 1u);
+
+    RefPtr<friends::FriendWarrior> friendly = friends::FriendWarrior::create(hero);
+    head->updateView(friendly.get(), 42);
+    EXPECT_EQ(head->getLevel()->getString(), "42");
+    EXPECT_EQ(head->getWarriorHead()->getChildrenCount(), 1u);
+    head->updateView(static_cast<friends::FriendWarrior*>(nullptr), 0);
+    EXPECT_FALSE(head->getLock()->isVisible() || head->getUnlock()->isVisible() ||
+                 head->getWarriorContainer()->isVisible());
 
     EXPECT_FALSE(head->getIsFlash());
     head->setFlash(true);

@@ -6,6 +6,7 @@
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
 #include "model/formation/FormationModel.h"
+#include "model/friends/FriendRecords.h"
 #include "model/user/UserModel.h"
 #include "model/warrior/WarriorCurInfo.h"
 #include "model/warrior/WarriorModel.h"
@@ -64,6 +65,20 @@ void WarriorHeadMid::updateView(const warrior::WarriorCurInfo* warrior, int adde
     m_pWarriorName->setString(base ? base->getWarriorName() : "");
     const unsigned head = warrior->getDressId() ? warrior->getDressId() : base ? base->getResId() : 0;
     m_pWarriorHead->addChild(resources()->getWarriorIcon50PForFormation(head));
+}
+
+void WarriorHeadMid::updateView(const friends::FriendWarrior* warrior, int level) {
+    if (!warrior) {
+        updateView(static_cast<warrior::WarriorCurInfo*>(nullptr), 0, false, -1);
+        m_pLock->setVisible(false);
+        m_pUnlock->setVisible(false);
+        return;
+    }
+    RefPtr<warrior::WarriorCurInfo> own = warrior::WarriorCurInfo::create(warrior->getWID());
+    updateView(own, 0, false, -1);
+    fillHolder(m_pUpLevel, resources()->getUpLevel(static_cast<std::int8_t>(warrior->getUpLevel())));
+    fillHolder(m_pWarriorHead, resources()->getWarriorIcon50PForFormation(warrior->getAvatarID()));
+    m_pLevel->setString(std::to_string(level));
 }
 
 void WarriorHeadMid::showPosition(int position) {

@@ -3,6 +3,9 @@
 #include "components/LayoutOwner.h"
 #include "engine/scene/Node.h"
 
+namespace friends {
+class FriendWarrior;
+}
 namespace warrior {
 class WarriorCurInfo;
 }
@@ -15,7 +18,8 @@ public:
 
     // Without a hero, `position` above 0 is the line-up position to show as open or locked.
     void updateView(const warrior::WarriorCurInfo* warrior, int addedExp, bool playLevelUp, int position);
-    // TODO(FriendWarrior): void updateView(friends::FriendWarrior* warrior, int level);
+    // A friend's hero, at the level given.
+    void updateView(const friends::FriendWarrior* warrior, int level);
     void updateAddExp(float exp);
 
     // Whether the can-change mark shows; the layout gives the first value as its "flash" property.
