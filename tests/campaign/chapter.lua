@@ -24,6 +24,14 @@ end
 equal(#lines, 4)
 assert(lines[2]:find("Hollow King"), lines[2])
 
+-- The first chapter opens the hero trials, whose notice leads to their chapter list.
+waitFor("PveHeroOpen")
+assert(text("m_pContent"):find("Hero Trials are open"), text("m_pContent"))
+tap("goCallBack")
+equal(text("m_ChapterName"), "Hearthwood")
+equal(count("m_ChapterName"), 1)
+tap("changePveTypeCallBack")
+
 -- Then the chapter list, newest first.
 campaign.closePopups()
 assert(shows("ChapterView"))

@@ -46,10 +46,8 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
 };
 
 constexpr std::string_view kPopups[] = {
-    "Account",    "Announce",    "AwardShareItemView", "ShareAward",
-    "ChangeName", "Chat",        "FriendsMessageView", "LoginReward",
-    "LowBalance", "PveHeroOpen", "LowBalanceFirst",    "TitleGetHonor",
-    "TitleUp",
+    "Account",     "Announce",   "AwardShareItemView", "ShareAward",    "ChangeName", "Chat", "FriendsMessageView",
+    "LoginReward", "LowBalance", "LowBalanceFirst",    "TitleGetHonor", "TitleUp",
 };
 
 std::string titleOf(std::string_view name) { return localText(fmt::format("NotAvailable.{}", name)); }

@@ -6,7 +6,7 @@
 #include "model/config/ConfigModel.h"
 #include "model/pve/PveModel.h"
 #include "model/pvehero/PveHeroModel.h"
-#include "scenes/game/NotAvailable.h"
+#include "scenes/game/pve/ChapterHeroListView.h"
 #include "scenes/game/pve/PveDelegate.h"
 #include "scenes/game/pve/RewardItemBox.h"
 
@@ -41,6 +41,7 @@ void ChapterView::bind(LayoutBinder& layout) {
 void ChapterView::setDelegate(PveDelegate* delegate) {
     m_delegate = delegate;
     if (m_list) m_list->setDelegate(delegate);
+    if (m_heroList) m_heroList->setDelegate(delegate);
 }
 
 void ChapterView::showChapterView() {
@@ -53,10 +54,9 @@ void ChapterView::showChapterView() {
     if (m_list) m_pNodeChild->addChild(m_list);
 }
 
-// The hero chapters have no list of their own yet; the page says so.
 void ChapterView::showHeroChapterView() {
     m_pNodeChild->removeAllChildren();
-    if (!m_heroList) m_heroList = engine::make<NotAvailableView>("ChapterHeroListView");
+    if (!m_heroList && (m_heroList = ChapterHeroListView::create())) m_heroList->setDelegate(m_delegate);
     m_pTitle1->setVisible(false);
     m_pTitle2->setVisible(true);
     m_heroShown = true;
@@ -66,6 +66,7 @@ void ChapterView::showHeroChapterView() {
 void ChapterView::rotateTo(unsigned cid) {
     if (m_heroShown) {
         m_heroListIndex = cid;
+        if (m_heroList) m_heroList->rotateTo(cid);
     } else if (m_list) {
         m_listIndex = cid;
         m_list->rotateTo(cid);

@@ -4,6 +4,7 @@
 #include "components/ListView.h"
 #include "components/Observing.h"
 
+class ChapterHeroListView;
 class ChapterListView;
 #include "scenes/game/pve/PveDelegate.h"
 class PveModel;
@@ -82,7 +83,7 @@ private:
     PveHeroModel* m_pveHeroModel = nullptr;
     RefPtr<engine::Node> m_pNodeChild, m_pTitle1, m_pTitle2;
     RefPtr<ChapterListView> m_list;
-    RefPtr<engine::Node> m_heroList;
+    RefPtr<ChapterHeroListView> m_heroList;
     unsigned m_listIndex = 0, m_heroListIndex = 0;
     bool m_heroShown = false;
 };

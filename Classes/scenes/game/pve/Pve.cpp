@@ -8,10 +8,11 @@
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
-#include "scenes/game/NotAvailable.h"
 #include "scenes/game/pve/ChapterView.h"
+#include "scenes/game/pve/MapHeroView.h"
 #include "scenes/game/pve/MapInfoView.h"
 #include "scenes/game/pve/MapView.h"
+#include "scenes/game/pve/PveHeroOpen.h"
 #include "scenes/game/pve/PveReward.h"
 #include "scenes/game/pve/RecoverPower.h"
 #include "scenes/game/pve/RushSettle.h"
@@ -139,10 +140,14 @@ void Pve::showMapView(unsigned cid) {
     setContent(view);
 }
 
-// The hero chapters have no stage list of their own yet; the page says so.
 void Pve::showMapHeroView(unsigned cid) {
+    m_content->removeAllChildren();
     m_pveHeroModel->setNowCid(cid);
-    setContent(engine::make<NotAvailableView>("MapHeroView"));
+    if (MapHeroView* view = MapHeroView::create()) {
+        view->setDelegate(this);
+        setContent(view);
+        view->setChapterInfo(m_pveModel->getChapterInfo(cid));
+    }
     m_pveHeroModel->setLastShowChapterID(int(cid));
     m_pveHeroModel->setShowMap(true);
     m_pveModel->setShowMap(false);
@@ -237,4 +242,9 @@ void Pve::pveFailure(engine::Object* object) {
     showMapView(unsigned(m_pveModel->getLastShowChapterID()));
 }
 
-void Pve::pveHeroOpen() { game()->openPopup(NotAvailable::popup("PveHeroOpen")); }
+void Pve::pveHeroOpen() {
+    PveHeroOpen* popup = PveHeroOpen::create();
+    if (!popup) return;
+    popup->setDelegate(this);
+    game()->openPopup(popup);
+}

@@ -1,0 +1,129 @@
+#include "scenes/game/pve/ChapterHeroListView.h"
+
+#include "components/ResourceManager.h"
+#include "model/DataManager.h"
+#include "model/pve/PveModel.h"
+#include "model/pvehero/PveHeroModel.h"
+#include "scenes/game/pve/PveHeroNodes.h"
+
+using pve::ChapterInfo;
+
+namespace {
+
+constexpr float kListWidth = 640, kListHeight = 670;
+constexpr float kCellWidth = 574, kCellHeight = 135;
+
+}  // namespace
+
+// The list
+
+bool ChapterHeroListView::init() {
+    if (!DLayer::init()) return false;
+    m_pveModel = models()->getPveModel();
+    m_pveHeroModel = models()->getPveHeroModel();
+    m_table = ListView<ChapterHeroViewCell, DSelectorView>::create({kListWidth, kListHeight}, {kCellWidth, kCellHeight},
+                                                                   "ui/ccb/pve/PveChapterHeroNode",
+                                                                   {this, &ChapterHeroListView::fillCell});
+    m_table->setVerticalFillOrder(engine::kFillTopDown);
+    setContentSize({kListWidth, kListHeight});
+    addChild(m_table);
+    return true;
+}
+
+void ChapterHeroListView::onEnter() {
+    DLayer::onEnter();
+    observe(m_pveModel, "pve chapters updated", &ChapterHeroListView::onChaptersUpdated);
+    observe(m_pveHeroModel, "heropve get chapters", &ChapterHeroListView::onChaptersUpdated);
+    m_pveHeroModel->getHeroChapters();
+}
+
+void ChapterHeroListView::onExit() {
+    stopObserving();
+    DLayer::onExit();
+}
+
+// The rows are the campaign's chapters, so they wait for its list.
+void ChapterHeroListView::onChaptersUpdated() {
+    if (m_pveModel->isSynced()) updateView();
+}
+
+void ChapterHeroListView::updateView() {
+    const unsigned unlocked = m_pveHeroModel->getUnLockChapterNum();
+    m_table->setCount(std::min<std::size_t>(unlocked, m_pveModel->getAllChapters().size()));
+    rotateTo(m_rotateIndex);
+}
+
+void ChapterHeroListView::fillCell(ChapterHeroViewCell* cell, unsigned index) {
+    const ArrayOf<ChapterInfo> chapters = m_pveModel->getAllChapters();
+    const unsigned count = std::min<unsigned>(m_pveHeroModel->getUnLockChapterNum(), chapters.size());
+    cell->setChapterListView(this);
+    cell->updateCell(chapters.at(count - index - 1));
+}
+
+void ChapterHeroListView::rotateTo(unsigned index) {
+    m_rotateIndex = index;
+    m_table->setContentOffset(m_table->restingOffset({0, (1.0f - float(index)) * kCellHeight}));
+}
+
+void ChapterHeroListView::touchChapterCell(unsigned cid) {
+    ChapterInfo* chapter = m_pveModel->getChapterInfo(cid);
+    if (m_delegate && chapter && chapter->opened) m_delegate->showMapHeroView(cid);
+}
+
+// A row
+
+void ChapterHeroViewCell::bind(LayoutBinder& layout) {
+    layout.member("m_pBackground", m_pBackground);
+    layout.member("m_pArrow", m_pArrow);
+    layout.member("m_ChapterName", m_ChapterName);
+    layout.member("m_pThreeStar", m_pThreeStar);
+    layout.member("m_pThreeStarEat", m_pThreeStarEat);
+    layout.member("m_pIsReceived", m_pIsReceived);
+    layout.member("m_pCanImg", m_pCanImg);
+    layout.members("m_pcondition{}", m_pips);
+    layout.menu("onTouchArrow", &ChapterHeroViewCell::onTouchArrow);
+}
+
+void ChapterHeroViewCell::updateCell(ChapterInfo* chapter) {
+    if (chapter == m_chapter.get()) return;
+    stopObserving();
+    m_chapter = chapter;
+    if (isRunning()) observe(chapter, "pve chapter updated", &ChapterHeroViewCell::updateView);
+    updateView();
+}
+
+void ChapterHeroViewCell::onEnter() {
+    ListCell::onEnter();
+    if (m_chapter) observe(m_chapter, "pve chapter updated", &ChapterHeroViewCell::updateView);
+    updateView();
+}
+
+void ChapterHeroViewCell::onExit() {
+    stopObserving();
+    ListCell::onExit();
+}
+
+void ChapterHeroViewCell::updateView() {
+    if (!m_chapter) return;
+    m_pBackground->removeAllChildren();
+    if (engine::Sprite* thumb = resources()->getSceneThumbIcon(m_chapter->cid)) {
+        thumb->setPosition(m_pBackground->getContentSize().center());
+        m_pBackground->addChild(thumb);
+    }
+    m_ChapterName->setString(m_chapter->name);
+    for (auto& pip : m_pips) pip->setVisible(false);
+    pveHero::PveHeroChapterInfo* hero = models()->getPveHeroModel()->findHeroChapterInfoByCid(m_chapter->cid);
+    m_pCanImg->setVisible(hero && hero->canReward());
+    if (!hero) return logWarning("chapter {} has no hero trials", m_chapter->cid);
+    // The last pips stand for the stages, the met conditions first.
+    const unsigned stages = std::min<unsigned>(hero->maps.size(), kPips), met = unsigned(hero->achieves.size());
+    for (unsigned k = 0; k < stages; ++k) {
+        PveHeroCondition* pip = m_pips[kPips - stages + k];
+        pip->setVisible(true);
+        pip->setIsComplete(k < met);
+    }
+}
+
+void ChapterHeroViewCell::onTouchArrow() {
+    if (m_list && m_chapter) m_list->touchChapterCell(m_chapter->cid);
+}

@@ -1,0 +1,198 @@
+#include "scenes/game/pve/PveHeroReward.h"
+
+#include "components/BaseTips.h"
+#include "components/ResourceManager.h"
+#include "components/gui/DButton.h"
+#include "model/DataManager.h"
+#include "model/config/ConfigModel.h"
+#include "model/drop/AwardModels.h"
+#include "model/drop/Drop.h"
+#include "model/item/ItemInfo.h"
+#include "model/pvehero/PveHeroModel.h"
+#include "model/user/UserModel.h"
+#include "network/HttpClient.h"
+#include "scenes/game/Game.h"
+#include "scenes/game/pve/PveHeroNodes.h"
+#include "utils/Lang.h"
+#include "utils/TimerUtil.h"
+
+using namespace drop;
+
+namespace {
+
+constexpr float kCloseDelay = 1;
+
+unsigned itemOfConfig(const char* key) { return configUInt(key); }
+
+// The type, id and count of a drawn award, as its card named it.
+struct Face {
+    unsigned type = 0, id = 0;
+    std::uint64_t count = 0;
+};
+
+Face faceOf(const Drop* award) {
+    if (!award) return {};
+    switch (award->getType()) {
+    case kDropTypeCoin: return {kDropTypeCoin, 0, award->getCoin()};
+    case kDropTypePoint: return {kDropTypePoint, 0, award->getPoint()};
+    default: break;
+    }
+    if (auto* stack = award->getItem()) return {kDropTypeItem, stack->getItemId(), stack->getNum()};
+    if (auto* piece = award->getEquip()) return {kDropTypeEquip, piece->getEquipId(), 1};
+    if (auto* soul = award->getSoul()) return {kDropTypeSoul, soul->getBaseInfo()->getWarriorId(), soul->getNum()};
+    return {};
+}
+
+}  // namespace
+
+bool PveHeroReward::init() {
+    if (!DPopup::init(true) || !addLayout("ui/ccb/pve/pveHeroReward")) return false;
+    m_model = models()->getPveHeroModel();
+    for (UIAnimate* animate : {m_pRewardBox.get(), m_pRewardOpen.get()}) {
+        animate->stop();
+        animate->setDelegate(this);
+    }
+    for (unsigned i = 0; i < kBoxes; ++i) {
+        m_boxes[i]->setVisible(false);
+        m_boxes[i]->isFree(true);
+        m_boxes[i]->getBoxButton()->setTag(int(i));
+        m_boxes[i]->getBoxButton()->setCallback({this, &PveHeroReward::boxBtnCallBack});
+        m_items[i].node->setVisible(false);
+    }
+    m_pCost->setVisible(false);
+    m_pBtnCancel->getButton()->setCallback({this, &PveHeroReward::closeCallBack});
+    m_pBtnCancel->setVisible(false);
+    m_pYuanbao->setString(std::to_string(configUInt("HERO_GET_REWARD_COST")));
+    return true;
+}
+
+void PveHeroReward::bind(LayoutBinder& layout) {
+    layout.members("m_pReward{}", m_boxes);
+    for (unsigned i = 0; i < kBoxes; ++i) {
+        layout.member(fmt::format("m_item{}", i), m_items[i].node);
+        layout.member(fmt::format("m_itemIcon{}", i), m_items[i].icon);
+        layout.member(fmt::format("m_itemFrame{}", i), m_items[i].frame);
+        layout.member(fmt::format("m_itemCount{}", i), m_items[i].count);
+    }
+    layout.member("m_pBtnCancel", m_pBtnCancel);
+    layout.member("m_pFree", m_pFree);
+    layout.member("m_pCost", m_pCost);
+    layout.member("m_pCount", m_pCount);
+    layout.member("m_pYuanbao", m_pYuanbao);
+    layout.member("m_pOut", m_pOut);
+    layout.member("m_pRewardBox", m_pRewardBox);
+    layout.member("m_pRewardOpen", m_pRewardOpen);
+    layout.member("m_pOpenNode", m_pOpenNode);
+}
+
+void PveHeroReward::setData(const ArrayOf<pveHero::HeroCardInfo>& cards, unsigned dropId, unsigned mapId) {
+    m_model->setNowMapID(mapId);
+    m_model->setDropId(dropId);
+    m_mapId = mapId;
+    m_cards = cards;
+    for (unsigned k = 0; k < cards.size() && k < kBoxes; ++k) {
+        if (engine::Sprite* icon = getIcon(cards.at(k)->type, cards.at(k)->id))
+            m_pRewardBox->replaceNodeInBone(icon, fmt::format("daojv0{}", k + 1), 0);
+    }
+    m_pRewardBox->setVisible(true);
+    m_pRewardBox->playByIndex(0, -1, -1, true);
+    pveHero::PveHeroMap* stage = m_model->findHeroMapByMapId(mapId);
+    m_drawn = stage ? stage->findRewardNum() : 0;
+    updataView();
+}
+
+engine::Sprite* PveHeroReward::getIcon(unsigned type, unsigned id) {
+    ResourceManager* pictures = resources();
+    switch (type) {
+    case kDropTypeItem: return pictures->getItemIcon(id);
+    case kDropTypeEquip: return pictures->getEquipIcon(id);
+    case kDropTypeSoul:
+    case kDropTypeWarrior: return pictures->getWarriorIcon50PForLottery(id);
+    case kDropTypeCoin: return pictures->getItemIcon(itemOfConfig("ITEM_COIN"));
+    case kDropTypePoint: return pictures->getItemIcon(itemOfConfig("ITEM_POINT"));
+    case kDropTypeGundamFrag: return pictures->getGundamIcon80P(id);
+    default: return nullptr;
+    }
+}
+
+void PveHeroReward::onEnter() {
+    DPopup::onEnter();
+    observe(m_model, "Draw_Complete", &PveHeroReward::drawComplete);
+}
+
+void PveHeroReward::updataView() {
+    const bool free = m_drawn < m_freeMaxTime;
+    m_pBtnCancel->setVisible(!free);
+    m_pBtnCancel->getButton()->setEnabled(!free && !m_shuffling);
+    for (engine::Node* paid : std::initializer_list<engine::Node*>{m_pOut, m_pYuanbao, m_pCost})
+        paid->setVisible(!free);
+    m_pFree->setVisible(free);
+    m_pCount->setVisible(free);
+    m_pCount->setString(std::to_string(free ? m_freeMaxTime - m_drawn : 0));
+    for (auto& box : m_boxes) box->isFree(free);
+}
+
+void PveHeroReward::animationComplete(UIAnimate* animate) {
+    if (animate == m_pRewardBox.get()) {
+        for (auto& box : m_boxes) box->setVisible(true);
+        m_pRewardBox->setVisible(false);
+        m_pRewardBox->removeFromParent();
+        m_shuffling = false;
+        m_pBtnCancel->getButton()->setEnabled(true);
+        return;
+    }
+    if (animate != m_pRewardOpen.get()) return;
+    m_pRewardOpen->setVisible(false);
+    showItem(m_items.at(std::size_t(m_selected)), m_lastDrop);
+    m_opening = false;
+    game()->setTouchEnable(true);
+    updataView();
+    if (m_drawn != m_maxTime) return;
+    m_pCost->setVisible(false);
+    serverTimers()->scheduleOnce({this, &PveHeroReward::closeCallBack}, kCloseDelay);
+}
+
+void PveHeroReward::showItem(Item& item, const Drop* award) {
+    const Face face = faceOf(award);
+    item.node->setVisible(true);
+    item.icon->removeAllChildren();
+    if (engine::Sprite* icon = getIcon(face.type, face.id)) {
+        const engine::Size room = item.icon->getContentSize();
+        icon->setScale(
+            std::min(room.width / icon->getContentSize().width, room.height / icon->getContentSize().height));
+        icon->setPosition(room.center());
+        item.icon->addChild(icon);
+    }
+    item.count->setString(fmt::format("x{}", face.count));
+}
+
+void PveHeroReward::boxBtnCallBack(engine::MenuItem* button) {
+    if (m_drawn == m_maxTime || m_shuffling || m_opening) return;
+    m_selected = button->getTag();
+    const unsigned cost = configUInt("HERO_GET_REWARD_COST");
+    if (player()->getPoints() >= cost || m_drawn < m_freeMaxTime)
+        return httpClient()->herodraw(m_mapId, m_drawn >= m_freeMaxTime ? 1 : 0);
+    tips()->alert(localText("PointNotEnough"));
+}
+
+void PveHeroReward::drawComplete(engine::Object* award) {
+    ++m_drawn;
+    m_lastDrop = dynamic_cast<Drop*>(award);
+    if (m_shuffling || m_opening) return;
+    m_pRewardOpen->setVisible(true);
+    game()->setTouchEnable(false);
+    m_pRewardOpen->playByIndex(0, -1, -1, true);
+    PveHeroBox* box = m_boxes.at(std::size_t(m_selected));
+    box->setVisible(false);
+    m_pOpenNode->setPosition(
+        m_pOpenNode->getParent()->convertToNodeSpace(box->getParent()->convertToWorldSpace(box->getPosition())));
+    m_opening = true;
+}
+
+void PveHeroReward::closeCallBack() {
+    RefPtr<PveHeroReward> keep(this);
+    serverTimers()->unscheduleAllForTarget(this);
+    globalEvents()->postNotification("show drops", engine::Integer::create(int(m_model->getDropId())));
+    m_model->setisBattleReward(0);
+    closePopup();
+}

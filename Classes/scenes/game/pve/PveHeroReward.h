@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+
+#include "components/DPopup.h"
+#include "components/LayoutOwner.h"
+#include "components/gui/UIAnimate.h"
+#include "model/pvehero/PveHeroInfo.h"
+
+class DButton;
+class PveHeroBox;
+class PveHeroModel;
+namespace drop {
+class Drop;
+}
+
+// The face-down cards of a won hero trial: shuffled into six boxes, opened one at a time, first free and then for
+// gems, and shown together in the award popup at the end.
+class PveHeroReward : public DPopup, public LayoutOwner, public UIAnimateDelegate {
+public:
+    static constexpr unsigned kBoxes = 6;
+
+    static PveHeroReward* create() { return engine::make<PveHeroReward>(); }
+    bool init();
+
+    unsigned getMaxTime() const { return m_maxTime; }
+    void setMaxTime(unsigned times) { m_maxTime = times; }
+    unsigned getFreeMaxTime() const { return m_freeMaxTime; }
+    void setFreeMaxTime(unsigned times) { m_freeMaxTime = times; }
+    // `dropId` is the award list of the battle, or 0 when no battle came first.
+    void setData(const ArrayOf<pveHero::HeroCardInfo>& cards, unsigned dropId, unsigned mapId);
+    static engine::Sprite* getIcon(unsigned type, unsigned id);
+
+    void onEnter() override;
+    void animationComplete(UIAnimate* animate) override;
+
+private:
+    struct Item {
+        RefPtr<engine::Node> node, icon;
+        RefPtr<engine::Sprite> frame;
+        RefPtr<engine::Label> count;
+    };
+
+    void bind(LayoutBinder& layout) override;
+    void updataView();
+    void boxBtnCallBack(engine::MenuItem* button);
+    void drawComplete(engine::Object* award);
+    void showItem(Item& item, const drop::Drop* award);
+    void closeCallBack();
+
+    unsigned m_maxTime = 0, m_freeMaxTime = 0;
+    std::array<RefPtr<PveHeroBox>, kBoxes> m_boxes;
+    std::array<Item, kBoxes> m_items;
+    RefPtr<DButton> m_pBtnCancel;
+    RefPtr<engine::Node> m_pFree, m_pCost, m_pOut, m_pOpenNode;
+    RefPtr<engine::Label> m_pCount, m_pYuanbao;
+    RefPtr<UIAnimate> m_pRewardBox, m_pRewardOpen;
+    int m_selected = 0;
+    ArrayOf<pveHero::HeroCardInfo> m_cards;
+    unsigned m_mapId = 0;
+    PveHeroModel* m_model = nullptr;
+    RefPtr<drop::Drop> m_lastDrop;
+    unsigned m_drawn = 0;
+    bool m_shuffling = true, m_opening = false;
+};

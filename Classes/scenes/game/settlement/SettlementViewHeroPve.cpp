@@ -1,0 +1,88 @@
+#include "scenes/game/settlement/SettlementViewHeroPve.h"
+
+#include "components/gui/DButton.h"
+#include "model/DataManager.h"
+#include "model/pvehero/PveHeroModel.h"
+#include "model/settlement/SettlementInfo.h"
+#include "scenes/game/Game.h"
+#include "scenes/game/pve/ExploreEffects.h"
+#include "scenes/game/pve/LineUpHeads.h"
+#include "scenes/game/pve/PveHeroNodes.h"
+#include "scenes/game/pve/PveHeroReward.h"
+
+using namespace settlement;
+
+bool SettlementViewHeroPve::init(SettlementDelegate* delegate, SettlementInfo* info) {
+    m_info = dynamic_cast<SettlementInfoHeroPve*>(info);
+    if (!m_info || !DLayer::init() || !addLayout("ui/ccb/pve/pveHeroSettle")) return false;
+    m_delegate = delegate;
+    pveHero::PveHeroMap* stage = models()->getPveHeroModel()->findHeroMapByMapId(m_info->mapId);
+    if (!stage) logWarning("a result came for the unknown hero stage {}", m_info->mapId);
+    m_pMapName->setString(stage ? stage->name : "");
+    m_MapBackDesc->setString(stage ? stage->desc : "");
+    m_pHeads->showGains(*m_info);
+
+    m_pWin->setVisible(m_info->win);
+    m_pLose->setVisible(!m_info->win);
+    m_pReach->setVisible(m_info->aComp);
+    m_pUnReach->setVisible(!m_info->aComp);
+    m_pHeroCondition->setIsComplete(m_info->aComp);
+    m_pGold->setString(std::to_string(m_info->coin));
+    m_pExp->setString(std::to_string(m_info->exp));
+    m_pReplay->getButton()->setCallback({this, [this] {
+                                             if (m_delegate) m_delegate->replayBattle();
+                                         }});
+    m_pQuit->getButton()->setCallback({this, &SettlementViewHeroPve::quitBattle});
+    return true;
+}
+
+void SettlementViewHeroPve::bind(LayoutBinder& layout) {
+    layout.member("m_pHeads", m_pHeads);
+    layout.member("m_pReplay", m_pReplay);
+    layout.member("m_pQuit", m_pQuit);
+    layout.member("m_pWin", m_pWin);
+    layout.member("m_pLose", m_pLose);
+    layout.member("m_pGold", m_pGold);
+    layout.member("m_pExp", m_pExp);
+    layout.member("m_pEffectNode", m_pEffectNode);
+    layout.member("m_pWarriors", m_pWarriors);
+    layout.member("m_pMapEffectNode", m_pMapEffectNode);
+    layout.member("m_pMapName", m_pMapName);
+    layout.member("m_MapBackDesc", m_MapBackDesc);
+    layout.member("m_pReach", m_pReach);
+    layout.member("m_pUnReach", m_pUnReach);
+    layout.member("m_pHeroCondition", m_pHeroCondition);
+}
+
+// The effects play on the game scene while the battle scene goes away.
+void SettlementViewHeroPve::quitBattle() {
+    RefPtr<SettlementViewHeroPve> keep(this);
+    const auto& wonders = m_info->wonders;
+    if (wonders.empty()) {
+        showResultEnd();
+    } else {
+        game()->setPopupVisible(false);
+        for (std::size_t i = 0; i < wonders.size(); ++i) {
+            DropWonderEffect* effect = DropWonderEffect::create(wonders.at(i));
+            if (!effect) continue;
+            if (i + 1 == wonders.size()) effect->setCallBack({this, &SettlementViewHeroPve::showResultEnd});
+            game()->playEffect(effect);
+        }
+    }
+    if (m_delegate) m_delegate->quitBattle();
+}
+
+void SettlementViewHeroPve::showResultEnd(DEffectNode*) {
+    game()->setPopupVisible(true);
+    pveHero::PveHeroMap* stage = models()->getPveHeroModel()->findHeroMapByMapId(m_info->mapId);
+    if (m_info->cards.empty() || !stage) {
+        globalEvents()->postNotification("show drops", engine::Integer::create(m_info->uuid));
+        return;
+    }
+    PveHeroReward* draw = PveHeroReward::create();
+    if (!draw) return;
+    draw->setMaxTime(stage->drawMax + 1);
+    draw->setFreeMaxTime(stage->drawMax);
+    draw->setData(m_info->cards, unsigned(m_info->uuid), m_info->mapId);
+    game()->openPopup(draw);
+}
