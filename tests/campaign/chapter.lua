@@ -14,6 +14,11 @@ local runs = campaign.playChapter(40)
 assert(runs >= 20, "the chapter takes its steps: " .. runs)
 equal(server.control("player").user.mid, 106)
 
+-- The story battle of the finished chapter, which the champions lose.
+assert(shows("Battle"), "the story battle plays")
+assert(shows("The Three Champions") and shows("The Hollow King"), "its two sides")
+campaign.watchStory()
+
 -- The story of the finished chapter, line by line, on the last stage.
 equal(text("m_mapName"), "6.The Glowing Hollow")
 local lines = {}
@@ -53,6 +58,8 @@ assert(not shows("rewardCallBack"), "the all-star reward is collected")
 equal(server.control("player").user.point, gems + 60)
 assert(enabled("replayCallBack"), "the story can be replayed")
 tap("replayCallBack")
+assert(shows("Battle"), "the story battle comes first")
+campaign.watchStory()
 assert(shows("playNextDialog"))
 back()
 assert(shows("playNextDialog"))
@@ -62,6 +69,7 @@ while shows("playNextDialog") do tap("playNextDialog") end
 back()
 tap{"onTouchArrow", index = 1}
 campaign.playChapter(60)
+campaign.watchStory()
 while shows("playNextDialog") do tap("playNextDialog") end
 campaign.closePopups()
 waitFor("WatchMovieTips")

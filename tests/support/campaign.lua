@@ -44,10 +44,18 @@ function campaign.closePopups()
     if shows("StepPrompt") then tap{"closeCallBack", within = "StepPrompt"} end
 end
 
--- Runs the newest stage until the story or the chapter list comes; returns the number of runs.
+-- A story battle, which ends without a result screen.
+function campaign.watchStory()
+    waitUntil(function()
+        if shows("nextDialog") then tap("nextDialog") end
+        return not shows("Battle")
+    end, 120)
+end
+
+-- Runs the newest stage until the story battle, the story or the chapter list comes; returns the number of runs.
 function campaign.playChapter(limit)
     for run = 1, limit do
-        if shows("playNextDialog") or shows("ChapterView") then return run - 1 end
+        if shows("Battle") or shows("playNextDialog") or shows("ChapterView") then return run - 1 end
         if shows("onTouchExplore") then
             campaign.explore()
         else
