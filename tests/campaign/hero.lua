@@ -41,3 +41,13 @@ equal(text("m_pRewardTxt"), "Reward 1 is ready: Gems x20.")
 gems = server.control("player").user.point
 tap("onRewardBtnCallBack")
 equal(server.control("player").user.point, gems + 20)
+equal(text("m_pRewardTxt"), "Meet the next condition to earn Training Pill x3.")
+
+-- A stage already run today is bought another run, for gems.
+tap{"onTouchNode", index = 2}
+tap("onExplore")
+equal(lastRequest("Hero_onceMore").mid, 1101)
+equal(text{"m_haveTimes", index = 2}, "1")
+
+back()
+assert(shows("ChapterHeroListView"), "back from a hero chapter goes to the hero chapter list")

@@ -1,7 +1,5 @@
 #include "tools/pack/Packer.h"
 
-#include <filesystem>
-
 #include "tools/pack/Battles.h"
 #include "tools/pack/FileList.h"
 #include "tools/pack/RecipeLine.h"
@@ -38,7 +36,7 @@ private:
         if (source.path.ends_with(".lua")) return packScript(source, m_output);
         if (source.path.ends_with(".recipe")) return addRecipes(source);
         if (Layouts::accepts(source)) return m_layouts.add(source);
-        if (isBattle(source)) return packBattle(source, serverScripts(), m_output);
+        if (isBattle(source)) return packBattle(source, m_options.serverScripts, m_output);
         m_output.add(source.at(1), source.path, source.bytes);
     }
 
@@ -46,11 +44,6 @@ private:
         for (const Source::Line& line : source.lines()) {
             m_problems.attempt([&] { std::ranges::move(parseRecipeLine(line), std::back_inserter(m_recipes)); });
         }
-    }
-
-    // The local server's scripts lie beside the content.
-    std::string serverScripts() const {
-        return (std::filesystem::absolute(m_options.contentFolder).parent_path() / "tools/server/lua").string();
     }
 
     const Options& m_options;

@@ -6,6 +6,7 @@ namespace pack {
 
 struct Options {
     std::string contentFolder, outputFolder, cacheFolder;
+    std::string serverScripts;  // the local server's, whose record writer packs the story battles
     unsigned jobs = 1;
 };
 

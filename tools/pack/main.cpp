@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <thread>
 
+#include "engine/base/Files.h"
 #include "tools/pack/Packer.h"
 
 namespace {
@@ -14,13 +15,15 @@ std::string userCacheFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    pack::Options options{"", "", userCacheFolder(), std::max(1u, std::thread::hardware_concurrency())};
+    pack::Options options{"", "", userCacheFolder(), engine::executableFolder() + "../server",
+                          std::max(1u, std::thread::hardware_concurrency())};
     CLI::App app("Turns the content sources into the files that the game reads.", "tarv-pack");
     app.add_option("content", options.contentFolder, "Folder with one folder for each feature")
         ->required()
         ->check(CLI::ExistingDirectory);
     app.add_option("output", options.outputFolder, "Folder to write")->required();
     app.add_option("--cache", options.cacheFolder, "Where rendered recipes are kept")->capture_default_str();
+    app.add_option("--server-scripts", options.serverScripts, "The local server's scripts")->capture_default_str();
     app.add_option("-j,--jobs", options.jobs, "Recipes rendered at once")->check(CLI::Range(1, 256));
     CLI11_PARSE(app, argc, argv);
 

@@ -52,6 +52,7 @@ bool PveHeroReward::init() {
         animate->stop();
         animate->setDelegate(this);
     }
+    m_pRewardOpen->setVisible(false);
     for (unsigned i = 0; i < kBoxes; ++i) {
         m_boxes[i]->setVisible(false);
         m_boxes[i]->isFree(true);
@@ -138,8 +139,8 @@ void PveHeroReward::animationComplete(UIAnimate* animate) {
         m_pRewardBox->setVisible(false);
         m_pRewardBox->removeFromParent();
         m_shuffling = false;
-        m_pBtnCancel->getButton()->setEnabled(true);
-        return;
+        // A draw that came during the shuffle has changed the price of the next one.
+        return updataView();
     }
     if (animate != m_pRewardOpen.get()) return;
     m_pRewardOpen->setVisible(false);
