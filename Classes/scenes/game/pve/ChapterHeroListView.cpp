@@ -21,9 +21,9 @@ bool ChapterHeroListView::init() {
     if (!DLayer::init()) return false;
     m_pveModel = models()->getPveModel();
     m_pveHeroModel = models()->getPveHeroModel();
-    m_table = ListView<ChapterHeroViewCell, DSelectorView>::create({kListWidth, kListHeight}, {kCellWidth, kCellHeight},
-                                                                   "ui/ccb/pve/PveChapterHeroNode",
-                                                                   {this, &ChapterHeroListView::fillCell});
+    m_table =
+        ListView<ChapterHeroViewCell>::create({kListWidth, kListHeight}, {kCellWidth, kCellHeight},
+                                              "ui/ccb/pve/PveChapterHeroNode", {this, &ChapterHeroListView::fillCell});
     m_table->setVerticalFillOrder(engine::kFillTopDown);
     setContentSize({kListWidth, kListHeight});
     addChild(m_table);

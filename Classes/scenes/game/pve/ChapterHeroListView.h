@@ -3,7 +3,6 @@
 #include <array>
 
 #include "components/DLayer.h"
-#include "components/DSelectorView.h"
 #include "components/ListView.h"
 #include "components/Observing.h"
 #include "scenes/game/pve/PveDelegate.h"
@@ -63,6 +62,6 @@ private:
     WeakRef<PveDelegate> m_delegate;
     PveModel* m_pveModel = nullptr;
     PveHeroModel* m_pveHeroModel = nullptr;
-    RefPtr<ListView<ChapterHeroViewCell, DSelectorView>> m_table;
+    RefPtr<ListView<ChapterHeroViewCell>> m_table;
     unsigned m_rotateIndex = 0;
 };

@@ -21,6 +21,13 @@ using namespace drop;
 namespace {
 
 constexpr float kCloseDelay = 1;
+// The side of a card's picture while it is shuffled.
+constexpr float kCardSize = 110;
+
+void fitInto(engine::Sprite* icon, float side) {
+    const engine::Size size = icon->getContentSize();
+    if (size.width > 0 && size.height > 0) icon->setScale(std::min(side / size.width, side / size.height));
+}
 
 unsigned itemOfConfig(const char* key) { return configUInt(key); }
 
@@ -92,8 +99,10 @@ void PveHeroReward::setData(const ArrayOf<pveHero::HeroCardInfo>& cards, unsigne
     m_mapId = mapId;
     m_cards = cards;
     for (unsigned k = 0; k < cards.size() && k < kBoxes; ++k) {
-        if (engine::Sprite* icon = getIcon(cards.at(k)->type, cards.at(k)->id))
+        if (engine::Sprite* icon = getIcon(cards.at(k)->type, cards.at(k)->id)) {
+            fitInto(icon, kCardSize);
             m_pRewardBox->replaceNodeInBone(icon, fmt::format("daojv0{}", k + 1), 0);
+        }
     }
     m_pRewardBox->setVisible(true);
     m_pRewardBox->playByIndex(0, -1, -1, true);
@@ -158,10 +167,8 @@ void PveHeroReward::showItem(Item& item, const Drop* award) {
     item.node->setVisible(true);
     item.icon->removeAllChildren();
     if (engine::Sprite* icon = getIcon(face.type, face.id)) {
-        const engine::Size room = item.icon->getContentSize();
-        icon->setScale(
-            std::min(room.width / icon->getContentSize().width, room.height / icon->getContentSize().height));
-        icon->setPosition(room.center());
+        fitInto(icon, item.icon->getContentSize().width);
+        icon->setPosition(item.icon->getContentSize().center());
         item.icon->addChild(icon);
     }
     item.count->setString(fmt::format("x{}", face.count));
