@@ -53,6 +53,8 @@ void PveHeroModel::reset() {
         chapter->needUpdate = true;
         for (PveHeroMap* stage : chapter->maps) stage->todayTimes = 0;
     }
+    // A result that was on its way went with the old login; its cards come back with the chapter.
+    m_battleReward = 0;
     Model::reset();
 }
 

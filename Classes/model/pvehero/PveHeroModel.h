@@ -6,7 +6,7 @@
 class PveHeroModel : public Model {
 public:
     bool init() override;
-    // A new day brings new free runs, so each chapter's stages are fetched again.
+    // A new day brings new free runs, so each chapter's stages are fetched again, with their undrawn cards.
     void reset() override;
 
     // Null when there is none.

@@ -130,6 +130,10 @@ void PveHeroReward::onEnter() {
     observe(m_model, "Draw_Complete", &PveHeroReward::drawComplete);
 }
 
+void PveHeroReward::onBackKey() {
+    if (m_pBtnCancel->isVisible() && m_pBtnCancel->getButton()->isEnabled()) closeCallBack();
+}
+
 void PveHeroReward::updataView() {
     const bool free = m_drawn < m_freeMaxTime;
     m_pBtnCancel->setVisible(!free);

@@ -32,6 +32,8 @@ public:
     static engine::Sprite* getIcon(unsigned type, unsigned id);
 
     void onEnter() override;
+    // Leaves as the button does, once it is there.
+    void onBackKey() override;
     void animationComplete(UIAnimate* animate) override;
 
 private:

@@ -76,6 +76,8 @@ void SettlementViewHeroPve::showResultEnd(DEffectNode*) {
     game()->setPopupVisible(true);
     pveHero::PveHeroMap* stage = models()->getPveHeroModel()->findHeroMapByMapId(m_info->mapId);
     if (m_info->cards.empty() || !stage) {
+        // No draw follows, so the stage view may offer earlier cards again.
+        models()->getPveHeroModel()->setisBattleReward(0);
         globalEvents()->postNotification("show drops", engine::Integer::create(m_info->uuid));
         return;
     }
