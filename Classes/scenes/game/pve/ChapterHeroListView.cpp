@@ -85,22 +85,7 @@ void ChapterHeroViewCell::bind(LayoutBinder& layout) {
 }
 
 void ChapterHeroViewCell::updateCell(ChapterInfo* chapter) {
-    if (chapter == m_chapter.get()) return;
-    stopObserving();
-    m_chapter = chapter;
-    if (isRunning()) observe(chapter, "pve chapter updated", &ChapterHeroViewCell::updateView);
-    updateView();
-}
-
-void ChapterHeroViewCell::onEnter() {
-    ListCell::onEnter();
-    if (m_chapter) observe(m_chapter, "pve chapter updated", &ChapterHeroViewCell::updateView);
-    updateView();
-}
-
-void ChapterHeroViewCell::onExit() {
-    stopObserving();
-    ListCell::onExit();
+    if (chapter != m_chapter.get()) m_chapter.watch(chapter, "pve chapter updated", &ChapterHeroViewCell::updateView);
 }
 
 void ChapterHeroViewCell::updateView() {

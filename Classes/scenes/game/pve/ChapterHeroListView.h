@@ -5,6 +5,7 @@
 #include "components/DLayer.h"
 #include "components/ListView.h"
 #include "components/Observing.h"
+#include "model/pve/PveInfo.h"
 #include "scenes/game/pve/PveDelegate.h"
 
 class ChapterHeroListView;
@@ -16,7 +17,7 @@ struct ChapterInfo;
 }
 
 // One unlocked hero chapter: its picture and name, the pips of its stages' conditions, and a mark while a reward waits.
-class ChapterHeroViewCell : public ListCell, public Observing {
+class ChapterHeroViewCell : public ListCell {
 public:
     static constexpr unsigned kPips = 5;
 
@@ -24,16 +25,13 @@ public:
     void setChapterListView(ChapterHeroListView* list) { m_list = list; }
     void updateCell(pve::ChapterInfo* chapter);
 
-    void onEnter() override;
-    void onExit() override;
-
 private:
     void bind(LayoutBinder& layout) override;
     void updateView();
     void onTouchArrow();
 
     WeakRef<ChapterHeroListView> m_list;
-    RefPtr<pve::ChapterInfo> m_chapter;
+    Watched<pve::ChapterInfo> m_chapter{this};
     RefPtr<engine::Node> m_pBackground, m_pThreeStar, m_pThreeStarEat, m_pIsReceived, m_pCanImg;
     RefPtr<engine::MenuItem> m_pArrow;
     RefPtr<engine::Label> m_ChapterName;

@@ -18,7 +18,7 @@ struct ChapterInfo;
 }
 
 // One open hero stage: name, runs left, stamina, its award on show and its condition; opened out, the explore button.
-class MapHeroViewCell : public engine::TableViewCell, public LayoutOwner, public Observing {
+class MapHeroViewCell : public engine::TableViewCell, public LayoutOwner {
 public:
     MapHeroView* getMapHeroView() const { return m_view; }
     void setMapHeroView(MapHeroView* view) { m_view = view; }
@@ -28,9 +28,6 @@ public:
     void updateCell(bool expanded);
     void setMapInfo(pveHero::PveHeroMap* stage);
 
-    void onEnter() override;
-    void onExit() override;
-
 private:
     void bind(LayoutBinder& layout) override;
     void updateView();
@@ -38,7 +35,7 @@ private:
 
     WeakRef<MapHeroView> m_view;
     WeakRef<PveDelegate> m_delegate;
-    RefPtr<pveHero::PveHeroMap> m_stage;
+    Watched<pveHero::PveHeroMap> m_stage{this};
     RefPtr<engine::Node> m_root, m_pItemNone1, m_pEquipBox1, m_extNode, m_pNewMapEffectNode, m_NeedMoney, m_pdone,
         m_pundo, m_bNewMap;
     RefPtr<engine::Sprite> m_pEquipFrame1;

@@ -63,22 +63,8 @@ void MapHeroViewCell::updateCell(bool expanded) {
 }
 
 void MapHeroViewCell::setMapInfo(PveHeroMap* stage) {
-    if (stage != m_stage.get()) {
-        stopObserving();
-        m_stage = stage;
-        if (stage && isRunning()) observe(stage, "heropve map updated", &MapHeroViewCell::updateView);
-    }
+    if (stage != m_stage.get()) return m_stage.watch(stage, "heropve map updated", &MapHeroViewCell::updateView);
     updateView();
-}
-
-void MapHeroViewCell::onEnter() {
-    engine::TableViewCell::onEnter();
-    if (m_stage) observe(m_stage, "heropve map updated", &MapHeroViewCell::updateView);
-}
-
-void MapHeroViewCell::onExit() {
-    stopObserving();
-    engine::TableViewCell::onExit();
 }
 
 void MapHeroViewCell::updateView() {
