@@ -2,6 +2,7 @@
 #include "model/drop/Drop.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "model/settlement/SettlementModel.h"
+#include "model/user/UserModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/pve/PveHeroReward.h"
 #include "scenes/game/settlement/SettlementViewHeroPve.h"
@@ -97,6 +98,21 @@ TEST_F(HeroScreens, TheDrawCountsEarlierPicksAndWaitsForItsShuffle) {
     EXPECT_EQ(PveHeroReward::getIcon(2, 4001), nullptr);
     EXPECT_EQ(PveHeroReward::getIcon(20, 1), nullptr);
     EXPECT_NE(PveHeroReward::getIcon(6, 0), nullptr);
+}
+
+// With the free picks spent before, the next one costs gems that the player lacks: a tip, and nothing is sent.
+TEST_F(HeroScreens, APaidPickWithoutGemsOnlySaysSo) {
+    pveHero::PveHeroMap* stage = heroes->findHeroMapByMapId(kStage);
+    stage->parseHeroCard(test::json("[{'t':6,'n':100,'s':1},{'t':1,'id':5001,'n':1,'s':1},{'t':7,'n':5}]"));
+    player()->changePoints(-int(player()->getPoints()));
+    PveHeroReward* draw = PveHeroReward::create();
+    draw->setMaxTime(stage->drawMax + 1);
+    draw->setFreeMaxTime(stage->drawMax);
+    draw->setData(stage->cards, 0, kStage);
+    game()->openPopup(draw);
+    play(R"(wait(2) assert(shows("m_pBtnCancel") and not shows("m_pFree"))
+            tap("m_pReward0") waitFor{containing = "not have enough gems"}
+            assert(lastRequest("Hero_draw") == nil, "no draw is asked for"))");
 }
 
 }  // namespace
