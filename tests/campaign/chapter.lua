@@ -29,16 +29,17 @@ end
 equal(#lines, 4)
 assert(lines[2]:find("Hollow King"), lines[2])
 
--- The first chapter opens the hero trials, whose notice leads to their chapter list.
+-- The first chapter opens the hero trials, whose notice, behind the last run's awards, leads to their chapter list.
+campaign.closePopups()
 waitFor("PveHeroOpen")
 assert(text("m_pContent"):find("Hero Trials are open"), text("m_pContent"))
 tap("goCallBack")
+campaign.closePopups()
 equal(text("m_ChapterName"), "Hearthwood")
 equal(count("m_ChapterName"), 1)
 tap("changePveTypeCallBack")
 
 -- Then the chapter list, newest first.
-campaign.closePopups()
 assert(shows("ChapterView"))
 equal(text{"m_ChapterName", index = 1}, "Rustleaf Pass")
 equal(text{"m_ChapterName", index = 2}, "Hearthwood")

@@ -1,5 +1,6 @@
 -- A hero trial by taps: the hero chapters, a stage, its battle and result, and the card draw, free picks first and
 -- then one for gems; the stage keeps its condition and its day's run afterwards.
+local campaign = require("campaign")
 login()
 navigate(NAV.Pve)
 tap("onTouchArrow")
@@ -31,6 +32,7 @@ tap("m_pReward2")
 equal(lastRequest("Hero_draw").isPay, 1)
 wait(3)
 assert(not shows("PveHeroReward"), "the draw closes by itself after the last pick")
+equal(require("awards").take(), 1) -- the battle's awards and the picks together
 assert(server.control("player").user.point < gems + 20, "the last pick costs gems")
 
 -- The win opened the next stage, which comes first; the stage won has spent its run and met its condition.
@@ -40,6 +42,7 @@ assert(shows("m_pdone"), "the condition is done")
 equal(text("m_pRewardTxt"), "Reward 1 is ready: Gems x20.")
 gems = server.control("player").user.point
 tap("onRewardBtnCallBack")
+campaign.closePopups()
 equal(server.control("player").user.point, gems + 20)
 equal(text("m_pRewardTxt"), "Meet the next condition to earn Training Pill x3.")
 

@@ -16,7 +16,7 @@ local function takeFreePicks()
         wait(1.5)
     end
     tap("m_pBtnCancel")
-    wait(0.5)
+    campaign.closePopups()
 end
 
 local stages = { "Ashen Ambush", "The Cinder Wolves", "Hollow Court" }
@@ -28,6 +28,7 @@ for number, name in ipairs(stages) do
     equal(count{"m_pdone"}, number)
     local gems = server.control("player").user.point
     tap("onRewardBtnCallBack")
+    campaign.closePopups()
     assert(server.control("player").user.point >= gems, "the reward is granted")
     equal(lastRequest("Hero_achieveReward").id, number)
 end

@@ -9,6 +9,7 @@
 #include "model/pvehero/PveHeroInfo.h"
 #include "scenes/game/pve/PveDelegate.h"
 
+class EquipBox;
 class MapHeroView;
 class PveHeroCondition;
 class PveHeroModel;
@@ -36,9 +37,8 @@ private:
     WeakRef<MapHeroView> m_view;
     WeakRef<PveDelegate> m_delegate;
     Watched<pveHero::PveHeroMap> m_stage{this};
-    RefPtr<engine::Node> m_root, m_pItemNone1, m_pEquipBox1, m_extNode, m_pNewMapEffectNode, m_NeedMoney, m_pdone,
-        m_pundo, m_bNewMap;
-    RefPtr<engine::Sprite> m_pEquipFrame1;
+    RefPtr<EquipBox> m_pEquipBox1;
+    RefPtr<engine::Node> m_root, m_pItemNone1, m_extNode, m_pNewMapEffectNode, m_NeedMoney, m_pdone, m_pundo, m_bNewMap;
     RefPtr<engine::Label> m_mapName, m_suggestLev, m_haveTimes, m_NeedMoneyNum, m_MapBackDesc;
     RefPtr<PveHeroCondition> m_pCondition;
 };

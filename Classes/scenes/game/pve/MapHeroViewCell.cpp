@@ -6,6 +6,7 @@
 #include "model/pvehero/PveHeroModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
+#include "scenes/game/common/gui/EquipBox.h"
 #include "scenes/game/pve/MapHeroView.h"
 #include "scenes/game/pve/PveHeroNodes.h"
 #include "scenes/game/pve/StageAward.h"
@@ -31,6 +32,10 @@ bool MapHeroViewCell::initRow() {
     m_extNode->setVisible(false);
     m_NeedMoney->setVisible(false);
     m_bNewMap->setVisible(false);
+    // The award's icon is part of the row's top line, which opens the row.
+    m_pEquipBox1->getTouchEvent()->setCallback({this, [this] {
+                                                    if (m_view) m_view->onTouchCell(this);
+                                                }});
     return true;
 }
 
@@ -40,7 +45,6 @@ void MapHeroViewCell::bind(LayoutBinder& layout) {
     layout.member("m_haveTimes", m_haveTimes);
     layout.member("m_pItemNone1", m_pItemNone1);
     layout.member("m_pEquipBox1", m_pEquipBox1);
-    layout.member("m_pEquipFrame1", m_pEquipFrame1);
     layout.member("m_NeedMoneyNum", m_NeedMoneyNum);
     layout.member("m_MapBackDesc", m_MapBackDesc);
     layout.member("m_extNode", m_extNode);
@@ -79,9 +83,11 @@ void MapHeroViewCell::updateView() {
     m_pCondition->setIsComplete(done);
     m_pdone->setVisible(done);
     m_pundo->setVisible(!done);
-    const bool shown = showStageAward(m_stage->dropType, m_stage->dropId, m_pEquipFrame1, m_pEquipBox1);
+    m_pEquipBox1->reset();
+    const bool shown =
+        showStageAward(m_stage->dropType, m_stage->dropId, m_pEquipBox1->getGrade(), m_pEquipBox1->getContainer());
+    m_pEquipBox1->getContainer()->setVisible(shown);
     m_pItemNone1->setVisible(!shown);
-    if (!shown) m_pEquipFrame1->setVisible(false);
 }
 
 void MapHeroViewCell::onExplore() {

@@ -7,11 +7,11 @@
 #include "model/config/ConfigModel.h"
 #include "model/drop/AwardModels.h"
 #include "model/drop/Drop.h"
-#include "model/item/ItemInfo.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/common/gui/AwardItemSmall.h"
 #include "scenes/game/pve/PveHeroNodes.h"
 #include "utils/Lang.h"
 #include "utils/TimerUtil.h"
@@ -31,25 +31,6 @@ void fitInto(engine::Sprite* icon, float side) {
 
 unsigned itemOfConfig(const char* key) { return configUInt(key); }
 
-// The type, id and count of a drawn award, as its card named it.
-struct Face {
-    unsigned type = 0, id = 0;
-    std::uint64_t count = 0;
-};
-
-Face faceOf(const Drop* award) {
-    if (!award) return {};
-    switch (award->getType()) {
-    case kDropTypeCoin: return {kDropTypeCoin, 0, award->getCoin()};
-    case kDropTypePoint: return {kDropTypePoint, 0, award->getPoint()};
-    default: break;
-    }
-    if (auto* stack = award->getItem()) return {kDropTypeItem, stack->getItemId(), stack->getNum()};
-    if (auto* piece = award->getEquip()) return {kDropTypeEquip, piece->getEquipId(), 1};
-    if (auto* soul = award->getSoul()) return {kDropTypeSoul, soul->getBaseInfo()->getWarriorId(), soul->getNum()};
-    return {};
-}
-
 }  // namespace
 
 bool PveHeroReward::init() {
@@ -65,7 +46,7 @@ bool PveHeroReward::init() {
         m_boxes[i]->isFree(true);
         m_boxes[i]->getBoxButton()->setTag(int(i));
         m_boxes[i]->getBoxButton()->setCallback({this, &PveHeroReward::boxBtnCallBack});
-        m_items[i].node->setVisible(false);
+        m_items[i]->setVisible(false);
     }
     m_pCost->setVisible(false);
     m_pBtnCancel->getButton()->setCallback({this, &PveHeroReward::closeCallBack});
@@ -76,12 +57,7 @@ bool PveHeroReward::init() {
 
 void PveHeroReward::bind(LayoutBinder& layout) {
     layout.members("m_pReward{}", m_boxes);
-    for (unsigned i = 0; i < kBoxes; ++i) {
-        layout.member(fmt::format("m_item{}", i), m_items[i].node);
-        layout.member(fmt::format("m_itemIcon{}", i), m_items[i].icon);
-        layout.member(fmt::format("m_itemFrame{}", i), m_items[i].frame);
-        layout.member(fmt::format("m_itemCount{}", i), m_items[i].count);
-    }
+    layout.members("m_item{}", m_items);
     layout.member("m_pBtnCancel", m_pBtnCancel);
     layout.member("m_pFree", m_pFree);
     layout.member("m_pCost", m_pCost);
@@ -157,25 +133,13 @@ void PveHeroReward::animationComplete(UIAnimate* animate) {
     }
     if (animate != m_pRewardOpen.get()) return;
     m_pRewardOpen->setVisible(false);
-    showItem(m_items.at(std::size_t(m_selected)), m_lastDrop);
+    m_items.at(std::size_t(m_selected))->updateView(m_lastDrop);
     m_opening = false;
     game()->setTouchEnable(true);
     updataView();
     if (m_drawn != m_maxTime) return;
     m_pCost->setVisible(false);
     serverTimers()->scheduleOnce({this, &PveHeroReward::closeCallBack}, kCloseDelay);
-}
-
-void PveHeroReward::showItem(Item& item, const Drop* award) {
-    const Face face = faceOf(award);
-    item.node->setVisible(true);
-    item.icon->removeAllChildren();
-    if (engine::Sprite* icon = getIcon(face.type, face.id)) {
-        fitInto(icon, item.icon->getContentSize().width);
-        icon->setPosition(item.icon->getContentSize().center());
-        item.icon->addChild(icon);
-    }
-    item.count->setString(fmt::format("x{}", face.count));
 }
 
 void PveHeroReward::boxBtnCallBack(engine::MenuItem* button) {

@@ -7,6 +7,7 @@
 #include "components/gui/UIAnimate.h"
 #include "model/pvehero/PveHeroInfo.h"
 
+class AwardItemSmall;
 class DButton;
 class PveHeroBox;
 class PveHeroModel;
@@ -37,22 +38,15 @@ public:
     void animationComplete(UIAnimate* animate) override;
 
 private:
-    struct Item {
-        RefPtr<engine::Node> node, icon;
-        RefPtr<engine::Sprite> frame;
-        RefPtr<engine::Label> count;
-    };
-
     void bind(LayoutBinder& layout) override;
     void updataView();
     void boxBtnCallBack(engine::MenuItem* button);
     void drawComplete(engine::Object* award);
-    void showItem(Item& item, const drop::Drop* award);
     void closeCallBack();
 
     unsigned m_maxTime = 0, m_freeMaxTime = 0;
     std::array<RefPtr<PveHeroBox>, kBoxes> m_boxes;
-    std::array<Item, kBoxes> m_items;
+    std::array<RefPtr<AwardItemSmall>, kBoxes> m_items;
     RefPtr<DButton> m_pBtnCancel;
     RefPtr<engine::Node> m_pFree, m_pCost, m_pOut, m_pOpenNode;
     RefPtr<engine::Label> m_pCount, m_pYuanbao;
