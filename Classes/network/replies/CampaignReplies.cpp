@@ -104,7 +104,7 @@ void noteAchievement(const pveHero::PveHeroMap& stage, settlement::SettlementInf
 
 void heroBattle(JsonView args, JsonView data) {
     auto* result = models()->getSettlementModel()->setSettlementInfoHeroPve(data["heroSettle"], args["uuid"].asInt(),
-                                                                            data["wonder"], data["hero"]);
+                                                                            data["wonders"], data["hero"]);
     models()->getBattleModel()->setSettlementInfo(result);
     auto* stage = heroCampaign()->findHeroMapByMapId(heroCampaign()->getLastShowChapterID(), result->mapId);
     startBattle(stage && stage->score == 0 ? kFirstHeroBattle : kRepeatedBattle);
