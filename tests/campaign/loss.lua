@@ -1,8 +1,10 @@
 -- A new player let into the third chapter loses its first battle; the loss screen's hints lead back to earlier stages
--- and to the summons or the shop, and a lost battle is fought again on the next run.
+-- and to other screens, and a lost battle is fought again on the next run.
+local campaign = require("campaign")
 login("Greenhorn")
 require("tutorial").finish()
-server.control("player", { user = { mid = 206 } })
+-- A level well above the heroes', so that the walks raise no level.
+server.control("player", { user = { mid = 206, lv = 30, exp = 0 } })
 post("logout Succeed")
 login("Greenhorn")
 navigate(NAV.Pve)
@@ -10,7 +12,7 @@ equal(text("m_ChapterName"), "The Drowned Barrows") -- the newest chapter opens 
 equal(text("m_mapName"), "1.Sunken Causeway")
 tap("onExplore")
 
--- Walks, then the battle, which the level 1 line-up cannot win.
+-- Walks, then the battle, which the line-up of level 1 heroes cannot win.
 local function loseBattle()
     for _ = 1, 5 do
         tap("onTouchExplore")
@@ -30,20 +32,29 @@ loseBattle()
 equal(server.control("player").campaign.stages["301"].score, 0)
 assert(not shows("m_pStar1"), "a loss shows no stars")
 equal(text("m_pLabelNormal"), "Win earlier stages again to level up your heroes.")
+-- The other hint is one of those open at the player's level, and names the screen it leads to.
+local screens = {
+    ["Rare heroes answer a gem summons."] = "Summon",
+    ["Chests in the shop hold fine equipment."] = "Shop",
+    ["Fulfil a destiny to strengthen every hero."] = "Destiny",
+    ["Pills from the furnace toughen your heroes."] = "Alchemy",
+}
 local higher = text("m_pLabelGreat")
-assert(higher == "Rare heroes answer a gem summons." or higher == "Chests in the shop hold fine equipment.", higher)
+assert(screens[higher], higher)
 shot("/tmp/campaign-loss.png")
 
--- The level hint goes back to the stage list, the lost stage marked, and the next run is that battle again.
+-- The level hint goes back to the stage list, and the very next run is that battle again.
 tap("m_pButtonNormal")
 waitFor("MapView")
 equal(text{"m_mapName", index = 1}, "1.Sunken Causeway")
 tap("onExplore")
+local runs = campaign.sent("Explore_exec")
 loseBattle()
+equal(campaign.sent("Explore_exec"), runs + 1)
 
--- The other hint leaves the battle for the screen it names, the summons or the shop, which are not built yet.
+-- The other hint leaves the battle for its screen, which is not built yet.
 tap("m_pButtonGreat")
 wait(1)
 assert(not shows("Battle"), "the hint left the battle")
 local opened = text("NotAvailableView")
-assert(opened:find("^" .. (higher:find("summons") and "Summon" or "Shop") .. " "), opened)
+assert(opened:find("^" .. screens[higher] .. " "), opened)
