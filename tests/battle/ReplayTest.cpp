@@ -138,11 +138,11 @@ protected:
 
 TEST_F(Timeline, ADialogueWaitsForItsTaps) {
     start(kSpokenBattle);
-    play("waitFor('BattleStart', 20) tap(320, 480) waitFor('nextDialog', 5)");
+    play("waitFor('BattleStart', 20) tap(320, 480) waitFor('m_pNextDialogButton', 5)");
     session.run(5);
     UnitView* monster = onShow<Battle>()->getBattleView()->getUnit(2);
     EXPECT_EQ(monster->getShowHp(), 100u) << "the timeline waits";
-    play("tap('nextDialog')");
+    play("tap('m_pNextDialogButton')");
     ASSERT_TRUE(session.runUntil([] { return onShow<Win>(); }, 10));
     EXPECT_EQ(monster->getShowHp(), 0u);
 }

@@ -7,11 +7,11 @@ battle.start({ monsters = battle.strong, seed = 5, map = 106 }, 1)
 -- A tap on the start effect starts the battle at once, with the stage's dialogue.
 waitFor("BattleStart")
 tap(320, 480)
-waitFor("nextDialog", 1)
-equal(text("m_pContent"), "Blorp! The shiny is MINE. I ate it fair and square!")
+waitFor("m_pNextDialogButton", 1)
+equal(text("StoryTalk"), "Blorp! The shiny is MINE. I ate it fair and square!")
 shot("/tmp/battle-dialogue.png")
-for _ = 1, 3 do tap("nextDialog") end
-assert(not shows("nextDialog"), "the dialogue ends with its last line")
+for _ = 1, 3 do tap("m_pNextDialogButton") end
+assert(not shows("m_pNextDialogButton"), "the dialogue ends with its last line")
 
 -- A stage without stars cannot be skipped.
 tap("skipBattle")
@@ -32,7 +32,7 @@ end, 30)
 wait(0.8)
 shot("/tmp/battle-cover.png")
 waitUntil(function()
-    if shows("nextDialog") then tap("nextDialog") end
+    if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
     return shows("Win") or shows("Lose")
 end, 120)
 shot("/tmp/battle-end.png")

@@ -22,9 +22,9 @@ campaign.watchStory()
 -- The story of the finished chapter, line by line, on the last stage.
 equal(text("m_mapName"), "6.The Glowing Hollow")
 local lines = {}
-while shows("playNextDialog") do
-    lines[#lines + 1] = text("m_pDialogText")
-    tap("playNextDialog")
+while shows("m_pNextDialogButton") do
+    lines[#lines + 1] = text("StoryTalk")
+    tap("m_pNextDialogButton")
 end
 equal(#lines, 4)
 assert(lines[2]:find("Hollow King"), lines[2])
@@ -32,7 +32,7 @@ assert(lines[2]:find("Hollow King"), lines[2])
 -- The first chapter opens the hero trials, whose notice, behind the last run's awards, leads to their chapter list.
 campaign.closePopups()
 waitFor("PveHeroOpen")
-assert(text("m_pContent"):find("Hero Trials are open"), text("m_pContent"))
+assert(text("StoryTalk"):find("Hero Trials are open"), text("StoryTalk"))
 tap("goCallBack")
 campaign.closePopups()
 equal(text("m_ChapterName"), "Hearthwood")
@@ -61,17 +61,17 @@ assert(enabled("replayCallBack"), "the story can be replayed")
 tap("replayCallBack")
 assert(shows("Battle"), "the story battle comes first")
 campaign.watchStory()
-assert(shows("playNextDialog"))
+assert(shows("m_pNextDialogButton"))
 back()
-assert(shows("playNextDialog"))
-while shows("playNextDialog") do tap("playNextDialog") end
+assert(shows("m_pNextDialogButton"))
+while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
 
 -- After the second chapter's story the game tells of the chapters' movies.
 back()
 tap{"onTouchArrow", index = 1}
 campaign.playChapter(60)
 campaign.watchStory()
-while shows("playNextDialog") do tap("playNextDialog") end
+while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
 campaign.closePopups()
 waitFor("WatchMovieTips")
 tap{"closeCallBack", within = "WatchMovieTips"}

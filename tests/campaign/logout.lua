@@ -4,7 +4,7 @@ local awards = require("awards")
 login()
 navigate(NAV.Pve)
 tap{"onRush", near = "5.Drake's Bowl"}
-waitFor("m_pHeads")
+waitFor("RushSettle")
 tap("closeCallBack")
 awards.take()
 assert(shows("m_RushTime"), "the rest counts down")

@@ -21,7 +21,7 @@ local function loseBattle()
     end
     waitUntil(function()
         if shows("BattleStart") then tap(320, 480) end
-        if shows("nextDialog") then tap("nextDialog") end
+        if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
         return shows("Win") or shows("Lose")
     end, 120)
     assert(shows("Lose"), "the battle is lost")

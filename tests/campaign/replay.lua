@@ -11,16 +11,16 @@ local function playToEnd()
     local lines = {}
     waitUntil(function()
         if shows("BattleStart") then tap(320, 480) end
-        if shows("nextDialog") then
-            lines[#lines + 1] = text("m_pContent")
-            tap("nextDialog")
+        if shows("m_pNextDialogButton") then
+            lines[#lines + 1] = text("StoryTalk")
+            tap("m_pNextDialogButton")
         end
         return shows("Win") or shows("Lose")
     end, 120)
     assert(shows("Win"), "the first stage is won")
     tap(320, 480)
     waitFor("m_pReplay")
-    return lines, text("m_pHeads")
+    return lines, text("m_pWarriors")
 end
 local lines, gains = playToEnd()
 assert(#lines > 0, "the stage has its dialogue")

@@ -6,7 +6,7 @@ equal(text{"m_mapName", index = 2}, "5.Drake's Bowl")
 equal(count("onRush"), 2) -- the newest stage has no stars to sweep for
 
 tap{"onRush", near = "5.Drake's Bowl"}
-waitFor("m_pHeads")
+waitFor("RushSettle")
 assert(tonumber(text("m_pGold")) > 0 and tonumber(text("m_pExp")) > 0, "the sweep gave coins and experience")
 assert(not shows("MapView"), "the stage list steps aside for the results")
 tap("closeCallBack")
@@ -22,7 +22,7 @@ assert(lastRequest("Explore_clearRushCD"), "the rest was ended")
 equal(server.control("player").user.point, 19990)
 assert(not shows("m_RushTime"), "the rest is over")
 tap{"onRush", near = "5.Drake's Bowl"}
-waitFor("m_pHeads")
+waitFor("RushSettle")
 tap("closeCallBack")
 require("awards").take()
 
@@ -31,7 +31,7 @@ for _ = 1, 2 do
     tap{"onRush", near = "5.Drake's Bowl"}
     tap{"OK", within = "DMessageBox"}
     tap{"onRush", near = "5.Drake's Bowl"}
-    waitFor("m_pHeads")
+    waitFor("RushSettle")
     tap("closeCallBack")
     require("awards").take()
 end

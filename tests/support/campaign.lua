@@ -14,7 +14,7 @@ end
 function campaign.fight()
     waitUntil(function()
         if shows("BattleStart") then tap(320, 480) end
-        if shows("nextDialog") then tap("nextDialog") end
+        if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
         return shows("Win") or shows("Lose")
     end, 120)
     tap(320, 480)
@@ -47,7 +47,7 @@ end
 -- A story battle, which ends without a result screen.
 function campaign.watchStory()
     waitUntil(function()
-        if shows("nextDialog") then tap("nextDialog") end
+        if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
         return not shows("Battle")
     end, 120)
 end
@@ -55,7 +55,7 @@ end
 -- Runs the newest stage until the story battle, the story or the chapter list comes; returns the number of runs.
 function campaign.playChapter(limit)
     for run = 1, limit do
-        if shows("Battle") or shows("playNextDialog") or shows("ChapterView") then return run - 1 end
+        if shows("Battle") or shows("m_pNextDialogButton") or shows("ChapterView") then return run - 1 end
         if shows("onTouchExplore") then
             campaign.explore()
         else

@@ -25,10 +25,10 @@
 #include "model/warrior/WarriorTables.h"
 #include "model/weekly/WeeklyModel.h"
 #include "scenes/game/battle/BattleOutcome.h"
-#include "scenes/game/battle/BattleTalk.h"
 #include "scenes/game/battle/EffectNodes.h"
 #include "scenes/game/battle/SkillCover.h"
 #include "scenes/game/battle/UnitView.h"
+#include "scenes/game/common/gui/StoryTalk.h"
 
 using namespace engine;
 
@@ -228,8 +228,9 @@ float BattleView::playSkillCoverGundam(battle::ActionSkill* action, float t) {
 
 void BattleView::playDialog(battle::BattleDialogInfo* line) {
     if (!m_talk) {
-        m_talk = BattleTalk::create({this, &BattleView::nextDialog});
+        m_talk = readLayout<StoryTalk>("ui/ccb/common/storyTalk");
         if (!m_talk) return;
+        m_talk->getNextDialogButton()->setCallback({this, &BattleView::nextDialog});
         m_pDialogContainer->addChild(m_talk);
     }
     m_talk->showInfo(line);

@@ -9,7 +9,7 @@
 class DEffectLayer;
 class DEffectNode;
 class DProgressBar;
-class BattleTalk;
+class StoryTalk;
 class UnitView;
 namespace engine {
 class MenuItem;
@@ -68,7 +68,7 @@ private:
     RefPtr<battle::BattleInfo> m_battle;
     DictionaryOf<UnitView> m_units;
     RefPtr<DEffectLayer> m_effectLayer;
-    RefPtr<BattleTalk> m_talk;
+    RefPtr<StoryTalk> m_talk;
     RefPtr<engine::RichLabel> m_sceneName;
     std::array<std::uint64_t, 2> m_totalPower{};
     std::array<bool, 2> m_hasGundam{};

@@ -2,14 +2,13 @@
 
 #include "armature/Armature.h"
 #include "components/ResourceManager.h"
-#include "components/SoundManager.h"
 #include "model/DataManager.h"
 #include "model/battle/BattleModel.h"
 #include "model/pve/PveModel.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "model/user/UserModel.h"
-#include "model/warrior/WarriorModel.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/common/gui/StoryTalk.h"
 #include "scenes/game/pve/ExploreEffects.h"
 #include "scenes/game/pve/MapProgress.h"
 #include "scenes/game/pve/PveDelegate.h"
@@ -21,8 +20,9 @@ using namespace pve;
 namespace {
 
 constexpr std::uint8_t kDialogDim = 180;
-constexpr int kLeftSpeaker = 1;
 constexpr int kZDialog = 100;
+// Above the game's navigation bar.
+constexpr float kDialogBottom = 120;
 
 }  // namespace
 
@@ -39,8 +39,6 @@ bool MapInfoView::init() {
     m_pTitle2->setVisible(false);
     return true;
 }
-
-MapInfoView::~MapInfoView() { stopVoice(); }
 
 void MapInfoView::bind(LayoutBinder& layout) {
     layout.member("m_ChapterName", m_ChapterName);
@@ -174,38 +172,21 @@ void MapInfoView::showPresAdd() {
 bool MapInfoView::makeDialogPopup() {
     if (m_dialogPopup) return true;
     auto* popup = DPopup::create();
-    const auto bindings = [this](LayoutBinder& layout) {
-        layout.member("m_pSpeakerLeft", m_pSpeakerLeft);
-        layout.member("m_pSpeakerRight", m_pSpeakerRight);
-        layout.member("m_pSpeakerName", m_pSpeakerName);
-        layout.member("m_pDialogText", m_pDialogText);
-        layout.menu("playNextDialog", &MapInfoView::playNextDialog);
-    };
-    engine::Node* talk = loadLayout("ui/ccb/pve/pveStoryTalk", bindings);
-    if (!popup || !talk) return false;
-    popup->addChild(talk);
+    m_talk = readLayout<StoryTalk>("ui/ccb/common/storyTalk");
+    if (!popup || !m_talk) return false;
+    m_talk->getNextDialogButton()->setCallback({this, &MapInfoView::playNextDialog});
+    m_talk->setPositionY(kDialogBottom);
+    popup->addChild(m_talk);
     popup->setOpacity(kDialogDim);
     popup->setPopupDelegate(this);
     m_dialogPopup = popup;
     return true;
 }
 
+// The box plays each line's voice and stops the one before.
 void MapInfoView::playDialog(MapDialogInfo* line) {
     if (!line || !makeDialogPopup()) return;
-    const bool left = line->getDirection() == kLeftSpeaker;
-    engine::Node* shown = left ? m_pSpeakerLeft : m_pSpeakerRight;
-    m_pSpeakerLeft->setVisible(left);
-    m_pSpeakerRight->setVisible(!left);
-    shown->removeAllChildren();
-    if (engine::Sprite* portrait = resources()->getWarriorIcon50PForDetail(line->getWarriorId())) {
-        portrait->setFlipX(!left);
-        shown->addChild(portrait);
-    }
-    warrior::WarriorBaseInfo* speaker = models()->getWarriorModel()->getWarriorBaseByWID(line->getWarriorId());
-    m_pSpeakerName->setString(speaker ? speaker->getWarriorName() : "");
-    m_pDialogText->setString(line->getContent());
-    stopVoice();
-    if (!line->getSound().empty()) m_voice = SoundManager::sharedSoundManager()->playSFX(line->getSound());
+    m_talk->showInfo(line);
     // The game's popups wait while the story is told, so the story's own box lies on this view.
     if (!m_dialogPopup->isOpening()) addChild(m_dialogPopup, kZDialog);
 }
@@ -214,7 +195,6 @@ void MapInfoView::playDialog(MapDialogInfo* line) {
 void MapInfoView::playNextDialog() {
     RefPtr<MapInfoView> keep(this);
     RefPtr<DPopup> popup = m_dialogPopup;
-    stopVoice();
     if (!m_delegate) return;
     if (m_delegate->isLastDialog()) {
         if (m_dialogPopup) m_dialogPopup->closePopup();
@@ -226,8 +206,4 @@ void MapInfoView::playNextDialog() {
 void MapInfoView::onPopupClose(DPopup*) {
     RefPtr<MapInfoView> keep(this);
     if (m_delegate) m_delegate->endDialog();
-}
-
-void MapInfoView::stopVoice() {
-    if (m_voice) SoundManager::sharedSoundManager()->stopSFX(std::exchange(m_voice, 0u));
 }

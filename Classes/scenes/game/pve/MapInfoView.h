@@ -8,6 +8,7 @@
 class MapProgress;
 #include "scenes/game/pve/PveDelegate.h"
 class RewardItemBox;
+class StoryTalk;
 namespace pve {
 struct ChapterInfo;
 struct MapDialogInfo;
@@ -23,7 +24,6 @@ class MapInfoView : public DLayer, public LayoutOwner, public DPopupDelegate {
 public:
     static MapInfoView* create() { return engine::make<MapInfoView>(); }
     bool init();
-    ~MapInfoView() override;
 
     void setDelegate(PveDelegate* delegate) { m_delegate = delegate; }
     void setMapInfo(pve::MapInfo* stage);
@@ -50,7 +50,6 @@ private:
     void displayExploreAnimation();
     void showPresAdd();
     bool makeDialogPopup();
-    void stopVoice();
 
     WeakRef<PveDelegate> m_delegate;
     RefPtr<pve::MapInfo> m_stage;
@@ -68,7 +67,5 @@ private:
     unsigned m_lastStep = ~0u, m_lastTotal = ~0u, m_lastBoss = ~0u;
 
     RefPtr<DPopup> m_dialogPopup;
-    RefPtr<engine::Node> m_pSpeakerLeft, m_pSpeakerRight;
-    RefPtr<engine::Label> m_pSpeakerName, m_pDialogText;
-    unsigned m_voice = 0;
+    RefPtr<StoryTalk> m_talk;
 };

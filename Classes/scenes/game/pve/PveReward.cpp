@@ -8,9 +8,9 @@
 #include "model/pve/PveModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
+#include "scenes/game/common/gui/AwardItemSmall.h"
 #include "scenes/game/pve/PveDelegate.h"
 #include "scenes/game/pve/RewardItemBox.h"
-#include "scenes/game/pve/StageAward.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool PveReward::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/pve/PveReward")) return false;
     m_pBtnUserOne->getButton()->setCallback({this, &PveReward::onUserItemOneClick});
     m_pBtnUserTen->getButton()->setCallback({this, &PveReward::onUserItemTenClick});
-    showStageAward(drop::kDropTypeItem, prestigeItem(), m_pItemFrame, m_pItemIcon);
+    m_pItemIcon->updateView(drop::Drop::create(item::ItemInfo::create(prestigeItem(), 1)));
     return true;
 }
 
@@ -34,7 +34,6 @@ void PveReward::bind(LayoutBinder& layout) {
     layout.member("m_pBtnUserTen", m_pBtnUserTen);
     layout.member("m_pBtnUserOne", m_pBtnUserOne);
     layout.member("m_pItemIcon", m_pItemIcon);
-    layout.member("m_pItemFrame", m_pItemFrame);
     layout.member("m_pItemName", m_pItemName);
     layout.menu("onTouchGet", &PveReward::onTouchGet);
     layout.menu("onTouchBack", &PveReward::onTouchBack);

@@ -7,6 +7,7 @@
 #include "components/Observing.h"
 
 #include "scenes/game/pve/PveDelegate.h"
+class AwardItemSmall;
 class RewardItemBox;
 class DButton;
 namespace pve {
@@ -43,5 +44,5 @@ private:
     std::array<RefPtr<RewardItemBox>, kBoxes> m_itemIcons;
     std::array<RefPtr<engine::MenuItem>, kBoxes> m_btnGets;
     RefPtr<DButton> m_pBtnUserTen, m_pBtnUserOne;
-    RefPtr<engine::Node> m_pItemIcon, m_pItemFrame;
+    RefPtr<AwardItemSmall> m_pItemIcon;
 };

@@ -1,7 +1,6 @@
 #include "scenes/game/pve/RushSettle.h"
 
 #include "model/settlement/SettlementInfo.h"
-#include "scenes/game/pve/LineUpHeads.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ bool RushSettle::init() { return DPopup::init(true) && addLayout("ui/ccb/pve/pve
 void RushSettle::bind(LayoutBinder& layout) {
     layout.member("m_pGold", m_pGold);
     layout.member("m_pExp", m_pExp);
-    layout.member("m_pHeads", m_pHeads);
+    bindLineUpHeads(layout, m_heads);
     layout.menu("closeCallBack", &RushSettle::doClosePopup);
 }
 
@@ -28,7 +27,7 @@ void RushSettle::onEnter() {
 
 void RushSettle::updateView() {
     if (!m_info) return;
-    m_pHeads->showGains(*m_info);
+    showLineUpGains(m_heads, *m_info);
     m_pExp->setString(std::to_string(m_info->exp));
     m_pGold->setString(std::to_string(m_info->coin));
 }

@@ -3,8 +3,7 @@
 #include "components/DPopup.h"
 #include "components/LayoutOwner.h"
 #include "model/settlement/SettlementInfo.h"
-
-class LineUpHeads;
+#include "scenes/game/settlement/LineUpGains.h"
 
 // What a sweep gave: coins, experience, and the line-up's heroes with their gains.
 class RushSettle : public DPopup, public LayoutOwner {
@@ -24,5 +23,5 @@ private:
 
     RefPtr<settlement::SettlementInfoPve> m_info;
     RefPtr<engine::Label> m_pGold, m_pExp;
-    RefPtr<LineUpHeads> m_pHeads;
+    LineUpHeads m_heads;
 };

@@ -8,7 +8,6 @@
 #include "model/pve/PveModel.h"
 #include "model/settlement/SettlementInfo.h"
 #include "scenes/game/Game.h"
-#include "scenes/game/pve/LineUpHeads.h"
 
 using namespace settlement;
 
@@ -26,7 +25,7 @@ bool SettlementViewPve::init(SettlementDelegate* delegate, SettlementInfo* info)
     pve::MapInfo* stage = campaign->getMapInfo(m_info->mapId);
     if (!stage) logWarning("a result came for the unknown stage {}", m_info->mapId);
     m_pMapName->setString(stage ? stage->name : "");
-    m_pHeads->showGains(*m_info);
+    showLineUpGains(m_heads, *m_info);
 
     const bool win = m_info->win;
     m_pWin->setVisible(win);
@@ -64,7 +63,7 @@ bool SettlementViewPve::init(SettlementDelegate* delegate, SettlementInfo* info)
 }
 
 void SettlementViewPve::bind(LayoutBinder& layout) {
-    layout.member("m_pHeads", m_pHeads);
+    bindLineUpHeads(layout, m_heads);
     layout.members("m_pStar{}", m_stars, 1);
     layout.member("m_pReplay", m_pReplay);
     layout.member("m_pQuit", m_pQuit);

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "scenes/game/settlement/LineUpGains.h"
 #include "scenes/game/settlement/SettlementView.h"
 
 class DButton;
-class LineUpHeads;
 namespace pve {
 struct PveFailureInfo;
 }
@@ -32,7 +32,7 @@ private:
     void callBackUpgrade(engine::MenuItem* button);
 
     RefPtr<settlement::SettlementInfoPve> m_info;
-    RefPtr<LineUpHeads> m_pHeads;
+    LineUpHeads m_heads;
     std::array<RefPtr<engine::MenuItem>, 3> m_stars;
     RefPtr<DButton> m_pReplay, m_pQuit;
     RefPtr<engine::Node> m_pWin, m_pLose, m_pEffectNode, m_pWarriors, m_pUpgrade, m_pMapEffectNode;
