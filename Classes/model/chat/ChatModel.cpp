@@ -307,15 +307,7 @@ bool ChatModel::checkWorldSend(bool text, const char* message) {
         globalEvents()->postNotification("not enough items", engine::Integer::create(static_cast<int>(itemId)));
         return false;
     }
-    if (text && (!message || !*message)) {
-        prompts::tip(localText("ChatSendEmpty"));
-        return false;
-    }
-    if (serverTime() - m_lastSend <= configUInt("CHAT_PUSH_INTERVAL_TIME")) {
-        prompts::tip(localText("ChatIntervalTime"));
-        return false;
-    }
-    return true;
+    return checkMessage(text, message, m_lastSend, "CHAT_PUSH_INTERVAL_TIME");
 }
 
 bool ChatModel::checkGuildSend(bool text, const char* message) {
@@ -323,23 +315,20 @@ bool ChatModel::checkGuildSend(bool text, const char* message) {
         prompts::tip(localText("GuildErrorNoGuild"));
         return false;
     }
-    if (text && (!message || !*message)) {
-        prompts::tip(localText("ChatSendEmpty"));
-        return false;
-    }
-    if (serverTime() - m_lastSend <= configUInt("CHAT_PUSH_INTERVAL_TIME")) {
-        prompts::tip(localText("ChatIntervalTime"));
-        return false;
-    }
-    return true;
+    return checkMessage(text, message, m_lastSend, "CHAT_PUSH_INTERVAL_TIME");
 }
 
 bool ChatModel::checkPrivateSend(bool text, const char* message) {
+    return checkMessage(text, message, m_lastPrivateSend, "CHAT_PRIVATE_PUSH_INTERVAL_TIME");
+}
+
+// A text message needs words, and any message waits the channel's interval after the last one sent.
+bool ChatModel::checkMessage(bool text, const char* message, unsigned lastSend, const char* interval) {
     if (text && (!message || !*message)) {
         prompts::tip(localText("ChatSendEmpty"));
         return false;
     }
-    if (serverTime() - m_lastPrivateSend <= configUInt("CHAT_PRIVATE_PUSH_INTERVAL_TIME")) {
+    if (serverTime() - lastSend <= configUInt(interval)) {
         prompts::tip(localText("ChatIntervalTime"));
         return false;
     }

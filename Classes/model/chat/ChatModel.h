@@ -106,6 +106,7 @@ private:
     bool checkWorldSend(bool text, const char* message);
     bool checkGuildSend(bool text, const char* message);
     bool checkPrivateSend(bool text, const char* message);
+    static bool checkMessage(bool text, const char* message, unsigned lastSend, const char* interval);
     void storeUploadedVoice(JsonView reply, bool worldOrGuild);
     void onRequestDropped(engine::String* record);
     void scheduleCheck();
