@@ -195,6 +195,7 @@ void MapInfoView::playDialog(MapDialogInfo* line) {
 void MapInfoView::playNextDialog() {
     RefPtr<MapInfoView> keep(this);
     RefPtr<DPopup> popup = m_dialogPopup;
+    if (m_talk) m_talk->stopVoice();
     if (!m_delegate) return;
     if (m_delegate->isLastDialog()) {
         if (m_dialogPopup) m_dialogPopup->closePopup();

@@ -61,11 +61,15 @@ void StoryTalk::replaceTemplate() {
     }
 }
 
+void StoryTalk::stopVoice() {
+    SoundManager* sounds = SoundManager::sharedSoundManager();
+    sounds->stopSFX(std::exchange(m_uSoundId, 0u));
+    if (!m_sSoundFile.empty()) sounds->unloadEffect(std::exchange(m_sSoundFile, {}));
+}
+
 // Each line stops the voice before it, and frees its sound.
 void StoryTalk::playVoice(const std::string& sound) {
-    SoundManager* sounds = SoundManager::sharedSoundManager();
-    sounds->stopSFX(m_uSoundId);
-    if (!m_sSoundFile.empty()) sounds->unloadEffect(m_sSoundFile);
+    stopVoice();
     m_sSoundFile = sound;
-    m_uSoundId = sound.empty() ? 0 : sounds->playSFX(sound);
+    if (!sound.empty()) m_uSoundId = SoundManager::sharedSoundManager()->playSFX(sound);
 }

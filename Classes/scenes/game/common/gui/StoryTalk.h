@@ -19,6 +19,8 @@ public:
 
     // No line clears the portraits.
     void showInfo(const battle::BattleDialogInfo* line);
+    // Stops and frees the voice of the line on show.
+    void stopVoice();
 
     engine::TtfLabel* getDialogLabel() const { return m_pDialogLabel; }
     engine::MenuItem* getNextDialogButton() const { return m_pNextDialogButton; }
