@@ -32,7 +32,7 @@ assert(lines[2]:find("Hollow King"), lines[2])
 -- The first chapter opens the hero trials, whose notice, behind the last run's awards, leads to their chapter list.
 campaign.closePopups()
 waitFor("PveHeroOpen")
-assert(text("StoryTalk"):find("Hero Trials are open"), text("StoryTalk"))
+assert(text("m_pContent"):find("Hero Trials are open"), text("m_pContent"))
 tap("goCallBack")
 campaign.closePopups()
 equal(text("m_ChapterName"), "Hearthwood")

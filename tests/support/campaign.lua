@@ -46,8 +46,9 @@ end
 
 -- A story battle, which ends without a result screen.
 function campaign.watchStory()
+    local next = { "m_pNextDialogButton", within = "Battle" }
     waitUntil(function()
-        if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
+        if shows(next) then tap(next) end
         return not shows("Battle")
     end, 120)
 end

@@ -6,7 +6,6 @@
 #include "model/settlement/SettlementInfo.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/pve/ExploreEffects.h"
-#include "scenes/game/pve/LineUpHeads.h"
 #include "scenes/game/pve/PveHeroNodes.h"
 #include "scenes/game/pve/PveHeroReward.h"
 
@@ -20,7 +19,7 @@ bool SettlementViewHeroPve::init(SettlementDelegate* delegate, SettlementInfo* i
     if (!stage) logWarning("a result came for the unknown hero stage {}", m_info->mapId);
     m_pMapName->setString(stage ? stage->name : "");
     m_MapBackDesc->setString(stage ? stage->desc : "");
-    m_pHeads->showGains(*m_info);
+    showLineUpGains(m_heads, *m_info);
 
     m_pWin->setVisible(m_info->win);
     m_pLose->setVisible(!m_info->win);
@@ -37,7 +36,7 @@ bool SettlementViewHeroPve::init(SettlementDelegate* delegate, SettlementInfo* i
 }
 
 void SettlementViewHeroPve::bind(LayoutBinder& layout) {
-    layout.member("m_pHeads", m_pHeads);
+    bindLineUpHeads(layout, m_heads);
     layout.member("m_pReplay", m_pReplay);
     layout.member("m_pQuit", m_pQuit);
     layout.member("m_pWin", m_pWin);

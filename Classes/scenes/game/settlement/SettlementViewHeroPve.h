@@ -1,10 +1,10 @@
 #pragma once
 
+#include "scenes/game/settlement/LineUpGains.h"
 #include "scenes/game/settlement/SettlementView.h"
 
 class DButton;
 class DEffectNode;
-class LineUpHeads;
 class PveHeroCondition;
 namespace settlement {
 struct SettlementInfoHeroPve;
@@ -23,7 +23,7 @@ private:
     void showResultEnd(DEffectNode* = nullptr);
 
     RefPtr<settlement::SettlementInfoHeroPve> m_info;
-    RefPtr<LineUpHeads> m_pHeads;
+    LineUpHeads m_heads;
     RefPtr<DButton> m_pReplay, m_pQuit;
     RefPtr<engine::Node> m_pWin, m_pLose, m_pEffectNode, m_pWarriors, m_pMapEffectNode, m_pReach, m_pUnReach;
     RefPtr<engine::Label> m_pGold, m_pExp, m_pMapName, m_MapBackDesc;
