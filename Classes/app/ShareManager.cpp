@@ -50,7 +50,6 @@ ShareManager::~ShareManager() {
 }
 
 void ShareManager::share(const std::string& text, const std::string& /*url*/) {
-    // TODO(ShareAward): game()->openPopup(ShareAward::create(text, url, m_records));
     game()->openPopup(NotAvailable::popup("ShareAward", text));
 }
 
