@@ -1,0 +1,86 @@
+-- Random taps, drags and back keys over whatever screens the buttons lead to, from a fixed seed.
+local monkey = {}
+
+local HOME = "HomeView"
+local faults = { every = 0 }
+-- Home holds about as many objects each time; caches that come and go differ by a few.
+local SPARE_OBJECTS = 100
+
+-- Logs in with every reply intact, then lets the faults go on.
+local function logIn()
+    server.control("chaos", { every = 0 })
+    login()
+    server.control("chaos", faults)
+end
+
+local function buttonNames()
+    local names = {}
+    for _, button in ipairs(buttons()) do names[#names + 1] = button.name end
+    return table.concat(names, "\n")
+end
+
+-- Back keys until the home screen shows and a further one closes nothing: no screen may keep the player.
+function monkey.goHome()
+    local before
+    for _ = 1, 15 do
+        if screen() == "Login" or screen() == "Splash" then logIn() end
+        if screen() == HOME then
+            local now = buttonNames()
+            if now == before then return end
+            before = now
+        end
+        back()
+        wait(0.3)
+    end
+    error(("the back key does not lead home from %s:\n%s"):format(screen(), tree()), 0)
+end
+
+local function tapSomething()
+    local list = buttons()
+    if #list == 0 or math.random() < 0.15 then return tap(math.random(0, 640), math.random(0, 960)) end
+    local button = list[math.random(#list)]
+    tap(button.x, button.y)
+end
+
+local function dragSomewhere()
+    local x, y = math.random(40, 600), math.random(80, 880)
+    local dx, dy = 0, 0
+    if math.random() < 0.5 then dx = math.random(-400, 400) else dy = math.random(-500, 500) end
+    drag(x, y, math.max(0, math.min(640, x + dx)), math.max(0, math.min(960, y + dy)))
+end
+
+-- One random input; a text dialog that it opened gets a name.
+local function act()
+    local roll = math.random()
+    if roll < 0.75 then
+        tapSomething()
+    elseif roll < 0.9 then
+        dragSomewhere()
+    else
+        back()
+    end
+    if pcall(enter, "Monkey") then wait(0.2) end
+    if screen() == "Login" then logIn() end
+end
+
+-- `inputs` random inputs from `seed`, going home every `every` of them, with one reply in `faultEvery` dropped or
+-- mangled unless it is 0. The game objects must come back to about their number at the start each time.
+function monkey.run(seed, inputs, every, faultEvery)
+    math.randomseed(seed)
+    faults = { every = faultEvery, seed = seed }
+    logIn()
+    monkey.goHome()
+    local start = stats().objects
+    for done = 1, inputs do
+        act()
+        if done % every == 0 then
+            monkey.goHome()
+            local objects = stats().objects
+            if objects > start + SPARE_OBJECTS then
+                error(("%d game objects after %d inputs, %d at the start"):format(objects, done, start), 0)
+            end
+        end
+    end
+end
+
+return monkey
