@@ -1,6 +1,6 @@
-# The random player: five runs of a thousand inputs from their own seeds, then the same with one reply in five
-# dropped or mangled. Separate runs share the work among the cores.
-foreach(seed RANGE 1 5)
+# The random player: eight runs of 625 inputs from their own seeds, then the same with one reply in five dropped or
+# mangled. Separate runs share the work among the cores.
+foreach(seed RANGE 1 8)
     foreach(faults 0 5)
         if(faults)
             set(name robustness.monkey_faults_${seed})

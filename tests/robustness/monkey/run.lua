@@ -2,4 +2,4 @@
 -- five is dropped or mangled. The seed and the fault rate come from the environment.
 local seed = tonumber(os.getenv("TARV_MONKEY_SEED") or "1")
 local faultEvery = tonumber(os.getenv("TARV_MONKEY_FAULTS") or "0")
-require("monkey").run(seed, 1000, 250, faultEvery)
+require("monkey").run(seed, 625, 125, faultEvery)
