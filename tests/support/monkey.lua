@@ -35,11 +35,22 @@ function monkey.goHome()
     error(("the back key does not lead home from %s:\n%s"):format(screen(), tree()), 0)
 end
 
+-- How often each button was tapped: the less, the likelier it is next, so that the player goes ever deeper.
+local tapped = {}
+
 local function tapSomething()
     local list = buttons()
     if #list == 0 or math.random() < 0.15 then return tap(math.random(0, 640), math.random(0, 960)) end
-    local button = list[math.random(#list)]
-    tap(button.x, button.y)
+    local total = 0
+    for _, button in ipairs(list) do total = total + 1 / (1 + (tapped[button.name] or 0)) end
+    local pick = math.random() * total
+    for _, button in ipairs(list) do
+        pick = pick - 1 / (1 + (tapped[button.name] or 0))
+        if pick <= 0 or button == list[#list] then
+            tapped[button.name] = (tapped[button.name] or 0) + 1
+            return tap(button.x, button.y)
+        end
+    end
 end
 
 local function dragSomewhere()
@@ -49,8 +60,12 @@ local function dragSomewhere()
     drag(x, y, math.max(0, math.min(640, x + dx)), math.max(0, math.min(960, y + dy)))
 end
 
+-- How often each screen was on show before an input.
+local seen = {}
+
 -- One random input; a text dialog that it opened gets a name.
 local function act()
+    seen[screen()] = (seen[screen()] or 0) + 1
     local roll = math.random()
     if roll < 0.75 then
         tapSomething()
@@ -81,6 +96,10 @@ function monkey.run(seed, inputs, every, faultEvery)
             end
         end
     end
+    local lines = {}
+    for name, times in pairs(seen) do lines[#lines + 1] = ("%s %d"):format(name, times) end
+    table.sort(lines)
+    print("screens: " .. table.concat(lines, ", "))
 end
 
 return monkey
