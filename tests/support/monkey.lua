@@ -2,15 +2,23 @@
 local monkey = {}
 
 local HOME = "HomeView"
-local faults = { every = 0 }
 -- Home holds about as many objects each time; caches that come and go differ by a few.
 local SPARE_OBJECTS = 100
 
--- Logs in with every reply intact, then lets the faults go on.
+-- Logs in, through faults too: a message that a damaged reply brought up is answered, and the login tried again.
 local function logIn()
-    server.control("chaos", { every = 0 })
-    login()
-    server.control("chaos", faults)
+    for _ = 1, 30 do
+        if screen() ~= "Login" and screen() ~= "Splash" then return end
+        if pcall(login) then return end
+        for _, button in ipairs(buttons()) do
+            if button.name:find("DMessageBox") then
+                tap(button.x, button.y)
+                break
+            end
+        end
+        wait(0.5)
+    end
+    error("no login in thirty tries:\n" .. tree(), 0)
 end
 
 local function buttonNames()
@@ -82,7 +90,7 @@ end
 -- mangled unless it is 0. The game objects must come back to about their number at the start each time.
 function monkey.run(seed, inputs, every, faultEvery)
     math.randomseed(seed)
-    faults = { every = faultEvery, seed = seed }
+    server.control("chaos", { every = faultEvery, seed = seed })
     logIn()
     monkey.goHome()
     local start = stats().objects
@@ -93,6 +101,12 @@ function monkey.run(seed, inputs, every, faultEvery)
             local objects = stats().objects
             if objects > start + SPARE_OBJECTS then
                 error(("%d game objects after %d inputs, %d at the start"):format(objects, done, start), 0)
+            end
+            -- The replies of the login meet the faults too.
+            if faultEvery > 0 then
+                post("logout Succeed")
+                logIn()
+                monkey.goHome()
             end
         end
     end
