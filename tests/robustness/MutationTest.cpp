@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kMutations = 300;
+constexpr int kMutations = 1000;
 
 // Damages bytes as a bad disk or transfer would: flipped bits, changed bytes, runs cut out or repeated, an early end,
 // and numbers made extreme.
