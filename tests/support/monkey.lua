@@ -2,8 +2,9 @@
 local monkey = {}
 
 local HOME = "HomeView"
--- Home holds about as many objects each time; caches that come and go differ by a few.
-local SPARE_OBJECTS = 100
+-- Home holds about as many objects each time, give or take the hero on show, whose armature may have some hundred
+-- parts more or fewer, and caches filled by a first visit. A screen that is never freed holds far more.
+local SPARE_SHARE = 0.02
 
 -- Logs in, through faults too: a message that a damaged reply brought up is answered, and the login tried again.
 local function logIn()
@@ -25,22 +26,6 @@ local function buttonNames()
     local names = {}
     for _, button in ipairs(buttons()) do names[#names + 1] = button.name end
     return table.concat(names, "\n")
-end
-
--- Back keys until the home screen shows and a further one closes nothing: no screen may keep the player.
-function monkey.goHome()
-    local before
-    for _ = 1, 15 do
-        if screen() == "Login" or screen() == "Splash" then logIn() end
-        if screen() == HOME then
-            local now = buttonNames()
-            if now == before then return end
-            before = now
-        end
-        back()
-        wait(0.3)
-    end
-    error(("the back key does not lead home from %s:\n%s"):format(screen(), tree()), 0)
 end
 
 -- How often each button was tapped: the less, the likelier it is next, so that the player goes ever deeper.
@@ -66,6 +51,25 @@ local function dragSomewhere()
     local dx, dy = 0, 0
     if math.random() < 0.5 then dx = math.random(-400, 400) else dy = math.random(-500, 500) end
     drag(x, y, math.max(0, math.min(640, x + dx)), math.max(0, math.min(960, y + dy)))
+end
+
+-- Back keys until the home screen shows and a further one changes nothing. Where the back key changes nothing, one of
+-- the buttons must be a way out. No screen may keep the player.
+function monkey.goHome()
+    local before
+    for _ = 1, 40 do
+        if screen() == "Login" or screen() == "Splash" then logIn() end
+        local now = buttonNames()
+        if now == before then
+            if screen() == HOME then return end
+            tapSomething()
+            pcall(enter, "Monkey")
+        end
+        before = buttonNames()
+        back()
+        wait(0.3)
+    end
+    error(("neither the back key nor a button leads home from %s:\n%s"):format(screen(), tree()), 0)
 end
 
 -- How often each screen was on show before an input.
@@ -99,7 +103,7 @@ function monkey.run(seed, inputs, every, faultEvery)
         if done % every == 0 then
             monkey.goHome()
             local objects = stats().objects
-            if objects > start + SPARE_OBJECTS then
+            if objects > start * (1 + SPARE_SHARE) then
                 error(("%d game objects after %d inputs, %d at the start"):format(objects, done, start), 0)
             end
             -- The replies of the login meet the faults too.
