@@ -13,15 +13,18 @@ namespace test {
 // Monday 2 March 2026, 12:00 UTC.
 inline constexpr std::int64_t kStartTime = 1772452800;
 
-// Collects the errors logged during its life. The test fails if there are none.
+// Collects the errors logged during its life. The test fails if there are none, unless they are not required.
 class LoggedErrors {
 public:
-    LoggedErrors();
+    explicit LoggedErrors(bool required = true);
     ~LoggedErrors();
 
     // One to a line.
     std::string text() const;
     bool mention(const std::string& words) const { return text().find(words) != std::string::npos; }
+
+private:
+    bool m_required;
 };
 
 // Runs the main scheduler at 60 frames a second, without drawing, waiting for background work before each frame.

@@ -51,10 +51,12 @@ class FreshStart : public testing::EmptyTestEventListener {
 
 }  // namespace
 
-LoggedErrors::LoggedErrors() { expectedErrors.emplace(); }
+LoggedErrors::LoggedErrors(bool required) : m_required(required) { expectedErrors.emplace(); }
 
 LoggedErrors::~LoggedErrors() {
-    EXPECT_NE(text(), "") << "an error should have been logged";
+    if (m_required) {
+        EXPECT_NE(text(), "") << "an error should have been logged";
+    }
     expectedErrors.reset();
 }
 

@@ -124,6 +124,21 @@ int enabled(Scenario& scenario, lua_State* state) {
     return pushJson(state, !isDisabled(button));
 }
 
+// The buttons that a touch would reach now, each as {x=, y=, name=} at its centre.
+int buttons(Scenario&, lua_State* state) {
+    Json::Value list(Json::arrayValue);
+    for (Node* node : nodesOnStage()) {
+        std::optional<engine::Rect> area = isButton(node) ? visibleArea(node) : std::nullopt;
+        if (!area || isDisabled(node) || coverOf(node)) continue;
+        Json::Value button;
+        button["x"] = area->center().x;
+        button["y"] = area->center().y;
+        button["name"] = describe(node);
+        list.append(button);
+    }
+    return pushJson(state, list);
+}
+
 int tree(Scenario&, lua_State* state) { return pushJson(state, dumpTree(lua_toboolean(state, 1))); }
 
 int shot(Scenario&, lua_State* state) {
@@ -203,6 +218,7 @@ constexpr Function kFunctions[] = {
     {"text", text},
     {"center", center},
     {"enabled", enabled},
+    {"buttons", buttons},
     {"tree", tree},
     {"shot", shot},
     {"stats", stats},

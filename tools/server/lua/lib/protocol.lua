@@ -1,4 +1,5 @@
 -- Routes requests to services, pages and controls, and frames the replies.
+local chaos = require("lib.chaos")
 local protocol = {}
 
 -- Their replies begin with a battle record's length, even when they are errors.
@@ -148,7 +149,8 @@ function protocol.answer(request)
         return replacement
     end
     local response, code = transact(name, work)
-    return response or framed(name, protocol.envelope(nil, code))
+    response = response or framed(name, protocol.envelope(nil, code))
+    return request.path:find("/interface%.php$") and chaos.spoil(response) or response
 end
 
 return protocol

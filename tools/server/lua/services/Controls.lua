@@ -21,6 +21,9 @@ function controls.next(args)
     table.insert(protocol.replacements[name], { body = body, status = args.status and uint(args.status, 200, 599), drop = args.drop })
 end
 
+-- From now on one game reply in `every` is dropped or mangled, as drawn from `seed`; `every` 0 ends it.
+controls.chaos = require("lib.chaos").set
+
 function controls.advance(args)
     clock.advance(need(type(args.seconds) == "number" and args.seconds))
     return { ts = clock.now() }
