@@ -2,6 +2,8 @@
 
 #include <json/json.h>
 
+#include <GLES2/gl2.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -75,6 +77,8 @@ void Session::runFrames(long count) {
         engine::Clock::advance(kFrameSeconds);
         if (++m_frames % framesIn(1) == 0 && m_server->isOwn()) m_server->control("tick", Json::objectValue);
         host::native::frame(kFrameSeconds);
+        // As a window's swap would, so that the GL frees what the frame used.
+        if (engine::Director::shared()->isRasterising()) glFinish();
     }
 }
 

@@ -18,7 +18,7 @@ class GlWindow;
 namespace drive {
 
 // The real game without a window, on simulated time. A process can have one, once, since the game is made of
-// singletons. Frames visit every node but paint nothing.
+// singletons. Frames visit every node but paint nothing, unless the director is set to rasterise.
 class Session {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
