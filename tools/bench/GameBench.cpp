@@ -84,11 +84,9 @@ BENCHMARK(OpenScreen)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Frames of the home screen with nothing to do: the game-side time of one, and its draw calls.
-void HomeAtRest(benchmark::State& state) {
-    bench::scenario();
-    open(kNavHome);
-    session().run(2);
+// Runs a frame in each iteration, timed game side. Reports the time of a frame at the 99th percentile and the most draw
+// calls of a frame.
+void measureFrames(benchmark::State& state) {
     std::vector<double> frames;
     unsigned drawCalls = 0;
     for (auto _ : state) {
@@ -101,6 +99,14 @@ void HomeAtRest(benchmark::State& state) {
     std::ranges::sort(frames);
     state.counters["p99FrameMs"] = frames[frames.size() * 99 / 100];
     state.counters["maxDrawCalls"] = drawCalls;
+}
+
+// Frames of the home screen with nothing to do.
+void HomeAtRest(benchmark::State& state) {
+    bench::scenario();
+    open(kNavHome);
+    session().run(2);
+    measureFrames(state);
 }
 BENCHMARK(HomeAtRest)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -142,7 +148,7 @@ void ChapterPeakMemory(benchmark::State& state) {
 BENCHMARK(ChapterPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The frames of a replay with both sides full: nine heroes and a gundam against nine monsters, as the local server
-// fights them. Reports the game-side time of a frame at the 99th percentile and the most draw calls of a frame.
+// fights them.
 void FullBattleFrame(benchmark::State& state) {
     const bool started = bench::play(state, R"(
         local battle = require("battle")
@@ -154,19 +160,9 @@ void FullBattleFrame(benchmark::State& state) {
         waitFor("skipBattle", 30)
     )");
     if (!started) return;
-    std::vector<double> frames;
-    unsigned drawCalls = 0;
-    for (auto _ : state) {
-        session().runFrames(1);
-        engine::Director::Stats frame = engine::Director::shared()->getStats();
-        frames.push_back(frame.frameMs);
-        drawCalls = std::max(drawCalls, frame.drawCalls);
-    }
-    std::ranges::sort(frames);
-    state.counters["p99FrameMs"] = frames[frames.size() * 99 / 100];
-    state.counters["maxDrawCalls"] = drawCalls;
+    measureFrames(state);
     bench::play(state, R"(assert(screen() == "Battle", "the battle lasted the whole run"))");
 }
-BENCHMARK(FullBattleFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullBattleFrame)->Iterations(1200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
