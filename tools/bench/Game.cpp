@@ -64,6 +64,8 @@ double gameSideMs(const std::function<void()>& work) {
     return millisecondsSince(start) - (session().waitedSeconds() - waited) * 1000;
 }
 
+bool start(benchmark::State& state) { return play(state, ""); }
+
 bool play(benchmark::State& state, const std::string& code) {
     try {
         scenario().play(code);

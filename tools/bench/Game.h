@@ -23,7 +23,10 @@ const FirstRun& firstRun();
 // The real milliseconds that `work` takes, less what its frames waited for transfers and other work.
 double gameSideMs(const std::function<void()>& work);
 
-// Plays Lua in the game; on a failure skips the benchmark with its message and returns false.
+// Both skip the benchmark with the failure's message, and return false, when the game cannot be launched or the Lua
+// fails.
+bool start(benchmark::State& state);
+// Plays Lua in the game.
 bool play(benchmark::State& state, const std::string& code);
 
 }  // namespace bench

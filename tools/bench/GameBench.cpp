@@ -33,10 +33,14 @@ void reportOnce(benchmark::State& state, double milliseconds) {
     for (auto _ : state) state.SetIterationTime(milliseconds / 1000);
 }
 
-void Launch(benchmark::State& state) { reportOnce(state, bench::firstRun().launchMs); }
+void Launch(benchmark::State& state) {
+    if (bench::start(state)) reportOnce(state, bench::firstRun().launchMs);
+}
 BENCHMARK(Launch)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void LoginToHome(benchmark::State& state) { reportOnce(state, bench::firstRun().loginMs); }
+void LoginToHome(benchmark::State& state) {
+    if (bench::start(state)) reportOnce(state, bench::firstRun().loginMs);
+}
 BENCHMARK(LoginToHome)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The game-side time of the first opening of each screen in this process.
@@ -58,7 +62,7 @@ double open(NavigationType type) {
 void OpenScreen(benchmark::State& state) {
     const auto type = NavigationType(state.range(0));
     const NavigationType away = type == kNavHome ? kNavPve : kNavHome;
-    bench::scenario();
+    if (!bench::start(state)) return;
     open(away);
     const std::string awayName = drive::screenName();
     open(type);
@@ -103,7 +107,7 @@ void measureFrames(benchmark::State& state) {
 
 // Frames of the home screen with nothing to do.
 void HomeAtRest(benchmark::State& state) {
-    bench::scenario();
+    if (!bench::start(state)) return;
     open(kNavHome);
     session().run(2);
     measureFrames(state);
@@ -122,7 +126,7 @@ double peakMegabytes() {
 // A new player plays the first chapter of the campaign by taps, every frame rasterised by the GL in use, and the
 // peak resident size of the process over it is `peakMB`.
 void ChapterPeakMemory(benchmark::State& state) {
-    bench::scenario();
+    if (!bench::start(state)) return;
     for (auto _ : state) {
         std::ofstream("/proc/self/clear_refs") << "5";
         engine::Director::shared()->setRasterising(true);
@@ -133,12 +137,14 @@ void ChapterPeakMemory(benchmark::State& state) {
             tap("onExplore")
             campaign.explore()
             campaign.playChapter(40)
+            if shows("Battle") then campaign.watchStory() end
             while shows("playNextDialog") do tap("playNextDialog") end
-            assert(shows("ChapterView"), "the chapter ends on the chapter list")
+            campaign.closePopups()
+            equal(server.control("player").user.mid, 106)
         )");
         engine::Director::shared()->setRasterising(false);
         state.counters["peakMB"] = peakMegabytes();
-        if (!played) return;
+        if (!played) break;
     }
     bench::play(state, R"(
         post("logout Succeed")
