@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/ResourceManager.h"
 #include "components/Swipe.h"
 #include "engine/render/TextureCache.h"
 
@@ -19,7 +20,7 @@ void DTableView::updateCellAtIndex(unsigned index) {
     TableView::updateCellAtIndex(index);
     if (++m_nRefreshCount <= m_nCollectGarbage) return;
     m_nRefreshCount = 0;
-    engine::TextureCache::shared()->removeUnusedTextures();
+    if (ResourceManager::isOverTextureBudget()) engine::TextureCache::shared()->removeUnusedTextures();
 }
 
 void DTableView::updateContentOffset() { setContentOffset(restingOffset(getContentOffset())); }

@@ -5,8 +5,8 @@
 #include "engine/widget/TableView.h"
 #include "utils/Core.h"
 
-// The table of every list in the game. Its touches come through DTouchDelegate, a reload keeps its offset, and it frees
-// idle textures as cells go by. Most screens want ListView.
+// The table of every list in the game. Its touches come through DTouchDelegate, a reload keeps its offset, and as cells
+// go by it frees idle textures once they pass the budget of the cache. Most screens want ListView.
 class DTableView : public engine::TableView {
 public:
     static DTableView* create(engine::TableViewDataSource* source, engine::Size viewSize, Node* container = nullptr) {
@@ -20,7 +20,7 @@ public:
     // After the height of that cell has changed: the top of a vertical list stays put, unless the cell would be cut.
     void updateCellPositions(engine::TableViewCell* cell);
     void releaseCellsFreed() { dropRecycledCells(); }
-    // Idle textures are freed whenever more than that many cells have been refreshed.
+    // Idle textures over the budget are freed whenever more than that many cells have been refreshed.
     void SetCollectgarbage(std::uint16_t refreshes);
 
     void registerWithTouchDispatcher() override {}

@@ -82,6 +82,15 @@ void ResourceManager::clearCache() const {
     engine::logInfo("after clearing: {}", textures()->summary());
 }
 
+void ResourceManager::trimCache() const {
+    if (isOverTextureBudget()) clearCache();
+}
+
+bool ResourceManager::isOverTextureBudget() {
+    constexpr std::size_t kTextureBudget = 64 << 20;
+    return engine::Texture::totalBytes() > kTextureBudget;
+}
+
 Sprite* ResourceManager::picture(Kind kind, unsigned id, const Cut& cut) const {
     std::string file = path(kind, id);
     Sprite* sprite = cut.mask ? DMaskedSprite::create(file, formatText(m_config[kMask], cut.mask, cut.maskNumber))

@@ -34,6 +34,9 @@ public:
     void removeAnimationCache() const;
     // Frees the armature data and every texture that is not in use.
     void clearCache() const;
+    // The same once the textures pass a budget; below it, a screen that comes back finds what it loaded.
+    void trimCache() const;
+    static bool isOverTextureBudget();
 
     // An id without a record shows the default picture.
     Sprite* getItemIcon(unsigned id) const { return item(id, kWhole); }

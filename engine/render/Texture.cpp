@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
 #include <cstring>
 
 #include "engine/render/Image.h"
@@ -27,13 +28,36 @@ Storage storageOf(PixelFormat format) {
     }
 }
 
-// Ordered dithering keeps gradients from banding in the 16-bit formats.
-std::uint16_t pack16(Color4B pixel, PixelFormat format, int x, int y) {
-    static constexpr int kPattern[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    int threshold = kPattern[y & 3][x & 3] * 16 + 8;
-    auto cut = [threshold](int channel, int bits) { return (channel * ((1 << bits) - 1) + threshold) / 255; };
-    if (format == PixelFormat::kRGB565) return cut(pixel.r, 5) << 11 | cut(pixel.g, 6) << 5 | cut(pixel.b, 5);
-    return cut(pixel.r, 4) << 12 | cut(pixel.g, 4) << 8 | cut(pixel.b, 4) << 4 | cut(pixel.a, 4);
+// Ordered dithering keeps gradients from banding in the 16-bit formats: each pixel's channels are cut under one of
+// 16 thresholds, by its place in a 4 by 4 pattern.
+constexpr int kPattern[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+using CutTable = std::array<std::array<std::uint8_t, 256>, 16>;
+
+// Each channel value cut to that many bits, under each threshold.
+template <int kBits>
+const CutTable& cuts() {
+    static const CutTable table = [] {
+        CutTable made{};
+        for (int level = 0; level < 16; ++level) {
+            for (int channel = 0; channel < 256; ++channel) {
+                made[level][channel] = std::uint8_t((channel * ((1 << kBits) - 1) + level * 16 + 8) / 255);
+            }
+        }
+        return made;
+    }();
+    return table;
+}
+
+template <class Pack>
+void pack16(const Image& image, std::uint8_t* out, Pack pack) {
+    for (int y = 0; y < image.height; ++y) {
+        const int* levels = kPattern[y & 3];
+        const Color4B* row = image.pixels.data() + std::size_t(y) * image.width;
+        for (int x = 0; x < image.width; ++x, out += sizeof(std::uint16_t)) {
+            const std::uint16_t packed = pack(row[x], levels[x & 3]);
+            std::memcpy(out, &packed, sizeof packed);
+        }
+    }
 }
 
 std::vector<std::uint8_t> convert(const Image& image, PixelFormat format) {
@@ -44,17 +68,23 @@ std::vector<std::uint8_t> convert(const Image& image, PixelFormat format) {
     }
     std::vector<std::uint8_t> bytes(image.pixels.size() * size);
     std::uint8_t* out = bytes.data();
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x, out += size) {
-            Color4B pixel = image.at(x, y);
+    if (format == PixelFormat::kRGB565) {
+        pack16(image, out, [&five = cuts<5>(), &six = cuts<6>()](Color4B pixel, int level) {
+            return std::uint16_t(five[level][pixel.r] << 11 | six[level][pixel.g] << 5 | five[level][pixel.b]);
+        });
+    } else if (format == PixelFormat::kRGBA4444) {
+        pack16(image, out, [&four = cuts<4>()](Color4B pixel, int level) {
+            return std::uint16_t(four[level][pixel.r] << 12 | four[level][pixel.g] << 8 | four[level][pixel.b] << 4 |
+                                 four[level][pixel.a]);
+        });
+    } else {
+        for (Color4B pixel : image.pixels) {
             if (format == PixelFormat::kA8) {
                 *out = pixel.a;
-            } else if (format == PixelFormat::kRGB888) {
-                std::memcpy(out, &pixel, 3);
             } else {
-                std::uint16_t packed = pack16(pixel, format, x, y);
-                std::memcpy(out, &packed, sizeof packed);
+                std::memcpy(out, &pixel, 3);
             }
+            out += size;
         }
     }
     return bytes;

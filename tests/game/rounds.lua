@@ -1,5 +1,6 @@
 -- Screens and popups that come and go leave nothing behind. Each round ends away from the home screen, whose
--- weather and hero bubbles are chosen at random.
+-- weather and hero bubbles are chosen at random; the first rounds fill the caches with the pictures and armatures of
+-- those that come up.
 login()
 
 local function round()
@@ -17,7 +18,7 @@ local function round()
     equal(screen(), "NotAvailableView")
 end
 
-round()
+for _ = 1, 10 do round() end
 local first = stats().objects
-for _ = 2, 200 do round() end
+for _ = 11, 200 do round() end
 equal(stats().objects, first)

@@ -122,4 +122,19 @@ TEST_F(Resources, ClearingTheCacheKeepsWhatIsOnStage) {
     EXPECT_NE(stage.pixel(440, 290), engine::kBlack);
 }
 
+TEST_F(Resources, TrimmingKeepsIdleTexturesUntilTheyPassTheBudget) {
+    auto addIdle = [](const std::string& key, int side) {
+        engine::AutoreleasePool pool;
+        engine::TextureCache::shared()->addImage(engine::Image(side, side, {}), key);
+    };
+    addIdle("idle", 2);
+    resources()->trimCache();
+    EXPECT_NE(engine::TextureCache::shared()->textureForKey("idle"), nullptr);
+
+    addIdle("large", 4200);
+    resources()->trimCache();
+    EXPECT_EQ(engine::TextureCache::shared()->textureForKey("idle"), nullptr);
+    EXPECT_EQ(engine::TextureCache::shared()->textureForKey("large"), nullptr);
+}
+
 }  // namespace

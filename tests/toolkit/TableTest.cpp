@@ -60,17 +60,26 @@ TEST_F(Tables, AGrowingRowIsScrolledJustIntoView) {
     EXPECT_EQ(table->cellAtIndex(2)->convertToWorldSpace({}).y, 250);
 }
 
-TEST_F(Tables, EveryEleventhRefreshFreesIdleTextures) {
+TEST_F(Tables, EveryEleventhRefreshFreesIdleTexturesOverTheBudget) {
     DTableView* table = show(1);
     table->SetCollectgarbage(10);
-    {
+    auto addIdle = [](const std::string& key, int side) {
         AutoreleasePool pool;
-        TextureCache::shared()->addImage(Image(2, 2, {}), "idle");
-    }
-    for (int refresh = 1; refresh <= 11; ++refresh) {
+        TextureCache::shared()->addImage(Image(side, side, {}), key);
+    };
+    auto refreshTwice = [table] {
         table->updateCellAtIndex(0);
         table->updateCellAtIndex(1);
+    };
+    addIdle("idle", 2);
+    for (int refresh = 1; refresh <= 11; ++refresh) refreshTwice();
+    EXPECT_NE(TextureCache::shared()->textureForKey("idle"), nullptr);
+
+    addIdle("large", 4200);  // past the budget on its own
+    for (int refresh = 1; refresh <= 11; ++refresh) {
+        refreshTwice();
         EXPECT_EQ(TextureCache::shared()->textureForKey("idle") == nullptr, refresh == 11);
+        EXPECT_EQ(TextureCache::shared()->textureForKey("large") == nullptr, refresh == 11);
     }
 }
 

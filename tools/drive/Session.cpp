@@ -2,6 +2,8 @@
 
 #include <json/json.h>
 
+#include <GLES2/gl2.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -39,6 +41,7 @@ Session::Session(host::LaunchOptions options) {
     m_outerSink = engine::setLogSink(std::bind_front(&Session::onLog, this));
     m_device = std::make_unique<HeadlessDevice>();
     engine::Director::shared()->setRasterising(false);
+    m_launchTime = std::chrono::steady_clock::now();
     host::native::init(options.width, options.height);
     runFrames();
 }
@@ -68,10 +71,14 @@ std::vector<std::string> Session::takeErrors() {
 
 void Session::runFrames(long count) {
     for (; count > 0; --count) {
+        auto waitStart = std::chrono::steady_clock::now();
         if (!engine::BackgroundWork::waitUntilIdle(kLongestWork)) fail("A transfer or other work does not end");
+        m_waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - waitStart).count();
         engine::Clock::advance(kFrameSeconds);
         if (++m_frames % framesIn(1) == 0 && m_server->isOwn()) m_server->control("tick", Json::objectValue);
         host::native::frame(kFrameSeconds);
+        // As a window's swap would, so that the GL frees what the frame used.
+        if (engine::Director::shared()->isRasterising()) glFinish();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -17,7 +18,7 @@ class GlWindow;
 namespace drive {
 
 // The real game without a window, on simulated time. A process can have one, once, since the game is made of
-// singletons. Frames visit every node but paint nothing.
+// singletons. Frames visit every node but paint nothing, unless the director is set to rasterise.
 class Session {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
@@ -41,6 +42,11 @@ public:
     // The errors that the game has logged since the last call.
     std::vector<std::string> takeErrors();
 
+    // When the game was started, its GL context made.
+    std::chrono::steady_clock::time_point launchTime() const { return m_launchTime; }
+    // The real seconds that frames have spent waiting for transfers and other work so far.
+    double waitedSeconds() const { return m_waitedSeconds; }
+
     HeadlessDevice& device() { return *m_device; }
     host::LocalServer& server() { return *m_server; }
 
@@ -52,6 +58,8 @@ private:
     std::unique_ptr<engine::GlWindow> m_window;
     std::unique_ptr<HeadlessDevice> m_device;
     long m_frames = 0;
+    std::chrono::steady_clock::time_point m_launchTime;
+    double m_waitedSeconds = 0;
     engine::LogSink m_outerSink;
     std::mutex m_errorsMutex;
     std::vector<std::string> m_errors;

@@ -207,7 +207,7 @@ void Game::playEffect(DEffectNode* effect, bool force) { m_effectLayer->addNode(
 
 void Game::setTouchEnable(bool enable) { m_touchLayer->setVisible(!enable); }
 
-void Game::clearCache(float) { resources()->clearCache(); }
+void Game::clearCache(float) { resources()->trimCache(); }
 
 void Game::checkLoginReward() {
     if (!m_activityPopupLayer->isVisible() || models()->getLoginRewardModel()->isSynced()) return;

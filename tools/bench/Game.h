@@ -1,0 +1,32 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+#include "tools/drive/Scenario.h"
+
+// The one game of the process, which the benchmarks that play it share, since a process can launch it only once.
+namespace bench {
+
+// Its first use launches the game, skips the splash by taps and logs in as a well-equipped player, timing both.
+drive::Scenario& scenario();
+
+struct FirstRun {
+    double launchMs = 0;  // from the start of the game to the login scene on show
+    double loginMs = 0;   // from the login reply to the home screen drawn
+};
+// Both without the time spent waiting for transfers.
+const FirstRun& firstRun();
+
+// The real milliseconds that `work` takes, less what its frames waited for transfers and other work.
+double gameSideMs(const std::function<void()>& work);
+
+// Both skip the benchmark with the failure's message, and return false, when the game cannot be launched or the Lua
+// fails.
+bool start(benchmark::State& state);
+// Plays Lua in the game.
+bool play(benchmark::State& state, const std::string& code);
+
+}  // namespace bench

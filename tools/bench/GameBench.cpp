@@ -1,0 +1,174 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/BackgroundWork.h"
+#include "engine/scene/Director.h"
+#include "model/navigation/NavigationType.h"
+#include "scenes/game/Game.h"
+#include "tools/bench/Game.h"
+#include "tools/drive/Inspect.h"
+
+// The game as a player meets it, in the order of a session: launch, login, screens, home, a chapter, a battle.
+namespace {
+
+using namespace navigation;
+
+constexpr NavigationType kScreens[] = {
+    kNavHome,      kNavFormation, kNavPve,     kNavExperience,  kNavWonder,          kNavMall,        kNavTeam,
+    kNavWarrior,   kNavInventory, kNavDestiny, kNavEquip,       kNavLadder,          kNavSetting,     kNavTreasure,
+    kNavLottery,   kNavMatch,     kNavTower,   kNavActiveness,  kNavChangeFormation, kNavSoul,        kNavActivity,
+    kNavMail,      kNavWish,      kNavPrize,   kNavChargePrize, kNavStrategy,        kNavSoulHunter,  kNavGuild,
+    kNavGuildBoss, kNavFriends,   kNavAlchemy, kNavKingTomb,    kNavTitle,           kNavWeeklyAward, kNavMirage,
+    kNavGundam,    kNavManor,     kNavStarsBag};
+
+drive::Session& session() { return bench::scenario().session(); }
+
+// Reports a single timing of the first run as the benchmark's time.
+void reportOnce(benchmark::State& state, double milliseconds) {
+    for (auto _ : state) state.SetIterationTime(milliseconds / 1000);
+}
+
+void Launch(benchmark::State& state) {
+    if (bench::start(state)) reportOnce(state, bench::firstRun().launchMs);
+}
+BENCHMARK(Launch)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void LoginToHome(benchmark::State& state) {
+    if (bench::start(state)) reportOnce(state, bench::firstRun().loginMs);
+}
+BENCHMARK(LoginToHome)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The game-side time of the first opening of each screen in this process.
+std::map<NavigationType, double> firstOpenings;
+
+// Navigates there and runs frames until the replies that the screen asked for are shown; gives the game-side time.
+double open(NavigationType type) {
+    const double milliseconds = bench::gameSideMs([type] {
+        game()->NavigateTo(type);
+        do session().runFrames(1);
+        while (!engine::BackgroundWork::waitUntilIdle(0));
+    });
+    firstOpenings.try_emplace(type, milliseconds);
+    return milliseconds;
+}
+
+// The first opening of the screen in this process as `firstMs`, then openings again, each from another screen. The
+// home screen's first opening is part of the login.
+void OpenScreen(benchmark::State& state) {
+    const auto type = NavigationType(state.range(0));
+    const NavigationType away = type == kNavHome ? kNavPve : kNavHome;
+    if (!bench::start(state)) return;
+    open(away);
+    const std::string awayName = drive::screenName();
+    open(type);
+    state.counters["firstMs"] = firstOpenings.at(type);
+    const std::string name = drive::screenName();
+    if (name == awayName) return state.SkipWithError(("the screen does not open; it shows " + name).c_str());
+    state.SetLabel(name);
+    double worst = 0;
+    for (auto _ : state) {
+        open(away);
+        const double milliseconds = open(type);
+        worst = std::max(worst, milliseconds);
+        state.SetIterationTime(milliseconds / 1000);
+    }
+    state.counters["worstAfterMs"] = worst;
+    open(kNavHome);
+}
+BENCHMARK(OpenScreen)
+    ->Apply([](benchmark::internal::Benchmark* benchmark) {
+        for (NavigationType type : kScreens) benchmark->Arg(type);
+    })
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Runs a frame in each iteration, timed game side. Reports the time of a frame at the 99th percentile and the most draw
+// calls of a frame.
+void measureFrames(benchmark::State& state) {
+    std::vector<double> frames;
+    unsigned drawCalls = 0;
+    for (auto _ : state) {
+        session().runFrames(1);
+        const engine::Director::Stats frame = engine::Director::shared()->getStats();
+        state.SetIterationTime(frame.frameMs / 1000);
+        frames.push_back(frame.frameMs);
+        drawCalls = std::max(drawCalls, frame.drawCalls);
+    }
+    std::ranges::sort(frames);
+    state.counters["p99FrameMs"] = frames[frames.size() * 99 / 100];
+    state.counters["maxDrawCalls"] = drawCalls;
+}
+
+// Frames of the home screen with nothing to do.
+void HomeAtRest(benchmark::State& state) {
+    if (!bench::start(state)) return;
+    open(kNavHome);
+    session().run(2);
+    measureFrames(state);
+}
+BENCHMARK(HomeAtRest)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The largest resident size of this process, in MB, since the last reset.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+// A new player plays the first chapter of the campaign by taps, every frame rasterised by the GL in use, and the
+// peak resident size of the process over it is `peakMB`.
+void ChapterPeakMemory(benchmark::State& state) {
+    if (!bench::start(state)) return;
+    for (auto _ : state) {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        engine::Director::shared()->setRasterising(true);
+        const bool played = bench::play(state, R"(
+            local campaign = require("campaign")
+            post("logout Succeed")
+            campaign.start("Reader")
+            tap("onExplore")
+            campaign.explore()
+            campaign.playChapter(40)
+            if shows("Battle") then campaign.watchStory() end
+            while shows("playNextDialog") do tap("playNextDialog") end
+            campaign.closePopups()
+            equal(server.control("player").user.mid, 106)
+        )");
+        engine::Director::shared()->setRasterising(false);
+        state.counters["peakMB"] = peakMegabytes();
+        if (!played) break;
+    }
+    bench::play(state, R"(
+        post("logout Succeed")
+        login()
+    )");
+}
+BENCHMARK(ChapterPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The frames of a replay with both sides full: nine heroes and a gundam against nine monsters, as the local server
+// fights them.
+void FullBattleFrame(benchmark::State& state) {
+    const bool started = bench::play(state, R"(
+        local battle = require("battle")
+        local monsters = {}
+        for position = 1, 9 do
+            monsters[position] = { id = 700 + position, level = 60, strength = 120, position = position }
+        end
+        battle.start({ monsters = monsters, seed = 9 })
+        waitFor("skipBattle", 30)
+    )");
+    if (!started) return;
+    measureFrames(state);
+    bench::play(state, R"(assert(screen() == "Battle", "the battle lasted the whole run"))");
+}
+BENCHMARK(FullBattleFrame)->Iterations(1200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
