@@ -97,11 +97,13 @@ function monkey.run(seed, inputs, every, faultEvery)
     server.control("chaos", { every = faultEvery, seed = seed })
     logIn()
     monkey.goHome()
+    clearCaches()
     local start = stats().objects
     for done = 1, inputs do
         act()
         if done % every == 0 then
             monkey.goHome()
+            clearCaches()
             local objects = stats().objects
             if objects > start * (1 + SPARE_SHARE) then
                 error(("%d game objects after %d inputs, %d at the start"):format(objects, done, start), 0)

@@ -1,5 +1,6 @@
 #include "tools/drive/Functions.h"
 
+#include "components/ResourceManager.h"
 #include "engine/base/Clock.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
@@ -157,6 +158,14 @@ int stats(Scenario&, lua_State* state) {
     return pushJson(state, figures);
 }
 
+// Lets go of the pictures and armatures that nothing shows, as the game does past its texture budget, so that what
+// `stats` counts next is what the screens hold.
+int clearCaches(Scenario& scenario, lua_State*) {
+    ResourceManager::sharedResourceManager()->clearCache();
+    scenario.session().runFrames(1);
+    return 0;
+}
+
 // The world outside the game
 
 int device(Scenario& scenario, lua_State* state) {
@@ -222,6 +231,7 @@ constexpr Function kFunctions[] = {
     {"tree", tree},
     {"shot", shot},
     {"stats", stats},
+    {"clearCaches", clearCaches},
     {"device", device},
     {"request", request},
     {"control", control},
