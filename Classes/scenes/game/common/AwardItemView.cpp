@@ -26,10 +26,10 @@ bool AwardItemView::init(drop::Drop* drop) {
     case drop::kDropTypeEquip: setEquipInfo(); break;
     case drop::kDropTypeSoul: setSoulInfo(); break;
     case drop::kDropTypeWarrior: setWarriorInfo(); break;
-    case drop::kDropTypeCoin:
-    case drop::kDropTypePoint:
-    case drop::kDropTypePower:
-    case drop::kDropTypeChiNum: setCurrencyInfo(); break;
+    case drop::kDropTypeCoin: setCoinInfo(); break;
+    case drop::kDropTypePoint: setPointInfo(); break;
+    case drop::kDropTypePower: setPowerInfo(); break;
+    case drop::kDropTypeChiNum: setChiNum(); break;
     case drop::kDropTypeVip: setVipInfo(); break;
     case drop::kDropTypeAvatar: setAvatarInfo(); break;
     case drop::kDropTypeAlchemy: setAlchemy(); break;
@@ -80,7 +80,7 @@ void AwardItemView::setItemInfo() {
     showCounted("rewardItem", resources()->getItemIcon(m_pDrop->getItem()->getItemId()));
 }
 
-void AwardItemView::setCurrencyInfo() {
+void AwardItemView::showCurrency() {
     const unsigned id = AwardLook::of(m_pDrop)->pictureId;
     showCounted("rewardItem", id ? resources()->getItemIcon(id) : nullptr);
 }

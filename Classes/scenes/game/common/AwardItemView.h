@@ -28,7 +28,10 @@ private:
     using Extra = std::function<void(LayoutBinder&)>;
 
     void setItemInfo();
-    void setCurrencyInfo();
+    void setCoinInfo() { showCurrency(); }
+    void setPointInfo() { showCurrency(); }
+    void setPowerInfo() { showCurrency(); }
+    void setChiNum() { showCurrency(); }
     void setVipInfo();
     void setAlchemy();
     void setStarInfo();
@@ -42,6 +45,8 @@ private:
     // Reads the kind's layout with its extra members, and fills what every kind shows.
     bool readReward(const char* layout, const Extra& extra, engine::Node* picture);
     void showCounted(const char* layout, engine::Node* picture);
+    // Coins, points, power and chi show the picture and name of their configured item.
+    void showCurrency();
     void showGrade(const AwardLook& look);
     void bindDescAndCount(LayoutBinder& layout);
     void bindPropertyLines(LayoutBinder& layout);
