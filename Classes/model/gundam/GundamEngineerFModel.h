@@ -35,6 +35,8 @@ public:
     void parseFomations(JsonView json);
     // Takes the arguments of a request that the server has confirmed.
     void joinFormation(JsonView args);
+    // The "gundamFormation" data of the same reply brings the new line-up.
+    void changeFormation(JsonView) {}
     void updateLockStatusByLv(unsigned playerLevel);
     void updateLockStatus(bool notify);
 

@@ -22,6 +22,7 @@ void otherFormation(JsonView, JsonView value) {
 void joinFormation(JsonView args, JsonView) { models()->getFormationModel()->joinFormation(args); }
 void changeFormation(JsonView args, JsonView) { models()->getFormationModel()->changeFormation(args); }
 void joinGundamFormation(JsonView args, JsonView) { models()->getGundamEFModel()->joinFormation(args); }
+void changeGundamFormation(JsonView args, JsonView) { models()->getGundamEFModel()->changeFormation(args); }
 
 const DataKeyRows kDataKeys{
     {"formations", formations},
@@ -33,6 +34,7 @@ const RequestRows kRequests{
     {"Formation_join", joinFormation},
     {"Formation_change", changeFormation},
     {"Formation_joinMaster", joinGundamFormation},
+    {"Formation_changeMaster", changeGundamFormation},
 };
 
 }  // namespace

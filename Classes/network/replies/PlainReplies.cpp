@@ -13,7 +13,6 @@ const RequestRows kRequests{
     {"Activity_rookieTChargeReward", showDrops},
 
     {"User_privileges", nothing},
-    {"Formation_changeMaster", nothing},
     {"Wish_changeWarrior", nothing},
     {"Chat_getSoundFile", nothing},
     {"Alchemy_getAlchemy", nothing},
