@@ -1,5 +1,6 @@
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
+#include "model/match/MatchRecords.h"
 #include "model/pve/PveModel.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "model/settlement/SettlementModel.h"
@@ -135,4 +136,38 @@ TEST_F(Campaign, ASettlementTakesOneWonderOrSeveral) {
     EXPECT_TRUE(wondersOf("null").empty());
     EXPECT_EQ(wondersOf(R"({"type":3,"product":{"id":12}})").front()->id, 12);
     EXPECT_EQ(wondersOf(R"([{"type":5},{"type":7,"raniId":99999}])").size(), 2u);
+}
+
+TEST_F(Campaign, ACupSettlementShowsTheWinner) {
+    SettlementModel* settlements = models()->getSettlementModel();
+    feedReply("User_get", "{'user':{'name':'Ann','lv':12}}");
+    feedReply("User_privileges",
+              "{'formations':[{'id':11,'wid':301,'pid':1,'pstatus':2}],"
+              "'warriors':[{'wid':301,'dressId':501}]}");
+    RefPtr<match::OppDesp> opponent = match::parseOppDesp(JsonDocument::parse(R"({"lid":7,"lv":30,"name":"Vex"})"));
+    RefPtr<match::MatchInfo> own = match::MatchInfo::create();
+    own->finalNum = 8;
+    own->oppDesp = opponent;
+
+    settlements->setSettlementInfoMatch(own.get());
+    settlement::SettlementInfoMatch* shown = settlements->getSettlementInfoMatch();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(std::tuple(shown->getUserName(), shown->getUserLevel(), shown->getRank(), shown->getAvatarID()),
+              std::tuple(std::string("Vex"), 30u, 4u, 7u));
+    own->win = true;
+    settlements->setSettlementInfoMatch(own.get());
+    shown = settlements->getSettlementInfoMatch();
+    EXPECT_EQ(std::tuple(shown->getUserName(), shown->getUserLevel(), shown->getWarriorID(), shown->getAvatarID()),
+              std::tuple(std::string("Ann"), 12u, 301u, 501u));
+
+    // An undecided pairing keeps the last record; a decided one shows its winner.
+    RefPtr<match::VSInfo> pairing = match::VSInfo::create();
+    pairing->finalNum = 1;
+    settlements->setSettlementInfoMatch(pairing.get());
+    EXPECT_EQ(settlements->getSettlementInfoMatch(), shown);
+    pairing->player2->oppDesp = opponent;
+    pairing->winUser = 2;
+    settlements->setSettlementInfoMatch(pairing.get());
+    EXPECT_EQ(settlements->getSettlementInfoMatch()->getUserName(), "Vex");
+    EXPECT_EQ(settlements->getSettlementInfoMatch()->getRank(), 0u);
 }

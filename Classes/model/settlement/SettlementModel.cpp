@@ -1,7 +1,11 @@
 #include "model/settlement/SettlementModel.h"
 
 #include "model/DataManager.h"
+#include "model/formation/FormationModel.h"
+#include "model/match/MatchRecords.h"
 #include "model/pvehero/PveHeroModel.h"
+#include "model/user/UserModel.h"
+#include "model/warrior/WarriorModel.h"
 #include "model/wonder/WonderModel.h"
 
 using namespace settlement;
@@ -45,6 +49,17 @@ void parseGains(StageSettlement& info, JsonView gains, int uuid, JsonView wonder
         parseWonder(info.wonders, wonder);
 }
 
+SettlementInfoMatch* matchRecord(const match::OppDesp* player, unsigned finalNum) {
+    auto* record = construct<SettlementInfoMatch>();
+    record->setRank(finalNum / 2);
+    if (!player) return record;
+    record->setUserName(player->name);
+    record->setUserLevel(player->lv);
+    record->setWarriorID(player->lid);
+    record->setAvatarID(player->getPortraitId());
+    return record;
+}
+
 }  // namespace
 
 SettlementInfoPve* SettlementModel::setSettlementInfoPve(JsonView pve, int uuid, JsonView wonders, unsigned mapId) {
@@ -69,4 +84,29 @@ SettlementInfoHeroPve* SettlementModel::setSettlementInfoHeroPve(JsonView heroSe
     if (auto* stage = models()->getPveHeroModel()->findHeroMapByMapId(m_heroPve->mapId))
         stage->parseHeroCard(hero["cards"]);
     return m_heroPve;
+}
+
+void SettlementModel::setSettlementInfoMatch(const match::MatchInfo* match) {
+    if (!match) return;
+    if (!match->win) {
+        m_match = matchRecord(match->oppDesp, match->finalNum);
+        return;
+    }
+    // The player won: the player with the hero on the first place of the line-up.
+    m_match = matchRecord(nullptr, match->finalNum);
+    if (const user::UserInfo* user = player()) {
+        m_match->setUserName(user->getUserName());
+        m_match->setUserLevel(user->getUserLv());
+    }
+    const formation::PositionInfo* first = models()->getFormationModel()->getPositionInfoByIndex(0);
+    const unsigned wid = first ? first->getWarriorId() : 0;
+    const warrior::WarriorCurInfo* hero = models()->getWarriorModel()->getWarriorCurInfoByWID(wid);
+    const unsigned look = hero ? hero->getAvatarId() : 0;
+    m_match->setWarriorID(wid);
+    m_match->setAvatarID(look ? look : wid);
+}
+
+void SettlementModel::setSettlementInfoMatch(const match::VSInfo* pairing) {
+    if (!pairing || !pairing->winner()) return;
+    m_match = matchRecord(pairing->winner()->oppDesp, pairing->finalNum);
 }
