@@ -110,6 +110,14 @@ void HomeSet::updateMenuDisplay(bool animated) {
 
 void HomeSet::onUpdateNewMailCount() {
     const unsigned count = models()->getMailModel()->getNewMailsNum();
-    for (Node* badge : {m_pNewMailBg, m_pNewRemindBg}) badge->setVisible(count > 0);
-    for (Label* label : {m_pNewMailLabel, m_pNewRemindLabel}) label->setString(std::to_string(count));
+    m_pNewMailBg->setVisible(count > 0);
+    m_pNewMailLabel->setString(std::to_string(count));
+    onUpdateNewRemainCount();
+}
+
+// The badge of the closed bar.
+void HomeSet::onUpdateNewRemainCount() {
+    const unsigned count = models()->getMailModel()->getNewMailsNum();
+    m_pNewRemindBg->setVisible(count > 0);
+    m_pNewRemindLabel->setString(std::to_string(count));
 }

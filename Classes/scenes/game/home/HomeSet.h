@@ -24,6 +24,7 @@ private:
     void watchOutsideTouches(bool watch);
     void updateMenuDisplay(bool animated);
     void onUpdateNewMailCount();
+    void onUpdateNewRemainCount();
 
     RefPtr<Node> m_pNavRect, m_pMenuBg, m_pNewRemindBg, m_pNewMailBg;
     RefPtr<engine::MenuItem> m_pToggleMenuItem, m_pSettingMenuItem, m_pAnnounceMenuItem, m_pMailMenuItem,
