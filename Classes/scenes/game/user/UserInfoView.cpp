@@ -64,7 +64,7 @@ void UserInfoView::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void UserInfoView::onEnter() {
-    observe(player(), "update useinfo", &UserInfoView::updateUserInfo);
+    observe(player(), "update useinfo", &UserInfoView::onUserInfoUpdated);
     updateUserInfo();
     DLayer::onEnter();
 }

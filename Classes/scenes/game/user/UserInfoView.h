@@ -25,6 +25,7 @@ public:
     void addDiff(user::UserInfoDiff* diff);
     void removeDiff(user::UserInfoDiff* diff);
     void updateUserInfo();
+    void onUserInfoUpdated() { updateUserInfo(); }
 
     void userDetailsCallBack();
     void willShowVipView(UserDetail* detail) override;
