@@ -28,10 +28,7 @@ constexpr float kDialogBottom = 120;
 
 bool MapInfoView::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/pve/PveExplore")) return false;
-    m_pRewardItemBox->getTouchEvent()->setCallback({this, [this] {
-                                                        if (m_delegate && m_chapter)
-                                                            m_delegate->showTouchItem(m_chapter->cid);
-                                                    }});
+    m_pRewardItemBox->getTouchEvent()->setCallback({this, &MapInfoView::onTouchItem1});
     m_backgroundBase = m_pBackground->getPosition();
     m_backgroundScale = m_pBackground->getScale();
     const bool heroOpen = models()->getPveHeroModel()->isOpenHeroPve();
@@ -142,6 +139,11 @@ void MapInfoView::AdjustExplorePoint(unsigned step, unsigned total, unsigned bos
     m_pProgress->setTotalStep(total);
     m_pProgress->setIsBoss(boss != 0);
     m_pProgress->moveToNthStep(step, true);
+}
+
+// The chapter's prestige boxes.
+void MapInfoView::onTouchItem1() {
+    if (m_delegate && m_chapter) m_delegate->showTouchItem(m_chapter->cid);
 }
 
 void MapInfoView::onTouchExplore() {

@@ -46,6 +46,7 @@ private:
     void onMapInfoUpdated();
     void updateView();
     void AdjustExplorePoint(unsigned step, unsigned total, unsigned boss);
+    void onTouchItem1();
     void onTouchExplore();
     void displayExploreAnimation();
     void showPresAdd();
