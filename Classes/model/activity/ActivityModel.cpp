@@ -6,8 +6,12 @@
 namespace activity {
 
 bool SoulPointInfo::init() {
-    for (const TableRow& row : readTable("data/soul_point")) m_pointsPerDraw.push_back(row.asUInt(1));
+    loadSoulPointFromCard(readTable("data/soul_point"));
     return ValueObjcet::init();
+}
+
+void SoulPointInfo::loadSoulPointFromCard(const Table& rows) {
+    for (const TableRow& row : rows) m_pointsPerDraw.push_back(row.asUInt(1));
 }
 
 void SoulPointInfo::parse(JsonView state) {

@@ -22,6 +22,8 @@ public:
     void setSoulPointAdded(int points) { m_added = points; }
     // What a draw of the index's type earns; 0 past the table.
     unsigned getSoulPointFromCardAtIndex(int index) const;
+    // Appends what a draw of each type earns, one row a type.
+    void loadSoulPointFromCard(const Table& rows);
 
 private:
     unsigned m_endTime = 0, m_points = 0;
