@@ -7,11 +7,15 @@
 #include "model/tutorials/TutorialModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
+#include "scenes/game/Game.h"
 #include "utils/SystemUtil.h"
 #include "utils/TimeUtil.h"
 #include "utils/TimerUtil.h"
 
-void GameManager::login() { m_httpClient->login(platformManager()->getLoginParam(), {this, &GameManager::logined}); }
+void GameManager::login() {
+    m_httpClient->login(platformManager()->getLoginParam(), {this, &GameManager::logined});
+    Game::preloadPictures();
+}
 
 void GameManager::logined(JsonView request, JsonView reply) {
     if (!succeeded(reply)) return;

@@ -1,6 +1,7 @@
 #include "components/LayoutOwner.h"
 
 #include "components/layout/DCCBReader.h"
+#include "engine/render/TextureCache.h"
 
 engine::Node* LayoutOwner::loadLayout(const std::string& name, Bindings bindings) {
     DCCBReader reader;
@@ -21,4 +22,9 @@ engine::Node* readLayout(const std::string& name) {
     DCCBReader reader;
     engine::Node* root = reader.readNodeGraphFromFile(name);
     return reader.hasFailed() ? nullptr : root;
+}
+
+void preloadLayoutPictures(const std::vector<std::string>& names) {
+    DCCBReader reader;
+    for (const std::string& name : names) engine::TextureCache::shared()->preloadImages(reader.picturesOf(name));
 }

@@ -25,6 +25,9 @@ public:
 // A layout without an owner, such as a widget's. Null, with a logged error, after any fault.
 engine::Node* readLayout(const std::string& name);
 
+// Starts decoding the pictures that the layouts name, for a screen that will be built soon.
+void preloadLayoutPictures(const std::vector<std::string>& names);
+
 template <class Root>
 Root* readLayout(const std::string& name) {
     engine::Node* node = readLayout(name);

@@ -24,6 +24,16 @@ T* firstWithin(Node* node) {
     return nullptr;
 }
 
+void addPictures(const LayoutElement& element, std::vector<std::string>& files) {
+    for (const auto& [key, value] : element.values) {
+        const std::string& file = value.text;
+        if ((file.ends_with(".png") || file.ends_with(".jpg")) && FileUtils::shared().isFileExist(file)) {
+            files.push_back(file);
+        }
+    }
+    for (const LayoutElement& child : element.children) addPictures(child, files);
+}
+
 void addName(Node* node, const std::string& name) {
     node->setName(node->getName().empty() ? name : node->getName() + " " + name);
 }
@@ -79,6 +89,12 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& name, LayoutTarget*
 
 Node* LayoutReader::readNodeGraphFromData(std::string_view bytes, LayoutTarget* owner, std::optional<Size> parentSize) {
     return read("in memory", decode(bytes), owner, parentSize);
+}
+
+std::vector<std::string> LayoutReader::picturesOf(const std::string& name) {
+    std::vector<std::string> files;
+    if (Document document = loadDocument(name)) addPictures(document->root, files);
+    return files;
 }
 
 Node* LayoutReader::readNested(const std::string& name, Size parentSize) {

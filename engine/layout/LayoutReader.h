@@ -31,6 +31,9 @@ public:
     Node* readNodeGraphFromData(std::string_view bytes, LayoutTarget* owner = nullptr,
                                 std::optional<Size> parentSize = {});
 
+    // The picture files that the layout names and that exist, so that they can be preloaded.
+    std::vector<std::string> picturesOf(const std::string& name);
+
     // Used in place of the owner's `bind`.
     void setBindings(Bindings bindings) { m_bindings = std::move(bindings); }
     // For scripts: names that nothing binds are no errors, and gather in the two lists.

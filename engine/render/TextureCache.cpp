@@ -2,7 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <memory>
+#include <optional>
+
 #include "engine/base/FileUtils.h"
+#include "engine/base/Worker.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -27,6 +31,18 @@ Texture* TextureCache::addImage(const Image& image, const std::string& key, Pixe
 Texture* TextureCache::textureForKey(const std::string& key) const {
     auto found = m_textures.find(fullKey(key));
     return found == m_textures.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::preloadImages(const std::vector<std::string>& files) {
+    if (!m_decoder) m_decoder = RefPtr<Worker>::adopt(new Worker);
+    for (const std::string& file : files) {
+        if (textureForKey(file)) continue;
+        auto image = std::make_shared<std::optional<Image>>();
+        m_decoder->submit([file, image] { *image = Image::load(file); },
+                          [self = WeakRef<TextureCache>(this), file, image] {
+                              if (self && *image) self->addImage(**image, file);
+                          });
+    }
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) { m_textures.erase(fullKey(key)); }

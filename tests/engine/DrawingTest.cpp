@@ -275,6 +275,24 @@ TEST_F(Drawing, PurgingKeepsWhatIsInUse) {
     EXPECT_EQ(TextureCache::shared()->textureForKey("unused.png"), nullptr);
 }
 
+TEST_F(Drawing, PreloadedPicturesArriveOnALaterFrameAndAreShared) {
+    test::providePicture("early.png", 4, 4);
+    Texture* early = TextureCache::shared()->addImage("early.png");
+    test::LoggedErrors errors;
+    TextureCache::shared()->preloadImages({"quarters.png", "early.png", "absent.png"});
+    EXPECT_EQ(TextureCache::shared()->textureForKey("quarters.png"), nullptr);
+    stage.runFrames();
+
+    Texture* preloaded = TextureCache::shared()->textureForKey("quarters.png");
+    ASSERT_NE(preloaded, nullptr);
+    EXPECT_EQ(Sprite::create("quarters.png")->getTexture(), preloaded);
+    EXPECT_EQ(TextureCache::shared()->textureForKey("early.png"), early);
+    EXPECT_TRUE(errors.mention("absent.png"));
+    EXPECT_EQ(TextureCache::shared()->textureForKey("absent.png"), nullptr);
+    stage.add(Sprite::create("quarters.png"))->setAnchorPoint({});
+    EXPECT_EQ(cells(), ".... .... RG.. B...");
+}
+
 TEST(Image, ADamagedOrMissingPictureIsReportedByName) {
     std::string png = quarters().encodePng();
     test::provideFile("cut.png", png.substr(0, png.size() / 2));

@@ -5,6 +5,7 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -144,6 +145,17 @@ TEST_F(Layouts, ARichLabelThatSaysNothingInheritsTheLastShadow) {
     LayoutDocument document{{"Node", {}, {}, {{"RichLabel", shadowed, {}, {}}, {"RichLabel", {}, {}, {}}}}, {}};
     Node* second = reader.readNodeGraphFromData(document.encode())->getChildren().back();
     EXPECT_EQ(dynamic_cast<RichLabel&>(*second).getShadow().color.rgb(), kGreen);
+}
+
+TEST_F(Layouts, ListsThePicturesThatItNames) {
+    provide(R"(<Node size="100%">
+                 <Style name="Side" type="Node"><Button image="$image" selected="$held"/></Style>
+                 <Side image="p.png" held="q.jpg"/>
+                 <Label text="@Hi"/>
+               </Node>)",
+            {{"t/q.jpg", "bytes"}});
+    EXPECT_THAT(reader.picturesOf("ui/ccb/main"), UnorderedElementsAre("p.png", "q.jpg"));
+    EXPECT_THAT(reader.picturesOf("ui/ccb/absent"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "components/ResourceManager.h"
 #include "components/SoundManager.h"
 #include "engine/base/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/widget/Sprite.h"
@@ -28,6 +29,7 @@
 #include "scenes/game/NotAvailable.h"
 #include "scenes/game/TouchLayer.h"
 #include "scenes/game/battle/Battle.h"
+#include "scenes/game/home/HomeView.h"
 #include "scenes/game/navigation/Navigation.h"
 #include "scenes/game/navigation/Screens.h"
 #include "scenes/game/tutorials/Tutorial.h"
@@ -65,6 +67,8 @@ constexpr float kSmallFontSize = 11;
 constexpr float kMarqueeDrop = kSmallFontSize + 3;
 constexpr Point kChatButtonAt{0, 250};
 constexpr int kMarqueeNoticeType = 1;
+constexpr const char* kBorderLayout = "ui/ccb/mainBorder";
+constexpr const char* kNoticeBackground = "ui/common/system_noticebg.png";
 
 engine::Size windowSize() { return engine::Director::shared()->getWinSize(); }
 
@@ -85,6 +89,12 @@ void setVisibleIfChanged(Node* node, bool visible) {
 }  // namespace
 
 Game* Game::sharedGame() { return engine::singleton<Game>(); }
+
+void Game::preloadPictures() {
+    preloadLayoutPictures({kBorderLayout, Navigation::kLayout});
+    engine::TextureCache::shared()->preloadImages({kNoticeBackground});
+    HomeView::preloadPictures();
+}
 
 bool Game::init() {
     if (!BaseScenes::init()) return false;
@@ -132,12 +142,12 @@ void Game::initLayers() {
 
     m_touchLayer = stack(this, TouchLayer::create(), kZTouchBlocker);
     m_touchLayer->setVisible(false);
-    if (Node* border = readLayout("ui/ccb/mainBorder")) stack(this, border, kZBorder);
+    if (Node* border = readLayout(kBorderLayout)) stack(this, border, kZBorder);
 }
 
 void Game::initNoticeBar() {
     float height = 0;
-    if (auto* background = engine::Sprite::create("ui/common/system_noticebg.png")) {
+    if (auto* background = engine::Sprite::create(kNoticeBackground)) {
         background->setAnchorPoint({0.5f, 1});
         background->setPosition(kDesignSize.width / 2, kDesignSize.height);
         m_noticeLayer->addChild(background);

@@ -20,6 +20,8 @@ public:
     static Game* sharedGame();
     // Logs out: drops the scene, every model and the scripts, and shows the login scene.
     static void purgeSharedGame();
+    // Starts decoding the pictures of the scene's frame and of the home screen that it opens on.
+    static void preloadPictures();
     bool init();
 
     void NavigateTo(navigation::NavigationType type, bool force = false, Object* userObject = nullptr) override;

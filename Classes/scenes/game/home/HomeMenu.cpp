@@ -3,6 +3,7 @@
 #include "components/BaseTips.h"
 #include "components/gui/DMenuItemImageSound.h"
 #include "engine/action/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
@@ -29,11 +30,20 @@ bool isOffered(const NavigationNode* feature) {
            (!weekly->isWeekly(feature->getType()) || weekly->isWeeklyActive(feature->getType()));
 }
 
-// `state` is 'n' for the normal look and 'h' for the held one. Null when a picture is missing.
+// `state` is 'n' for the normal look and 'h' for the held one.
+std::string plateFile(char state) { return fmt::format("ui/nav/bg_btn_{}.png", state); }
+std::string iconFile(const NavigationNode* feature) { return fmt::format("ui/nav/icon_{}.png", feature->getID()); }
+std::string captionFile(const NavigationNode* feature, char state) {
+    return fmt::format("ui/nav/img_{}_{}.png", feature->getID(), state);
+}
+std::string mainButtonFile(unsigned id, char state) { return fmt::format("ui/home/img_{}_{}.png", id, state); }
+constexpr const char* kBackdropFile = "ui/home/bg_tanchu.png";
+
+// Null when a picture is missing.
 Node* entryImage(const NavigationNode* feature, char state) {
-    Sprite* plate = Sprite::create(fmt::format("ui/nav/bg_btn_{}.png", state));
-    Sprite* icon = Sprite::create(fmt::format("ui/nav/icon_{}.png", feature->getID()));
-    Sprite* caption = Sprite::create(fmt::format("ui/nav/img_{}_{}.png", feature->getID(), state));
+    Sprite* plate = Sprite::create(plateFile(state));
+    Sprite* icon = Sprite::create(iconFile(feature));
+    Sprite* caption = Sprite::create(captionFile(feature, state));
     if (!plate || !icon || !caption) return nullptr;
     plate->setPosition(Point(-5, -10) + plate->getContentSize().center());
     icon->setPosition(icon->getContentSize().center());
@@ -80,6 +90,16 @@ bool HomeMenu::init(NavigationNode* node) {
     return true;
 }
 
+void HomeMenu::preloadPictures(const NavigationNode* node) {
+    std::vector<std::string> files{kBackdropFile, plateFile('n'), plateFile('h')};
+    for (char state : {'n', 'h'}) files.push_back(mainButtonFile(node->getID(), state));
+    for (const NavigationNode* feature : ArrayOf<NavigationNode>(node->getChildren())) {
+        files.push_back(iconFile(feature));
+        for (char state : {'n', 'h'}) files.push_back(captionFile(feature, state));
+    }
+    TextureCache::shared()->preloadImages(files);
+}
+
 void HomeMenu::setDelegate(NavigationDelegate* delegate) { m_delegate = delegate; }
 
 void HomeMenu::onEnter() {
@@ -100,7 +120,7 @@ void HomeMenu::updateNavNodes() {
     if (!m_node->isUnlocked()) return;
 
     addMainButton();
-    m_backdrop = Sprite::create("ui/home/bg_tanchu.png");
+    m_backdrop = Sprite::create(kBackdropFile);
     addChild(m_backdrop);
     for (const NavigationNode* feature : ArrayOf<NavigationNode>(m_node->getChildren())) {
         if (isOffered(feature)) addEntry(feature);
@@ -110,8 +130,8 @@ void HomeMenu::updateNavNodes() {
 
 void HomeMenu::addMainButton() {
     const unsigned id = m_node->getID();
-    auto* button = DMenuItemImageSound::create(fmt::format("ui/home/img_{}_n.png", id),
-                                               fmt::format("ui/home/img_{}_h.png", id), {this, &HomeMenu::toggleMenu});
+    auto* button =
+        DMenuItemImageSound::create(mainButtonFile(id, 'n'), mainButtonFile(id, 'h'), {this, &HomeMenu::toggleMenu});
     if (!button) return;
     button->setSound(configText("main_button_sfx"));
     button->setContentSize(kMainButtonSize);

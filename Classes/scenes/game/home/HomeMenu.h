@@ -13,6 +13,8 @@ class HomeMenu : public engine::Menu, public Observing {
 public:
     static HomeMenu* create(navigation::NavigationNode* node) { return engine::make<HomeMenu>(node); }
     bool init(navigation::NavigationNode* node);
+    // Starts decoding the pictures of the group's button and of all its features.
+    static void preloadPictures(const navigation::NavigationNode* node);
 
     NavigationDelegate* getDelegate() const { return m_delegate; }
     void setDelegate(NavigationDelegate* delegate);

@@ -3,6 +3,7 @@
 #include "armature/Armature.h"
 #include "components/ResourceManager.h"
 #include "engine/base/Clock.h"
+#include "engine/render/TextureCache.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
 #include "model/navigation/NavigationModel.h"
@@ -32,7 +33,22 @@ void addPicture(engine::Node* parent, const std::string& file, engine::Point pos
     parent->addChild(picture, zOrder);
 }
 
+constexpr const char* kMenuBaseFile = "ui/nav/icon_main.png";
+std::string menuCaptionFile(int id) { return fmt::format("ui/nav/img_{}_n.png", id); }
+
 }  // namespace
+
+void HomeView::preloadPictures() {
+    preloadLayoutPictures({"ui/ccb/home", "ui/ccb/homeSet", "ui/ccb/userinfo", "ui/ccb/homeHero"});
+    std::vector<std::string> files{kMenuBaseFile};
+    for (int id : kMenuIds) {
+        files.push_back(menuCaptionFile(id));
+        if (const NavigationNode* group = models()->getNavigationModel()->getNavigationNodeById(id)) {
+            HomeMenu::preloadPictures(group);
+        }
+    }
+    engine::TextureCache::shared()->preloadImages(files);
+}
 
 bool HomeView::init(NavigationDelegate* delegate) {
     if (!DLayer::init() || !addLayout("ui/ccb/home")) return false;
@@ -106,8 +122,8 @@ void HomeView::createHomeMenus() {
         const engine::Point place = m_menuContainers[index]->getPosition();
         if (group->isVisibled()) {
             // With all captions above them, the bases are one draw call.
-            addPicture(m_pMainMenuContainer, "ui/nav/icon_main.png", place, 0);
-            addPicture(m_pMainMenuContainer, fmt::format("ui/nav/img_{}_n.png", kMenuIds[index]), place, 1);
+            addPicture(m_pMainMenuContainer, kMenuBaseFile, place, 0);
+            addPicture(m_pMainMenuContainer, menuCaptionFile(kMenuIds[index]), place, 1);
         }
         menu->setDelegate(m_delegate);
         menu->setPosition(place);

@@ -47,7 +47,7 @@ bool hidesBar(NavigationType type) {
 }  // namespace
 
 bool Navigation::init() {
-    if (!DLayer::init() || !addLayout("ui/ccb/nav")) return false;
+    if (!DLayer::init() || !addLayout(kLayout)) return false;
     m_hint = resources()->getUIAnimate("activeness");
     if (m_hint) addChild(m_hint);
     setNavEnabled(true);

@@ -11,6 +11,7 @@ class MenuItem;
 // The bottom bar: a button for each open feature in the group of the screen on show.
 class Navigation : public DLayer, public LayoutOwner {
 public:
+    static constexpr const char* kLayout = "ui/ccb/nav";
     static Navigation* create() { return engine::make<Navigation>(); }
     bool init();
 
