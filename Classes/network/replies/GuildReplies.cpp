@@ -59,6 +59,8 @@ void guildUpdate(JsonView args, JsonView) {
     note("announcement");
 }
 
+void guildMsg(JsonView, JsonView) { note("message"); }
+
 void guildSign(JsonView, JsonView data) {
     guild::GuildUser* self = guilds()->getSelfInfo();
     self->setLastSign(data["guildUser"]["sign_ts"].asUInt());
@@ -147,6 +149,7 @@ const RequestRows kRequests{
     {"Guild_apply", guildApply},
     {"Guild_quit", guildQuit},
     {"Guild_update", guildUpdate},
+    {"Guild_msg", guildMsg},
     {"Guild_sign", guildSign},
     {"Guild_ques", guildQues},
     {"Guild_upgradeTree", guildUpgradeTree},

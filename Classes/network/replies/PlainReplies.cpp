@@ -21,7 +21,7 @@ const RequestRows kRequests{
     {"CrossCup_serverMatches", nothing},
     {"CrossCup_crossMatchTable", nothing},
     {"CrossCup_champion", nothing},
-    {"Guild_msg", nothing},
+
     {"GuildBoss_get", nothing},
     {"GuildBoss_declareWar", nothing},
     {"GuildBoss_declareTargets", nothing},
