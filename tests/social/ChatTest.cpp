@@ -194,6 +194,10 @@ TEST_F(Chat, PeersAreForgottenOnlyWhenBothListsAreKnown) {
     EXPECT_THAT(shown(chat::kChatChannelPrivate), ElementsAre(1, 2));
     restart();
     EXPECT_THAT(shown(chat::kChatChannelPrivate), ElementsAre(1, 2));
+
+    feedReply("Friend_getFriends", "{'friends':[{'fid':7}]}");
+    feedReply("Guild_get", "{'guild':{'id':0},'guildUser':{'uid':812,'gid':0}}");
+    EXPECT_THAT(shown(chat::kChatChannelPrivate), ElementsAre(1)) << "a player without a guild has no guild mates";
 }
 
 TEST_F(Chat, PrivateHistorySurvivesARestart) {

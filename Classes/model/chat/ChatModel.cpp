@@ -243,12 +243,16 @@ void ChatModel::checkNumber(unsigned index) {
     });
 }
 
+// A peer is known to be gone only when both lists have arrived.
 void ChatModel::updatePrivateMsgList() {
+    GuildModel* guild = models()->getGuildModel();
+    if (guild->getGuildUser() || (guild->isSynced() && guild->getGuildInfo()->getGuildID() == 0)) forgetGonePeers();
+}
+
+void ChatModel::forgetGonePeers() {
     FriendsModel* friends = models()->getFriendsModel();
     GuildModel* guild = models()->getGuildModel();
-    // A peer is known to be gone only when both lists have arrived.
-    const bool guildKnown = guild->getGuildUser() || (guild->isSynced() && guild->getGuildInfo()->getGuildID() == 0);
-    if (!friends->getFriendsSynced() || !guildKnown) return;
+    if (!friends->getFriendsSynced()) return;
     const unsigned before = channel(kChatChannelPrivate).shown.size();
     channel(kChatChannelPrivate).shown.removeIf([&](engine::Object* message) {
         const unsigned peer = peerOf(message);
@@ -266,7 +270,7 @@ void ChatModel::updateGuildInfo() {
     }
     if (m_checkPolling) scheduleCheck();
     if (changed || !guildId) channel(kChatChannelGuild).shown.clear();
-    if (models()->getFriendsModel()->getFriendsSynced()) updatePrivateMsgList();
+    forgetGonePeers();  // the guild's reply is in, members or none
 }
 
 void ChatModel::scheduleCheck() {

@@ -101,6 +101,7 @@ private:
     void stopReveal(unsigned index);
     void postUpdate(unsigned index);
     void filterGuildUser();
+    void forgetGonePeers();  // once the friends have come; the caller knows the guild's members
     void checkNumber(unsigned index);
     void afterSend(unsigned index);
     bool checkWorldSend(bool text, const char* message);
