@@ -4,6 +4,7 @@
 #include "scenes/game/Game.h"
 #include "scenes/game/pve/MapInfoView.h"
 #include "scenes/game/pve/RewardItemBox.h"
+#include "scenes/game/pve/StageAward.h"
 #include "scenes/game/settlement/SettlementViewMatch.h"
 #include "scenes/game/settlement/SettlementViewPve.h"
 #include "tests/game/GameTest.h"
@@ -114,6 +115,28 @@ TEST_F(Screens, APrestigeBoxStopsListeningOffStage) {
 
     box->setInfo(chapter, 4);
     EXPECT_FALSE(box->isVisible()) << "the chapter has no box for VIP 4";
+}
+
+// Each place shows its own kinds of award; an item's grade frame is left out only in a prestige box.
+TEST_F(Screens, EachPlaceShowsItsOwnKindsOfAward) {
+    enum Shown { kHidden, kFramed, kUnframed };
+    constexpr AwardPlace kRow = AwardPlace::kStageRow, kInfo = AwardPlace::kStageInfo, kBox = AwardPlace::kPrestigeBox;
+    const std::tuple<AwardPlace, unsigned, unsigned, Shown> cases[] = {
+        {kRow, 1, 5001, kFramed},  {kRow, 4, 201, kFramed},  {kRow, 27, 601, kFramed},  {kRow, 20, 711, kHidden},
+        {kInfo, 1, 5001, kFramed}, {kInfo, 5, 201, kFramed}, {kInfo, 27, 601, kHidden}, {kBox, 1, 5001, kUnframed},
+        {kBox, 3, 10101, kFramed}, {kBox, 5, 201, kFramed},  {kBox, 20, 711, kFramed},  {kBox, 4, 201, kHidden},
+        {kBox, 6, 0, kHidden},     {kBox, 27, 601, kHidden},
+    };
+    for (const auto& [place, type, id, shown] : cases) {
+        RefPtr<engine::Node> frame = engine::Node::create(), icon = engine::Node::create();
+        frame->setVisible(shown != kFramed);
+        const bool result = showStageAward(place, type, id, frame, icon);
+        EXPECT_EQ(result, shown != kHidden) << int(place) << " " << type;
+        EXPECT_EQ(icon->getChildrenCount(), shown != kHidden ? 1u : 0u) << int(place) << " " << type;
+        if (result) {
+            EXPECT_EQ(frame->isVisible(), shown == kFramed) << int(place) << " " << type;
+        }
+    }
 }
 
 }  // namespace

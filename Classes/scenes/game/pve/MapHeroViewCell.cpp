@@ -84,8 +84,8 @@ void MapHeroViewCell::updateView() {
     m_pdone->setVisible(done);
     m_pundo->setVisible(!done);
     m_pEquipBox1->reset();
-    const bool shown =
-        showStageAward(m_stage->dropType, m_stage->dropId, m_pEquipBox1->getGrade(), m_pEquipBox1->getContainer());
+    const bool shown = showStageAward(AwardPlace::kStageRow, m_stage->dropType, m_stage->dropId,
+                                      m_pEquipBox1->getGrade(), m_pEquipBox1->getContainer());
     m_pEquipBox1->getContainer()->setVisible(shown);
     m_pItemNone1->setVisible(!shown);
 }

@@ -158,7 +158,7 @@ void MapViewCell::updateView() {
     }
 
     m_pItemNone1->setVisible(false);
-    if (!showStageAward(m_stage->dropType, m_stage->dropId, m_pEquipFrame1, m_pEquipBox1)) {
+    if (!showStageAward(AwardPlace::kStageRow, m_stage->dropType, m_stage->dropId, m_pEquipFrame1, m_pEquipBox1)) {
         m_pItemNone1->setVisible(true);
         m_pEquipFrame1->setVisible(false);
     }

@@ -30,7 +30,7 @@ void RewardItemBox::setInfo(pve::ChapterInfo* chapter, unsigned vipLevel) {
     m_chapter = chapter;
     m_vipLevel = static_cast<std::uint8_t>(vipLevel);
     pve::PrestigeReward* box = chapter ? chapter->getAwardByVipLv(vipLevel) : nullptr;
-    setVisible(box && showStageAward(box->type, box->id, m_pGrade, m_pContainer, m_pName));
+    setVisible(box && showStageAward(AwardPlace::kPrestigeBox, box->type, box->id, m_pGrade, m_pContainer, m_pName));
     updateStatus();
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/game/pve/StageAward.h"
 
+#include <optional>
+
 #include "components/ResourceManager.h"
 #include "model/drop/AwardModels.h"
 #include "model/drop/Drop.h"
@@ -16,43 +18,52 @@ struct Look {
     bool framed = true;
 };
 
-Look lookOf(unsigned type, unsigned id) {
+// Nothing for a kind that the place does not show.
+std::optional<Look> lookOf(AwardPlace place, unsigned type, unsigned id) {
     ResourceManager* pictures = resources();
+    const bool inBox = place == AwardPlace::kPrestigeBox;
     switch (type) {
     case drop::kDropTypeItem:
-        return {global::GlobalShowData::create(models()->getItemModel()->getItemBaseByID(id)),
-                pictures->getItemIcon50P(id), false};
+        return Look{global::GlobalShowData::create(models()->getItemModel()->getItemBaseByID(id)),
+                    pictures->getItemIcon50P(id), !inBox};
     case drop::kDropTypeEquip:
-        return {global::GlobalShowData::create(models()->getEquipModel()->getEquipBaseInfoByID(id)),
-                pictures->getEquipIcon50P(id)};
+        return Look{global::GlobalShowData::create(models()->getEquipModel()->getEquipBaseInfoByID(id)),
+                    pictures->getEquipIcon50P(id)};
     case drop::kDropTypeSoul:
+        if (inBox) return std::nullopt;
+        [[fallthrough]];
     case drop::kDropTypeWarrior:
-        return {global::GlobalShowData::create(models()->getWarriorModel()->getWarriorBaseByWID(id)),
-                pictures->getWarriorIcon50P(id)};
+        return Look{global::GlobalShowData::create(models()->getWarriorModel()->getWarriorBaseByWID(id)),
+                    inBox ? pictures->getWarriorIcon50P(id) : pictures->getWarriorIcon40P(id)};
     case drop::kDropTypeAlchemy: {
+        if (!inBox) return std::nullopt;
         alchemy::AlchemyBaseInfo* pill = models()->getAlchemyModel()->getAlchemyBaseInfoByID(id);
-        return {global::GlobalShowData::create(pill), pill ? pictures->getAlchemyIcon50P(pill->getResId()) : nullptr};
+        return Look{global::GlobalShowData::create(pill),
+                    pill ? pictures->getAlchemyIcon50P(pill->getResId()) : nullptr};
     }
     case kStageGundam:
-        return {global::GlobalShowData::create(models()->getGundamModel()->getGundamBaseInfoByConfigId(id)),
-                pictures->getGundamIcon50P(id)};
-    default: return {};
+        if (place != AwardPlace::kStageRow) return std::nullopt;
+        return Look{global::GlobalShowData::create(models()->getGundamModel()->getGundamBaseInfoByConfigId(id)),
+                    pictures->getGundamIcon40P(id)};
+    default: return std::nullopt;
     }
 }
 
 }  // namespace
 
-bool showStageAward(unsigned type, unsigned id, engine::Node* frame, engine::Node* container, engine::Label* name) {
+bool showStageAward(AwardPlace place, unsigned type, unsigned id, engine::Node* frame, engine::Node* container,
+                    engine::Label* name) {
     container->removeAllChildren();
-    Look look = lookOf(type, id);
-    if (!look.data || !look.icon) {
-        if (type != 0) logWarning("no award of type {} and id {} to show", type, id);
+    const std::optional<Look> look = lookOf(place, type, id);
+    if (!look) return false;
+    if (!look->data || !look->icon) {
+        logWarning("no award of type {} and id {} to show", type, id);
         return false;
     }
-    look.icon->setPosition(container->getContentSize().center());
-    container->addChild(look.icon);
-    frame->setVisible(look.framed);
-    frame->setColor(look.data->getGradeColor());
-    if (name) name->setString(look.data->getName());
+    look->icon->setPosition(container->getContentSize().center());
+    container->addChild(look->icon);
+    frame->setVisible(look->framed);
+    frame->setColor(look->data->getGradeColor());
+    if (name) name->setString(look->data->getName());
     return true;
 }

@@ -3,7 +3,14 @@
 #include "engine/widget/Label.h"
 #include "engine/widget/Sprite.h"
 
-// Shows a campaign award by its type and id: the icon in `container`, the grade colour on `frame` (hidden for items)
-// and, when given, the name on `name`. False, with the container emptied, for a kind that the campaign does not show.
-bool showStageAward(unsigned type, unsigned id, engine::Node* frame, engine::Node* container,
+// Where a campaign award is shown; each place shows its own kinds, at its own size.
+enum class AwardPlace {
+    kStageRow,     // a row of a stage list: items, equipment, heroes and golems
+    kStageInfo,    // the stage's own view: items, equipment and heroes
+    kPrestigeBox,  // a prestige box: items without a frame, equipment, heroes and pills
+};
+
+// Shows a campaign award by its type and id: the icon in `container`, the grade colour on `frame` and, when given,
+// the name on `name`. False, with the container emptied, for a kind that the place does not show.
+bool showStageAward(AwardPlace place, unsigned type, unsigned id, engine::Node* frame, engine::Node* container,
                     engine::Label* name = nullptr);
