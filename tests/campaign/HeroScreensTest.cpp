@@ -64,16 +64,17 @@ TEST_F(HeroScreens, DealtCardsOpenTheDrawInsteadOfTheAwards) {
     EXPECT_EQ(heroes->getDropId(), 7u);
 }
 
+// The last event has no picture, so the one before it brings the awards.
 TEST_F(HeroScreens, WondersPlayBeforeTheAwards) {
     SettlementInfoHeroPve* info = result("{'win':true}");
-    for (int i = 0; i < 3; ++i) {
+    for (int type : {7, 7, 7, 99}) {
         auto* wonder = engine::construct<settlement::WonderInfo>();
-        wonder->type = 7;
+        wonder->type = type;
         wonder->id = 104;
         info->wonders.add(wonder);
     }
     show(info);
-    play(R"(tap("Continue"))");
+    play(R"(allowError("wonder99") tap("Continue"))");
     EXPECT_EQ(battle->calls, (std::vector<std::string>{"quit"}));
     play("wait(10)");
     EXPECT_EQ(battle->calls, (std::vector<std::string>{"quit", "show drops"}));

@@ -17,3 +17,12 @@ while shows("DropWonderEffect") do
 end
 assert(playing > 45, "three events of 1.8 seconds each play in turn: " .. playing)
 equal(text("m_pLblPlan"), "2/80")
+
+-- An event that the game has no picture for is passed over, and the popups come back.
+allowError("wonder99")
+server.next("Explore_exec", {body = "\0\0" .. run:gsub('"times":1,"todayTimes":1', '"times":2,"todayTimes":2')
+    :gsub('"wonder":%b[]', '"wonder":[{"type":99}]')})
+tap("onTouchExplore")
+wait(3)
+tap("userDetailsCallBack")
+assert(shows("UserDetail"), "the popups are shown again")

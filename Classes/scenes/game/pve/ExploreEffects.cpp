@@ -14,6 +14,7 @@
 #include "model/pve/PveInfo.h"
 #include "model/settlement/SettlementInfo.h"
 #include "model/warrior/WarriorModel.h"
+#include "scenes/game/Game.h"
 
 namespace {
 
@@ -104,4 +105,14 @@ bool DropWonderEffect::init(settlement::WonderInfo* wonder) {
     if (portrait) portrait->setFlipX(true);
     replaceBone("character", portrait);
     return true;
+}
+
+void playWonders(const ArrayOf<settlement::WonderInfo>& wonders, Callback<DEffectNode*> onEnd) {
+    std::vector<RefPtr<DropWonderEffect>> effects;
+    for (settlement::WonderInfo* wonder : wonders) {
+        if (DropWonderEffect* effect = DropWonderEffect::create(wonder)) effects.emplace_back(effect);
+    }
+    if (effects.empty()) return onEnd(nullptr);
+    effects.back()->setCallBack(onEnd);
+    for (DropWonderEffect* effect : effects) game()->playEffect(effect);
 }

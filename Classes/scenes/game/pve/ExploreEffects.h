@@ -60,3 +60,7 @@ public:
     static DropWonderEffect* create(settlement::WonderInfo* wonder) { return engine::make<DropWonderEffect>(wonder); }
     bool init(settlement::WonderInfo* wonder);
 };
+
+// Plays the events of a run one after another on the game's effect layer. `onEnd` follows the last one that can be
+// played, or comes at once when none can.
+void playWonders(const ArrayOf<settlement::WonderInfo>& wonders, Callback<DEffectNode*> onEnd);

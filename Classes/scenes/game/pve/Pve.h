@@ -2,6 +2,7 @@
 
 #include "components/BackKeyInterface.h"
 #include "components/DLayer.h"
+#include "components/DMessageBox.h"
 #include "components/DPopup.h"
 #include "components/LayoutOwner.h"
 #include "scenes/game/pve/PveDelegate.h"
@@ -87,6 +88,7 @@ private:
     void rushMapEnd(JsonView args, JsonView reply);
     void displayRushResult();
     void showRushResultEnd(float = 0);
+    void confirmDoRush(MessageType answer, DMessageBox*);
 
     // PveDialogs.cpp
     void afterFinalBattle();

@@ -47,25 +47,23 @@ void Pve::startExploreHandler(JsonView args, JsonView reply) {
     displayExploreResult();
 }
 
+// An effect that cannot be played is passed over, so that the awards still come.
 void Pve::displayExploreResult() {
+    const bool wonders = !lastRun()->wonders.empty();
     if (auto* effect = ExploreResultEffect::create(lastRun())) {
-        if (lastRun()->wonders.empty()) effect->setCallBack({this, &Pve::showResultEnd});
+        if (!wonders) effect->setCallBack({this, &Pve::showResultEnd});
         game()->playEffect(effect, true);
+    } else if (!wonders) {
+        showResultEnd();
     }
     playSfx("pve_walk");
     displayWonders();
 }
 
 void Pve::displayWonders() {
-    const auto& wonders = lastRun()->wonders;
-    if (wonders.empty()) return;
+    if (lastRun()->wonders.empty()) return;
     game()->setPopupVisible(false);
-    for (std::size_t i = 0; i < wonders.size(); ++i) {
-        DropWonderEffect* effect = DropWonderEffect::create(wonders.at(i));
-        if (!effect) continue;
-        if (i + 1 == wonders.size()) effect->setCallBack({this, &Pve::showResultEnd});
-        game()->playEffect(effect);
-    }
+    playWonders(lastRun()->wonders, {this, &Pve::showResultEnd});
 }
 
 void Pve::showResultEnd(DEffectNode*) {
@@ -76,11 +74,11 @@ void Pve::showResultEnd(DEffectNode*) {
 
 void Pve::displayExploreBattle(MapInfo* stage) {
     if (!stage) return logWarning("a battle came for an unknown stage");
-    if (auto* effect = ExploreBattleEffect::create(stage)) {
-        effect->setCallBack({this, &Pve::exploreBattleEnd});
-        game()->playEffect(effect, true);
-    }
     playSfx("pve_fight");
+    auto* effect = ExploreBattleEffect::create(stage);
+    if (!effect) return exploreBattleEnd();
+    effect->setCallBack({this, &Pve::exploreBattleEnd});
+    game()->playEffect(effect, true);
 }
 
 // The flag comes first: without a battle scene the game returns to this screen at once.
@@ -130,9 +128,10 @@ void Pve::displayRushResult() {
 void Pve::showRushResultEnd(float) { showResultEnd(); }
 
 void Pve::clearRushCD() {
-    const auto confirm = [](MessageType answer, DMessageBox*) {
-        if (answer == kMessageTypeCancel) return;
-        if (player()->getRushCD() >= kLeastRushCD) httpClient()->pve_rush_clearcd();
-    };
-    DMessageBox::showMessageBox(localText("ClearRushCDNeed%d", player()->getRushCDCost()), {this, confirm});
+    DMessageBox::showMessageBox(localText("ClearRushCDNeed%d", player()->getRushCDCost()), {this, &Pve::confirmDoRush});
+}
+
+void Pve::confirmDoRush(MessageType answer, DMessageBox*) {
+    if (answer == kMessageTypeCancel) return;
+    if (player()->getRushCD() >= kLeastRushCD) httpClient()->pve_rush_clearcd();
 }

@@ -56,17 +56,11 @@ void SettlementViewHeroPve::bind(LayoutBinder& layout) {
 // The effects play on the game scene while the battle scene goes away.
 void SettlementViewHeroPve::quitBattle() {
     RefPtr<SettlementViewHeroPve> keep(this);
-    const auto& wonders = m_info->wonders;
-    if (wonders.empty()) {
+    if (m_info->wonders.empty()) {
         showResultEnd();
     } else {
         game()->setPopupVisible(false);
-        for (std::size_t i = 0; i < wonders.size(); ++i) {
-            DropWonderEffect* effect = DropWonderEffect::create(wonders.at(i));
-            if (!effect) continue;
-            if (i + 1 == wonders.size()) effect->setCallBack({this, &SettlementViewHeroPve::showResultEnd});
-            game()->playEffect(effect);
-        }
+        playWonders(m_info->wonders, {this, &SettlementViewHeroPve::showResultEnd});
     }
     if (m_delegate) m_delegate->quitBattle();
 }
@@ -74,14 +68,13 @@ void SettlementViewHeroPve::quitBattle() {
 void SettlementViewHeroPve::showResultEnd(DEffectNode*) {
     game()->setPopupVisible(true);
     pveHero::PveHeroMap* stage = models()->getPveHeroModel()->findHeroMapByMapId(m_info->mapId);
-    if (m_info->cards.empty() || !stage) {
+    PveHeroReward* draw = m_info->cards.empty() || !stage ? nullptr : PveHeroReward::create();
+    if (!draw) {
         // No draw follows, so the stage view may offer earlier cards again.
         models()->getPveHeroModel()->setisBattleReward(0);
         globalEvents()->postNotification("show drops", engine::Integer::create(m_info->uuid));
         return;
     }
-    PveHeroReward* draw = PveHeroReward::create();
-    if (!draw) return;
     draw->setMaxTime(stage->drawMax + 1);
     draw->setFreeMaxTime(stage->drawMax);
     draw->setData(m_info->cards, unsigned(m_info->uuid), m_info->mapId);
