@@ -2,7 +2,9 @@
 #include "model/pve/PveModel.h"
 #include "model/settlement/SettlementModel.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/pve/ExploreEffects.h"
 #include "scenes/game/pve/MapInfoView.h"
+#include "scenes/game/pve/Pve.h"
 #include "scenes/game/pve/RewardItemBox.h"
 #include "scenes/game/pve/StageAward.h"
 #include "scenes/game/settlement/SettlementViewMatch.h"
@@ -87,7 +89,8 @@ TEST_F(Screens, ACupResultNamesTheRoundOnlyBelowTheFinal) {
     EXPECT_EQ(battle->calls, (std::vector<std::string>{"quit"}));
 }
 
-// Tracks longer than the picture's longest are drawn with five steps, and one without steps is left alone.
+// Tracks longer than the picture's longest are drawn with five steps, and one without steps is left alone; each can
+// be walked.
 TEST_F(Screens, TheTrackOfAStageKeepsItsWalkerOnAStep) {
     pve::MapInfo* stage = models()->getPveModel()->getMapInfo(101);
     MapInfoView* view = MapInfoView::create();
@@ -98,6 +101,7 @@ TEST_F(Screens, TheTrackOfAStageKeepsItsWalkerOnAStep) {
         stage->steps = steps;
         stage->times = times;
         view->setMapInfo(stage);
+        EXPECT_TRUE(ExploreEffect::create(stage)) << "the walk of a stage with " << steps << " steps";
         play(fmt::format(R"(wait(0.5) local x, y = center("m_pPoint") local sx, sy = center("{}")
                             assert(math.abs(x - sx) < 1, "{} steps, {} runs"))",
                          step, steps, times));
@@ -115,6 +119,19 @@ TEST_F(Screens, APrestigeBoxStopsListeningOffStage) {
 
     box->setInfo(chapter, 4);
     EXPECT_FALSE(box->isVisible()) << "the chapter has no box for VIP 4";
+}
+
+// A chapter whose story battle is missing goes on to its story.
+TEST_F(Screens, AMissingStoryBattleLeavesTheStoryToPlay) {
+    play("navigate(NAV.Pve)");
+    auto* campaign = dynamic_cast<Pve*>(game()->getFocusLayer());
+    ASSERT_TRUE(campaign);
+    pve::ChapterInfo* chapter = models()->getPveModel()->getChapterInfo(3);
+    chapter->cPlotBattle = true;
+    campaign->replayDialog(chapter);
+    play(R"(assert(not shows("Battle")) waitFor("m_pNextDialogButton")
+            while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
+            equal(text("m_ChapterName"), "The Drowned Barrows"))");
 }
 
 // Each place shows its own kinds of award; an item's grade frame is left out only in a prestige box.
