@@ -1,3 +1,5 @@
+#include "engine/audio/Audio.h"
+#include "engine/base/FileUtils.h"
 #include "model/DataManager.h"
 #include "model/pve/PveModel.h"
 #include "model/settlement/SettlementModel.h"
@@ -121,14 +123,19 @@ TEST_F(Screens, APrestigeBoxStopsListeningOffStage) {
     EXPECT_FALSE(box->isVisible()) << "the chapter has no box for VIP 4";
 }
 
-// A chapter whose story battle is missing goes on to its story.
+// A chapter whose story battle is missing goes on to its story, whose lines are heard once each. Effects are numbered
+// in the order they play.
 TEST_F(Screens, AMissingStoryBattleLeavesTheStoryToPlay) {
+    const std::string voice = engine::FileUtils::shared().getFileData("sounds/music/battle_01.mp3").value();
+    test::provideFile("sounds/sfx/mapDialog/3-1.mp3", voice);
     play("navigate(NAV.Pve)");
     auto* campaign = dynamic_cast<Pve*>(game()->getFocusLayer());
     ASSERT_TRUE(campaign);
     pve::ChapterInfo* chapter = models()->getPveModel()->getChapterInfo(3);
     chapter->cPlotBattle = true;
+    const unsigned before = engine::Audio::shared()->playEffect("sounds/sfx/mapDialog/3-1.mp3");
     campaign->replayDialog(chapter);
+    EXPECT_EQ(engine::Audio::shared()->playEffect("sounds/sfx/mapDialog/3-1.mp3"), before + 2);
     play(R"(assert(not shows("Battle")) waitFor("m_pNextDialogButton")
             while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
             equal(text("m_ChapterName"), "The Drowned Barrows"))");
