@@ -172,7 +172,7 @@ void PveModel::updateMap(JsonView run) {
     run.read("times", map->times);
     run.read("todayTimes", map->todayTimes);
 
-    unsigned grade = run["battle"].asBool() ? run["grade"].asUInt() : 0;
+    const unsigned grade = run["battle"].asBool() ? std::uint16_t(run["grade"].asUInt()) : 0;
     if (grade != 0) {
         map->score = std::max(map->score, grade);
         unlockNewMap(map);
