@@ -6,6 +6,8 @@
 #include "engine/script/Lua.h"
 #include "engine/script/ScriptEngine.h"
 #include "model/version/VersionModel.h"
+#include "network/HttpClient.h"
+#include "network/HttpHandler.h"
 #include "tests/support/Support.h"
 #include "tools/drive/Scenario.h"
 #include "utils/BuildSettings.h"
@@ -118,6 +120,15 @@ TEST_F(Update, NewContentAtMidnightLogsThePlayerOutToFetchIt) {
     play("server.advance(12 * 3600) wait(70) waitFor{containing = 'has been updated'} tap('onOk')");
     play("waitFor('Enter the Vale anew') equal(helpers.sent('System_init'), 1)");
     EXPECT_EQ(stored("res"), "2");
+}
+
+// The day's re-sync starts before its replies bring the new day's time, so the countdown takes the new day from it.
+TEST_F(Update, TheDailyReSyncRunsOnceEvenBeforeAnyReplyOfTheNewDay) {
+    play("login() versions, inits = helpers.sent('Platform_getVersion'), helpers.sent('System_init')");
+    HttpHandler* handler = httpClient()->getHttpHandler();
+    handler->setLastResponseTime(handler->getLastResponseTime() - 24 * 3600);
+    globalEvents()->postNotification("check res version complete", engine::Bool::create(false));
+    play("wait(5) equal(helpers.sent('Platform_getVersion'), versions) equal(helpers.sent('System_init'), inits + 1)");
 }
 
 TEST_F(Update, AFileThatTheServerNoLongerHasCountsAsDone) {
