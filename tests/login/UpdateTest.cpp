@@ -143,6 +143,7 @@ TEST_F(Update, AFileThatTheServerNoLongerHasCountsAsDone) {
 TEST_F(Update, AsksBeforeUsingMobileData) {
     offerNewerVersion();
     play("device({network = 2}) skipSplash() waitFor{containing = 'mobile data'} tap('onCancel') waitFor('m_pRetry')");
+    play("assert(shows{containing = 'The update has stopped'})");
     play("equal(helpers.sent('Platform_getResource'), 0)");
     play("tap('m_pRetry') waitFor{containing = 'mobile data'} tap('onOk') waitFor('Enter the Vale anew')");
 }
