@@ -17,10 +17,10 @@ constexpr const char* kRemoteHost = "updates.example:9";
 
 class Https : public testing::Test {
 protected:
-    void SetUp() override {
-        if (build::kPlainHttpUpdates) GTEST_SKIP() << "this build allows plain http";
-        engine::Transfer::reroute(kRemoteHost, server.address());
-    }
+    void SetUp() override { engine::Transfer::reroute(kRemoteHost, server.address()); }
+
+    // Unless the build allows plain http for them.
+    static int expectedFetches() { return build::kPlainHttpUpdates ? 1 : 0; }
 
     std::atomic<int> serverLists = 0, others = 0;
     test::WebServer server{[this](const httplib::Request& request, httplib::Response& response) {
@@ -36,7 +36,7 @@ TEST_F(Https, TheVersionAndTheListAreNotAskedOverPlainHttp) {
     VersionModel::sharedVersionModel()->SyncToRemoteVersion();
     test::passTime(0.5);
     EXPECT_EQ(serverLists, 1);
-    EXPECT_EQ(others, 0);
+    EXPECT_EQ(others, expectedFetches());
 }
 
 TEST_F(Https, TheFilesAreNotFetchedOverPlainHttp) {
@@ -51,8 +51,9 @@ TEST_F(Https, TheFilesAreNotFetchedOverPlainHttp) {
     downloader.setDelegate(&heard);
     downloader.addFile(file);
     test::passTime(0.5);
-    EXPECT_EQ(heard.errors, std::vector{Downloader::kDownloadErrorNetwork});
-    EXPECT_EQ(others, 0);
+    EXPECT_EQ(others, expectedFetches());
+    // Either refused, or not the listed file.
+    EXPECT_EQ(heard.errors.size(), 1u);
 }
 
 }  // namespace
