@@ -88,8 +88,29 @@ private:
     drive::Scenario scenario{session};
 };
 
+// Changes the packed list's text.
+void editList(Update& update, const std::function<std::string(std::string)>& edit) {
+    std::string list = update.resources() + "platform/version.txt.varne";
+    Update::write(list,
+                  EncodeAES(build::kTableKey, edit(DecodeAES(build::kTableKey, engine::readFile(list).value_or("")))));
+}
+
+// One more row in the packed list.
+void addToList(Update& update, const std::string& row) {
+    editList(update, [&](std::string text) { return text + "\r\n" + row; });
+}
+
+void renameListColumns(Update& update) {
+    editList(update, [](std::string text) {
+        EXPECT_TRUE(text.starts_with("file\tmd5\tsize"));
+        return "path\tsum\tbytes" + text.substr(text.find('\r'));
+    });
+}
+
 TEST_F(Update, ReplacesATableAndAScriptThatTheGameThenUses) {
     offerNewerVersion();
+    // The columns count by their place, whatever the header calls them.
+    renameListColumns(*this);
     play("skipSplash() waitFor('Enter the Vale anew')");
     play("equal(helpers.sent('Platform_getFileVersion'), 1) equal(helpers.sent('Platform_getResource'), 3)");
     EXPECT_EQ(scriptGlobal("CONTENT_NOTE"), "fresh");
@@ -171,13 +192,6 @@ TEST_P(UpdateFault, StopsTheUpdateAndLeavesTheOldFilesPlayable) {
     play(GetParam().scenario);
     play("skipSplash()");
     expectStoppedWith(GetParam().message);
-}
-
-// One more row in the packed list.
-void addToList(Update& update, const std::string& row) {
-    std::string list = update.resources() + "platform/version.txt.varne";
-    std::string text = DecodeAES(build::kTableKey, engine::readFile(list).value_or("")) + "\r\n" + row;
-    Update::write(list, EncodeAES(build::kTableKey, text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
