@@ -1,4 +1,9 @@
 // The downloader on its own, against a loopback server.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
 #include "engine/base/Files.h"
 #include "model/version/Downloader.h"
 #include "model/version/FileInfo.h"
@@ -43,6 +48,60 @@ TEST(Downloader, ReportsEachFileAtMostTwoInAFrameAndNothingOnceDestroyed) {
     downloader.reset();
     test::passTime(0.5);
     EXPECT_EQ(heard.texts.size(), 3u);
+}
+
+// Keeps the files written from now on under that many bytes, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int);
+};
+
+TEST(Downloader, AFileThatFailsLeavesTheOldOneInPlace) {
+    const std::string bytes(64 * 1024, 'n');
+    test::FakeServer server;
+    server.replyRaw("new", bytes);
+    server.replyRaw("broken", bytes, 500);
+    struct Case {
+        const char* remote;
+        std::string listedMd5;
+        const char* heard;
+        rlim_t fileSizeLimit = RLIM_INFINITY;
+    };
+    for (const Case& each :
+         {Case{"new", md5("other bytes"), "held error 2 0"}, Case{"broken", md5(bytes), "held error 1 500"},
+          Case{"new", md5(bytes), "held error 0 0", 4096}}) {
+        SCOPED_TRACE(each.heard);
+        const std::string local = test::scratchFolder() + "files/held";
+        ASSERT_TRUE(engine::writeFileAtomically(local, "old"));
+        version::FileInfo* file = fileOf("held", bytes);
+        file->setRemoteURL(std::string("http://127.0.0.1:8642/") + each.remote);
+        file->setMD5(each.listedMd5);
+        Heard heard;
+        Downloader downloader;
+        downloader.setDelegate(&heard);
+        {
+            FileSizeLimit limit(each.fileSizeLimit);
+            downloader.addFile(file);
+            test::passTime(0.2);
+        }
+        EXPECT_EQ(heard.texts, (std::vector<std::string>{each.heard}));
+        EXPECT_EQ(engine::readFile(local), "old");
+        EXPECT_FALSE(std::filesystem::exists(local + ".download"));
+    }
 }
 
 }  // namespace

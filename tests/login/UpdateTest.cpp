@@ -6,6 +6,8 @@
 #include "engine/script/Lua.h"
 #include "engine/script/ScriptEngine.h"
 #include "model/version/VersionModel.h"
+#include "network/HttpClient.h"
+#include "network/HttpHandler.h"
 #include "tests/support/Support.h"
 #include "tools/drive/Scenario.h"
 #include "utils/BuildSettings.h"
@@ -86,8 +88,29 @@ private:
     drive::Scenario scenario{session};
 };
 
+// Changes the packed list's text.
+void editList(Update& update, const std::function<std::string(std::string)>& edit) {
+    std::string list = update.resources() + "platform/version.txt.varne";
+    Update::write(list,
+                  EncodeAES(build::kTableKey, edit(DecodeAES(build::kTableKey, engine::readFile(list).value_or("")))));
+}
+
+// One more row in the packed list.
+void addToList(Update& update, const std::string& row) {
+    editList(update, [&](std::string text) { return text + "\r\n" + row; });
+}
+
+void renameListColumns(Update& update) {
+    editList(update, [](std::string text) {
+        EXPECT_TRUE(text.starts_with("file\tmd5\tsize"));
+        return "path\tsum\tbytes" + text.substr(text.find('\r'));
+    });
+}
+
 TEST_F(Update, ReplacesATableAndAScriptThatTheGameThenUses) {
     offerNewerVersion();
+    // The columns count by their place, whatever the header calls them.
+    renameListColumns(*this);
     play("skipSplash() waitFor('Enter the Vale anew')");
     play("equal(helpers.sent('Platform_getFileVersion'), 1) equal(helpers.sent('Platform_getResource'), 3)");
     EXPECT_EQ(scriptGlobal("CONTENT_NOTE"), "fresh");
@@ -120,6 +143,15 @@ TEST_F(Update, NewContentAtMidnightLogsThePlayerOutToFetchIt) {
     EXPECT_EQ(stored("res"), "2");
 }
 
+// The day's re-sync starts before its replies bring the new day's time, so the countdown takes the new day from it.
+TEST_F(Update, TheDailyReSyncRunsOnceEvenBeforeAnyReplyOfTheNewDay) {
+    play("login() versions, inits = helpers.sent('Platform_getVersion'), helpers.sent('System_init')");
+    HttpHandler* handler = httpClient()->getHttpHandler();
+    handler->setLastResponseTime(handler->getLastResponseTime() - 24 * 3600);
+    globalEvents()->postNotification("check res version complete", engine::Bool::create(false));
+    play("wait(5) equal(helpers.sent('Platform_getVersion'), versions) equal(helpers.sent('System_init'), inits + 1)");
+}
+
 TEST_F(Update, AFileThatTheServerNoLongerHasCountsAsDone) {
     packNewerVersion();
     fs::remove(resources() + "scripts/init.lua.varne");
@@ -132,6 +164,7 @@ TEST_F(Update, AFileThatTheServerNoLongerHasCountsAsDone) {
 TEST_F(Update, AsksBeforeUsingMobileData) {
     offerNewerVersion();
     play("device({network = 2}) skipSplash() waitFor{containing = 'mobile data'} tap('onCancel') waitFor('m_pRetry')");
+    play("assert(shows{containing = 'The update has stopped'})");
     play("equal(helpers.sent('Platform_getResource'), 0)");
     play("tap('m_pRetry') waitFor{containing = 'mobile data'} tap('onOk') waitFor('Enter the Vale anew')");
 }
@@ -159,13 +192,6 @@ TEST_P(UpdateFault, StopsTheUpdateAndLeavesTheOldFilesPlayable) {
     play(GetParam().scenario);
     play("skipSplash()");
     expectStoppedWith(GetParam().message);
-}
-
-// One more row in the packed list.
-void addToList(Update& update, const std::string& row) {
-    std::string list = update.resources() + "platform/version.txt.varne";
-    std::string text = DecodeAES(build::kTableKey, engine::readFile(list).value_or("")) + "\r\n" + row;
-    Update::write(list, EncodeAES(build::kTableKey, text));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,11 @@ local notice = { containing = "The beacons are being tended" }
 server.control("maintenance", { on = true })
 skipSplash()
 waitFor(notice)
+-- The page lies in its frame, in the middle of the notice.
+local frameX, frameY = center("m_pContainer")
+local pageX, pageY = center(notice)
+assert(math.abs(pageX - frameX) < 252 and math.abs(pageY - frameY) < 167, "the page lies outside its frame")
+assert(math.abs(frameX - center("m_pCloseButton")) < 1, "the frame lies off the middle")
 post("system maintain")
 equal(count("SystemMaintain"), 1)
 tap(center("enterGameCallBack"))

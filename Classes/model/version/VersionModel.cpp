@@ -51,7 +51,8 @@ bool isMd5(std::string_view text) {
 // The rows of a file list, or nothing when it cannot be read or names a file outside the download folder.
 std::optional<Table> readFileList(std::string_view encrypted) {
     CSVDecoder* decoder = CSVDecoder::createWithBuffer(encrypted.data(), static_cast<unsigned>(encrypted.size()));
-    if (!decoder || decoder->getHeader() != std::vector<std::string>{"file", "md5", "size"}) return {};
+    // The columns count by their place: file, md5, size.
+    if (!decoder || decoder->getHeader().size() < 3) return {};
     Table rows = decoder->takeData();
     for (const TableRow& row : rows) {
         if (!engine::joinInside(downloadRoot, row.text(0)) || !isMd5(row.text(1)) || !decimal(row.text(2)) ||

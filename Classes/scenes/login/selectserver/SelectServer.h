@@ -18,6 +18,9 @@ public:
     bool init(LoginDelegate* delegate);
     void onEnter() override;
 
+    LoginDelegate* getDelegate() const { return m_delegate; }
+    void setDelegate(LoginDelegate* delegate) { m_delegate = delegate; }
+
 private:
     void bind(LayoutBinder& layout) override;
     void updateView();

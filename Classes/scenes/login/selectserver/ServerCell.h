@@ -14,6 +14,8 @@ class ServerStatus : public engine::Node, public LayoutOwner {
 public:
     static ServerStatus* create() { return engine::make<ServerStatus>(); }
     void setStatus(platform::ServerStatus status);
+    Node* getFireStatus() const { return m_pFireStatus; }
+    Node* getNewStatus() const { return m_pNewStatus; }
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -26,7 +28,10 @@ class ServerCell : public engine::Node, public LayoutOwner {
 public:
     static ServerCell* create() { return engine::make<ServerCell>(); }
     void setServerInfo(const platform::ServerInfo* server);
+    engine::TtfLabel* getServerId() const { return m_pServerId; }
     engine::MenuItem* getTouchMenu() const { return m_pTouchMenu; }
+    ServerStatus* getStatus() const { return m_pStatus; }
+    engine::TtfLabel* getServerName() const { return m_pServerName; }
 
 private:
     void bind(LayoutBinder& layout) override;

@@ -22,6 +22,9 @@ public:
     bool init(LoginDelegate* delegate);
     void onEnter() override;
 
+    LoginDelegate* getDelegate() const { return m_delegate; }
+    void setDelegate(LoginDelegate* delegate) { m_delegate = delegate; }
+
 private:
     using List = ListView<ServerListCell>;
 

@@ -102,11 +102,14 @@ void UpdateGame::confirmToUpdateBy3G(MessageType type, DMessageBox*) {
     type == kMessageTypeCancel ? showRetry() : startUpdate();
 }
 
-void UpdateGame::showRetry() { m_pRetryNode->setVisible(true); }
+// Whatever stopped it, nothing has changed yet.
+void UpdateGame::showRetry() {
+    m_pTip->setString(localText("UpdateStopped"));
+    m_pRetryNode->setVisible(true);
+}
 
 void UpdateGame::updateFailed(engine::String* reason) {
     if (reason) tips()->error(reason->getValue());
-    m_pTip->setString(localText("UpdateStopped"));
     showRetry();
 }
 
@@ -168,7 +171,6 @@ void UpdateGame::onError(FileInfo* file, Downloader::ErrorCode code, unsigned in
     }
     unscheduleUpdate();
     createDownLoader();
-    m_pTip->setString(localText("UpdateStopped"));
     showRetry();
 }
 
