@@ -110,6 +110,8 @@ TEST_F(Cup, TheBracketRevealsAsTheDayGoesOn) {
     setClockTo(20, 40);
     cup->refreshWatchedMatch();
     EXPECT_TRUE(cup->getVSInfo(4, 1)->player1->isWin) << "its hidden half hour is over";
+    feedReply("Cup_mTable", "{'mTable':[{'finalNum':8,'mid':3,'winUser':3},{'finalNum':4,'mid':2,'disp1':{}}]}");
+    EXPECT_FALSE(cup->getVSInfo(4, 2)->isSwitched) << "a feeder won by neither side tells nothing";
 }
 
 TEST_F(Cup, WatchedMarksLastTheDay) {

@@ -70,9 +70,10 @@ void MatchModel::parseVSMatch(JsonView json, VSInfo* pairing) {
     pairing->player1->parseFormation(json["detail1"]);
     pairing->player2->parseFormation(json["detail2"]);
     if (pairing->finalNum <= 7) {
+        // A feeder whose winner is neither side tells nothing.
         VSInfo* upper = getVSInfo(2 * pairing->finalNum, 2 * pairing->mid - 1);
-        if (upper && upper->winUser != 0 && upper->winner()->oppDesp->name != pairing->player1->oppDesp->name)
-            pairing->isSwitched = true;
+        VSPlayer* upperWinner = upper ? upper->winner() : nullptr;
+        if (upperWinner && upperWinner->oppDesp->name != pairing->player1->oppDesp->name) pairing->isSwitched = true;
     }
     pairing->postNotification("update vs info");
 }
