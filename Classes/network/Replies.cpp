@@ -1,6 +1,7 @@
 #include "network/Replies.h"
 
 #include "model/config/ErrorTipModel.h"
+#include "model/platform/AnalyticsManager.h"
 #include "network/HttpClient.h"
 #include "network/HttpHandler.h"
 #include "utils/Notification.h"
@@ -28,6 +29,10 @@ void startBattle() { globalEvents()->postNotification("start battle"); }
 
 void startBattle(int settlementKind) {
     globalEvents()->postNotification("start battle", engine::Integer::create(settlementKind));
+}
+
+void logEvent(const char* event, const char* message) {
+    AnalyticsManager::sharedAnalyticsManager()->logEventWithMsg(event, message);
 }
 
 }  // namespace replies

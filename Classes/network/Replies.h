@@ -52,5 +52,7 @@ void removeDrops(JsonView args, JsonView data = {});
 // Has the game scene replay the battle that the battle model holds.
 void startBattle();
 void startBattle(int settlementKind);
+// An analytics event of a reply.
+void logEvent(const char* event, const char* message);
 
 }  // namespace replies

@@ -4,6 +4,7 @@
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
 #include "model/item/ItemModel.h"
+#include "model/platform/AnalyticsManager.h"
 #include "model/user/UserModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
@@ -113,7 +114,10 @@ void WishModel::abandonHundredWish() {
 
 void WishModel::settle() {
     m_batchesLeft = 0;
-    models()->getItemModel()->changeItemNumByID(skyLightId(), -static_cast<int>(costPerWish() * m_results.size()));
+    const int spent = static_cast<int>(costPerWish() * m_results.size());
+    models()->getItemModel()->changeItemNumByID(skyLightId(), -spent);
+    if (item::ItemBase* skyLight = models()->getItemModel()->getItemBaseByID(skyLightId()))
+        AnalyticsManager::sharedAnalyticsManager()->useItem(skyLight->getItemName(), spent);
     m_warriorChanged = false;
     postNotification("wish res get");
 }

@@ -17,20 +17,24 @@ void chPvpTarget(JsonView args, JsonView data) {
     setGrade(data);
     JsonView challenge = arena()->getGrade() != 0 ? data["challenge"] : JsonView();
     arena()->onChallengeTargetComplete(args["uuid"].asUInt(), challenge.value(), data.value());
+    logEvent("PVP", "target");
 }
 
 void chPvpNPC(JsonView args, JsonView data) {
     setGrade(data);
     arena()->onChallengeNpcComplete(args["uuid"].asUInt());
+    logEvent("PVP", "npc");
 }
 
 void chPvpBoss(JsonView args, JsonView data) {
     setGrade(data);
     arena()->onChallengeBossComplete(args["uuid"].asUInt());
+    logEvent("PVP", "boss");
 }
 
 void getPvpAward(JsonView args, JsonView) {
     arena()->drawAward(args["uuid"].asUInt(), arena()->getAward(args["reward"].asUInt()));
+    logEvent("PVP", "award");
 }
 
 const RequestRows kRequests{

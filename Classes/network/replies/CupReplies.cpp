@@ -19,17 +19,22 @@ void bet(JsonView, JsonView bet) { cup()->parseBet(bet.value()); }
 void bets(JsonView, JsonView list) { cup()->parseBets(list.value()); }
 
 void cupInit(JsonView, JsonView) { cup()->inited(); }
-void signUp(JsonView, JsonView) { cup()->signedUp(); }
+void signUp(JsonView, JsonView) {
+    cup()->signedUp();
+    logEvent("Cup", "signUp");
+}
 void cupRankHandler(JsonView, JsonView data) { cup()->parseRanks(data["cupRank"].value()); }
 
 void cupBet(JsonView args, JsonView data) {
     cup()->updateMatchRate(args["finalNum"].asUInt(), args["mid"].asUInt(), data["rate1"].asUInt(),
                            data["rate2"].asUInt());
+    logEvent("Cup", "bet");
 }
 
 void cupMReward(JsonView args, JsonView data) {
     cup()->mReward(args["finalNum"].asUInt(), args["mid"].asUInt());
     showDrops(args, data);
+    logEvent("Cup", "reward");
 }
 
 // The screen has put the pairing into the settlement before it asked.
@@ -42,6 +47,7 @@ void showReplay() {
 void cupMRep(JsonView args, JsonView) {
     startBattle(5);
     cup()->watchReplay(args["finalNum"].asUInt(), args["mid"].asUInt());
+    logEvent("Cup", "replay");
     showReplay();
 }
 

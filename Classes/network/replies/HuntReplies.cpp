@@ -15,6 +15,7 @@ void huntTargets(JsonView, JsonView data) { hunting()->parseSoulHunterRivalsInfo
 void huntAttack(JsonView args, JsonView data) {
     hunting()->parseSoulHunterAwardInfo(args.value(), data.value());
     startBattle();
+    logEvent("hunt", "attack");
 }
 
 void soulHunterNotExist(JsonView record, JsonView reply) {

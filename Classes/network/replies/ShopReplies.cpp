@@ -27,6 +27,7 @@ void card(JsonView args, JsonView state) {
     auto* tenDraw = lottery->getCardInfoByType(card::kTenDraw);
     if (tenDraw && args["cost"].asBool() && args["type"].asUInt() == card::kTenDraw) tenDraw->setIsPaid(true);
     lottery->updateCard(state);
+    logEvent("Card", "draw");
 }
 
 void getActivenessAward(JsonView args, JsonView reward) {
@@ -56,16 +57,21 @@ void productBuy(JsonView args, JsonView) {
                                                              product->getPrice());
 }
 
-void activityGetAward(JsonView, JsonView data) { models()->getPrizeModel()->parsePrize(data["award"]); }
+void activityGetAward(JsonView, JsonView data) {
+    models()->getPrizeModel()->parsePrize(data["award"]);
+    logEvent("Activity", "award");
+}
 
 void activityTLoginAward(JsonView args, JsonView) {
     models()->getPrizeModel()->onTLoginPrizeDrawn(args["d"].asUInt());
     showDrops(args);
+    logEvent("Activity", "loginAward");
 }
 
 void activityLvUpAward(JsonView args, JsonView) {
     models()->getPrizeModel()->onLevelPrizeDrawn(args["lv"].asUInt());
     showDrops(args);
+    logEvent("Activity", "levelAward");
 }
 
 void getWishes(JsonView args, JsonView data) { models()->getWishModel()->wishesGet(args, data); }

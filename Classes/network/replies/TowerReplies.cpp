@@ -27,6 +27,7 @@ void FightResult(JsonView args, JsonView data) {
     tower()->cacheBattleInfo();
     if (!passedBefore) startBattle(2);
     showDrops(args, data);
+    logEvent("Tower", "fight");
 }
 
 const DataKeyRows kDataKeys{
