@@ -70,6 +70,7 @@ TEST_F(KingTomb, StatesPricesAndLimits) {
     EXPECT_EQ(tomb(-10, 120)->getSpeedUpYuan(), 10u);
     EXPECT_EQ(tomb(-10, 30)->getSpeedUpYuan(), 5u) << "per started hour";
     EXPECT_EQ(tomb(-10, -1)->getSpeedUpYuan(), 0u) << "nothing left to speed up";
+    EXPECT_EQ(tomb(-200, -90)->getSpeedUpYuan(), 0u) << "long over";
     EXPECT_EQ(tomb(-10, 120)->getState(), kingTomb::kingTombInfo::kProducing);
     EXPECT_EQ(tomb(-10, -1)->getState(), kingTomb::kingTombInfo::kFinished);
 
