@@ -63,6 +63,17 @@ TEST_F(Shop, WhoMaySeeAndBuyAProduct) {
     EXPECT_FALSE(mall->isItemInMall(501));
 }
 
+TEST_F(Shop, EachVipLevelSellsItsOwnBag) {
+    ArrayOf<user::VipInfo> levels(models()->getUserModel()->getVipInfos());
+    ASSERT_EQ(levels.size(), 13u) << "the VIP page has a button for each of thirteen levels";
+    for (user::VipInfo* level : levels) {
+        mall::ProductBase* bag = models()->getMallModel()->getProductBaseByID(level->getVipBoxId());
+        ASSERT_NE(bag, nullptr) << int{level->getVipLv()};
+        EXPECT_EQ(bag->getReqDesc(), "vip");
+        EXPECT_EQ(bag->getReqNum(), level->getVipLv());
+    }
+}
+
 TEST_F(Shop, DailyTasksNeedAFullStateFirst) {
     ActivenessModel* tasks = models()->getActivenessModel();
     std::string change = "'activeness':{'changeOnly':1,'point':20,'list':[{'id':1,'times':10},{'id':99}]}";
