@@ -43,11 +43,16 @@ ArrayOf<Record> readRecords(const std::string& table) {
     return records;
 }
 
-// The same by the number in one column; a later row replaces an earlier one.
+// Rows as records by the number in one column; a later row replaces an earlier one in its place.
+template <class Record>
+DictionaryOf<Record> recordsById(const Table& rows, unsigned idColumn = 0) {
+    DictionaryOf<Record> records;
+    for (const TableRow& row : rows) records.set(row.asInt64(idColumn), RefPtr<Record>::adopt(new Record(row)));
+    return records;
+}
+
+// The same for a table read by its name.
 template <class Record>
 DictionaryOf<Record> readRecordsById(const std::string& table, unsigned idColumn = 0) {
-    DictionaryOf<Record> records;
-    for (const TableRow& row : readTable(table))
-        records.set(row.asInt64(idColumn), RefPtr<Record>::adopt(new Record(row)));
-    return records;
+    return recordsById<Record>(readTable(table), idColumn);
 }

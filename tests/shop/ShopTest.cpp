@@ -92,6 +92,16 @@ TEST_F(Shop, DailyTasksNeedAFullStateFirst) {
     EXPECT_EQ(models()->getItemModel()->getItemNum(5001), 5u);
 }
 
+TEST(Activeness, ARepeatedTaskTakesTheLaterRowsPlace) {
+    test::provideTable("data/activeness",
+                       "id\tnav\ttag\tname\tdesc\ttarget\tpoints\n"
+                       "1\t3\t0\tOld\t\t1\t5\n2\t3\t0\tFight\t\t1\t5\n1\t3\t0\tNew\t\t1\t5\n");
+    ArrayOf<activeness::ActivenessInfo> tasks(models()->getActivenessModel()->getActivenessInfoList());
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(tasks.front()->getName(), "Fight");
+    EXPECT_EQ(tasks.back()->getName(), "New");
+}
+
 TEST_F(Shop, ABoxsCoinsGrowWithTheLevelAndSaturate) {
     for (auto [factor, coins] : {std::pair{"1.0", 100u}, {"1.5", 5000u}, {"9", 4294967295u}}) {
         activeness::AwardInfo box(TableRow({"20", factor, "0", "0", "0", "1", "0", "100", "2"}));

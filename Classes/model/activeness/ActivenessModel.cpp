@@ -2,11 +2,31 @@
 
 using namespace activeness;
 
+namespace {
+
+// A later row of the same key takes the later place in the table's order.
+template <class Record>
+void loadByKey(const DictionaryOf<Record>& records, const char* table) {
+    records.clear();
+    for (const TableRow& row : readTable(table)) {
+        Record* record = engine::construct<Record>();
+        record->loadLine(row);
+        records.remove(row.asUInt(0));
+        records.set(row.asUInt(0), record);
+    }
+}
+
+}  // namespace
+
 bool ActivenessModel::init() {
-    m_tasks = readRecordsById<ActivenessInfo>("data/activeness");
-    m_boxes = readRecordsById<AwardInfo>("data/activeness_award");
+    loadActivenessData();
+    loadAwardData();
     return Model::init();
 }
+
+void ActivenessModel::loadActivenessData() { loadByKey(m_tasks, "data/activeness"); }
+
+void ActivenessModel::loadAwardData() { loadByKey(m_boxes, "data/activeness_award"); }
 
 void ActivenessModel::parseActiveness(JsonView state) {
     if (!state.isObject()) return;

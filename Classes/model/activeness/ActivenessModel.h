@@ -27,6 +27,9 @@ public:
     activeness::UserActiveness* getActiveness(unsigned id) const { return m_progress.at(id); }
 
 private:
+    void loadActivenessData();
+    void loadAwardData();
+
     DictionaryOf<activeness::AwardInfo> m_boxes;
     DictionaryOf<activeness::ActivenessInfo> m_tasks;
     DictionaryOf<activeness::UserActiveness> m_progress;

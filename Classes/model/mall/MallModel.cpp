@@ -16,9 +16,13 @@ bool fitsOwnedHero(ProductInfo* product) {
 }  // namespace
 
 bool MallModel::init() {
-    m_table = readRecordsById<ProductBase>("data/products");
+    loadMallData();
     return Model::init();
 }
+
+void MallModel::loadMallData() { parseProductsData(readTable("data/products")); }
+
+void MallModel::parseProductsData(const Table& rows) { m_table = recordsById<ProductBase>(rows); }
 
 void MallModel::reset() {
     m_offers.clear();

@@ -35,6 +35,10 @@ public:
     void setUnenoughItemID(unsigned itemId) { m_missingItem = itemId; }
 
 private:
+    void loadMallData();
+    // One row a product id; a later row replaces an earlier one.
+    void parseProductsData(const Table& rows);
+
     DictionaryOf<mall::ProductBase> m_table;
     DictionaryOf<mall::ProductInfo> m_offers;
     unsigned m_missingItem = 0;
