@@ -7,9 +7,13 @@
 using namespace prize;
 
 bool PrizeModel::init() {
+    loadPrizeData();
+    return Model::init();
+}
+
+void PrizeModel::loadPrizeData() {
     m_prizes = readRecords<PrizeItem>("data/prize");
     m_tips = readRecords<PrizeItemCheckerLevelTips>("data/user_levelup");
-    return Model::init();
 }
 
 void PrizeModel::syncFromServer() {

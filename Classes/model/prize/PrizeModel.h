@@ -26,6 +26,8 @@ public:
     bool isXueNvDrawn() const;
 
 private:
+    // The prizes and the level-up tips.
+    void loadPrizeData();
     ArrayOf<prize::PrizeItem> openPrizes(bool qualified) const;
 
     ArrayOf<prize::PrizeItem> m_prizes;
