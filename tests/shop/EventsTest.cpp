@@ -6,8 +6,8 @@
 using namespace navigation;
 
 TEST(Weekly, RunningTypesAndTheirWeather) {
-    test::provideTable("data/weekly_type_info", "id\tscreen\ton\n1\t40\t0\n2\t41\t1\n");
-    test::provideTable("data/weather_effect", "id\teffect\n3\t30\n4\t40\n");
+    test::provideTable("data/weekly_type_info", "row\tid\tscreen\ton\n5\t1\t40\t0\n6\t2\t41\t1\n");
+    test::provideTable("data/weather_effect", "row\tid\teffect\n1\t3\t30\n2\t4\t40\n");
     WeeklyModel* weekly = models()->getWeeklyModel();
     int updates = 0;
     globalEvents()->addObserver(

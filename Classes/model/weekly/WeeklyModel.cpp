@@ -5,8 +5,9 @@
 using weekly::WeeklyTypeInfo;
 
 bool WeeklyModel::init() {
-    m_types = readRecordsById<WeeklyTypeInfo>("data/weekly_type_info");
-    for (const TableRow& row : readTable("data/weather_effect")) m_weatherEffects[row.asUInt(0)] = row.asInt(1);
+    // Both tables leave their column 0 unread.
+    m_types = readRecordsById<WeeklyTypeInfo>("data/weekly_type_info", 1);
+    for (const TableRow& row : readTable("data/weather_effect")) m_weatherEffects[row.asUInt(1)] = row.asInt(2);
     return Model::init();
 }
 

@@ -9,7 +9,7 @@ namespace weekly {
 
 struct WeeklyTypeInfo : ValueObjcet {
     explicit WeeklyTypeInfo(const TableRow& row)
-        : id(row.asUInt(0)), navigationType(navigation::NavigationType(row.asInt(1))), alwaysOn(row.asInt(2) != 0) {}
+        : id(row.asUInt(1)), navigationType(navigation::NavigationType(row.asInt(2))), alwaysOn(row.asInt(3) != 0) {}
 
     bool isActive() const { return alwaysOn || active; }
 
