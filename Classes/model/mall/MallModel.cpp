@@ -37,7 +37,9 @@ void MallModel::parseProducts(JsonView products) {
 
 void MallModel::parseOneProduct(JsonView product) {
     unsigned id = product["id"].asUInt();
-    if (ProductBase* base = m_table.at(id)) m_offers.set(id, engine::construct<ProductInfo>(base, product));
+    ProductBase* base = m_table.at(id);
+    if (!base) return logWarning("product {} is offered but not in the product table", id);
+    m_offers.set(id, engine::construct<ProductInfo>(base, product));
 }
 
 ProductInfo* MallModel::getProductBaseByItemId(int itemId) const {
