@@ -1,7 +1,6 @@
 #include "model/chat/ChatModel.h"
 #include "model/mail/MailModel.h"
 #include "model/notice/NoticeModel.h"
-#include "model/platform/AnalyticsManager.h"
 #include "network/Replies.h"
 
 // Chat, mail and the server's notices.
@@ -33,7 +32,7 @@ void friendDeleteMail(JsonView args, JsonView) { mailModel()->friendMailDeleted(
 void getMailAwards(JsonView args, JsonView) {
     mailModel()->setMailAttAccepted(mailModel()->getMailByID(args["id"].asUInt()));
     showDrops(args);
-    AnalyticsManager::sharedAnalyticsManager()->logEventWithMsg("Mail", "award");
+    logEvent("Mail", "award");
 }
 
 void getNotices(JsonView args, JsonView data) {

@@ -1,6 +1,5 @@
 #include "model/guild/GuildModel.h"
 #include "model/guildboss/GuildBossModel.h"
-#include "model/platform/AnalyticsManager.h"
 #include "network/Replies.h"
 
 namespace replies {
@@ -8,7 +7,7 @@ namespace {
 
 GuildModel* guilds() { return models()->getGuildModel(); }
 GuildBossModel* exploration() { return models()->getGuildBossModel(); }
-void note(const char* action) { AnalyticsManager::sharedAnalyticsManager()->logEventWithMsg("Guild", action); }
+void note(const char* action) { logEvent("Guild", action); }
 
 void guildGet(JsonView, JsonView data) { guilds()->parse(data); }
 
