@@ -3,8 +3,10 @@
 #include "model/battle/BattleModel.h"
 #include "scenes/game/battle/BattleEffects.h"
 #include "scenes/game/battle/BattleOutcome.h"
+#include "scenes/game/battle/EffectNodes.h"
 #include "scenes/game/battle/SkillCover.h"
 #include "scenes/game/battle/UnitView.h"
+#include "tests/armature/Skeletons.h"
 #include "tests/support/Support.h"
 
 using namespace battle;
@@ -127,6 +129,33 @@ TEST_F(Views, CoversLastByTheirCasters) {
     }
     test::passTime(4);
     EXPECT_EQ(stage->getChildrenCount(), 0u) << "every cover, with its dim layer, removes itself";
+}
+
+TEST_F(Views, UnitEffectsTakeTheirVariantsInTurn) {
+    // Three variants of 0.5, 1 and 1.5 seconds.
+    std::string movements;
+    for (int frames : {5, 10, 15}) {
+        movements += fmt::format(R"(<mov name="v{}" dr="{}" lp="0"><b name="b"><f x="10"/></b></mov>)", frames, frames);
+    }
+    test::provideFile("battle/skill/42.png", test::packedFile(test::skeletonXml(
+                                                 R"(<armature name="unit_effect"><b name="b"><d name="red"/></b>
+        </armature>)",
+                                                 R"(<animation name="unit_effect">)" + movements + "</animation>")));
+    sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo("battle/skill/42.png", "SKILL_42");
+    auto* skill = engine::construct<battle::Skill>(42, JsonDocument::parse(R"({"unit_effect_num": 3})"));
+
+    std::vector<std::pair<float, std::string>> played;
+    for (int i = 0; i < 4; ++i) {
+        SkillUnitEffect* effect = SkillUnitEffect::create(skill, 0.5f);
+        ASSERT_TRUE(effect);
+        stage->addChild(effect);
+        test::passTime(0.6);
+        auto* armature = dynamic_cast<sp::Armature*>(effect->getChildren().at(0));
+        ASSERT_TRUE(armature);
+        played.emplace_back(effect->getDuration(), armature->getAnimation()->getCurrentMovementName());
+    }
+    EXPECT_EQ(played,
+              (std::vector<std::pair<float, std::string>>{{1.0f, "v5"}, {1.5f, "v10"}, {2.0f, "v15"}, {1.0f, "v5"}}));
 }
 
 TEST_F(Views, AFrameEffectCallsBackOnce) {

@@ -26,10 +26,11 @@ sp::Armature* armatureOf(const std::string& skeleton, const std::string& name) {
 
 }  // namespace
 
-bool TimedEffect::init(sp::Armature* armature, float t) {
+bool TimedEffect::init(sp::Armature* armature, float t, int movement) {
     if (!armature || !Node::init()) return false;
     m_armature = armature;
-    m_end = t + armature->getAnimation()->getMovementSecondsByIndex(0);
+    m_movement = movement;
+    m_end = t + armature->getAnimation()->getMovementSecondsByIndex(movement);
     armature->getAnimation()->addObserver({this, &TimedEffect::finish}, sp::COMPLETE);
     if (isNow(t)) {
         start();
@@ -40,7 +41,7 @@ bool TimedEffect::init(sp::Armature* armature, float t) {
 }
 
 void TimedEffect::start() {
-    m_armature->getAnimation()->playByIndex(0, -1, 0, true);
+    m_armature->getAnimation()->playByIndex(m_movement, -1, 0, true);
     addChild(m_armature);
     onStart();
 }
@@ -85,9 +86,7 @@ bool SkillUnitEffect::init(battle::Skill* presentation, float t) {
     if (!armature) return false;
     // A variant that the armature lacks plays its first movement.
     int variant = static_cast<int>(m_variant) < armature->getAnimation()->getMovementCount() ? m_variant : 0;
-    if (!TimedEffect::init(armature, t)) return false;
-    if (variant > 0) armature->getAnimation()->playByIndex(variant, -1, 0, true);
-    return true;
+    return TimedEffect::init(armature, t, variant);
 }
 
 void SkillUnitEffect::onStart() { sounds()->playUnitEffSound(m_sid, m_variant, "none"); }

@@ -10,7 +10,7 @@ namespace sp {
 class Armature;
 }
 
-// An armature that plays its first movement once, t seconds from now, and then removes itself.
+// An armature that plays one of its movements once, t seconds from now, and then removes itself.
 class TimedEffect : public engine::Node {
 public:
     // t + the length of the movement.
@@ -18,7 +18,7 @@ public:
 
 protected:
     // False, with a logged error, when the armature is missing.
-    bool init(sp::Armature* armature, float t);
+    bool init(sp::Armature* armature, float t, int movement = 0);
     // Called as the movement starts.
     virtual void onStart() {}
 
@@ -27,6 +27,7 @@ private:
     void finish();
 
     RefPtr<sp::Armature> m_armature;
+    int m_movement = 0;
     float m_end = 0;
 };
 
