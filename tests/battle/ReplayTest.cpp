@@ -5,6 +5,7 @@
 #include "model/DataManager.h"
 #include "model/battle/BattleModel.h"
 #include "model/setting/SettingModel.h"
+#include "model/settlement/SettlementModel.h"
 #include "model/tutorials/TutorialModel.h"
 #include "scenes/game/battle/Battle.h"
 #include "scenes/game/battle/BattleEffects.h"
@@ -170,12 +171,33 @@ TEST_F(Timeline, AFighterThatCannotBeLoadedHoldsNothingUp) {
         errors, [](const std::string& e) { return e.find("battle/unit/424242") != std::string::npos; }));
 }
 
-TEST_F(Timeline, TheBackKeyQuitsOnlyDuringTheTutorial) {
-    start(kSpokenBattle);
+TEST_F(Timeline, TheBackKeyQuitsDuringTheTutorialAndOtherwiseOnlyClosesTheResult) {
+    JsonDocument gains = JsonDocument::parse(R"({"grade": 3, "battle": true, "exp": 10})");
+    settlement::SettlementInfoPve* result =
+        models()->getSettlementModel()->setSettlementInfoPve(gains, 1, JsonView(), 101);
+    start(kSpokenBattle, battle::kSkipCup);
+    models()->getBattleModel()->setSettlementInfo(result);
     play("waitFor('BattleStart', 20) back()");
     EXPECT_FALSE(session.device().hasQuit());
     models()->getTutorialModel()->setIsRunning(true);
     play("back()");
     EXPECT_TRUE(session.device().hasQuit());
     models()->getTutorialModel()->setIsRunning(false);
+
+    play("tap(320, 480) waitFor('skipBattle') back() tap('skipBattle') waitFor('Win') tap(320, 480)");
+    ASSERT_TRUE(session.runUntil([] { return onShow<SettlementView>(); }, 10));
+    play("back()");
+    ASSERT_TRUE(session.runUntil([] { return !onShow<Battle>(); }, 5));
+    play("waitFor('HomeView')");
+}
+
+TEST_F(Replay, ABattleLeftMidwayLeavesTheGameAtItsOwnPace) {
+    fight();
+    setSpeed(2);
+    start();
+    session.run(3);
+    ASSERT_GT(engine::Scheduler::main()->getTimeScale(), 1);
+    globalEvents()->postNotification("end battle");
+    ASSERT_FALSE(onShow<Battle>());
+    EXPECT_EQ(engine::Scheduler::main()->getTimeScale(), 1);
 }

@@ -283,7 +283,11 @@ void Battle::replayBattle() {
 
 void Battle::keyBackClicked() {
     if (models()->getTutorialModel()->getIsRunning()) return SystemUtil::quitGame();
-    if (auto* screen = dynamic_cast<BackKeyInterface*>(m_settlement.get())) screen->onBackKey();
+    if (!m_settlement) return;
+    // Closing leaves the battle, which the game scene then lets go of.
+    RefPtr<Battle> self = this;
+    RefPtr<SettlementView> screen = m_settlement;
+    screen->closeView();
 }
 
 // Plain attacks

@@ -93,6 +93,6 @@ private:
     RefPtr<LoadingLayer> m_loadingLayer;
     RefPtr<engine::Array> m_dialogs;
     std::multiset<unsigned> m_skillUses;
-    RefPtr<engine::Node> m_settlement;
+    RefPtr<SettlementView> m_settlement;
     RefPtr<engine::Texture> m_gundamFont, m_coverBackground;
 };
