@@ -131,3 +131,13 @@ TEST_F(Record, PresentationsLoadOnceAndConvertTheirDelays) {
     EXPECT_FLOAT_EQ(skill->getTotalDmgDelay(), 0.25f);
     EXPECT_EQ(model->getSkill(65535), nullptr);
 }
+
+TEST(DialogLine, BreaksItsTextAndIsSaidOnTheLeftUnlessToldOtherwise) {
+    auto line = [](const char* side) {
+        return engine::construct<BattleDialogInfo>(TableRow({"1", side, "101", R"(Hold\nthe gate)"}), "v.mp3");
+    };
+    EXPECT_EQ(line("")->getDirection(), 1);
+    EXPECT_EQ(line("2")->getDirection(), 2);
+    EXPECT_EQ(line("2")->getContent(), "Hold\nthe gate");
+    EXPECT_EQ(line("2")->getSound(), "v.mp3");
+}

@@ -7,9 +7,9 @@ namespace battle {
 // One line of a story dialogue.
 class BattleDialogInfo : public ValueObjcet {
 public:
-    // Columns 1 to 3 are the direction, the speaker and the text.
+    // Columns 1 to 3 are the direction, the speaker and the text; a line without a direction is said on the left.
     BattleDialogInfo(const TableRow& row, std::string sound)
-        : m_direction(row.asInt(1)),
+        : m_direction(row.text(1).empty() ? 1 : row.asInt(1)),
           m_warriorId(row.asUInt(2)),
           m_content(engine::replaceAll(row.text(3), "\\n", "\n")),
           m_sound(std::move(sound)) {}
