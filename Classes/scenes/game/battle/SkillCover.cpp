@@ -3,6 +3,7 @@
 #include "armature/Animation.h"
 #include "armature/Armature.h"
 #include "armature/Bone.h"
+#include "components/DSprite.h"
 #include "components/DesignSize.h"
 #include "components/ResourceManager.h"
 #include "engine/action/Actions.h"
@@ -28,11 +29,15 @@ constexpr Point kNameTop{500, 700};
 // A caster's own cover writes its letters at their own size, and a little larger as they come.
 constexpr float kUnitLetterGrow = 1.3f, kUnitLetterRest = 1.0f;
 
-// The letters of a name, each as a sprite; a letter without a picture is left out.
-std::vector<Sprite*> letters(const std::string& name, const std::function<Sprite*(char32_t)>& draw) {
-    std::vector<Sprite*> sprites;
+// The letters of a name, each as a sprite shaded from the top colour to the bottom one; a letter without a picture is
+// left out.
+std::vector<DSprite*> letters(const std::string& name, const skill::SkillColorConfig& colors) {
+    std::vector<DSprite*> sprites;
     for (char32_t letter : decodeUtf8(name)) {
-        if (Sprite* sprite = draw(letter)) sprites.push_back(sprite);
+        if (DSprite* sprite = SkillFont::createWithSkillName(char16_t(letter))) {
+            sprite->setColor(colors.top, colors.bottom);
+            sprites.push_back(sprite);
+        }
     }
     return sprites;
 }
@@ -49,8 +54,8 @@ void animateLetter(Sprite* letter, float d, float grow, float rest) {
 
 }  // namespace
 
-Sprite* SkillFont::createWithSkillName(char16_t letter) {
-    return Sprite::create(formatText("skillfonts/%d.png", static_cast<int>(letter)));
+DSprite* SkillFont::createWithSkillName(char16_t letter) {
+    return DSprite::create(formatText("skillfonts/%d.png", static_cast<int>(letter)));
 }
 
 SkillCover* SkillCover::create(battle::ActionSkill* action, float t) {
@@ -125,11 +130,10 @@ void SkillCover::showSkillName() { writeName(kNameTop - kDesignSize.center(), 2.
 void SkillCover::writeName(Point top, float grow, float rest, float spacing) {
     float y = top.y;
     int i = 0;
-    for (Sprite* letter : letters(m_name, [](char32_t c) { return SkillFont::createWithSkillName(char16_t(c)); })) {
+    for (DSprite* letter : letters(m_name, *m_color)) {
         letter->setPosition({top.x, y});
         letter->setScale(1.2f);
         letter->setOpacity(0);
-        letter->setColor(m_color->top);
         addChild(letter, 2);
         animateLetter(letter, m_t + 0.3f + 0.1f * i++, grow, rest);
         y -= spacing * letter->getContentSize().height;
@@ -209,8 +213,7 @@ bool SkillCoverUnit::init(battle::ActionSkill* action, float t, bool mirrored) {
 }
 
 void SkillCoverUnit::showSkillName() {
-    std::vector<Sprite*> column =
-        letters(m_name, [](char32_t c) { return SkillFont::createWithSkillName(char16_t(c)); });
+    std::vector<DSprite*> column = letters(m_name, *m_color);
     float y = 164, height = 0;
     std::vector<float> places;
     for (std::size_t i = 0; i < column.size(); ++i) {
@@ -222,10 +225,9 @@ void SkillCoverUnit::showSkillName() {
     }
     float lift = (height - 130) / 2;
     for (std::size_t i = 0; i < column.size(); ++i) {
-        Sprite* letter = column[i];
+        DSprite* letter = column[i];
         letter->setScale(1.2f);
         letter->setOpacity(0);
-        letter->setColor(m_color->top);
         // A mirrored cover still writes its letters the right way round.
         Node* place = Node::create();
         place->setPosition({90, places[i] + lift});

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "model/battle/BattleAction.h"
 
+class DSprite;
 namespace skill {
 struct SkillColorConfig;
 }
@@ -98,5 +99,5 @@ public:
 // One letter of a skill's name, by its UTF-16 code.
 class SkillFont {
 public:
-    static engine::Sprite* createWithSkillName(char16_t letter);
+    static DSprite* createWithSkillName(char16_t letter);
 };
