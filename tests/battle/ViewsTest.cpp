@@ -158,6 +158,29 @@ TEST_F(Views, UnitEffectsTakeTheirVariantsInTurn) {
               (std::vector<std::pair<float, std::string>>{{1.0f, "v5"}, {1.5f, "v10"}, {2.0f, "v15"}, {1.0f, "v5"}}));
 }
 
+TEST_F(Views, ALongSkillNameStaysWithinItsCover) {
+    auto* armatures = sp::ArmatureDataManager::sharedArmatureDataManager();
+    armatures->addArmatureFileInfo("battle/skill/common/skillcover.png", "skill_cover");
+    armatures->addArmatureFileInfo("battle/skill/common/gundamcover.png", "skill_cover_gundam");
+    auto* skill = static_cast<ActionSkill*>(Action::create(kActionSkill));
+    skill->skill_id = 1401;  // "Rebirth Inferno"
+    struct Case {
+        SkillCover* cover;
+        float bottom, top;  // of its band, in the cover's space
+    };
+    for (const Case& c : std::vector<Case>{{SkillCover::create(skill, 0), -280, 220},
+                                           {SkillCoverGundam::create(skill, 0), -160, 160}}) {
+        ASSERT_TRUE(c.cover);
+        std::vector<float> places;
+        for (engine::Node* child : c.cover->getChildren()) {
+            if (child->getZOrder() == 2) places.push_back(child->getPosition().y);
+        }
+        ASSERT_GE(places.size(), 14u) << "a place for each letter";
+        EXPECT_LE(places.front(), c.top);
+        EXPECT_GE(places.back(), c.bottom);
+    }
+}
+
 TEST_F(Views, AFrameEffectCallsBackOnce) {
     int calls = 0;
     RefPtr<Win> win = Win::create(3);

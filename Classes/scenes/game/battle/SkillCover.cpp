@@ -1,5 +1,7 @@
 #include "scenes/game/battle/SkillCover.h"
 
+#include <numeric>
+
 #include "armature/Animation.h"
 #include "armature/Armature.h"
 #include "armature/Bone.h"
@@ -24,10 +26,14 @@ using namespace engine;
 namespace {
 
 constexpr const char* kCoverBackground = "battle/skill/common/skillcoverbg.png";
-// Where the first letter of a full-screen cover stands, on the screen.
+// Where the first letter of a full-screen cover stands, on the screen, and how far down its name may reach.
 constexpr Point kNameTop{500, 700};
+constexpr float kNameRoom = 500;
 // A caster's own cover writes its letters at their own size, and a little larger as they come.
 constexpr float kUnitLetterGrow = 1.3f, kUnitLetterRest = 1.0f;
+// A gundam's name stands within its band.
+constexpr Point kGundamNameTop{220, 130};
+constexpr float kGundamNameRoom = 260;
 
 // The letters of a name, each as a sprite shaded from the top colour to the bottom one; a letter without a picture is
 // left out.
@@ -40,6 +46,13 @@ std::vector<DSprite*> letters(const std::string& name, const skill::SkillColorCo
         }
     }
     return sprites;
+}
+
+// How much a column of letters is shrunk so that its steps fit into the room: a long name is written smaller rather
+// than beyond its cover.
+float fitting(const std::vector<float>& steps, float room) {
+    float total = std::accumulate(steps.begin(), steps.end(), 0.f);
+    return total > room ? room / total : 1;
 }
 
 // The steps of one letter: it grows in, rests, and shrinks away.
@@ -128,15 +141,19 @@ void SkillCover::addPortraits(const std::vector<std::pair<const char*, unsigned>
 void SkillCover::showSkillName() { writeName(kNameTop - kDesignSize.center(), 2.2f, 2.0f, 2); }
 
 void SkillCover::writeName(Point top, float grow, float rest, float spacing) {
+    std::vector<DSprite*> column = letters(m_name, *m_color);
+    std::vector<float> steps;
+    for (DSprite* letter : column) steps.push_back(spacing * letter->getContentSize().height);
+    const float fit = fitting(steps, kNameRoom);
     float y = top.y;
-    int i = 0;
-    for (DSprite* letter : letters(m_name, *m_color)) {
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        DSprite* letter = column[i];
         letter->setPosition({top.x, y});
-        letter->setScale(1.2f);
+        letter->setScale(1.2f * fit);
         letter->setOpacity(0);
         addChild(letter, 2);
-        animateLetter(letter, m_t + 0.3f + 0.1f * i++, grow, rest);
-        y -= spacing * letter->getContentSize().height;
+        animateLetter(letter, m_t + 0.3f + 0.1f * static_cast<float>(i), grow * fit, rest * fit);
+        y -= steps[i] * fit;
     }
 }
 
@@ -255,8 +272,8 @@ bool SkillCoverGundam::init(battle::ActionSkill* action, float t) {
 }
 
 void SkillCoverGundam::showSkillName() {
-    float y = 200;
-    int i = 0;
+    std::vector<Sprite*> column;
+    std::vector<float> steps;
     for (char32_t c : decodeUtf8(m_name)) {
         BitmapLabel* glyph = BitmapLabel::create(encodeUtf8(std::u32string(1, c)), "fonts/gundam.fnt");
         Sprite* letter = Sprite::create();
@@ -264,11 +281,18 @@ void SkillCoverGundam::showSkillName() {
         glyph->setPosition(glyph->getContentSize().center());
         letter->addChild(glyph);
         letter->setCascadeOpacityEnabled(true);
-        letter->setPosition({220, y});
-        letter->setScale(1.2f);
+        column.push_back(letter);
+        steps.push_back(1.1f * glyph->getContentSize().height);
+    }
+    const float fit = fitting(steps, kGundamNameRoom);
+    float y = kGundamNameTop.y;
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        Sprite* letter = column[i];
+        letter->setPosition({kGundamNameTop.x, y});
+        letter->setScale(1.2f * fit);
         letter->setOpacity(0);
         addChild(letter, 2);
-        animateLetter(letter, m_t + 0.3f + 0.1f * i++, 1.2f, 1.0f);
-        y -= 1.1f * glyph->getContentSize().height;
+        animateLetter(letter, m_t + 0.3f + 0.1f * static_cast<float>(i), 1.2f * fit, 1.0f * fit);
+        y -= steps[i] * fit;
     }
 }
