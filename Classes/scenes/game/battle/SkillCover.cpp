@@ -200,16 +200,21 @@ bool SkillCoverFour::init(battle::ActionSkill* action, float t) {
     if (!SkillCover::init(action, t)) return false;
     std::vector<unsigned> casters{action->actor};
     casters.insert(casters.end(), action->coactors.begin(), action->coactors.end());
-    float x = -240;
+    // On the cover's band, left of the name's column.
+    std::vector<Sprite*> shown{Sprite::create(kCoverBackground)};
+    float x = -250;
     for (unsigned unitId : casters) {
         Sprite* portrait = resources()->getUnitImage(avatarOf(unitId));
         portrait->setScale(0.55f);
-        portrait->setPosition({x, 40});
-        portrait->setOpacity(0);
-        portrait->runAction(Sequence::create(
+        portrait->setPosition({x, -10});
+        shown.push_back(portrait);
+        x += 120;
+    }
+    for (Sprite* sprite : shown) {
+        sprite->setOpacity(0);
+        sprite->runAction(Sequence::create(
             {DelayTime::create(t), FadeIn::create(0.3f), DelayTime::create(2.2f), FadeOut::create(0.3f)}));
-        addChild(portrait);
-        x += 160;
+        addChild(sprite);
     }
     showSkillName();
     finish();

@@ -64,7 +64,7 @@ public:
     bool init(battle::ActionSkill* action, float t) override;
 };
 
-// Four casters: their portraits stand side by side over the dimmed screen.
+// Four casters: their portraits stand side by side on a band over the dimmed screen.
 class SkillCoverFour : public SkillCover {
 public:
     float getDuration() const override { return m_t + 3.0f; }
