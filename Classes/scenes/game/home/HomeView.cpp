@@ -48,6 +48,10 @@ void HomeView::preloadPictures() {
         }
     }
     engine::TextureCache::shared()->preloadImages(files);
+    // The weather is one of the two, the figure waits for its own with the loading animation, and the header bar and
+    // the bottom bar glitter too.
+    resources()->preloadEffects({kFirstSceneEffect, kLastSceneEffect});
+    resources()->preloadUIAnimates({"activity_prompt", "activeness", "home_dialog", "loading", "iconmall"});
 }
 
 bool HomeView::init(NavigationDelegate* delegate) {
