@@ -48,10 +48,9 @@ void HomeView::preloadPictures() {
         }
     }
     engine::TextureCache::shared()->preloadImages(files);
-    // The weather is one of the two, the figure waits for its own with the loading animation, and the header bar and
-    // the bottom bar glitter too.
+    // In the order in which the scene is built: the bars, the hero show, the badges, then the weather, one of two.
+    resources()->preloadUIAnimates({"activeness", "home_dialog", "iconmall", "activity_prompt"});
     resources()->preloadEffects({kFirstSceneEffect, kLastSceneEffect});
-    resources()->preloadUIAnimates({"activity_prompt", "activeness", "home_dialog", "loading", "iconmall"});
 }
 
 bool HomeView::init(NavigationDelegate* delegate) {
