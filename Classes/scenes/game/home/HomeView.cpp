@@ -48,9 +48,9 @@ void HomeView::preloadPictures() {
         }
     }
     engine::TextureCache::shared()->preloadImages(files);
-    // In the order in which the scene is built: the bars, the hero show, the badges, then the weather, one of two.
-    resources()->preloadUIAnimates({"activeness", "home_dialog", "iconmall", "activity_prompt"});
+    // The weather, one of two, is the largest; the busy indicator and the hero show's loading figure share "loading".
     resources()->preloadEffects({kFirstSceneEffect, kLastSceneEffect});
+    resources()->preloadUIAnimates({"loading", "activeness", "home_dialog", "iconmall", "activity_prompt"});
 }
 
 bool HomeView::init(NavigationDelegate* delegate) {
