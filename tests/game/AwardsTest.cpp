@@ -13,17 +13,17 @@ TEST_F(Awards, ClosingEquipmentAtTheArmourysLimitOffersToMakeRoom) {
     const unsigned limit = unsigned(models()->getEquipModel()->getEquipCount()) + 2;
     models()->getConfigModel()->setConfigByKey("EQUIP_MAX_NUM", std::to_string(limit).c_str());
     play(R"(
-        local function awardSabre()
+        local function awardSabre(id)
             server.next("Item_compose", { body = { code = "0000", data = { drops = {
-                { type = 3, equip = { id = 90000 + math.random(9999), eid = 10201, lv = 1 } } } } } })
+                { type = 3, equip = { id = id, eid = 10201, lv = 1 } } } } } })
             request("Item", "compose", { id = 5005 })
             waitFor("AwardItemView")
             tap{"OK", within = "AwardItemView"}
             wait(0.5)
         end
-        awardSabre()
+        awardSabre(90001)
         assert(not shows("DMessageBox"), "one place is left")
-        awardSabre()
+        awardSabre(90002)
         waitFor{containing = "Your armoury is full"}
         tap{"OK", within = "DMessageBox"}
         equal(screen(), "NotAvailableView")
