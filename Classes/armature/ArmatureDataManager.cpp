@@ -38,6 +38,10 @@ void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& imagePath,
     reader()->addDataFromImageAsync(imagePath, skeletonName, std::move(done), fullColor);
 }
 
+void ArmatureDataManager::preloadArmatureFileInfo(const std::string& imagePath, const std::string& skeletonName) {
+    reader()->preloadDataFromImage(imagePath, skeletonName);
+}
+
 bool ArmatureDataManager::hasCache(const std::string& path, const std::string& skeletonName) const {
     return reader()->hasCache(path, skeletonName);
 }

@@ -43,6 +43,8 @@ public:
     // and also when the file is refused. Without `fullColor` the texture takes 16 bits to a pixel.
     void addArmatureFileInfoAsync(const std::string& imagePath, const std::string& skeletonName,
                                   engine::Callback<> done, bool fullColor);
+    // Starts reading on the loader's thread what `addArmatureFileInfo` of the picture would read at once.
+    void preloadArmatureFileInfo(const std::string& imagePath, const std::string& skeletonName);
     bool hasCache(const std::string& path, const std::string& skeletonName) const;
 
     // Armatures that exist keep what they need.

@@ -85,14 +85,22 @@ std::string DataReaderHelper::addDataFromImage(const std::string& imagePath, con
 
 void DataReaderHelper::addDataFromImageAsync(const std::string& imagePath, const std::string& name,
                                              engine::Callback<> done, bool fullColor) {
+    requestLoad(imagePath, name, std::move(done), fullColor ? PixelFormat::kRGBA8888 : PixelFormat::kRGBA4444);
+}
+
+void DataReaderHelper::preloadDataFromImage(const std::string& imagePath, const std::string& name) {
+    requestLoad(imagePath, name, {}, engine::Texture::getDefaultPixelFormat());
+}
+
+void DataReaderHelper::requestLoad(const std::string& imagePath, const std::string& name, engine::Callback<> done,
+                                   PixelFormat format) {
     if (hasCache(imagePath, name)) return done();
     for (const auto& pending : m_requests) {
         if (pending->load.path == imagePath && pending->load.name == name) return pending->waiting.push_back(done);
     }
 
-    const PixelFormat format = fullColor ? PixelFormat::kRGBA8888 : PixelFormat::kRGBA4444;
     std::shared_ptr<Request> request(
-        new Request{{name, imagePath, imagePath, "", m_positionScale, format}, false, {done}});
+        new Request{{name, imagePath, imagePath, "", m_positionScale, format}, false, {std::move(done)}});
     m_requests.push_back(request);
     if (!m_worker) m_worker = engine::construct<engine::Worker>(1);
     m_worker->submit(

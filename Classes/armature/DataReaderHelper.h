@@ -9,7 +9,8 @@
 
 namespace engine {
 class Worker;
-}
+enum class PixelFormat;
+}  // namespace engine
 
 namespace sp {
 
@@ -33,6 +34,8 @@ public:
     // Requests for one file share one read; one file is handed over in a frame.
     void addDataFromImageAsync(const std::string& imagePath, const std::string& name, engine::Callback<> done,
                                bool fullColor);
+    // Reads on the thread what `addDataFromImage` would read at once, for a file that is wanted soon.
+    void preloadDataFromImage(const std::string& imagePath, const std::string& name);
     // Drops the requests that the thread has not begun.
     void clearLoadingQueue();
 
@@ -47,6 +50,8 @@ private:
     struct Load;
     struct Request;
 
+    void requestLoad(const std::string& imagePath, const std::string& name, engine::Callback<> done,
+                     engine::PixelFormat format);
     std::string registerLoad(const Load& load);
     void addImageAsyncCallBack(const std::shared_ptr<Request>& request);
 

@@ -12,9 +12,15 @@ namespace {
 constexpr const char* kUnitSkeleton = "UNIT_%d";
 constexpr const char* kWarriorSkeleton = "WARRIOR_%d";
 
+sp::ArmatureDataManager* registry() { return sp::ArmatureDataManager::sharedArmatureDataManager(); }
+
+std::string effectFile(unsigned number) { return formatText("effect/effect%02d.png", number); }
+std::string effectSkeleton(unsigned number) { return formatText("SCENE_INFO_%02d", number); }
+std::string uiAnimateFile(const std::string& name) { return formatText("ui/animation/%s.png", name); }
+
 sp::Armature* load(const std::string& file, const std::string& skeleton, const char* name, sp::RENDER_TYPE type,
                    bool restoreScale) {
-    sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(file, skeleton);
+    registry()->addArmatureFileInfo(file, skeleton);
     auto* armature = sp::Armature::create(skeleton, name, type, restoreScale);
     if (!armature) logError("{} holds no armature \"{}\"", file, name);
     return armature;
@@ -56,12 +62,19 @@ ArmatureLoader* ResourceManager::getWarriorAnimateAsync(unsigned id) const {
 }
 
 sp::Armature* ResourceManager::getEffect(unsigned number) const {
-    return playing(load(formatText("effect/effect%02d.png", number), formatText("SCENE_INFO_%02d", number), "effect",
-                        sp::BATCHNODE_ZORDER, true));
+    return playing(load(effectFile(number), effectSkeleton(number), "effect", sp::BATCHNODE_ZORDER, true));
 }
 
 sp::Armature* ResourceManager::getUIAnimateOnly(const std::string& name, sp::RENDER_TYPE type) const {
-    return load(formatText("ui/animation/%s.png", name), name, "ani", type, true);
+    return load(uiAnimateFile(name), name, "ani", type, true);
+}
+
+void ResourceManager::preloadEffects(const std::vector<unsigned>& numbers) const {
+    for (unsigned number : numbers) registry()->preloadArmatureFileInfo(effectFile(number), effectSkeleton(number));
+}
+
+void ResourceManager::preloadUIAnimates(const std::vector<std::string>& names) const {
+    for (const std::string& name : names) registry()->preloadArmatureFileInfo(uiAnimateFile(name), name);
 }
 
 sp::Armature* ResourceManager::getUIAnimateOnly(engine::String* name, sp::RENDER_TYPE type) const {

@@ -134,6 +134,9 @@ public:
     // Not yet playing.
     sp::Armature* getUIAnimateOnly(const std::string& name, sp::RENDER_TYPE type = sp::BATCHNODE_ZORDER) const;
     sp::Armature* getUIAnimateOnly(engine::String* name, sp::RENDER_TYPE type = sp::BATCHNODE_ZORDER) const;
+    // Start reading in the background the files of these, so that making them later finds the files read.
+    void preloadEffects(const std::vector<unsigned>& numbers) const;
+    void preloadUIAnimates(const std::vector<std::string>& names) const;
 
 private:
     // clang-format off

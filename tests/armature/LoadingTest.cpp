@@ -99,6 +99,30 @@ TEST(Loading, RequestsShareOneReadAndCallBackInOrder) {
     EXPECT_THAT(calls, ElementsAre(1, 3, 4));
 }
 
+// A file wanted soon is read in the background as a load at once would read it, and a load at once before it arrives
+// goes on as if there were none.
+TEST(Loading, APreloadReadsAsALoadAtOnceWould) {
+    const engine::PixelFormat usual = engine::Texture::getDefaultPixelFormat();
+    engine::Texture::setDefaultPixelFormat(engine::PixelFormat::kRGB565);
+    provideFile("s.png", packedFile(squareXml()));
+    registry()->preloadArmatureFileInfo("s.png", "s");
+    EXPECT_FALSE(registry()->hasCache("s.png", "s"));
+    passTime(1.0 / 60);
+    ASSERT_TRUE(registry()->hasCache("s.png", "s"));
+    EXPECT_EQ(engine::TextureCache::shared()->textureForKey("s.png")->getPixelFormat(), engine::PixelFormat::kRGB565);
+    provideFile("s.png", "abc");
+    EXPECT_EQ(registry()->addArmatureFileInfo("s.png", "s"), "s") << "read once";
+
+    provideFile("t.png", packedFile(squareXml()));
+    registry()->preloadArmatureFileInfo("t.png", "t");
+    EXPECT_EQ(registry()->addArmatureFileInfo("t.png", "t"), "t");
+    engine::RefPtr<sp::Armature> early = sp::Armature::create("t", "a");
+    passTime(1.0 / 60);
+    EXPECT_TRUE(early->getBone("b"));
+    EXPECT_TRUE(sp::Armature::create("t", "a"));
+    engine::Texture::setDefaultPixelFormat(usual);
+}
+
 TEST(Loading, UnloadingFreesFramesButLeavesLivingArmaturesWhole) {
     Stage stage(100, 100);
     sp::Armature* armature = stage.add(armatureOf(squareXml()), {50, 50});

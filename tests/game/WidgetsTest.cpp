@@ -1,4 +1,5 @@
 #include "components/DPopupLayer.h"
+#include "components/ResourceManager.h"
 #include "engine/widget/RichLabel.h"
 #include "model/battle/BattleDialogInfo.h"
 #include "model/drop/AwardModels.h"
@@ -14,6 +15,7 @@
 #include "scenes/game/common/AwardListView.h"
 #include "scenes/game/common/AwardViewFactory.h"
 #include "scenes/game/common/BoxPreviewView.h"
+#include "scenes/game/common/CommonEffectNode.h"
 #include "scenes/game/common/gui/AwardItemSmall.h"
 #include "scenes/game/common/gui/DShareButton.h"
 #include "scenes/game/common/gui/EquipBox.h"
@@ -184,6 +186,19 @@ TEST_F(Widgets, TheBoxPreviewListsThreeToARowWithoutItsUseButton) {
     play("waitFor('BoxPreviewView') wait(0.5) equal(count('AwardItemSmall'), 6) assert(shows('Bronze Chest'))");
     play("assert(not shows('Open') and not shows('x7')) drag(320, 300, 320, 600) wait(1) assert(shows('x7'))");
     play("tap('m_pButtonOK') assert(not shows('BoxPreviewView'))");
+}
+
+TEST_F(Widgets, AnEffectPlaysOnceAndThenLeavesTheScreen) {
+    play("allowError('no armature to play')");
+    EXPECT_EQ(CommonEffectNode::create(nullptr), nullptr);
+
+    RefPtr<CommonEffectNode> effect = CommonEffectNode::create(resources()->getUIAnimate("userlevelup"));
+    ASSERT_TRUE(effect);
+    game()->playEffect(effect);
+    play("wait(1)");
+    EXPECT_TRUE(effect->getParent());
+    play("wait(2)");
+    EXPECT_FALSE(effect->getParent());
 }
 
 TEST_F(Widgets, TheShareBadgeFollowsTheShareCount) {

@@ -39,3 +39,13 @@ equal(text("power"), "50/60")
 server.advance(720)
 wait(1)
 equal(text("power"), "52/60")
+
+-- The side buttons follow the record and the bag: a first recharge takes its button away, a discount card brings its
+-- own, and the column closes up so that the card sits where the recharge was.
+assert(shows("m_pReCharge") and not shows("m_pDiscount"))
+local _, rechargeAt = center("m_pReCharge")
+server.control("player", { user = { charged = true }, awards = { { type = 1, id = 6002, count = 1 } } })
+request("User", "get")
+request("Item", "getItems")
+assert(not shows("m_pReCharge") and shows("m_pDiscount"))
+equal(select(2, center("m_pDiscount")), rechargeAt)

@@ -32,3 +32,11 @@ if SHOTS then shot(SHOTS .. "/levelup-claim.png") end
 tap("lingCallBack")
 equal(lastRequest("Activity_lvUpAward").lv, 3)
 assert(not shows("UserLevelup"))
+
+-- Level 4 offers the level 5 equipment; its count shows as for every kind of prize.
+reply("User_get", { user = { lv = 4 } })
+request("User", "get")
+waitFor("UserLevelup")
+assert(shows("Steel Sabre") and shows("m_pAmountContainer"))
+equal(text("m_pAmount"), "1")
+equal(text("m_pPoorLevel"), "1")

@@ -11,6 +11,11 @@ tap(492, 162)
 assert(not shows("nav30") and not shows("nav31"), "the guild menu stays closed")
 assert(not pcall(tap, "menu7"), "a covered button cannot be tapped")
 
+-- A message box still takes its answer: a failed request's retry box lies above the step.
+post("request failed")
+tap{"OK", within = "DMessageBox"}
+assert(not shows("DMessageBox"))
+
 -- The lit button gets the tap; once its last page is done the step tells the server.
 tap("buttonCallBack")
 wait(0.5)

@@ -7,8 +7,21 @@ equal(text("m_pLabelCoins"), "5000000")
 equal(text("m_pLabelPowerFull"), "00:00:00")
 if SHOTS then shot(SHOTS .. "/user-detail.png") end
 
--- Stamina spent on a moved clock: the countdowns follow the server's time.
+-- The veteran's week-long charter is the one active privilege.
+assert(shows("m_pNodePrivileges"))
+equal(count("m_pContents"), 1)
+equal(text("m_pEndTsD"), "006")
+
+-- Stamina spent: both countdowns run on the server's time.
+local now = server.control("advance", { seconds = 0 }).ts
+server.control("player", { user = { pow = 50, up_ts = now } })
 request("User", "get")
+equal(text("m_pLabelPower"), "50")
+equal(text("m_pLabelPowerRecover"), "00:06:00")
+equal(text("m_pLabelPowerFull"), "06:30:00")
+wait(60)
+equal(text("m_pLabelPowerRecover"), "00:05:00")
+equal(text("m_pLabelPowerFull"), "06:29:00")
 tap("m_pButtonVip")
 assert(not shows("UserDetail"))
 tap{"OK", within = "NotAvailablePopup"}

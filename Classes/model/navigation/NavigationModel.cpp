@@ -21,9 +21,13 @@ bool NavigationNode::isVisibled() const { return player()->getUserLv() >= m_show
 
 bool NavigationModel::init() {
     getNavNode(navigation::KNavCatRoot);
-    parseNavData(readTable("data/navigation"));
-    m_funcs = readRecords<NavigationFunc>("data/navigation_func");
+    loadNavLocalData();
     return Model::init();
+}
+
+void NavigationModel::loadNavLocalData() {
+    parseNavData(readTable("data/navigation"));
+    parseNavFuncData(readTable("data/navigation_func"));
 }
 
 void NavigationModel::parseNavData(const Table& rows) {
@@ -35,6 +39,10 @@ void NavigationModel::parseNavData(const Table& rows) {
         node->m_unlockLevel = row.asUInt(4);
         node->m_showLevel = row.asUInt(5);
     }
+}
+
+void NavigationModel::parseNavFuncData(const Table& rows) {
+    for (const TableRow& row : rows) m_funcs.add(engine::construct<NavigationFunc>(row));
 }
 
 NavigationNode* NavigationModel::getNavNode(std::uint8_t id) {

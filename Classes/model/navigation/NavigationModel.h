@@ -92,7 +92,9 @@ public:
     bool getNavigationFuncVisible(navigation::NavigationFuncType type) const;
 
 private:
+    void loadNavLocalData();
     void parseNavData(const Table& rows);
+    void parseNavFuncData(const Table& rows);
     // Makes the node when it is new.
     navigation::NavigationNode* getNavNode(std::uint8_t id);
     void addToParent(navigation::NavigationNode* node, std::uint8_t parentId);

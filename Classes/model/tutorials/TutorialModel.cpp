@@ -6,7 +6,7 @@ using namespace tutorial;
 
 bool TutorialModel::init() {
     parseData(readTable("data/tutorial"));
-    m_warriors = readRecords<WarriorInfo>("data/first_warrior_info");
+    parseWarriorData(readTable("data/first_warrior_info"));
     parseContentData(readTable("data/tutorial_content"));
     return Model::init();
 }
@@ -18,6 +18,10 @@ void TutorialModel::parseData(const Table& rows) {
         m_stepsById.set(step->getID(), step);
         m_steps.add(step);
     }
+}
+
+void TutorialModel::parseWarriorData(const Table& rows) {
+    for (const TableRow& row : rows) m_warriors.add(engine::construct<WarriorInfo>(row));
 }
 
 void TutorialModel::parseContentData(const Table& rows) {

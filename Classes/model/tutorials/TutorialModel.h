@@ -44,6 +44,7 @@ public:
 
 private:
     void parseData(const Table& rows);
+    void parseWarriorData(const Table& rows);
     void parseContentData(const Table& rows);
 
     std::uint16_t m_lastStepId = 0, m_maxLevel = 0;

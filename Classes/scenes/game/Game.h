@@ -61,6 +61,8 @@ public:
     // The message may be null.
     void forceLogout(engine::String* message);
     void userLogout() { purgeSharedGame(); }
+    // Every answer to the forced logout's message logs out.
+    void forceLogoutCallBack() { purgeSharedGame(); }
 
     engine::String* getMarqueeText() override;
     void keyBackClicked() override;

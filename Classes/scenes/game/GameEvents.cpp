@@ -157,7 +157,7 @@ void Game::forceLogout(String* message) {
     if (!user->getLogin()) return;
     user->setLogin(false);
     if (!message) return userLogout();
-    DMessageBox::showMessageBox(message->getValue(), {this, &Game::userLogout});
+    DMessageBox::showMessageBox(message->getValue(), {this, &Game::forceLogoutCallBack});
 }
 
 void Game::requestFailed() {

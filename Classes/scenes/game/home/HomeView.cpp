@@ -48,6 +48,9 @@ void HomeView::preloadPictures() {
         }
     }
     engine::TextureCache::shared()->preloadImages(files);
+    // The weather, one of two, is the largest; the busy indicator and the hero show's loading figure share "loading".
+    resources()->preloadEffects({kFirstSceneEffect, kLastSceneEffect});
+    resources()->preloadUIAnimates({"loading", "activeness", "home_dialog", "iconmall", "activity_prompt"});
 }
 
 bool HomeView::init(NavigationDelegate* delegate) {

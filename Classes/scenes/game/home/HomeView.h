@@ -14,7 +14,7 @@ class HomeView : public DLayer, public LayoutOwner {
 public:
     static HomeView* create(NavigationDelegate* delegate) { return engine::make<HomeView>(delegate); }
     bool init(NavigationDelegate* delegate);
-    // Starts decoding the screen's pictures, while what it shows is on its way.
+    // Starts decoding the screen's pictures and reading its animations, while what it shows is on its way.
     static void preloadPictures();
 
     void onEnter() override;

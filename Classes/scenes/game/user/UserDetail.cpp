@@ -43,7 +43,7 @@ void UserDetailPrivilegeCell::setData(user::Privilege* privilege) {
 
 bool UserDetail::init() {
     if (!DPopup::init(true) || !addLayout("ui/ccb/userDetail")) return false;
-    m_pButtonClose->setCallback({this, &UserDetail::doClosePopup});
+    m_pButtonClose->setCallback({this, &UserDetail::callBackClose});
     m_pButtonRename->setCallback({this, &UserDetail::callBackRename});
     m_pButtonVip->setCallback({this, &UserDetail::callBackVip});
     m_table = ListView<UserDetailPrivilegeCell>::addTo(m_pContainer, kCellSize, "ui/ccb/userDetailPowerCell",

@@ -35,6 +35,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    void callBackClose() { closePopup(); }
     void callBackRename();
     void callBackVip();
     void updateInfo();

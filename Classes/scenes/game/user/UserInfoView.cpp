@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float kExpSeconds = 0.3f;
+// The first refresh since the game started is not animated; those of later logins are.
+float s_expSeconds = 0;
 
 // The reward may have been spent again before its animation ends.
 std::uint64_t without(std::uint64_t owned, std::int64_t pending) {
@@ -103,7 +105,7 @@ void UserInfoView::updateUserInfo() {
     const std::uint64_t exp = without(user->getUserExp(), std::int64_t(held.exp) + level->getTotalExp());
     m_power->setString(fmt::format("{}/{}", std::max(0, user->getPower() - held.power), level->getMaxPower()));
     m_exp->setString(fmt::format("{}/{}", exp, level->getMaxExp()));
-    m_expBar->setPercent(float(exp) / float(level->getMaxExp()), std::exchange(m_expSeconds, kExpSeconds));
+    m_expBar->setPercent(float(exp) / float(level->getMaxExp()), std::exchange(s_expSeconds, kExpSeconds));
 }
 
 void UserInfoView::userDetailsCallBack() {

@@ -40,5 +40,4 @@ private:
     RefPtr<Node> m_pEffectNode;
     ArrayOf<user::UserInfoDiff> m_pending;
     bool m_loaded = false;
-    float m_expSeconds = 0;  // the first refresh is not animated
 };

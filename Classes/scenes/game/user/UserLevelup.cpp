@@ -23,7 +23,7 @@ struct PrizeLook {
     std::string name;
     engine::Sprite* icon = nullptr;
     std::optional<engine::Color3B> grade;
-    bool count = false, soul = false, dress = false;
+    bool soul = false, dress = false;
 };
 
 const std::string& itemName(const item::ItemBase* base) {
@@ -44,7 +44,6 @@ std::optional<PrizeLook> lookOf(const prize::PrizeItem* prize) {
         look.name = itemName(base);
         look.icon = icons->getItemIcon50PForList(id);
         if (base && base->getItemGrade() != 0) look.grade = items->getItemColorByGrade(base->getItemGrade());
-        look.count = true;
         return look;
     }
     case kDropTypeEquip: {
@@ -64,7 +63,7 @@ std::optional<PrizeLook> lookOf(const prize::PrizeItem* prize) {
         look.name = base ? base->getWarriorName() : "";
         look.icon = icons->getWarriorIcon50PForActivityList(base ? base->getResId() : 0);
         look.grade = heroes->getWarriorColorByWid(id);
-        look.soul = look.count = prize->getDropType() == kDropTypeSoul;
+        look.soul = prize->getDropType() == kDropTypeSoul;
         return look;
     }
     case kDropTypeCoin:
@@ -73,7 +72,6 @@ std::optional<PrizeLook> lookOf(const prize::PrizeItem* prize) {
         const unsigned item = configUInt(coin ? "ITEM_COIN" : "ITEM_POINT");
         look.name = localText(coin ? "Coin" : "Point");
         look.icon = icons->getItemIcon50PForList(item);
-        look.count = true;
         return look;
     }
     case kDropTypeVip: {
@@ -222,7 +220,6 @@ void UserLevelup::showPrize() {
     if (look->grade) m_pBgGrade->setColor(*look->grade);
     m_pSoulMark->setVisible(look->soul);
     m_pDressMark->setVisible(look->dress);
-    m_pAmountContainer->setVisible(look->count);
 
     const bool qualified = m_prize->isQualified();
     m_pLingContainer->setVisible(qualified);

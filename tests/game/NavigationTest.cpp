@@ -1,0 +1,69 @@
+#include "model/DataManager.h"
+#include "model/navigation/NavigationModel.h"
+#include "scenes/game/Game.h"
+#include "scenes/game/home/HomeView.h"
+#include "tests/game/GameTest.h"
+#include "tests/support/Network.h"
+
+namespace {
+
+using namespace navigation;
+
+class Navigating : public test::GameTest {
+protected:
+    engine::Node* focus() { return game()->getFocusLayer(); }
+};
+
+TEST_F(Navigating, TheSameScreenIsRebuiltOnlyWhenForced) {
+    game()->NavigateTo(kNavPve);
+    RefPtr<engine::Node> campaign = focus();
+    EXPECT_EQ(campaign->getTag(), Game::kFocusTag);
+    game()->NavigateTo(kNavPve);
+    EXPECT_EQ(focus(), campaign);
+    game()->NavigateTo(kNavPve, true);
+    EXPECT_NE(focus(), campaign);
+    EXPECT_FALSE(campaign->getParent());
+}
+
+TEST_F(Navigating, ALockedFeatureSaysWhyAndChangesNothing) {
+    test::feedReply("User_get", "{'user':{'lv':5}}");
+    RefPtr<engine::Node> home = focus();
+    const struct {
+        NavigationType type;
+        const char* tip;
+    } cases[] = {
+        {kNavLadder, "Reach level 10 to open this."},          // open from level 10
+        {kNavManor, "The manor's gates are closed for now."},  // closed whatever the level
+    };
+    for (const auto& locked : cases) {
+        game()->NavigateTo(locked.type);
+        EXPECT_EQ(focus(), home) << locked.type;
+        play(fmt::format("waitFor{{containing = \"{}\"}}", locked.tip));
+    }
+    game()->NavigateTo(kNavPve);
+    EXPECT_NE(focus(), home) << "a refusal leaves the current type alone";
+}
+
+TEST_F(Navigating, ScreensWithoutAScreenOfTheirOwnShowHome) {
+    // The charge prize has no screen: a plain home screen, untagged and without the object.
+    game()->NavigateTo(kNavChargePrize, false, engine::Integer::create(5));
+    EXPECT_TRUE(dynamic_cast<HomeView*>(focus()));
+    EXPECT_NE(focus()->getTag(), Game::kFocusTag);
+    EXPECT_FALSE(focus()->getUserObject());
+
+    // A type that the tree does not know is never refused.
+    ASSERT_FALSE(models()->getNavigationModel()->getNavigationNodeByNavType(NavigationType(13)));
+    game()->NavigateTo(NavigationType(13));
+    EXPECT_TRUE(dynamic_cast<HomeView*>(focus()));
+    EXPECT_EQ(focus()->getTag(), Game::kFocusTag);
+}
+
+TEST_F(Navigating, AWeeklyEventGetsItsTypeAsItsObject) {
+    game()->NavigateTo(kNavWeeklyAward);
+    auto* type = dynamic_cast<engine::Integer*>(focus()->getUserObject());
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->getValue(), kNavWeeklyAward);
+    play("equal(screen(), 'NotAvailableView')");
+}
+
+}  // namespace
