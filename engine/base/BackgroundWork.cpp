@@ -7,25 +7,34 @@
 namespace engine {
 namespace {
 
-std::mutex mutex;
-std::condition_variable idle;
-int jobs = 0;
+// Jobs may still end on their threads while the process exits, so the count is never destroyed.
+struct Count {
+    std::mutex mutex;
+    std::condition_variable idle;
+    int jobs = 0;
+};
+Count& count() {
+    static Count* shared = new Count;
+    return *shared;
+}
 
 }  // namespace
 
 BackgroundWork::BackgroundWork() {
-    std::lock_guard lock(mutex);
-    ++jobs;
+    std::lock_guard lock(count().mutex);
+    ++count().jobs;
 }
 
 BackgroundWork::~BackgroundWork() {
-    std::lock_guard lock(mutex);
-    if (--jobs == 0) idle.notify_all();
+    Count& shared = count();
+    std::lock_guard lock(shared.mutex);
+    if (--shared.jobs == 0) shared.idle.notify_all();
 }
 
 bool BackgroundWork::waitUntilIdle(double seconds) {
-    std::unique_lock lock(mutex);
-    return idle.wait_for(lock, std::chrono::duration<double>(seconds), [] { return jobs == 0; });
+    Count& shared = count();
+    std::unique_lock lock(shared.mutex);
+    return shared.idle.wait_for(lock, std::chrono::duration<double>(seconds), [&shared] { return shared.jobs == 0; });
 }
 
 }  // namespace engine

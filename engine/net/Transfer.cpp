@@ -16,8 +16,15 @@ using CurlList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 constexpr long kMaxRedirects = 5;
 
-std::mutex routeMutex;
-std::string route;
+// Transfers may still run on their threads while the process exits, so the route is never destroyed.
+struct Route {
+    std::mutex mutex;
+    std::string hosts;
+};
+Route& route() {
+    static Route* shared = new Route;
+    return *shared;
+}
 
 CurlList listOf(std::initializer_list<std::string> lines) {
     curl_slist* list = nullptr;
@@ -28,8 +35,8 @@ CurlList listOf(std::initializer_list<std::string> lines) {
 }
 
 CurlList currentRoute() {
-    std::lock_guard lock(routeMutex);
-    return listOf({route});
+    std::lock_guard lock(route().mutex);
+    return listOf({route().hosts});
 }
 
 // What the callbacks of one transfer share.
@@ -157,8 +164,8 @@ TransferResult Transfer::perform(const TransferOptions& options) {
 }
 
 void Transfer::reroute(std::string_view from, std::string_view to) {
-    std::lock_guard lock(routeMutex);
-    route = fmt::format("{}:{}", from, to);
+    std::lock_guard lock(route().mutex);
+    route().hosts = fmt::format("{}:{}", from, to);
 }
 
 bool isLoopbackUrl(const std::string& url) {
