@@ -43,6 +43,8 @@ equal(text("m_pAmount"), "1")
 equal(text("m_pPoorLevel"), "1")
 
 -- Level 6 opens the fourth position, at the level that the line-up's lock names, and leads to the line-up.
+back()
+assert(not shows("UserLevelup"))
 reply("User_get", { user = { lv = 6 } })
 request("User", "get")
 waitFor("UserLevelup")
