@@ -5,10 +5,13 @@ campaign.start("Rookie")
 
 equal(text("m_ChapterName"), "Hearthwood")
 equal(text("m_mapName"), "1.The Cold Hearth")
+local badge, name = bounds("m_bNewMap"), bounds("m_mapName")
+assert(badge.x + badge.width <= name.x, "the new stage's badge keeps clear of its name")
 tap("onExplore")
 equal(text("m_pLblPlan"), "0/80")
 campaign.explore()
 equal(text("m_pLblPlan"), "2/80")
+campaign.explore(campaign.checkHeads)
 
 local runs = campaign.playChapter(40)
 assert(runs >= 20, "the chapter takes its steps: " .. runs)

@@ -23,11 +23,12 @@ if SHOTS then shot(SHOTS .. "/levelup-prize.png") end
 back()
 assert(not shows("UserLevelup"))
 
--- Level 3 opens a position, and its prize can be claimed: that sends the threshold and closes without navigating.
+-- Level 3 opens no position, the first three being open from the start; its prize can be claimed: that sends the
+-- threshold and closes the popup.
 reply("User_get", { user = { lv = 3 } })
 request("User", "get")
 waitFor("UserLevelup")
-assert(shows("m_pNavButton") and shows("lingCallBack"))
+assert(not shows("m_pNavButton") and shows("lingCallBack"))
 if SHOTS then shot(SHOTS .. "/levelup-claim.png") end
 tap("lingCallBack")
 equal(lastRequest("Activity_lvUpAward").lv, 3)
@@ -40,3 +41,13 @@ waitFor("UserLevelup")
 assert(shows("Steel Sabre") and shows("m_pAmountContainer"))
 equal(text("m_pAmount"), "1")
 equal(text("m_pPoorLevel"), "1")
+
+-- Level 6 opens the fourth position, at the level that the line-up's lock names, and leads to the line-up.
+back()
+assert(not shows("UserLevelup"))
+reply("User_get", { user = { lv = 6 } })
+request("User", "get")
+waitFor("UserLevelup")
+equal(text("m_unlockWarriorNum"), "4")
+tap("m_pNavButton")
+assert(not shows("UserLevelup"))

@@ -10,8 +10,8 @@ function campaign.start(name)
     navigate(NAV.Pve)
 end
 
--- Plays the battle under way to its end effect, and leaves its result screen by "Continue".
-function campaign.fight()
+-- Plays the battle under way to its end effect, and leaves its result screen by "Continue", after `onResult` when given.
+function campaign.fight(onResult)
     waitUntil(function()
         if shows("BattleStart") then tap(320, 480) end
         if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
@@ -19,15 +19,16 @@ function campaign.fight()
     end, 120)
     tap(320, 480)
     waitFor("m_pQuit")
+    if onResult then onResult() end
     tap("m_pQuit")
     wait(1)
 end
 
 -- One run of the stage on show, by its explore button, and the effects that follow it, a battle among them.
-function campaign.explore()
+function campaign.explore(onResult)
     tap("onTouchExplore")
     wait(5)
-    if shows("Battle") then campaign.fight() end
+    if shows("Battle") then campaign.fight(onResult) end
     campaign.closePopups()
 end
 
@@ -64,6 +65,12 @@ function campaign.playChapter(limit)
         end
     end
     error("the chapter did not end within " .. limit .. " runs")
+end
+
+-- Fails unless the heads of a result screen's line-up are drawn large enough to read.
+function campaign.checkHeads()
+    local name = bounds{"m_pWarriorName", index = 1}
+    assert(name.height >= 20, "the heads' names stand " .. name.height .. " points high")
 end
 
 -- How often that request has been sent.

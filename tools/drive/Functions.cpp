@@ -117,6 +117,16 @@ int center(Scenario& scenario, lua_State* state) {
     return pushJson(state, point.x) + pushJson(state, point.y);
 }
 
+int bounds(Scenario& scenario, lua_State* state) {
+    engine::Rect area = *visibleArea(awaitTarget(scenario, state));
+    Json::Value box;
+    box["x"] = area.origin.x;
+    box["y"] = area.origin.y;
+    box["width"] = area.size.width;
+    box["height"] = area.size.height;
+    return pushJson(state, box);
+}
+
 int enabled(Scenario& scenario, lua_State* state) {
     awaitTarget(scenario, state);
     Node* node = readTarget(state, 1).find(true);
@@ -226,6 +236,7 @@ constexpr Function kFunctions[] = {
     {"count", count},
     {"text", text},
     {"center", center},
+    {"bounds", bounds},
     {"enabled", enabled},
     {"buttons", buttons},
     {"tree", tree},
