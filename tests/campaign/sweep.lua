@@ -49,6 +49,10 @@ request("User", "get")
 tap{"onExplore", near = "5.Drake's Bowl"}
 tap("onTouchExplore")
 waitFor("m_pSubmitButton")
+for _, button in ipairs(buttons()) do
+    assert(button.name:find("in RecoverPower") or button.name:find("in DButton"), "the popup holds the whole screen, yet "
+        .. button.name .. " can be tapped")
+end
 equal(text("m_pPower"), "20")
 tap("addCallBack")
 tap("addCallBack")

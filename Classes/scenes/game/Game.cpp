@@ -49,6 +49,7 @@ enum ZOrder {
     kZNavigation = 20,
     kZNotice = 30,
     kZChat = 35,
+    kZScreenPopup = 38,
     kZRechargePopup = 40,
     kZPopup = 42,
     kZActivityPopup = 44,
@@ -123,6 +124,7 @@ void Game::initLayers() {
     m_noticeLayer = stack(this, DLayer::create(), kZNotice);
     m_chatLayer = DLayer::create();
     addChild(m_chatLayer, kZChat);
+    m_screenPopupLayer = stack(this, DLayer::create(), kZScreenPopup);
     m_rechargePopupLayer = stack(this, DPopupLayer::create(), kZRechargePopup);
     m_popupLayer = stack(this, DPopupLayer::create(), kZPopup);
     m_activityPopupLayer = stack(this, DPopupLayer::create(), kZActivityPopup);
@@ -201,6 +203,10 @@ DPopup* Game::openActivityPopup(DPopup* popup) {
     return popup;
 }
 
+void Game::openScreenPopup(DPopup* popup) {
+    if (popup && popup->getParent() != m_screenPopupLayer) m_screenPopupLayer->addChild(popup);
+}
+
 void Game::showAnnounce() { openActivityPopup(NotAvailable::popup("Announce")); }
 
 bool Game::hasPopup() const { return m_popupLayer->getPopupCount() > 0; }
@@ -236,7 +242,7 @@ void Game::LoginRewardRetFunc(JsonView, JsonView reply) {
 
 // Message boxes stay: a battle must still be able to ask, as when the login has expired.
 std::vector<Node*> Game::layersHiddenByBattle() const {
-    return {m_activityPopupLayer, m_chatLayer,  m_contentLayer, m_popupLayer,
+    return {m_activityPopupLayer, m_chatLayer,  m_contentLayer, m_screenPopupLayer, m_popupLayer,
             m_rechargePopupLayer, m_navigation, m_effectLayer,  m_noticeLayer};
 }
 

@@ -35,6 +35,9 @@ public:
 
     DPopup* openPopup(DPopup* popup) override;
     DPopup* openActivityPopup(DPopup* popup) override;
+    // A screen's own popup, over the header, the navigation and the chat button, under the game's popups and prompts;
+    // the screen closes it and handles its back key.
+    void openScreenPopup(DPopup* popup);
     void showAnnounce() override;
     // Shown or waiting; activity and recharge popups do not count.
     bool hasPopup() const;
@@ -130,8 +133,8 @@ private:
     navigation::NavigationType m_navigationType = navigation::kNavNIL;
     RefPtr<DPopupLayer> m_rechargePopupLayer, m_popupLayer, m_activityPopupLayer;
     RefPtr<DEffectLayer> m_effectLayer;
-    RefPtr<Node> m_contentLayer, m_noticeLayer, m_chatLayer, m_battleLayer, m_tutorialLayer, m_messageLayer,
-        m_touchLayer;
+    RefPtr<Node> m_contentLayer, m_screenPopupLayer, m_noticeLayer, m_chatLayer, m_battleLayer, m_tutorialLayer,
+        m_messageLayer, m_touchLayer;
     bool m_dropsHaveEquip = false;
     unsigned m_lastResyncTime = 0;
 };

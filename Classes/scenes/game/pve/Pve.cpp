@@ -1,6 +1,5 @@
 #include "scenes/game/pve/Pve.h"
 
-#include "engine/scene/LayerColor.h"
 #include "model/DataManager.h"
 #include "model/movie/MovieModel.h"
 #include "model/pve/PveModel.h"
@@ -24,7 +23,7 @@ using namespace pve;
 namespace {
 
 constexpr std::uint8_t kPopupDim = 180;
-constexpr int kZPopupLayer = 10, kZHeader = 20;
+constexpr int kZHeader = 20;
 
 }  // namespace
 
@@ -35,7 +34,8 @@ bool Pve::init() {
     m_userModel = models()->getUserModel();
     m_content = engine::Node::create();
     addChild(m_content);
-    m_popupLayer = engine::LayerColor::create({0, 0, 0, kPopupDim});
+    m_popupLayer = DPopup::create();
+    m_popupLayer->setOpacity(kPopupDim);
     m_popupLayer->setVisible(false);
     UserInfoView::showIn(this, kZHeader);
     m_pveModel->getChapters();
@@ -68,6 +68,7 @@ void Pve::onEnter() {
 }
 
 void Pve::onExit() {
+    closePopup();
     m_content->removeAllChildren();
     m_markMapId = 0;
     DLayer::onExit();
@@ -170,18 +171,19 @@ void Pve::hideMapInfoView() { showMapView(unsigned(m_pveModel->getLastShowChapte
 
 // Popups
 
+// The small popups dim and hold the whole game, header and navigation included; shortage prompts show over them.
 void Pve::openInPopupLayer(engine::Node* popup) {
     m_popupLayer->removeAllChildren();
     if (!popup) return;
     m_popupLayer->addChild(popup);
     m_popupLayer->setVisible(true);
-    if (!m_popupLayer->getParent()) addChild(m_popupLayer, kZPopupLayer);
+    game()->openScreenPopup(m_popupLayer);
 }
 
 void Pve::closePopup() {
     m_popupLayer->removeAllChildren();
-    m_popupLayer->removeFromParent();
     m_popupLayer->setVisible(false);
+    m_popupLayer->removeFromParent();
 }
 
 void Pve::showTouchItem(unsigned cid) {

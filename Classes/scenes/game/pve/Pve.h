@@ -99,7 +99,7 @@ private:
     PveHeroModel* m_pveHeroModel = nullptr;
     PveModel* m_pveModel = nullptr;
     UserModel* m_userModel = nullptr;
-    RefPtr<engine::Node> m_popupLayer;
+    RefPtr<DPopup> m_popupLayer;
     RefPtr<RecoverPower> m_recoverPower;
     RefPtr<RushSettle> m_rushSettle;
     RefPtr<engine::Array> m_dialogs;
