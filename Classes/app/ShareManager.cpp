@@ -49,8 +49,9 @@ ShareManager::~ShareManager() {
     for (engine::SharePlugin* plugin : m_plugins) engine::PluginRegistry::shared()->unload(plugin);
 }
 
-void ShareManager::share(const std::string& text, const std::string& /*url*/) {
-    game()->openPopup(NotAvailable::popup("ShareAward", text));
+// The text is what would go out, not a word to the player: the page says only that sharing is not there yet.
+void ShareManager::share(const std::string& /*text*/, const std::string& /*url*/) {
+    game()->openPopup(NotAvailable::popup("ShareAward"));
 }
 
 void ShareManager::doShare(const std::string& pluginName, const std::string& text, const std::string& url) {

@@ -11,7 +11,12 @@ assert(tonumber(text("m_pGold")) > 0 and tonumber(text("m_pExp")) > 0, "the swee
 require("campaign").checkHeads()
 assert(not shows("MapView"), "the stage list steps aside for the results")
 tap("closeCallBack")
-assert(require("awards").take() == 1, "the sweep's drops show after its results")
+waitFor("AwardItemView")
+tap{"Share", within = "AwardItemView"}
+waitFor("NotAvailablePopup")
+equal(text("m_pMessage"), "This beacon has not been lit. Come back once the fire has spread, Warden.")
+tap{"OK", within = "NotAvailablePopup"}
+assert(not shows("AwardItemView"), "the share button closes the sweep's drops")
 assert(shows("MapView"))
 
 -- The party rests; ending the rest costs gems, after a question.
