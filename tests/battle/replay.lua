@@ -9,6 +9,14 @@ waitFor("BattleStart")
 tap(320, 480)
 waitFor("m_pNextDialogButton", 1)
 equal(text("StoryTalk"), "Blorp! The shiny is MINE. I ate it fair and square!")
+
+-- The sides stand apart: ground between the front fighters of each row, so that none seems to stand in the other line.
+for row = 1, 3 do
+    local hero, enemy = bounds("m_pUnitContainer1_" .. row), bounds("m_pUnitContainer2_" .. row)
+    local gap = enemy.x - (hero.x + hero.width)
+    assert(gap >= 16, ("row %d: %.0f points between the sides"):format(row, gap))
+end
+
 shot("/tmp/battle-dialogue.png")
 for _ = 1, 3 do tap("m_pNextDialogButton") end
 assert(not shows("m_pNextDialogButton"), "the dialogue ends with its last line")
