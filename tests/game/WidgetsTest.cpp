@@ -225,7 +225,7 @@ TEST_F(Widgets, ASkillNotYetLearntShowsItsLock) {
     EXPECT_EQ(box->getSkillLevel()->getString(), "3");
 }
 
-TEST_F(Widgets, TheStoryBoxSwapsItsTemplateForRichTextOnce) {
+TEST_F(Widgets, TheStoryBoxSwapsItsTemplateForRichTextOnceAndWritesAwayFromTheSpeaker) {
     StoryTalk* talk = make<StoryTalk>("storyTalk");
     engine::TtfLabel* plate = talk->getDialogLabel();
     engine::Node* box = plate->getParent();
@@ -245,9 +245,18 @@ TEST_F(Widgets, TheStoryBoxSwapsItsTemplateForRichTextOnce) {
     talk->showInfo(line("3", "Nobody says this."));
     EXPECT_EQ(rich->getString(), "Hold the gate!");
     EXPECT_EQ(talk->getContainerLeft()->getChildrenCount() + talk->getContainerRight()->getChildrenCount(), 0u);
+    const engine::Rect besideLeft = rich->boundingBox();
     talk->showInfo(line("2", "Then [b]hold[/b] it."));
     EXPECT_EQ(talk->getContainerRight()->getChildrenCount(), 1u);
     EXPECT_EQ(dynamic_cast<engine::RichLabel*>(box->getChildren().back()), rich);
+
+    // The text takes the side away from the speaker, up to where a portrait on that side would stand.
+    const engine::Rect besideRight = rich->boundingBox();
+    EXPECT_GT(besideLeft.minX(), talk->getContainerLeft()->getPositionX());
+    EXPECT_LT(besideRight.minX(), talk->getContainerLeft()->getPositionX());
+    EXPECT_FLOAT_EQ(besideRight.minX(), box->getContentSize().width - besideLeft.maxX());
+    talk->showInfo(line("1", "Back again."));
+    EXPECT_EQ(rich->boundingBox(), besideLeft);
 }
 
 }  // namespace

@@ -19,8 +19,13 @@ waitFor{containing = "Reach level 10"}
 tap(615, 250)
 assert(not shows("nav12"), "a touch beside the menu closes it")
 
--- An open entry leads to its screen; the bottom bar and the back key lead home again.
+-- An open entry leads to its screen; the bottom bar and the back key lead home again. A group of two entries gets a
+-- box of one row.
 tap("menu1")
+wait(0.3)
+local box, entry = bounds("backdrop1"), bounds("nav3")
+assert(box.y < entry.y and box.y + box.height > entry.y + entry.height, "the box holds its entries")
+assert(box.height < 1.6 * entry.height, "the box has one row")
 tap("nav3")
 equal(screen(), "Pve")
 tap("Home")

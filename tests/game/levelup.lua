@@ -19,6 +19,12 @@ waitFor("UserLevelup")
 assert(shows("m_pCloseButton") and not shows("m_pNavButton"))
 assert(shows("Stamina Draught") and shows("Reach level 3") and not shows("lingCallBack"))
 equal(text("m_pPoorLevel"), "1")
+-- The heading of the prize keeps clear of the panel of the gains above it, whose last line stands 10 from its edge.
+local heading = bounds("Next level prize")
+assert(bounds("Hero positions").y - 10 - (heading.y + heading.height) >= 8, "the prize heading has room")
+-- The headline stays once its animation has ended.
+wait(3)
+assert(bounds("m_pEffectNode").width > 200, "the headline stays")
 if SHOTS then shot(SHOTS .. "/levelup-prize.png") end
 back()
 assert(not shows("UserLevelup"))

@@ -4,6 +4,7 @@
 #include "components/gui/DMenuItemImageSound.h"
 #include "engine/action/Actions.h"
 #include "engine/render/TextureCache.h"
+#include "engine/widget/NineSlice.h"
 #include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr Size kMainButtonSize{200, 180};
 constexpr Point kPlaces[] = {{-70, 70}, {70, 70}, {-70, -60}, {70, -60}};
 constexpr float kPopSeconds = 0.3f, kIconSeconds = 0.2f, kStagger = 0.03f;
+// How far the backdrop reaches beyond the entries: their captions hang below them.
+constexpr float kBackdropSide = 22, kBackdropTop = 12, kBackdropFoot = 36;
 
 // The tags of an entry's pictures.
 enum Part { kPlate, kCaption, kIcon };
@@ -120,12 +123,27 @@ void HomeMenu::updateNavNodes() {
     if (!m_node->isUnlocked()) return;
 
     addMainButton();
-    m_backdrop = Sprite::create(kBackdropFile);
+    m_backdrop = NineSlice::create(kBackdropFile);
+    if (m_backdrop) m_backdrop->setName(fmt::format("backdrop{}", m_node->getID()));
     addChild(m_backdrop);
     for (const NavigationNode* feature : ArrayOf<NavigationNode>(m_node->getChildren())) {
         if (isOffered(feature)) addEntry(feature);
     }
+    fitBackdrop();
     updateView(false);
+}
+
+// The backdrop holds the entries on show and no more, so that a group of two gets a box of one row.
+void HomeMenu::fitBackdrop() {
+    if (!m_backdrop) return;
+    std::optional<Rect> entries;
+    for (MenuItemSprite* item : m_items)
+        entries = entries ? entries->unionWith(item->boundingBox()) : item->boundingBox();
+    if (!entries) return m_backdrop->setContentSize({});
+    const Rect box(entries->minX() - kBackdropSide, entries->minY() - kBackdropFoot,
+                   entries->size.width + 2 * kBackdropSide, entries->size.height + kBackdropFoot + kBackdropTop);
+    m_backdrop->setContentSize(box.size);
+    m_backdrop->setPosition(box.center());
 }
 
 void HomeMenu::addMainButton() {

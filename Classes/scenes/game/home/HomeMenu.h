@@ -34,6 +34,7 @@ private:
     void updateNavNodes();
     void addMainButton();
     void addEntry(const navigation::NavigationNode* feature);
+    void fitBackdrop();
     void menuCallBack(engine::MenuItem* item);
     void updateView(bool animated);
 

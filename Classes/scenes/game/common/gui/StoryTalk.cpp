@@ -32,6 +32,7 @@ void StoryTalk::showInfo(const battle::BattleDialogInfo* line) {
                                                   : nullptr;
     if (side) {
         m_pRichDialogLabel->setString(line->getContent());
+        m_pRichDialogLabel->setPositionX(side == m_pContainerLeft ? m_textX.first : m_textX.second);
         side->addChild(resources()->getWarriorIcon(line->getWarriorId()));
     }
     playVoice(line->getSound());
@@ -55,6 +56,10 @@ void StoryTalk::replaceTemplate() {
     m_pRichDialogLabel->setVertexZ(plate->getVertexZ());
     m_pRichDialogLabel->setSkewX(plate->getSkewX());
     m_pRichDialogLabel->setSkewY(plate->getSkewY());
+    // The text takes the side away from the speaker: the template's place, or its mirror image across the box.
+    const engine::Rect place = plate->boundingBox();
+    const float box = (plate->getParent() ? plate->getParent() : this)->getContentSize().width;
+    m_textX = {plate->getPositionX(), plate->getPositionX() + box - place.maxX() - place.minX()};
     if (Node* parent = plate->getParent()) {
         parent->addChild(m_pRichDialogLabel, plate->getZOrder());
         plate->removeFromParent();

@@ -36,6 +36,8 @@ private:
     RefPtr<engine::TtfLabel> m_pDialogLabel;
     RefPtr<engine::MenuItem> m_pNextDialogButton;
     RefPtr<engine::RichLabel> m_pRichDialogLabel;
+    // Where the text stands for a speaker on the left, and on the right.
+    std::pair<float, float> m_textX;
     bool m_bFirstShow = true;
     std::string m_sSoundFile;
     unsigned m_uSoundId = 0;
