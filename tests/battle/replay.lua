@@ -21,6 +21,10 @@ shot("/tmp/battle-dialogue.png")
 for _ = 1, 3 do tap("m_pNextDialogButton") end
 assert(not shows("m_pNextDialogButton"), "the dialogue ends with its last line")
 
+-- A fighter's name, shown as it attacks, is read whole even at the edge of the field.
+waitUntil(function() return shows("Brother Ansel") and bounds("Brother Ansel").height > 20 end)
+assert(bounds("Brother Ansel").x > 0, "the name starts on the screen")
+
 -- A stage without stars cannot be skipped.
 tap("skipBattle")
 waitFor{containing = "must be fought to the end"}

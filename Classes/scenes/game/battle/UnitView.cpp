@@ -1,6 +1,7 @@
 #include "scenes/game/battle/UnitView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "armature/Animation.h"
 #include "armature/Armature.h"
@@ -169,10 +170,22 @@ void UnitNormalView::showName() {
         label->enableShadow({2, -2}, {0, 0, 0, 200});
         label->setAnchorPoint({0.5f, 0.5f});
         if (sp::Bone* bone = m_name->getBone("name")) bone->replaceDisplayAt(label, 0);
+        m_nameWidth = label->getContentSize().width;
         addChild(m_name, 3);
     }
+    keepNameOnScreen();
     m_name->setVisible(true);
     m_name->getAnimation()->playByIndex(0, -1, 0, true);
+}
+
+// A long name over a fighter at the edge of the field slides in so that it is read whole.
+void UnitNormalView::keepNameOnScreen() {
+    constexpr float kMargin = 4;
+    const Point origin = convertToWorldSpace({});
+    const float half = std::abs(convertToWorldSpace({m_nameWidth, 0}).x - origin.x) / 2 + kMargin;
+    const float width = Director::shared()->getWinSize().width;
+    const float inside = half * 2 < width ? std::clamp(origin.x, half, width - half) : width / 2;
+    m_name->setPositionX(convertToNodeSpace({inside, origin.y}).x);
 }
 
 void UnitNormalView::setHp(long long hp, float t) {

@@ -102,6 +102,7 @@ private:
     void startAction(const std::string& name, bool loop);
     void onMovement(sp::Armature*, const std::string& event, const std::string& movement);
     void showName();
+    void keepNameOnScreen();
     void showHp(unsigned hp);
     float playPassage(bool show, float t);
     // The fighter, its bar and its halo.
@@ -112,6 +113,7 @@ private:
     void at(float t, std::function<void()> work);
 
     RefPtr<sp::Armature> m_armature, m_name, m_halo;
+    float m_nameWidth = 0;
     RefPtr<DProgressBar> m_hpBar;
     RefPtr<engine::Sprite> m_hpTrack;
     RefPtr<engine::Node> m_hpClock;  // keeps the bar's delays apart from the view's, which a death stops
