@@ -17,7 +17,7 @@ for row = 1, 3 do
     assert(gap >= 16, ("row %d: %.0f points between the sides"):format(row, gap))
 end
 
-shot("/tmp/battle-dialogue.png")
+if SHOTS then shot(SHOTS .. "/battle-dialogue.png") end
 for _ = 1, 3 do tap("m_pNextDialogButton") end
 assert(not shows("m_pNextDialogButton"), "the dialogue ends with its last line")
 
@@ -42,11 +42,11 @@ waitUntil(function()
     end
 end, 30)
 wait(0.8)
-shot("/tmp/battle-cover.png")
+if SHOTS then shot(SHOTS .. "/battle-cover.png") end
 waitUntil(function()
     if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
     return shows("Win") or shows("Lose")
 end, 120)
-shot("/tmp/battle-end.png")
+if SHOTS then shot(SHOTS .. "/battle-end.png") end
 tap(320, 480)
 waitFor("HomeView")
