@@ -52,6 +52,13 @@ TEST(Awards, GrantsEachKindExactlyOnce) {
     }
 }
 
+TEST(Awards, ListSoulsAndFragmentsWithTheirCounts) {
+    test::feedReply("System_init", "{'user':{'lv':60,'vip':0},'gundamPieces':[],'souls':[]}");
+    unsigned uuid = test::feedReply(
+        "A_b", "{'drops':[{'type':4,'soul':{'wid':301,'num':5}},{'type':27,'gundamPiece':{'gundamId':601,'num':3}}]}");
+    EXPECT_THAT(takeContents(uuid), testing::ElementsAre(testing::EndsWith("x5"), testing::EndsWith("x3")));
+}
+
 TEST(Awards, MergesTheListButStoresEachAward) {
     unsigned uuid = test::feedReply("A_b", R"({'drops':[
         {'type':1,'item':{'itemId':2001,'num':3}}, {'type':6,'coin':100}, {'type':3,'equip':{'id':1,'eid':10001}},
