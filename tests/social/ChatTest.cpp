@@ -190,6 +190,12 @@ TEST_F(Chat, PeersAreForgottenOnlyWhenBothListsAreKnown) {
     pullPrivate(privateMessage(1, 7, 812) + "," + privateMessage(2, 8, 812) + "," + privateMessage(3, 9, 812));
     feedReply("Friend_getFriends", "{'friends':[{'fid':7}]}");
     EXPECT_THAT(shown(chat::kChatChannelPrivate), ElementsAre(1, 2, 3)) << "guild mates are not known yet";
+    feedReply("Guild_get", "{'guild':{'id':5,'lv':1},'guildUser':{'uid':812,'gid':5}}");
+    EXPECT_THAT(shown(chat::kChatChannelPrivate), ElementsAre(1, 2, 3)) << "a guild sent without its members";
+    restart();
+    EXPECT_THAT(shown(chat::kChatChannelPrivate), ElementsAre(1, 2, 3));
+
+    feedReply("Friend_getFriends", "{'friends':[{'fid':7}]}");
     feedReply("Guild_get", "{'guild':{'id':5,'lv':1,'arUser':[{'uid':8}]},'guildUser':{'uid':812,'gid':5}}");
     EXPECT_THAT(shown(chat::kChatChannelPrivate), ElementsAre(1, 2));
     restart();
