@@ -7,6 +7,7 @@
 #include "scenes/game/battle/SkillCover.h"
 #include "scenes/game/battle/UnitView.h"
 #include "tests/armature/Skeletons.h"
+#include "tests/support/Models.h"
 #include "tests/support/Support.h"
 
 using namespace battle;
@@ -141,7 +142,9 @@ TEST_F(Views, UnitEffectsTakeTheirVariantsInTurn) {
                                                  R"(<armature name="unit_effect"><b name="b"><d name="red"/></b>
         </armature>)",
                                                  R"(<animation name="unit_effect">)" + movements + "</animation>")));
-    sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo("battle/skill/42.png", "SKILL_42");
+    // The look 42 belongs to the skill row 42, whose own resource, 43, names the armature.
+    test::provideRows("skill", {"42 Gust 1 slash 0 - 0 0 0 0% 1 0 1 1 0 1 - 0 43 0 0"});
+    sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo("battle/skill/42.png", "SKILL_43");
     auto* skill = engine::construct<battle::Skill>(42, JsonDocument::parse(R"({"unit_effect_num": 3})"));
 
     std::vector<std::pair<float, std::string>> played;
