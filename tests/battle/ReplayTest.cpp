@@ -157,6 +157,15 @@ TEST_F(Timeline, ABattleWithNothingToShowLeavesAtOnce) {
     play("waitFor('HomeView')");
 }
 
+TEST_F(Timeline, ABattleWithoutARecordSaysSoAndLeaves) {
+    models()->getBattleModel()->cleanup();
+    globalEvents()->postNotification("start battle", engine::Integer::create(0));
+    ASSERT_TRUE(session.runUntil([] { return onShow<Battle>() != nullptr; }, 5));
+    ASSERT_TRUE(session.runUntil([] { return !onShow<Battle>(); }, 5));
+    EXPECT_THAT(session.takeErrors(), testing::Contains(testing::HasSubstr("no battle to play")));
+    play("waitFor('HomeView')");
+}
+
 TEST_F(Timeline, ACupReplayMaySkipAtOnce) {
     start(kSpokenBattle, battle::kSkipCup);
     play("waitFor('skipBattle', 20) tap('skipBattle')");
