@@ -83,13 +83,21 @@ TEST(Gundams, MissingMaterialsMayBeComposedFromTheirOwnIngredients) {
 
 // The figures were worked out from the formulas by a separate program.
 TEST(Stars, TheMainStatLeavesTheCurveAboveLevelTwenty) {
-    provideRows("star_Info", {"1 a 1 1 1 1 1 120 0 0 0 0 0 0.5 0 0 0 0.6"});
+    provideRows("star_Info",
+                {"1 a 1 1 1 1 1 120 0 0 0 0 0 0.5 0 0 0 0.6", "2 b 1 1 1 1 1 120 0 0 0 0 0 0 0 0 0 100"});
     StarCurInfo* star = StarCurInfo::create(1u);
     for (auto [level, now, next] : {std::tuple(20, 79u, 83u), {21, 83, 86}}) {
         star->setLv(level);
         EXPECT_EQ(std::pair(star->getProp(), star->getNextProp()), std::pair(now, next));
     }
     EXPECT_EQ(std::pair(star->getBaseInfo()->getAddPropType(), star->getAddProp()), std::pair(kStarPropUprising, 0.5f));
+
+    // With a steep growth the two formulas part: the preview of level 21 is what level 21 has.
+    StarCurInfo* steep = StarCurInfo::create(2u);
+    steep->setLv(21);
+    const unsigned at21 = steep->getProp();
+    steep->setLv(20);
+    EXPECT_EQ(std::pair(steep->getNextProp(), at21), std::pair(11680u, 11680u));
 }
 
 TEST(Stars, LimitsFollowThePlayersLevel) {
