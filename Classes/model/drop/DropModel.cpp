@@ -53,7 +53,7 @@ GlobalShowData* counted(Base* base, std::uint64_t count) {
 }  // namespace
 
 Drop* DropModel::parseDrop(JsonView json) const {
-    switch (static_cast<std::uint8_t>(json["type"].asUInt())) {
+    switch (json["type"].asUInt()) {
     case kDropTypeItem:
     case kDropTypePkg: return Drop::create(models()->getItemModel()->parseItem(json["item"]));
     case kDropTypeEquip: return Drop::create(models()->getEquipModel()->parseEquip(json["equip"]));
