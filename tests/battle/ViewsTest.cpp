@@ -1,5 +1,6 @@
 #include "armature/ArmatureDataManager.h"
 #include "model/DataManager.h"
+#include "model/battle/BattleFormats.h"
 #include "model/battle/BattleModel.h"
 #include "scenes/game/battle/BattleEffects.h"
 #include "scenes/game/battle/BattleOutcome.h"
@@ -61,6 +62,16 @@ TEST(SplitDamage, GivesTheLastHitWhatIsLeft) {
          }) {
         EXPECT_EQ(splitDamage(c.damage, *presentation(c.hits)), c.parts) << c.hits;
     }
+}
+
+TEST(SkippedBattle, StartsEachUnitAtMostAtItsMaximum) {
+    RefPtr<BattleInfo> battle = readJson(JsonDocument::parse(R"({"winner": 1,
+        "forces": [{"id": 1, "units": [{"id": 1, "sid": 701, "position": 1, "max_hp": 100, "hp": 150}]},
+                   {"id": 2, "units": [{"id": 2, "sid": 702, "position": 1, "max_hp": 100, "hp": 120}]}],
+        "actions": [{"type": 1, "actor": 1, "results": [{"type": 1, "actor": 2, "damage": 30}]}]})"));
+    std::vector<long long> hp;
+    for (const UnitOutcome& unit : outcomeOf(*battle)) hp.push_back(unit.hp);
+    EXPECT_THAT(hp, testing::ElementsAre(100, 70));
 }
 
 TEST_F(Views, HitPointsStayWithinTheUnitsRange) {
