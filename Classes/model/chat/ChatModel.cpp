@@ -215,8 +215,10 @@ void ChatModel::settle(unsigned index) {
 
 void ChatModel::postUpdate(unsigned index) { postNotification(kUpdateEvents[index]); }
 
+// Only a guild sent with its member list tells who has left.
 void ChatModel::filterGuildUser() {
     GuildModel* guild = models()->getGuildModel();
+    if (!guild->getGuildUser()) return;
     channel(kChatChannelGuild).shown.removeIf([guild](engine::Object* message) {
         return !guild->getGuildUserBasicsByUserId(static_cast<ChatInfo*>(message)->getUid());
     });
