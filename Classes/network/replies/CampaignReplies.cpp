@@ -74,7 +74,11 @@ void rush(JsonView args, JsonView data) {
         models()->getSettlementModel()->setSettlementInfoPve(sweep, args["uuid"].asInt(), data["wonders"], mapId);
     rewardPlayer(*gains, kAlmostAtOnce);
     player()->setPower(sweep["power"].asInt(player()->getPower()), 0);
-    if (pve::MapInfo* stage = campaign()->getMapInfo(mapId)) stage->updateRush(sweep);
+    if (pve::MapInfo* stage = campaign()->getMapInfo(mapId)) {
+        stage->updateRush(sweep);
+    } else {
+        logWarning("the swept stage {} is unknown", mapId);
+    }
     rewardLineUp(*gains, 0);
 }
 
