@@ -1,81 +1,39 @@
 #pragma once
 
-#include <fmt/core.h>
-
-#include <initializer_list>
 #include <map>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "model/DataManager.h"
 #include "network/Request.h"
 #include "utils/Core.h"
 #include "utils/JsonView.h"
+#include "utils/Rows.h"
 
 // The tables of HttpHandler. Each feature adds its rows from a file of its own in replies/:
 //
 //     const DataKeyRows kDataKeys{{"souls", souls}, {"soul", soul}};
 //     const RequestRows kRequests{{requests::Soul_recruit, recruitSoul}};
 //
-// A key has one handler: a second one for it throws std::logic_error, which ends the game at start-up.
+// A key has one handler: a second one ends the game at start-up.
 namespace replies {
 
 using Handler = void (*)(JsonView, JsonView);
 using Table = std::map<std::string, Handler, std::less<>>;
 
-// The rows stay in the table for as long as the object that added them.
-template <class Kind>
-class Rows {
-public:
-    using Key = typename Kind::Key;
-
-    Rows(std::initializer_list<std::pair<Key, Handler>> rows) {
-        try {
-            for (const auto& [key, handler] : rows) add(Kind::name(key), handler);
-        } catch (const std::logic_error&) {
-            removeRows();
-            throw;
-        }
-    }
-    ~Rows() { removeRows(); }
-    Rows(const Rows&) = delete;
-    Rows& operator=(const Rows&) = delete;
-
-    // Never destroyed, so that rows going away at exit, in whatever order, find it.
-    static Table& all() {
-        static Table& table = *new Table;
-        return table;
-    }
-
-private:
-    void add(std::string key, Handler handler) {
-        if (!all().emplace(key, handler).second) {
-            throw std::logic_error(fmt::format("a second handler for the {} \"{}\"", Kind::kWhat, key));
-        }
-        m_keys.push_back(std::move(key));
-    }
-    void removeRows() {
-        for (const std::string& key : m_keys) all().erase(key);
-    }
-
-    std::vector<std::string> m_keys;
-};
-
 struct DataKey {
     using Key = std::string_view;
+    using Name = std::string;
+    using Value = Handler;
     static constexpr const char* kWhat = "data key";
     static std::string name(Key key) { return std::string(key); }
 };
-struct RequestKey {
+struct RequestKey : DataKey {
     using Key = Request;
     static constexpr const char* kWhat = "request";
     static std::string name(Key key) { return key.key(); }
 };
-struct ErrorCode {
-    using Key = std::string_view;
+struct ErrorCode : DataKey {
     static constexpr const char* kWhat = "error code";
-    static std::string name(Key key) { return std::string(key); }
 };
 
 // By the name of a member of "data"; handlers take the request's arguments and that member.
