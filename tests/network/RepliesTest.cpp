@@ -6,7 +6,7 @@
 #include "model/user/UserModel.h"
 #include "network/HttpHandler.h"
 #include "network/Replies.h"
-#include "network/requests/CampaignRequests.h"
+#include "network/requests/PveRequests.h"
 #include "tests/network/Watchers.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"

@@ -7,7 +7,7 @@
 #include "model/user/UserModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/Replies.h"
-#include "network/requests/CampaignRequests.h"
+#include "network/requests/PveRequests.h"
 
 namespace replies {
 namespace {
