@@ -172,6 +172,11 @@ TEST_F(Guilds, ApplicationsAndTheListOfGuilds) {
     feedReply("Guild_dealApply", "{}", "{'id':44,'act':1}");
     EXPECT_THAT(events->take(), ElementsAre("guild get list", "guild get list", "guild apply list", "guild get",
                                             "guild apply list", "guild get", "guild get"));
+
+    feedReply("Guild_search", "[{'id':12}]", "{'name':'Twelve'}");
+    EXPECT_EQ(test::each<guild::GuildBasics>(guild()->getGuildList(), &guild::GuildBasics::getGuildID),
+              (std::vector<unsigned>{12}))
+        << "a search answers with a bare list";
 }
 
 TEST_F(Guilds, OtherGuildsAreKeptUntilAReset) {
