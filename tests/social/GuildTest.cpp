@@ -73,6 +73,15 @@ TEST_F(Guilds, TheGuildReplyBuildsMembersAndProgress) {
     EXPECT_FALSE(guild()->isSynced());
 }
 
+// A refresh interval of 0 schedules nothing, rather than forgetting the guild every frame.
+TEST_F(Guilds, WithoutARefreshIntervalTheGuildIsKept) {
+    models()->getConfigModel()->setConfigByKey("GUILD_REFRESH_INTERVAL", "0");
+    RefPtr<GuildModel> fresh = engine::make<GuildModel>();
+    fresh->parse({});
+    test::passTime(0.5);
+    EXPECT_TRUE(fresh->isSynced());
+}
+
 TEST_F(Guilds, ContributionRaisesKnighthoodAndLevelsAskAgain) {
     feedReply("Guild_get", guildData());
     server.sent();
