@@ -81,6 +81,14 @@ TEST_F(Campaign, AwardIdsAreReadWholeAndTheGradeAsSixteenBits) {
     EXPECT_EQ(pve->getMapInfo(101)->score, 2u);
 }
 
+// A game without hero chapters never opens their tab.
+TEST_F(Campaign, WithoutHeroChaptersTheirTabStaysShut) {
+    test::provideTable("data/hero_chapter", "id\tunlock\ta\tb\tc\td\te\tf\n");
+    RefPtr<PveHeroModel> none = engine::make<PveHeroModel>();
+    EXPECT_FALSE(none->isOpenHeroPve());
+    EXPECT_FALSE(none->isFriestOpenHeroPve());
+}
+
 TEST_F(Campaign, StagesAreFetchedOnceADay) {
     server.reply("Explore_get", "{'explores':[{'mid':101,'times':2,'score':3},{'mid':999}]}");
     server.reply("Hero_chapter", "{'heroes':[{'mapId':11,'todayTimes':1,'score':1}]}");
