@@ -71,6 +71,9 @@ TEST_F(Guilds, TheGuildReplyBuildsMembersAndProgress) {
     EXPECT_TRUE(guild()->isSynced());
     guild()->resetGuild();
     EXPECT_FALSE(guild()->isSynced());
+
+    feedReply("Guild_get", "{'guild':{'id':5,'king_lv':99}}");
+    EXPECT_EQ(guild()->getTreeOverlord()->getLevel(), 99u) << "a level that the table lacks is logged and passed over";
 }
 
 // A refresh interval of 0 schedules nothing, rather than forgetting the guild every frame.
