@@ -143,6 +143,19 @@ TEST_F(Views, CoversLastByTheirCasters) {
     EXPECT_EQ(stage->getChildrenCount(), 0u) << "every cover, with its dim layer, removes itself";
 }
 
+TEST_F(Views, ACoverWhoseArmatureIsMissingIsLoggedAndStillEnds) {
+    test::LoggedErrors errors;
+    auto* skill = static_cast<ActionSkill*>(Action::create(kActionSkill));
+    skill->actor = 1;
+    skill->coactors = {2};
+    SkillCover* cover = SkillCover::create(skill, 0.8f);
+    ASSERT_TRUE(cover);
+    stage->addChild(cover);
+    test::passTime(4);
+    EXPECT_EQ(stage->getChildrenCount(), 0u);
+    EXPECT_TRUE(errors.mention("skill_cover"));
+}
+
 TEST_F(Views, UnitEffectsTakeTheirVariantsInTurn) {
     // Three variants of 0.5, 1 and 1.5 seconds.
     std::string movements;

@@ -99,6 +99,14 @@ TEST(Awards, GrantsTheVideoAwardOnceWithOrWithoutAutoSave) {
     }
 }
 
+TEST(Awards, TheAllStarRewardIsShown) {
+    auto diary = Diary::create();
+    diary->watch(globalEvents(), {"show drops"});
+    unsigned uuid = test::feedReply("Explore_gradeAward", "{'drop':{'type':7,'point':20}}", "{'cid':1}");
+    EXPECT_EQ(diary->take(), Texts{fmt::format("show drops: {}", uuid)});
+    EXPECT_EQ(takeContents(uuid).size(), 1u);
+}
+
 TEST(Awards, DescribesAwardsOfTheTables) {
     global::GlobalShowData* coins = DropModel::GetGlobalData(kDropTypeCoin, 0, 5'000'000'000);
     EXPECT_EQ(coins->getName(), "Coins");

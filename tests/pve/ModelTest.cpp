@@ -22,10 +22,10 @@ protected:
         test::provideTable("data/map",
                            "id\tchapter\tname\truns\tlevel\tdesc\tpower\tsteps\ttype\tdrop\twarrior\tstyle\n"
                            "101\t1\t\t999\t1\t\t2\t2\t0\t0\t0\t0\n102\t1\t\t5\t1\t\t9\t1\t0\t0\t0\t2\n"
-                           "201\t2\t\t5\t1\t\t9\t1\t0\t0\t0\t0\n");
+                           "201\t2\t\t5\t1\t\t9\t1\t1\t70001\t0\t0\n");
         test::provideTable("data/hero_map",
                            "id\tchapter\tname\truns\t-\tpower\ttype\tdrop\tdraws\tachievement\tdesc\n"
-                           "11\t1\t\t1\t\t5\t1\t2001\t2\t7\t\n12\t1\t\t1\t\t5\t1\t2001\t2\t8\t\n");
+                           "11\t1\t\t1\t\t5\t1\t2001\t2\t7\t\n12\t1\t\t1\t\t5\t1\t70002\t2\t8\t\n");
         test::provideTable("data/hero_chapter", "id\tunlock\ta\tb\tc\td\te\tf\n1\t102\t1\t2001\t1\t1\t2002\t3\n");
         models()->getConfigModel()->setConfigByKey("PVE_DEFAULT_MAP_ID", "101");
         feedReply("User_get", "{'user':{'lv':10,'pow':50,'coin':100}}");
@@ -70,6 +70,23 @@ TEST_F(PveModels, WinsOpenTheNextStageAndChapter) {
     EXPECT_EQ(pve->getLastShowChapterID(), 2);
     EXPECT_EQ(player()->getMid(), 102u);
     EXPECT_TRUE(heroes->isFriestOpenHeroPve());
+}
+
+// Award ids are 32-bit numbers in the tables; the grade travels as a 16-bit one.
+TEST_F(PveModels, AwardIdsAreReadWholeAndTheGradeAsSixteenBits) {
+    EXPECT_EQ(pve->getMapInfo(201)->dropId, 70001u);
+    EXPECT_EQ(heroes->findHeroMapByMapId(1, 12)->dropId, 70002u);
+    pve->getChapters();
+    run(101, "'times':1,'battle':true,'grade':65538");
+    EXPECT_EQ(pve->getMapInfo(101)->score, 2u);
+}
+
+// A game without hero chapters never opens their tab.
+TEST_F(PveModels, WithoutHeroChaptersTheirTabStaysShut) {
+    test::provideTable("data/hero_chapter", "id\tunlock\ta\tb\tc\td\te\tf\n");
+    RefPtr<PveHeroModel> none = engine::make<PveHeroModel>();
+    EXPECT_FALSE(none->isOpenHeroPve());
+    EXPECT_FALSE(none->isFriestOpenHeroPve());
 }
 
 TEST_F(PveModels, StagesAreFetchedOnceADay) {

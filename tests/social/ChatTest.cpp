@@ -264,10 +264,18 @@ TEST_F(Chat, VoiceMessagesTravelAsFiles) {
     EXPECT_EQ(engine::readFile(stored).value_or(""), "recorded");
     EXPECT_THAT(engine::readFile(ChatModel::voiceListPath()).value_or(""), HasSubstr(stored));
 
+    // A list that names a file elsewhere, as a damaged or altered one might.
+    const std::string elsewhere = engine::FileUtils::shared().getWritablePath() + "keep.txt";
+    ASSERT_TRUE(engine::writeFileAtomically(elsewhere, "kept"));
+    std::string list = engine::readFile(ChatModel::voiceListPath()).value_or("");
+    list.insert(list.find("</info>"), "<content name=\"" + elsewhere + "\"/>");
+    ASSERT_TRUE(engine::writeFileAtomically(ChatModel::voiceListPath(), list));
+
     auto events = engine::construct<test::Events>();
     restart();
     events->listen(chat(), {"chat stop audio"});
     EXPECT_FALSE(FileUtil::access(stored)) << "the next start deletes the world's voices";
+    EXPECT_TRUE(FileUtil::access(elsewhere)) << "and nothing outside their folder";
     EXPECT_EQ(chat()->playAudio("abc"), 0u) << "a voice that is not on the device";
 
     int calls = 0;
