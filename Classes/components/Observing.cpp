@@ -5,6 +5,7 @@
 void Observing::add(const void* slot, Notification* source, std::string_view name, Observer::Handler handler,
                     Refresh refresh) {
     if (!source) return;
+    std::erase_if(m_entries, [](const Entry& entry) { return !entry.source; });
     auto same = std::find_if(m_entries.begin(), m_entries.end(),
                              [&](const Entry& each) { return each.source.get() == source && each.name == name; });
     if (same == m_entries.end()) {
