@@ -2,7 +2,9 @@
 
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
+#include "model/pvehero/PveHeroEvents.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "scenes/game/pve/PveHeroNodes.h"
 
@@ -27,8 +29,8 @@ bool ChapterHeroListView::init() {
     m_table->setVerticalFillOrder(engine::kFillTopDown);
     setContentSize({kListWidth, kListHeight});
     addChild(m_table);
-    observe(m_pveModel, "pve chapters updated", &ChapterHeroListView::onChaptersUpdated);
-    observe(m_pveHeroModel, "heropve get chapters", &ChapterHeroListView::onChaptersUpdated);
+    observe(m_pveModel, kPveChaptersUpdated, &ChapterHeroListView::onChaptersUpdated);
+    observe(m_pveHeroModel, kHeropveGetChapters, &ChapterHeroListView::onChaptersUpdated);
     return true;
 }
 
@@ -80,7 +82,7 @@ void ChapterHeroViewCell::bind(LayoutBinder& layout) {
 }
 
 void ChapterHeroViewCell::updateCell(ChapterInfo* chapter) {
-    if (chapter != m_chapter.get()) m_chapter.watch(chapter, "pve chapter updated", &ChapterHeroViewCell::updateView);
+    if (chapter != m_chapter.get()) m_chapter.watch(chapter, kPveChapterUpdated, &ChapterHeroViewCell::updateView);
 }
 
 void ChapterHeroViewCell::updateView() {

@@ -4,6 +4,7 @@
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "scenes/game/pve/ChapterHeroListView.h"
@@ -94,7 +95,7 @@ bool ChapterListView::init() {
     m_table->setVerticalFillOrder(engine::kFillTopDown);
     setContentSize({kListWidth, kListHeight});
     addChild(m_table);
-    observe(m_pveModel, "pve chapters updated", &ChapterListView::updateView, Refresh::now);
+    observe(m_pveModel, kPveChaptersUpdated, &ChapterListView::updateView, Refresh::now);
     return true;
 }
 
@@ -140,7 +141,7 @@ void ChapterViewCell::bind(LayoutBinder& layout) {
 
 void ChapterViewCell::updateCell(ChapterInfo* chapter) {
     m_pRewardItemBox->getTouchEvent()->setCallback({this, &ChapterViewCell::onTouchEquip});
-    if (chapter != m_chapter.get()) m_chapter.watch(chapter, "pve chapter updated", &ChapterViewCell::updateView);
+    if (chapter != m_chapter.get()) m_chapter.watch(chapter, kPveChapterUpdated, &ChapterViewCell::updateView);
 }
 
 void ChapterViewCell::updateView() {
