@@ -8,17 +8,11 @@
 #include "model/pve/PveModel.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "scenes/game/pve/ChapterHeroListView.h"
+#include "scenes/game/pve/ChapterRows.h"
 #include "scenes/game/pve/PveDelegate.h"
 #include "scenes/game/pve/RewardItemBox.h"
 
 using pve::ChapterInfo;
-
-namespace {
-
-constexpr float kListWidth = 640, kListHeight = 670;
-constexpr float kCellWidth = 574, kCellHeight = 135;
-
-}  // namespace
 
 // The chapter screen
 
@@ -90,11 +84,8 @@ void ChapterView::changePveTypeCallBack() {
 bool ChapterListView::init() {
     if (!DLayer::init()) return false;
     m_pveModel = models()->getPveModel();
-    m_table = ListView<ChapterViewCell>::create({kListWidth, kListHeight}, {kCellWidth, kCellHeight},
-                                                "ui/ccb/pve/PveChapterNode", {this, &ChapterListView::fillCell});
-    m_table->setVerticalFillOrder(engine::kFillTopDown);
-    setContentSize({kListWidth, kListHeight});
-    addChild(m_table);
+    m_table =
+        chapterRows::addTo<ChapterViewCell>(this, "ui/ccb/pve/PveChapterNode", {this, &ChapterListView::fillCell});
     observe(m_pveModel, kPveChaptersUpdated, &ChapterListView::updateView, Refresh::now);
     return true;
 }
@@ -107,8 +98,7 @@ void ChapterListView::fillCell(ChapterViewCell* cell, unsigned index) {
 
 void ChapterListView::rotateTo(unsigned cid) {
     m_rotateIndex = cid;
-    // A list shorter than the view rests at its top.
-    m_table->setContentOffset(m_table->restingOffset({0, (1.0f - float(cid)) * kCellHeight}));
+    chapterRows::rotateTo(m_table.get(), cid);
 }
 
 void ChapterListView::updateView() {
