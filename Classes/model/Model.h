@@ -5,6 +5,9 @@
 #include "utils/Notification.h"
 #include "utils/TableRow.h"
 
+// Posted by every model when its `init` has ended.
+inline const EventName kInitModel{"init model"};
+
 // One feature's tables and server state. A subclass's `init` loads its tables and ends with this one's.
 class Model : public engine::Object, public Notification {
 public:
@@ -15,6 +18,10 @@ public:
 
     // Whether the server's data has arrived.
     bool isSynced() const { return m_synced; }
+    // Sends the request that brings the server's data, unless it has come already.
+    void askUnlessSynced(const std::function<void()>& ask) const {
+        if (!m_synced) ask();
+    }
 
 protected:
     void setSynced(bool synced = true) { m_synced = synced; }

@@ -8,6 +8,8 @@
 #include "engine/scene/Director.h"
 #include "engine/widget/BitmapLabel.h"
 #include "model/DataManager.h"
+#include "model/RequestEvents.h"
+#include "model/platform/PlatformEvents.h"
 #include "model/platform/PlatformManager.h"
 #include "model/platform/PlatformModel.h"
 #include "model/user/UserModel.h"
@@ -22,7 +24,6 @@ namespace {
 
 enum ZOrder { kZContent = 10, kZMessage = 45, kZTips = 70, kZBusy = 80 };
 
-constexpr const char* kServerListEvent = "on get server list";
 constexpr const char* kLogInAgainCode = "8999";
 
 PlatformModel* platformModel() { return models()->getPlatformModel(); }
@@ -40,7 +41,7 @@ bool Login::init() {
     if (!initLayers()) return false;
     if (m_pVersion) m_pVersion->setString(VersionUtil::getFullVersion());
     addNotifyHandler();
-    platformModel()->addObserver(this, &Login::getServerListCallBack, kServerListEvent);
+    observe(platformModel(), kOnGetServerList, &Login::getServerListCallBack);
     if (platformModel()->isSynced()) getServerListCallBack();
     platformModel()->syncServerList();
     return true;
@@ -69,39 +70,36 @@ bool Login::initLayers() {
     return true;
 }
 
-void Login::onExit() {
-    removeNotifyHandler();
-    BaseScenes::onExit();
-}
-
+// The scene hears these while it is on stage, and never after it has gone.
 void Login::addNotifyHandler() {
-    globalEvents()->addObserver(this, &Login::systemMaintain, "system maintain");
-    globalEvents()->addObserver(this, &Login::requestFailed, "request failed");
-    globalEvents()->addObserver(this, &Login::userNotLogin, "user not login");
+    observe(globalEvents(), kSystemMaintain, &Login::systemMaintain);
+    observe(globalEvents(), kRequestFailed, &Login::requestFailed);
+    observe(globalEvents(), kUserNotLogin, &Login::userNotLogin);
 }
 
-void Login::removeNotifyHandler() { globalEvents()->removeAllObservers(this); }
-
+// Only the first list that arrives leads on.
 void Login::getServerListCallBack() {
+    if (m_serversListed) return;
     if (!platformModel()->isSynced()) {
         DMessageBox::showMessageBox(localText("serverListRetry"), {platformModel(), &PlatformModel::syncServerList});
         return;
     }
-    platformModel()->removeObserver(this, kServerListEvent);
+    m_serversListed = true;
     showInfo(kLoginPageUpdate);
-    globalEvents()->addObserver(this, &Login::registerLoginSucHandler, PlatformManager::kLoggedOut);
+    observe(globalEvents(), PlatformManager::kLoggedOut, &Login::registerLoginSucHandler);
+    observe(globalEvents(), PlatformManager::kLoggedIn, [this] {
+        if (m_awaitsPlatformLogin) LoginPlatform();
+    });
     registerLoginSucHandler();
     LoginPlatform();
 }
 
-void Login::registerLoginSucHandler() {
-    globalEvents()->addObserver(this, &Login::LoginPlatform, PlatformManager::kLoggedIn);
-}
+void Login::registerLoginSucHandler() { m_awaitsPlatformLogin = true; }
 
 void Login::LoginPlatform() {
     PlatformManager* platform = platformManager();
     if (platform->isGuess() || platform->getNoUserPlugin() || !platform->isLogined()) return;
-    globalEvents()->removeObserver(this, PlatformManager::kLoggedIn);
+    m_awaitsPlatformLogin = false;
     httpClient()->loginSetTokken(platform->getLoginCBParam(), {this, &Login::LoginPlatformCallBack});
 }
 

@@ -8,7 +8,9 @@
 #include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
+#include "model/navigation/NavigationEvents.h"
 #include "model/navigation/NavigationModel.h"
+#include "model/weekly/WeeklyEvents.h"
 #include "model/weekly/WeeklyModel.h"
 #include "scenes/game/navigation/NavigateByTag.h"
 #include "utils/Lang.h"
@@ -90,6 +92,8 @@ bool HomeMenu::init(NavigationNode* node) {
     if (!node || !Menu::init()) return false;
     m_node = node;
     updateNavNodes();
+    observe(models()->getNavigationModel(), kNvaLockUpdate, &HomeMenu::updateNavNodes);
+    observe(globalEvents(), kWeeklyUpdate, &HomeMenu::updateNavNodes);
     return true;
 }
 
@@ -104,17 +108,6 @@ void HomeMenu::preloadPictures(const NavigationNode* node) {
 }
 
 void HomeMenu::setDelegate(NavigationDelegate* delegate) { m_delegate = delegate; }
-
-void HomeMenu::onEnter() {
-    Menu::onEnter();
-    observe(models()->getNavigationModel(), "nva lock update", &HomeMenu::updateNavNodes);
-    observe(globalEvents(), "weekly update", &HomeMenu::updateNavNodes);
-}
-
-void HomeMenu::onExit() {
-    stopObserving();
-    Menu::onExit();
-}
 
 void HomeMenu::updateNavNodes() {
     removeAllChildren();

@@ -8,6 +8,7 @@
 #include "model/config/ConfigModel.h"
 #include "model/navigation/NavigationModel.h"
 #include "model/platform/PlatformModel.h"
+#include "model/user/UserEvents.h"
 #include "scenes/game/home/HeroShowView.h"
 #include "scenes/game/home/HomeMenu.h"
 #include "scenes/game/home/HomeSet.h"
@@ -39,7 +40,7 @@ std::string menuCaptionFile(int id) { return fmt::format("ui/nav/img_{}_n.png", 
 }  // namespace
 
 void HomeView::preloadPictures() {
-    preloadLayoutPictures({"ui/ccb/home", "ui/ccb/homeSet", "ui/ccb/userinfo", "ui/ccb/homeHero"});
+    preloadLayoutPictures({kLayouts.begin(), kLayouts.end()});
     std::vector<std::string> files{kMenuBaseFile};
     for (int id : kMenuIds) {
         files.push_back(menuCaptionFile(id));
@@ -66,6 +67,7 @@ bool HomeView::init(NavigationDelegate* delegate) {
     m_pActiveness->setVisible(hasActiveness);
     m_rightNodes[kActivenessNode]->setVisible(hasActiveness);
     m_rightNodes[kVideoNode]->setVisible(!videoUrl().empty());
+    observeBadges();
     return true;
 }
 
@@ -101,7 +103,7 @@ void HomeView::bind(LayoutBinder& layout) {
     layout.menu("titleCallBack", {this, [this] { navigate(kNavTitle); }});
     layout.menu("getAwardCallBack", {this, [this] { navigate(kNavPrize); }});
     layout.menu("discountCallBack", {this, [this] { navigate(kNavInventory); }});
-    layout.menu("reChargeCallBack", {this, [] { globalEvents()->postNotification("show recharge"); }});
+    layout.menu("reChargeCallBack", {this, [] { globalEvents()->postNotification(kShowRecharge); }});
     layout.menu("tvCallback", {this, [] { SystemUtil::showOnlineVideo(videoUrl().c_str()); }});
 }
 

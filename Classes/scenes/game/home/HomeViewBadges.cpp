@@ -1,14 +1,18 @@
 // The home screen's side buttons, which follow the models while the screen is on stage.
 #include "model/DataManager.h"
+#include "model/activeness/ActivenessEvents.h"
 #include "model/activeness/ActivenessModel.h"
 #include "model/config/ConfigModel.h"
+#include "model/item/ItemEvents.h"
 #include "model/item/ItemModel.h"
 #include "model/lottery/LotteryModel.h"
+#include "model/prize/PrizeEvents.h"
 #include "model/prize/PrizeModel.h"
+#include "model/title/TitleEvents.h"
 #include "model/title/TitleModel.h"
+#include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "scenes/game/home/HomeView.h"
-#include "utils/TimerUtil.h"
 
 namespace {
 
@@ -30,25 +34,20 @@ void stackDownwards(const Nodes& nodes, float y) {
 
 }  // namespace
 
-void HomeView::onEnter() {
-    const auto follow = [this](Notification* source, const char* event, void (HomeView::*refresh)()) {
-        observe(source, event, refresh);
-        (this->*refresh)();
-    };
-    follow(models()->getActivenessModel(), "update activeness", &HomeView::onActivenessUpdate);
-    follow(player(), "update useinfo", &HomeView::onUpdateUserInfo);
-    follow(models()->getPrizeModel(), "prize init", &HomeView::onPrizeUpdate);
-    observe(models()->getPrizeModel(), "prize update", &HomeView::onPrizeUpdate);
-    follow(models()->getUserModel(), "get privileges", &HomeView::updatePrivileges);
-    follow(models()->getTitleModel(), "title info update", &HomeView::updateTitle);
-    follow(models()->getItemModel(), "update itemList", &HomeView::updateDiscountInfo);
-    showLotteryDing();
-    DLayer::onEnter();
+// Each badge is brought up to date now and whenever the screen comes back from a battle or a feature.
+void HomeView::observeBadges() {
+    observe(models()->getActivenessModel(), kUpdateActiveness, &HomeView::onActivenessUpdate, Refresh::now);
+    observe(player(), kUpdateUseinfo, &HomeView::onUpdateUserInfo, Refresh::now);
+    observe(models()->getPrizeModel(), kPrizeInit, &HomeView::onPrizeUpdate, Refresh::now);
+    observe(models()->getPrizeModel(), kPrizeUpdate, &HomeView::onPrizeUpdate);
+    observe(models()->getUserModel(), kGetPrivileges, &HomeView::updatePrivileges, Refresh::now);
+    observe(models()->getTitleModel(), kTitleInfoUpdate, &HomeView::updateTitle, Refresh::now);
+    observe(models()->getItemModel(), kUpdateItemList, &HomeView::updateDiscountInfo, Refresh::now);
 }
 
-void HomeView::onExit() {
-    serverTimers()->unscheduleAllForTarget(this);
-    DLayer::onExit();
+void HomeView::onEnter() {
+    showLotteryDing();
+    DLayer::onEnter();
 }
 
 void HomeView::onActivenessUpdate() {
@@ -62,7 +61,7 @@ void HomeView::showLotteryDing(float) {
     const LotteryModel* lottery = models()->getLotteryModel();
     const int wait = lottery->isSynced() ? lottery->getMinCD() : -1;
     m_pLotteryDing->setVisible(wait == 0);
-    if (wait > 0) serverTimers()->scheduleOnce({this, &HomeView::showLotteryDing}, float(wait));
+    if (wait > 0) scheduleOnceOnServer({this, &HomeView::showLotteryDing}, float(wait));
 }
 
 void HomeView::onPrizeUpdate() {

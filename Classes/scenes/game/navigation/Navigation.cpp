@@ -7,6 +7,7 @@
 #include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
 #include "model/formation/FormationModel.h"
+#include "model/navigation/NavigationEvents.h"
 #include "model/navigation/NavigationModel.h"
 #include "model/weekly/WeeklyModel.h"
 
@@ -48,6 +49,7 @@ bool hidesBar(NavigationType type) {
 
 bool Navigation::init() {
     if (!DLayer::init() || !addLayout(kLayout)) return false;
+    observe(models()->getNavigationModel(), kNvaLockUpdate, &Navigation::updateNav);
     m_hint = resources()->getUIAnimate("activeness");
     if (m_hint) addChild(m_hint);
     setNavEnabled(true);
@@ -65,17 +67,12 @@ void Navigation::menuCallBack(engine::MenuItem* sender) {
 }
 
 void Navigation::setVisible(bool visible) {
-    NavigationModel* model = models()->getNavigationModel();
-    if (visible) {
-        model->addObserver(this, &Navigation::updateNav, "nva lock update");
-    } else {
-        model->removeObserver(this, "nva lock update");
-    }
+    m_followsLocks = visible;
     DLayer::setVisible(visible);
 }
 
 void Navigation::updateNav() {
-    if (m_type != kNavNIL) setNavigateDisplay(m_type);
+    if (m_followsLocks && m_type != kNavNIL) setNavigateDisplay(m_type);
 }
 
 void Navigation::setNavigateDisplay(NavigationType type) {

@@ -1,8 +1,10 @@
 #include "model/DataManager.h"
+#include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/drop/AwardModels.h"
 #include "model/drop/Drop.h"
 #include "model/pve/PveInfo.h"
+#include "model/pvehero/PveHeroEvents.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
@@ -67,7 +69,7 @@ void MapHeroViewCell::updateCell(bool expanded) {
 }
 
 void MapHeroViewCell::setMapInfo(PveHeroMap* stage) {
-    if (stage != m_stage.get()) return m_stage.watch(stage, "heropve map updated", &MapHeroViewCell::updateView);
+    if (stage != m_stage.get()) return m_stage.watch(stage, kHeropveMapUpdated, &MapHeroViewCell::updateView);
     updateView();
 }
 
@@ -105,12 +107,9 @@ void MapHeroViewCell::onExplore() {
         }
         return httpClient()->herobattle(m_stage->mapId);
     }
-    const unsigned level = configUInt("PVE_EXPLORE_ONCE_MORE_VIPLEV");
-    if (me->getVipLevel() < level) {
-        const std::string text = localText("NEED_VIP%d%d", models()->getUserModel()->getToVipLevelCost(level), level);
-        return globalEvents()->postNotification("not enough vip level", engine::String::create(text));
-    }
-    if (me->getPoints() < configUInt("PVEHERO_YUANBAO")) return globalEvents()->postNotification("not enough point");
+    if (!prompts::hasVipLevel(configUInt("PVE_EXPLORE_ONCE_MORE_VIPLEV")) ||
+        !prompts::hasPoints(configUInt("PVEHERO_YUANBAO")))
+        return;
     httpClient()->heroOnceMore(m_stage->mapId);
 }
 
@@ -139,15 +138,9 @@ void pveHeroCondition::setMaxNum(unsigned stages) {
 }
 
 void pveHeroCondition::onEnter() {
-    engine::TableViewCell::onEnter();
-    observe(heroCampaign(), "heropve chapters updated", &pveHeroCondition::updateView);
-    observe(heroCampaign(), "heropve reward change", &pveHeroCondition::updateView);
-    updateView();
-}
-
-void pveHeroCondition::onExit() {
-    stopObserving();
-    engine::TableViewCell::onExit();
+    ListCell::onEnter();
+    observe(heroCampaign(), kHeropveChaptersUpdated, &pveHeroCondition::updateView);
+    observe(heroCampaign(), kHeropveRewardChange, &pveHeroCondition::updateView, Refresh::now);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
 #include "model/battle/BattleModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "model/user/UserModel.h"
@@ -64,9 +65,6 @@ void MapInfoView::bind(LayoutBinder& layout) {
 }
 
 void MapInfoView::setMapInfo(MapInfo* stage) {
-    stopObserving();
-    m_stage = stage;
-    m_chapter = stage->chapter.get();
     m_lastStep = m_lastTotal = m_lastBoss = ~0u;
     PveModel* campaign = models()->getPveModel();
     campaign->setLastShowMapID(int(stage->mapId));
@@ -79,26 +77,9 @@ void MapInfoView::setMapInfo(MapInfo* stage) {
     // An effect id of 0 is a scene without weather.
     if (engine::Node* weather = scene && scene->effectId ? resources()->getEffect(scene->effectId) : nullptr)
         m_pEffectNode->addChild(weather);
-    if (isRunning()) subscribe();
-    onMapInfoUpdated();
-}
-
-void MapInfoView::onEnter() {
-    DLayer::onEnter();
-    subscribe();
-    onMapInfoUpdated();
-}
-
-void MapInfoView::onExit() {
-    stopObserving();
-    DLayer::onExit();
-}
-
-void MapInfoView::subscribe() {
-    if (m_stage) observe(m_stage, "pve map updated", &MapInfoView::onMapInfoUpdated);
-    if (!m_chapter) return;
-    observe(m_chapter, "pve chapter updated", &MapInfoView::onMapInfoUpdated);
-    observe(m_chapter, "pve chapter pres add", &MapInfoView::showPresAdd);
+    m_chapter.watch(stage->chapter.get(), kPveChapterUpdated, &MapInfoView::onMapInfoUpdated, Refresh::later);
+    m_chapter.alsoWatch(kPveChapterPresAdd, &MapInfoView::showPresAdd);
+    m_stage.watch(stage, kPveMapUpdated, &MapInfoView::onMapInfoUpdated);
 }
 
 // A stage whose runs are spent for the day gives way to its chapter's list.

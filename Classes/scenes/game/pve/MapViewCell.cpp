@@ -1,18 +1,21 @@
 #include "scenes/game/pve/MapViewCell.h"
 
 #include "armature/Armature.h"
+#include "components/CountdownLabel.h"
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
+#include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/mall/MallModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
+#include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "scenes/game/pve/MapView.h"
 #include "scenes/game/pve/PveDelegate.h"
 #include "scenes/game/pve/StageAward.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
-#include "utils/TimerUtil.h"
 
 using namespace pve;
 
@@ -22,7 +25,7 @@ namespace {
 constexpr float kClosedShift = -144;
 
 void notEnoughVip(const std::string& text) {
-    globalEvents()->postNotification("not enough vip level", engine::String::create(text));
+    globalEvents()->postNotification(kNotEnoughVipLevel, engine::String::create(text));
 }
 
 }  // namespace
@@ -30,27 +33,8 @@ void notEnoughVip(const std::string& text) {
 // Rows
 
 void MapRow::setChapterInfo(ChapterInfo* chapter) {
-    if (chapter != m_chapter.get()) {
-        m_chapter = chapter;
-        stopObserving();
-        if (isRunning()) subscribe();
-    }
+    if (chapter != m_chapter.get()) return m_chapter.watch(chapter, kPveChapterUpdated, &MapRow::updateView);
     updateView();
-}
-
-void MapRow::onEnter() {
-    engine::TableViewCell::onEnter();
-    subscribe();
-    updateView();
-}
-
-void MapRow::subscribe() {
-    if (m_chapter) observe(m_chapter, "pve chapter updated", &MapRow::updateView);
-}
-
-void MapRow::onExit() {
-    stopObserving();
-    engine::TableViewCell::onExit();
 }
 
 // A stage
@@ -102,27 +86,14 @@ void MapViewCell::updateCell(MapInfo* stage, bool expanded) {
     m_extNode->setVisible(expanded);
     m_pContent->setPositionY(expanded ? 0 : kClosedShift);
     if (stage == m_stage.get()) return updateView();
-    m_stage = stage;
-    if (isRunning()) {
-        stopObserving();
-        subscribe();
-    }
-    updateView();
+    m_stage.watch(stage, kPveMapUpdated, &MapViewCell::updateView);
 }
 
-void MapViewCell::subscribe() {
-    MapRow::subscribe();
-    if (m_stage) observe(m_stage, "pve map updated", &MapViewCell::updateView);
-    observe(globalEvents(), "user viplevelup", &MapViewCell::updateRushStatus);
-    observe(models()->getUserModel(), "get privileges", &MapViewCell::updateRushStatus);
-    observe(models()->getUserModel(), "pve rush time", &MapViewCell::onRushUpdated);
-    updateRushStatus();
-    onRushUpdated();
-}
-
-void MapViewCell::onExit() {
-    serverTimers()->unscheduleUpdate(this);
-    MapRow::onExit();
+void MapViewCell::onEnter() {
+    MapRow::onEnter();
+    observe(globalEvents(), kUserViplevelup, &MapViewCell::updateRushStatus);
+    observe(models()->getUserModel(), kGetPrivileges, &MapViewCell::updateRushStatus, Refresh::now);
+    observe(models()->getUserModel(), kPveRushTime, &MapViewCell::onRushUpdated, Refresh::now);
 }
 
 void MapViewCell::updateView() {
@@ -181,19 +152,17 @@ void MapViewCell::updateView() {
 
 void MapViewCell::updateRushStatus() { m_RushBtnInfo->setVisible(m_stage && m_stage->score > 0); }
 
+// The sweep rests for a while after each use; the countdown hides itself at the end.
 void MapViewCell::onRushUpdated() {
-    m_rushCD = float(std::max(player()->getRushCD(), 0));
-    if (m_rushCD > 0) serverTimers()->scheduleUpdate({this, &MapViewCell::update});
-    update(0);
-}
-
-void MapViewCell::update(float dt) {
-    m_rushCD = std::max(m_rushCD - dt, 0.0f);
-    const bool resting = m_rushCD > 0;
+    const bool resting = player()->getRushCD() > 0;
     m_pRushTimeBack->setVisible(resting);
     m_RushTime->setVisible(resting);
-    if (!resting) return serverTimers()->unscheduleUpdate(this);
-    m_RushTime->setString(TimeUtil::getSeconds2String(int(std::ceil(m_rushCD)), "%M:%S", ":", "%02d"));
+    if (m_rushCountdown) return m_rushCountdown->refresh();
+    if (!resting) return;
+    m_rushCountdown = CountdownLabel::attachTo(
+        m_RushTime, [] { return player()->getRushCD(); },
+        [](int seconds) { return TimeUtil::getSeconds2String(seconds, "%M:%S", ":", "%02d"); });
+    if (m_rushCountdown) m_rushCountdown->setOnEnd({this, &MapViewCell::onRushUpdated});
 }
 
 void MapViewCell::onRush() {
@@ -202,12 +171,12 @@ void MapViewCell::onRush() {
     const unsigned level = configUInt("PVE_RUSH_MIN_VIPLEV");
     if (player()->getVipLevel() < level && !users->checkPrivilegeType(2))
         return notEnoughVip(localText("NEED_VIP%d%d", users->getToVipLevelCost(level), level));
-    if (m_rushCD <= 0) return m_delegate->rushMap(m_stage->mapId);
+    if (player()->getRushCD() <= 0) return m_delegate->rushMap(m_stage->mapId);
     const unsigned clearLevel = configUInt("PVE_RUSH_MIN_USEPOINT_VIPLEV");
     const int cost = player()->getRushCDCost();
     if (player()->getVipLevel() < clearLevel)
         return notEnoughVip(localText("VIP%dUserCanUse%dMoneyClearRushCD", clearLevel, cost));
-    if (int(player()->getPoints()) < cost) return globalEvents()->postNotification("not enough point");
+    if (int(player()->getPoints()) < cost) return globalEvents()->postNotification(kNotEnoughPoint);
     m_delegate->clearRushCD();
 }
 

@@ -1,7 +1,9 @@
 #include "scenes/game/pve/Pve.h"
 
 #include "model/DataManager.h"
+#include "model/battle/BattleEvents.h"
 #include "model/movie/MovieModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "model/user/UserModel.h"
@@ -39,12 +41,11 @@ bool Pve::init() {
     m_popupLayer->setVisible(false);
     UserInfoView::showIn(this, kZHeader);
     m_pveModel->getChapters();
-    globalEvents()->addObserver(this, &Pve::pveFailure, "pve_failure");
-    globalEvents()->addObserver(this, &Pve::pveHeroOpen, "pve_hero_open");
+    observeAlways(globalEvents(), kPveFailure, &Pve::pveFailure);
+    observeAlways(globalEvents(), kPveHeroOpen, &Pve::pveHeroOpen);
+    observe(globalEvents(), kBattleEnded, &Pve::afterFinalBattle);
     return true;
 }
-
-Pve::~Pve() { globalEvents()->removeAllObservers(this); }
 
 void Pve::onEnter() {
     DLayer::onEnter();
@@ -77,8 +78,7 @@ void Pve::onExit() {
 void Pve::updateView() {
     if (m_dialogPending) return showDialogs(m_exploreMapId);
     if (m_battleReturn && m_pveModel->getShowChapter()) {
-        globalEvents()->removeObserver(this, "battle ended");
-        globalEvents()->addObserver(this, &Pve::afterFinalBattle, "battle ended");
+        m_awaitsFinalBattle = true;
         return;
     }
     if (m_pveHeroModel->getShowChapter()) return showChapterView(true);

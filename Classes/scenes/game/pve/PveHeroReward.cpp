@@ -7,6 +7,8 @@
 #include "model/config/ConfigModel.h"
 #include "model/drop/AwardModels.h"
 #include "model/drop/Drop.h"
+#include "model/drop/DropEvents.h"
+#include "model/pvehero/PveHeroEvents.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
@@ -14,7 +16,6 @@
 #include "scenes/game/common/gui/AwardItemSmall.h"
 #include "scenes/game/pve/PveHeroNodes.h"
 #include "utils/Lang.h"
-#include "utils/TimerUtil.h"
 
 using namespace drop;
 
@@ -103,7 +104,7 @@ engine::Sprite* PveHeroReward::getIcon(unsigned type, unsigned id) {
 
 void PveHeroReward::onEnter() {
     DPopup::onEnter();
-    observe(m_model, "Draw_Complete", &PveHeroReward::drawComplete);
+    observe(m_model, kDrawComplete, &PveHeroReward::drawComplete);
 }
 
 void PveHeroReward::onBackKey() {
@@ -139,7 +140,7 @@ void PveHeroReward::animationComplete(UIAnimate* animate) {
     updataView();
     if (m_drawn != m_maxTime) return;
     m_pCost->setVisible(false);
-    serverTimers()->scheduleOnce({this, &PveHeroReward::closeCallBack}, kCloseDelay);
+    scheduleOnceOnServer({this, &PveHeroReward::closeCallBack}, kCloseDelay);
 }
 
 void PveHeroReward::boxBtnCallBack(engine::MenuItem* button) {
@@ -167,8 +168,8 @@ void PveHeroReward::drawComplete(engine::Object* award) {
 
 void PveHeroReward::closeCallBack() {
     RefPtr<PveHeroReward> keep(this);
-    serverTimers()->unscheduleAllForTarget(this);
-    globalEvents()->postNotification("show drops", engine::Integer::create(int(m_model->getDropId())));
+    unscheduleOnServer(&PveHeroReward::closeCallBack);
+    globalEvents()->postNotification(kShowDrops, engine::Integer::create(int(m_model->getDropId())));
     m_model->setisBattleReward(0);
     closePopup();
 }

@@ -2,7 +2,10 @@
 #include "components/DMessageBox.h"
 #include "engine/base/EventCenter.h"
 #include "model/DataManager.h"
+#include "model/Prompts.h"
+#include "model/battle/BattleEvents.h"
 #include "model/config/ConfigModel.h"
+#include "model/drop/DropEvents.h"
 #include "model/mall/MallModel.h"
 #include "model/pve/PveModel.h"
 #include "model/settlement/SettlementModel.h"
@@ -13,7 +16,6 @@
 #include "scenes/game/pve/Pve.h"
 #include "scenes/game/pve/RushSettle.h"
 #include "utils/Lang.h"
-#include "utils/TimerUtil.h"
 
 using namespace pve;
 using settlement::SettlementInfoPve;
@@ -68,7 +70,7 @@ void Pve::displayWonders() {
 
 void Pve::showResultEnd(DEffectNode*) {
     if (SettlementInfoPve* run = lastRun())
-        globalEvents()->postNotification("show drops", engine::Integer::create(run->uuid));
+        globalEvents()->postNotification(kShowDrops, engine::Integer::create(run->uuid));
     game()->setPopupVisible(true);
 }
 
@@ -85,17 +87,15 @@ void Pve::displayExploreBattle(MapInfo* stage) {
 void Pve::exploreBattleEnd(DEffectNode*) {
     m_battleReturn = true;
     const int skip = lastRun() && lastRun()->getCanSkipBattle() ? kSkippable : kFirstWin;
-    globalEvents()->postNotification("start battle", engine::Integer::create(skip));
+    globalEvents()->postNotification(kStartBattle, engine::Integer::create(skip));
 }
 
 void Pve::playOnceMore(unsigned mapId) {
-    const unsigned level = configUInt("PVE_EXPLORE_ONCE_MORE_VIPLEV");
-    if (player()->getVipLevel() < level && !m_userModel->checkPrivilegeType(4)) {
-        const std::string text = localText("NEED_VIP%d%d", m_userModel->getToVipLevelCost(level), level);
-        return globalEvents()->postNotification("not enough vip level", engine::String::create(text));
-    }
-    if (player()->getPoints() < models()->getMallModel()->getProductPriceById(configUInt("PRODUCT_PVE_EXEC_TIMES")))
-        return globalEvents()->postNotification("not enough point");
+    // A privilege lets the player explore once more below the VIP level.
+    if (!m_userModel->checkPrivilegeType(4) && !prompts::hasVipLevel(configUInt("PVE_EXPLORE_ONCE_MORE_VIPLEV")))
+        return;
+    if (!prompts::hasPoints(models()->getMallModel()->getProductPriceById(configUInt("PRODUCT_PVE_EXEC_TIMES"))))
+        return;
     httpClient()->pve_onceMore(mapId, {this, &Pve::onceMore});
 }
 
@@ -121,7 +121,7 @@ void Pve::rushMapEnd(JsonView, JsonView reply) {
 }
 
 void Pve::displayRushResult() {
-    if (lastRun()->wonders.empty()) serverTimers()->scheduleOnce({this, &Pve::showRushResultEnd}, 0);
+    if (lastRun()->wonders.empty()) scheduleOnceOnServer({this, &Pve::showRushResultEnd}, 0);
     displayWonders();
 }
 

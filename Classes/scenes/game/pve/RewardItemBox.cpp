@@ -5,6 +5,7 @@
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
 #include "model/pve/PveInfo.h"
+#include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "scenes/game/pve/StageAward.h"
 
@@ -36,14 +37,8 @@ void RewardItemBox::setInfo(pve::ChapterInfo* chapter, unsigned vipLevel) {
 
 // The box is watched only while it is on show.
 void RewardItemBox::onEnter() {
-    engine::Node::onEnter();
-    observe(globalEvents(), "user viplevelup", &RewardItemBox::updateStatus);
-    updateStatus();
-}
-
-void RewardItemBox::onExit() {
-    stopObserving();
-    engine::Node::onExit();
+    OnStage::onEnter();
+    observe(globalEvents(), kUserViplevelup, &RewardItemBox::updateStatus, Refresh::now);
 }
 
 void RewardItemBox::updateStatus() {

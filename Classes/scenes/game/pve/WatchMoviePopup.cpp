@@ -3,6 +3,7 @@
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
 #include "model/movie/MovieModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/pve/PveDelegate.h"
@@ -119,22 +120,8 @@ void WatchMovieOkCell::bind(LayoutBinder& layout) {
 }
 
 void WatchMovieOkCell::setData(pve::ChapterInfo* chapter) {
-    m_chapter = chapter;
     m_chapterId = chapter ? chapter->cid : 0;
-    stopObserving();
-    if (isRunning() && m_chapter) observe(m_chapter, "pve chapter updated", &WatchMovieOkCell::updateView);
-    updateView();
-}
-
-void WatchMovieOkCell::onEnter() {
-    engine::TableViewCell::onEnter();
-    if (m_chapter) observe(m_chapter, "pve chapter updated", &WatchMovieOkCell::updateView);
-    updateView();
-}
-
-void WatchMovieOkCell::onExit() {
-    stopObserving();
-    engine::TableViewCell::onExit();
+    m_chapter.watch(chapter, kPveChapterUpdated, &WatchMovieOkCell::updateView);
 }
 
 void WatchMovieOkCell::updateView() {

@@ -14,6 +14,7 @@
 #include "engine/widget/MenuItem.h"
 #include "engine/widget/TtfLabel.h"
 #include "model/DataManager.h"
+#include "model/version/VersionEvents.h"
 #include "model/version/VersionModel.h"
 #include "utils/Lang.h"
 #include "utils/SystemUtil.h"
@@ -55,10 +56,6 @@ bool UpdateGame::init(LoginDelegate* delegate) {
     return true;
 }
 
-UpdateGame::~UpdateGame() {
-    if (m_versionModel) m_versionModel->removeAllObservers(this);
-}
-
 void UpdateGame::createDownLoader() {
     m_downloaderA = std::make_unique<Downloader>();
     m_downloaderB = std::make_unique<Downloader>();
@@ -71,10 +68,10 @@ void UpdateGame::checkUpdate() {
     m_pPercent->setPercent(0);
     m_pPercentLabel->setString("0%");
     m_pRetryNode->setVisible(false);
-    m_versionModel->addObserver(this, &UpdateGame::needForceUpdate, "start force version");
-    m_versionModel->addObserver(this, &UpdateGame::updated, "check version finish");
-    m_versionModel->addObserver(this, &UpdateGame::doUpdate, "start update version");
-    m_versionModel->addObserver(this, &UpdateGame::updateFailed, "update version failed");
+    observe(m_versionModel, kStartForceVersion, &UpdateGame::needForceUpdate);
+    observe(m_versionModel, kCheckVersionFinish, &UpdateGame::updated);
+    observe(m_versionModel, kStartUpdateVersion, &UpdateGame::doUpdate);
+    observe(m_versionModel, kUpdateVersionFailed, &UpdateGame::updateFailed);
     m_versionModel->SyncToRemoteVersion();
 }
 
