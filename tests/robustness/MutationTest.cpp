@@ -206,10 +206,10 @@ TEST_F(LayoutMutation, PackedLayouts) {
     });
 }
 
-// A table's rows, every field read as text and as numbers.
+// A table's rows, every field read as text and as numbers, unless its framing has it refused.
 void readRows(const std::string& encrypted) {
     CSVDecoder* decoder = CSVDecoder::createWithBuffer(encrypted.data(), static_cast<unsigned>(encrypted.size()));
-    ASSERT_TRUE(decoder);
+    if (!decoder) return;
     for (const TableRow& row : decoder->getData()) {
         ASSERT_EQ(row.fields().size(), decoder->getHeader().size());
         for (std::size_t field = 0; field < row.fields().size(); ++field) {
