@@ -31,10 +31,15 @@ BitmapFont* BitmapFont::load(const std::string& file) {
     return nullptr;
 }
 
+// A font begins with its "info" line and counts its characters, so that a cut or changed file shows.
 bool BitmapFont::parse(std::string_view text, const std::string& folder) {
+    if (!text.starts_with("info ")) return false;
+    int counted = -1;
     for (const std::string& line : split(text, '\n')) {
         auto number = [&](std::string_view key) { return toInt(after(line, key)); };
-        if (line.starts_with("common ")) {
+        if (line.starts_with("chars ")) {
+            counted = number("count");
+        } else if (line.starts_with("common ")) {
             m_lineHeight = number("lineHeight");
         } else if (line.starts_with("page ") && number("id") == 0) {
             std::string name = quoted(after(line, "file"));
@@ -46,7 +51,8 @@ bool BitmapFont::parse(std::string_view text, const std::string& folder) {
             m_kernings[{number("first"), number("second")}] = number("amount");
         }
     }
-    return m_lineHeight > 0 && !m_pictureFile.empty() && !m_glyphs.empty();
+    const bool wholeCount = counted < 0 || static_cast<std::size_t>(counted) == m_glyphs.size();
+    return m_lineHeight > 0 && !m_pictureFile.empty() && !m_glyphs.empty() && wholeCount;
 }
 
 const BitmapFont::Glyph* BitmapFont::find(char32_t character) const {
