@@ -21,7 +21,8 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr int kShards = 8;
+constexpr int kShards = 4;
+constexpr std::size_t kFilesAtOnce = 8;
 constexpr auto kLongestRun = std::chrono::seconds(240);
 
 // A new player through the greeting to the first stage of the first chapter, and runs of it until a battle is won or
@@ -196,9 +197,16 @@ bool mentions(const std::string& errors, const std::string& file) {
     return false;
 }
 
+// A sound carries no check: a cut or changed one plays as far as it goes, so that only an empty one is noticed. A video
+// is only handed to the device's player, which reads it.
+bool isNoticeable(const std::string& file, const Damage& damage) {
+    if (file.starts_with("video/")) return false;
+    return !file.ends_with(".mp3") || damage.apply == kDamages[0].apply;
+}
+
 class DamagedContent : public testing::TestWithParam<int> {
 protected:
-    // A copy of the packed content, made of links, so that one file at a time can be replaced.
+    // A copy of the packed content, made of links, so that a file can be replaced on its own.
     DamagedContent() : m_copy(test::scratchFolder() + "content/") {
         fs::copy(contentFolder(), m_copy, fs::copy_options::recursive | fs::copy_options::create_hard_links);
     }
@@ -209,43 +217,69 @@ protected:
         m_serverUrl = m_server->url();
     }
 
-    // Short enough for the name box, which cuts longer names.
-    std::string player() { return fmt::format("Rk{}{:03}", GetParam(), ++m_players); }
+    // Plays with those files damaged, then puts them back.
+    Outcome playDamaged(const std::vector<std::string>& files, const Damage& damage) {
+        for (const std::string& file : files) {
+            const std::string bytes = engine::readFile(m_copy + file).value_or("");
+            EXPECT_TRUE(engine::writeFileAtomically(m_copy + file, damage.apply(bytes, file)));
+        }
+        // Short enough for the name box, which cuts longer names.
+        Outcome outcome = play(m_copy, m_serverUrl, fmt::format("Rk{}{:03}", GetParam(), ++m_players));
+        for (const std::string& file : files) {
+            fs::remove(m_copy + file);
+            fs::create_hard_link(contentFolder() + file, m_copy + file);
+        }
+        return outcome;
+    }
+
+    // The files that a group's run did not show to be handled: all of them after a crash or a hang.
+    static std::vector<std::string> suspects(const std::vector<std::string>& group, const Damage& damage,
+                                             const Outcome& outcome) {
+        std::vector<std::string> left;
+        for (const std::string& file : group) {
+            if (!outcome.problem.empty() || (isNoticeable(file, damage) && !mentions(outcome.logged, file))) {
+                left.push_back(file);
+            }
+        }
+        return left;
+    }
 
     std::string m_copy, m_serverUrl;
     std::optional<host::LocalServer> m_server;
     int m_players = 0;
 };
 
-// A sound has no length of its own to check, so that a cut one plays as far as it goes.
-bool isNoticeable(const std::string& file, const Damage& damage) {
-    return !(file.ends_with(".mp3") && damage.apply == kDamages[1].apply);
-}
-
-// TARV_DAMAGED_FILE, when set, picks the files whose names contain it.
+// Files are damaged a few at a time, each of another folder; a file whose damage the run does not show to be handled
+// is then played on its own, which is what the test judges. TARV_DAMAGED_FILE, when set, picks the files whose names
+// contain it.
 TEST_P(DamagedContent, IsLoggedByNameAndNeverCrashes) {
     OpenWatch watch(m_copy);
-    Outcome whole = play(m_copy, m_serverUrl, player(), &watch);
+    Outcome whole = play(m_copy, m_serverUrl, "Rk", &watch);
     ASSERT_EQ(whole.problem, "");
     ASSERT_FALSE(whole.hasErrors) << "the first chapter plays without an error on whole content:\n" << whole.logged;
     ASSERT_GT(whole.opened.size(), 50u);
 
     const char* picked = std::getenv("TARV_DAMAGED_FILE");
+    std::vector<std::string> files;
     int index = 0;
     for (const std::string& file : whole.opened) {
-        if (index++ % kShards != GetParam() || (picked && file.find(picked) == file.npos)) continue;
-        const std::string path = m_copy + file, good = engine::readFile(path).value_or("");
-        for (const Damage& damage : kDamages) {
-            ASSERT_TRUE(engine::writeFileAtomically(path, damage.apply(good, file)));
-            Outcome damaged = play(m_copy, m_serverUrl, player());
-            EXPECT_EQ(damaged.problem, "") << file << " " << damage.name << ":\n" << damaged.logged;
-            if (isNoticeable(file, damage)) {
-                EXPECT_TRUE(mentions(damaged.logged, file)) << file << " " << damage.name << " is not logged by name:\n"
-                                                            << damaged.logged;
+        if (index++ % kShards == GetParam() && (!picked || file.find(picked) != file.npos)) files.push_back(file);
+    }
+    const std::size_t groups = (files.size() + kFilesAtOnce - 1) / kFilesAtOnce;
+    for (const Damage& damage : kDamages) {
+        for (std::size_t first = 0; first < groups; ++first) {
+            std::vector<std::string> group;
+            for (std::size_t at = first; at < files.size(); at += groups) group.push_back(files[at]);
+            for (const std::string& file : suspects(group, damage, playDamaged(group, damage))) {
+                Outcome alone = playDamaged({file}, damage);
+                EXPECT_EQ(alone.problem, "") << file << " " << damage.name << ":\n" << alone.logged;
+                if (isNoticeable(file, damage)) {
+                    EXPECT_TRUE(mentions(alone.logged, file))
+                        << file << " " << damage.name << " is not logged by name:\n"
+                        << alone.logged;
+                }
             }
         }
-        fs::remove(path);
-        fs::create_hard_link(contentFolder() + file, path);
     }
 }
 

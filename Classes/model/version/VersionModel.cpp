@@ -46,6 +46,12 @@ std::int64_t storedVersion(const std::optional<std::string>& text) {
     return text ? decimal(std::string_view(*text)).value_or(0) : 0;
 }
 
+// Such as "1.0": numbers joined by dots. Anything else is a reply that cannot be read, not a new app.
+bool isVersionText(std::string_view text) {
+    return !text.empty() && !text.starts_with('.') && !text.ends_with('.') && text.find("..") == text.npos &&
+           std::ranges::all_of(text, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+}
+
 bool isMd5(std::string_view text) {
     return text.size() == 32 &&
            std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) && !std::isupper(c); });
@@ -171,7 +177,7 @@ void VersionModel::SyncToRemoteVersion() { httpClient()->getVersion({this, &Vers
 void VersionModel::onGetVersion(JsonView, JsonView reply) {
     JsonView data = reply["data"];
     std::optional<std::int64_t> remote = decimal(std::string_view(data[kResKey].asText()));
-    if (!data[kVersionKey].isString() || !remote) return fail("UpdateVersionError");
+    if (!isVersionText(data[kVersionKey].asString()) || !remote) return fail("UpdateVersionError");
     setSynced();
     m_remoteRes = std::to_string(*remote);
     std::string version = data[kVersionKey].asString();
