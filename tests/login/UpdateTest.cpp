@@ -149,6 +149,29 @@ TEST_F(Update, ANewAppStartsAgainFromItsOwnFiles) {
     EXPECT_FALSE(fs::exists(downloaded(kPackedTexts)));
 }
 
+// What a killed run left: a transfer under way is dropped; a file staged by an update whose bookkeeping was committed
+// goes in place when the table records it, and any other staged file is dropped.
+TEST_F(Update, WhatAKilledUpdateLeftIsTidiedAtStart) {
+    const std::string staging = VersionModel::getStagingRoot();
+    VersionModel::sharedVersionModel()->setItem("updating_res", "2");
+    write(staging + "data/local.txt.varne.download", "half");
+    write(staging + "notes/kept.txt", "kept");
+    VersionModel::purgeVersionModel();
+    EXPECT_EQ(stored("updating_res"), "2");  // as the game starts again
+    EXPECT_FALSE(fs::exists(staging + "data/local.txt.varne.download"));
+    EXPECT_TRUE(fs::exists(staging + "notes/kept.txt"));
+
+    const std::string shipped = engine::FileUtils::shared().getFileData("scripts/init.lua.varne").value();
+    write(staging + "scripts/init.lua.varne", shipped);
+    write(staging + "notes/unknown.txt", "not in the table");
+    VersionModel::sharedVersionModel()->removeItem("updating_res");
+    VersionModel::purgeVersionModel();
+    EXPECT_EQ(stored("res"), "1");
+    EXPECT_EQ(engine::readFile(downloaded("scripts/init.lua.varne")), shipped);
+    EXPECT_FALSE(fs::exists(downloaded("notes/unknown.txt")));
+    EXPECT_FALSE(fs::exists(staging));
+}
+
 TEST_F(Update, NewContentAtMidnightLogsThePlayerOutToFetchIt) {
     play("login()");
     offerNewerVersion();
