@@ -1,6 +1,6 @@
 // Each content file that the first chapter reads, emptied, halved and with a bit flipped, in turn: the game plays on
 // without a crash or a hang, and logs the damage with the file's name. Every run is a game of its own, in a child
-// process, against one server that reads the whole files.
+// process, against a server of its own that reads the whole files, so that each plays the same battle.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -29,7 +29,7 @@ constexpr auto kLongestRun = std::chrono::seconds(240);
 // lost. Damaged content may stop it early; that is not what is tested.
 constexpr const char* kFirstChapter = R"(
     local campaign = require("campaign")
-    campaign.start(PLAYER)
+    campaign.start("Rookie")
     tap("onExplore")
     for run = 1, 8 do
         tap("onTouchExplore")
@@ -69,14 +69,15 @@ struct Outcome {
 std::string contentFolder() { return engine::executableFolder() + "../content/"; }
 
 // In the child: plays the first chapter on that content and writes what was logged to `out`.
-[[noreturn]] void playChild(const std::string& content, const std::string& serverUrl, const std::string& player,
-                            int out) {
+[[noreturn]] void playChild(const std::string& content, int out) {
     std::mutex mutex;
     std::string errors, warnings;
     {
+        engine::TemporaryFolder serverData;
+        host::LocalServer server({serverData.path(), contentFolder(), drive::Session::kStartTime});
         host::LaunchOptions options;
         options.contentFolder = content;
-        options.serverUrl = serverUrl;
+        options.serverUrl = server.url();
         drive::Session session(options);
         for (const std::string& error : session.takeErrors()) errors += error + '\n';
         engine::LogSink own = [&](engine::LogLevel level, const std::string& line) {
@@ -87,7 +88,7 @@ std::string contentFolder() { return engine::executableFolder() + "../content/";
         engine::LogSink inner = engine::setLogSink(own);
         drive::Scenario scenario(session);
         try {
-            scenario.play(fmt::format("PLAYER = {:?}\n{}", player, kFirstChapter));
+            scenario.play(kFirstChapter);
         } catch (const std::exception& stop) {
             std::lock_guard lock(mutex);
             errors += fmt::format("(the scenario stopped: {})\n", stop.what());
@@ -139,8 +140,7 @@ private:
 };
 
 // One game on that content, in a child process.
-Outcome play(const std::string& content, const std::string& serverUrl, const std::string& player,
-             OpenWatch* watch = nullptr) {
+Outcome play(const std::string& content, OpenWatch* watch = nullptr) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {"no pipe", "", {}};
     std::fflush(nullptr);
@@ -148,7 +148,7 @@ Outcome play(const std::string& content, const std::string& serverUrl, const std
     if (child == 0) {
         close(pipeEnds[0]);
         if (!std::freopen("/dev/null", "w", stdout)) _exit(1);
-        playChild(content, serverUrl, player, pipeEnds[1]);
+        playChild(content, pipeEnds[1]);
     }
     close(pipeEnds[1]);
     Outcome outcome;
@@ -211,20 +211,13 @@ protected:
         fs::copy(contentFolder(), m_copy, fs::copy_options::recursive | fs::copy_options::create_hard_links);
     }
 
-    void SetUp() override {
-        m_server.emplace(
-            host::LocalServer::Options{test::scratchFolder() + "server/", contentFolder(), drive::Session::kStartTime});
-        m_serverUrl = m_server->url();
-    }
-
     // Plays with those files damaged, then puts them back.
     Outcome playDamaged(const std::vector<std::string>& files, const Damage& damage) {
         for (const std::string& file : files) {
             const std::string bytes = engine::readFile(m_copy + file).value_or("");
             EXPECT_TRUE(engine::writeFileAtomically(m_copy + file, damage.apply(bytes, file)));
         }
-        // Short enough for the name box, which cuts longer names.
-        Outcome outcome = play(m_copy, m_serverUrl, fmt::format("Rk{}{:03}", GetParam(), ++m_players));
+        Outcome outcome = play(m_copy);
         for (const std::string& file : files) {
             fs::remove(m_copy + file);
             fs::create_hard_link(contentFolder() + file, m_copy + file);
@@ -244,9 +237,7 @@ protected:
         return left;
     }
 
-    std::string m_copy, m_serverUrl;
-    std::optional<host::LocalServer> m_server;
-    int m_players = 0;
+    std::string m_copy;
 };
 
 // Files are damaged a few at a time, each of another folder; a file whose damage the run does not show to be handled
@@ -254,7 +245,7 @@ protected:
 // contain it.
 TEST_P(DamagedContent, IsLoggedByNameAndNeverCrashes) {
     OpenWatch watch(m_copy);
-    Outcome whole = play(m_copy, m_serverUrl, "Rk", &watch);
+    Outcome whole = play(m_copy, &watch);
     ASSERT_EQ(whole.problem, "");
     ASSERT_FALSE(whole.hasErrors) << "the first chapter plays without an error on whole content:\n" << whole.logged;
     ASSERT_GT(whole.opened.size(), 50u);

@@ -102,6 +102,8 @@ bool VersionModel::init() {
     Model::init();
     m_db = std::make_unique<VersionDatabase>(m_dbPath);
     JsonDocument shipped = JsonDocument::parse(engine::FileUtils::shared().getFileData(kShippedVersion).value_or(""));
+    if (!decimal(shipped.view()[kResKey].asText()))
+        logError("{} is missing or damaged: it names no resource version", kShippedVersion);
     if (!checkInit(shipped)) {
         FileUtil::removeDirectory(storageRoot);
         engine::FileUtils::shared().purgeCachedEntries();
