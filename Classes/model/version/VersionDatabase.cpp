@@ -134,8 +134,12 @@ bool VersionDatabase::updateFileInfo(const std::string& file, const std::string&
 
 bool VersionDatabase::commit() {
     if (exec("COMMIT")) return true;
-    if (m_db && !sqlite3_get_autocommit(m_db)) rollback();
+    rollback();
     return false;
+}
+
+void VersionDatabase::rollback() {
+    if (m_db && !sqlite3_get_autocommit(m_db)) exec("ROLLBACK");
 }
 
 bool VersionDatabase::isFileExist(const std::string& file, const std::string& md5, int size) {

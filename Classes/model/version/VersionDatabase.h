@@ -34,7 +34,8 @@ public:
     bool begin() { return exec("BEGIN"); }
     // A commit that fails is rolled back, so that nothing of the transaction stays.
     bool commit();
-    void rollback() { exec("ROLLBACK"); }
+    // Does nothing outside a transaction.
+    void rollback();
     // Drops both tables and makes them anew.
     void dropTable();
 

@@ -253,9 +253,8 @@ bool VersionModel::updateComplete() {
         written = written && m_db->updateFileInfo(row.file, row.md5, row.size, FileInfo::kPresent);
     }
     written = written && m_db->setItem(kResKey, m_remoteRes) && m_db->removeItem(kUpdatingResKey);
+    if (!written) m_db->rollback();
     if (!written || !m_db->commit()) {
-        if (written) engine::logError("the update's bookkeeping cannot be committed");
-        m_db->rollback();
         fail("UpdateSaveError");
         return false;
     }
