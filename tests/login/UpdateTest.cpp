@@ -300,6 +300,7 @@ TEST_F(Update, AFullDiskLeavesTheOldVersionUntilSpaceIsFreed) {
         play("skipSplash() waitFor{containing = 'Free some space'} waitFor('m_pRetry')");
         expectNoNewFileInEffect();
     }
+    play("if SHOTS then shot(SHOTS .. '/update-full-disk.png') end");
     play("tap('m_pRetry') waitFor('Enter the Vale anew')");
     EXPECT_EQ(stored("res"), "2");
     EXPECT_EQ(engine::readFile(downloaded(kPackedTexts)), engine::readFile(resources() + kPackedTexts));

@@ -7,11 +7,13 @@ server.next("Platform_getVersion", { body = { version = "", res = "1", folder = 
 server.next("Platform_getVersion", { body = { version = "<b>1.0</b>", res = "1", folder = "resources" } })
 skipSplash()
 waitFor { containing = "list of realms could not be read" }
+if SHOTS then shot(SHOTS .. "/unreadable-server-list.png") end
 tap("onOk")
 
-for _ = 1, 2 do
+for reply = 1, 2 do
     waitFor { containing = "cannot be read" }
     waitFor("m_pRetry")
+    if SHOTS then shot(SHOTS .. "/update-unreadable-version" .. reply .. ".png") end
     assert(not shows("m_pUpdate") and not shows { containing = "new version of the game" })
     tap("m_pRetry")
 end
