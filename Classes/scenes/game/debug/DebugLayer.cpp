@@ -82,7 +82,7 @@ void DebugLayer::cacheBattle() {
 }
 
 void DebugLayer::requestBattle(const char* method, const char* key, const std::string& value) {
-    httpClient()->doBattleRequset({this, &DebugLayer::startBattle}, true, "Test", method,
+    httpClient()->doBattleRequset({this, &DebugLayer::startBattle}, true, Request{"Test", method},
                                   json_serializer() << key << value);
 }
 

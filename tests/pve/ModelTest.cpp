@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class Campaign : public testing::Test {
+class PveModels : public testing::Test {
 protected:
     void SetUp() override {
         test::provideTable(
@@ -46,7 +46,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Campaign, WinsOpenTheNextStageAndChapter) {
+TEST_F(PveModels, WinsOpenTheNextStageAndChapter) {
     pve->getChapters();
     EXPECT_EQ(pve->getLastShowMapID(), 101);
     run(101, "'times':1,'coin':5");
@@ -72,7 +72,7 @@ TEST_F(Campaign, WinsOpenTheNextStageAndChapter) {
     EXPECT_TRUE(heroes->isFriestOpenHeroPve());
 }
 
-TEST_F(Campaign, StagesAreFetchedOnceADay) {
+TEST_F(PveModels, StagesAreFetchedOnceADay) {
     server.reply("Explore_get", "{'explores':[{'mid':101,'times':2,'score':3},{'mid':999}]}");
     server.reply("Hero_chapter", "{'heroes':[{'mapId':11,'todayTimes':1,'score':1}]}");
     auto visit = [&] {
@@ -90,7 +90,7 @@ TEST_F(Campaign, StagesAreFetchedOnceADay) {
     EXPECT_EQ(visit().size(), 2u);
 }
 
-TEST_F(Campaign, PrestigeBoxes) {
+TEST_F(PveModels, PrestigeBoxes) {
     pve::ChapterInfo* chapter = pve->getChapterInfo(1);
     chapter->pres = chapter->getMaxPrestige() - 1;
     EXPECT_FALSE(chapter->isPresAwardCanGet(1));
@@ -104,7 +104,7 @@ TEST_F(Campaign, PrestigeBoxes) {
     EXPECT_TRUE(chapter->canGetMovieReward());
 }
 
-TEST_F(Campaign, AHeroStageWithItsDraws) {
+TEST_F(PveModels, AHeroStageWithItsDraws) {
     feedReply("Hero_chapter", "{'heroes':[]}");
     int skipType = -1;
     auto onStart = [&](engine::Object*, engine::Object* type) {
@@ -129,7 +129,7 @@ TEST_F(Campaign, AHeroStageWithItsDraws) {
     EXPECT_TRUE(heroes->findHeroMapByMapId(11)->cards.empty());
 }
 
-TEST_F(Campaign, ASettlementTakesOneWonderOrSeveral) {
+TEST_F(PveModels, ASettlementTakesOneWonderOrSeveral) {
     auto wondersOf = [](const char* json) {
         return models()->getSettlementModel()->setSettlementInfoPve({}, 1, JsonDocument::parse(json), 101)->wonders;
     };
@@ -138,7 +138,7 @@ TEST_F(Campaign, ASettlementTakesOneWonderOrSeveral) {
     EXPECT_EQ(wondersOf(R"([{"type":5},{"type":7,"raniId":99999}])").size(), 2u);
 }
 
-TEST_F(Campaign, ACupSettlementShowsTheWinner) {
+TEST_F(PveModels, ACupSettlementShowsTheWinner) {
     SettlementModel* settlements = models()->getSettlementModel();
     feedReply("User_get", "{'user':{'name':'Ann','lv':12}}");
     feedReply("User_privileges",
