@@ -65,7 +65,7 @@ void Game::addNotifyHandler() {
     }
 }
 
-void Game::removeNotifyHandler() { stopObserving(); }
+void Game::removeNotifyHandler() { globalEvents()->removeAllObservers(this); }
 
 // Awards
 
