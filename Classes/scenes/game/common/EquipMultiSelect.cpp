@@ -49,6 +49,7 @@ void EquipMultiSelectView::fillCell(EquipSelectViewCell* cell, unsigned index) {
     EquipCurInfo* piece = m_picker->getEquipListByGrade(m_grade)->at(index);
     cell->setEquipInfo(piece);
     cell->setSelected(m_picker->isEquipSelected(piece));
+    cell->setFate(false);
     cell->setOnSelect({this, [this, cell] {
                            EquipCurInfo* tapped = cell->getEquipInfo();
                            m_picker->isEquipSelected(tapped) ? m_picker->unselectEquip(tapped)

@@ -51,6 +51,11 @@ void EquipRefineCell::bind(LayoutBinder& layout) {
     layout.member("m_pMark", m_pMark);
 }
 
+// The whole cell takes the touch; the icon's own button would only hide it.
+void EquipRefineCell::onNodeLoaded() {
+    if (m_pItemBox && m_pItemBox->getTouchEvent()) m_pItemBox->getTouchEvent()->setVisible(false);
+}
+
 void EquipRefineCell::setData(EquipRefineData* data) {
     stopHolding();
     m_data.watch(data, "equip refine update", &EquipRefineCell::updateView);

@@ -56,6 +56,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    void onNodeLoaded() override;
     void update(float);
     void stopHolding();
 

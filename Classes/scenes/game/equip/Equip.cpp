@@ -51,10 +51,12 @@ bool Equip::init() {
 void Equip::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("m_pRefineButton", m_pRefineButton);
+    layout.member("m_pListHead", m_pListHead);
 }
 
 void Equip::showEquipList() {
     m_tabs->setVisible(true);
+    m_pListHead->setVisible(true);
     m_content->removeAllChildren(false);
     if (!m_tabs->getParent()) addChild(m_tabs);
 }
@@ -62,6 +64,7 @@ void Equip::showEquipList() {
 void Equip::showInContent(engine::Node* view) {
     m_content->removeAllChildren(false);
     m_tabs->setVisible(false);
+    m_pListHead->setVisible(false);
     if (view) m_content->addChild(view);
 }
 

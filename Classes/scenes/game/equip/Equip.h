@@ -37,7 +37,7 @@ private:
     void showEquipRefine(equip::EquipCurInfo* piece);
     void showDecompose();
 
-    RefPtr<engine::Node> m_pContainer, m_content;
+    RefPtr<engine::Node> m_pContainer, m_pListHead, m_content;
     RefPtr<DButton> m_pRefineButton;
     RefPtr<DTabView> m_tabs;
     RefPtr<EquipInfoView> m_info;

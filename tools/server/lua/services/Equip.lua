@@ -89,7 +89,7 @@ function Equip.refine(player, args)
     need(type(args.items) == "table" and next(args.items))
     local changes = {}
     for id, count in pairs(args.items) do
-        local refiner = need(tables.where("refine_item", { item = uint(id) })[1])
+        local refiner = need(tables.where("refine_item", { item = uint(tonumber(id)) })[1])
         need(refiner.equipType == row.type and uint(count, 1))
         changes[#changes + 1] = bag.take(player, refiner.item, count)
         record.exp = record.exp + refiner.exp * count
@@ -144,9 +144,9 @@ function Equip.advance(player, args)
     for _, material in ipairs(tables.where("equip_revolution_recipe", { recipe = row.recipe, rank = record.advance + 1 })) do
         if material.needType == awards.EQUIP then
             for _ = 1, material.needCount do
-                local spare = need(lists.find(lists.values(player.equips), function(other)
+                local spare = need((lists.find(lists.values(player.equips), function(other)
                     return other.eid == material.needId and other.id ~= record.id and other.pid == 0
-                end), "items")
+                end)), "items")
                 player.equips[spare.id] = nil
                 consumed[#consumed + 1] = spare.id
             end
