@@ -8,7 +8,10 @@
 #include "scenes/game/equip/EquipEnhance.h"
 #include "scenes/game/equip/EquipInfoView.h"
 #include "scenes/game/equip/EquipRefine.h"
+#include "scenes/game/equip/EquipSmriti.h"
+#include "scenes/game/equip/EquipTreasureRefine.h"
 #include "scenes/game/equip/EquipView.h"
+#include "scenes/game/inventory/ItemInfoView.h"
 #include "scenes/game/user/UserInfoView.h"
 
 using namespace equip;
@@ -69,19 +72,43 @@ void Equip::showInContent(engine::Node* view) {
 }
 
 void Equip::showInfoView(EquipViewType type, EquipCurInfo* piece, engine::Object* sender) {
+    m_fromAdvance = false;
     EquipDelegate::showInfoView(type, piece, sender);
     switch (type) {
     case kEquipInfo: return showEquipInfo(piece);
     case kEquipEnhance: return showEquipEnhance(piece);
     case kEquipRefine: return showEquipRefine(piece);
+    case kEquipSmriti: return showEquipSmriti(piece);
+    case kEquipAdvance: return showEquipAdvance(piece);
     default: return;
     }
 }
 
+// A view that the advance view opened leads back to it.
 void Equip::closeInfoView(EquipViewType type) {
     EquipDelegate::closeInfoView(type);
-    showEquipList();
+    if (!m_fromAdvance) return showEquipList();
+    m_fromAdvance = false;
+    showEquipAdvance(m_advancePiece);
 }
+
+void Equip::closeInfoView(InventoryType type) {
+    InventoryDelegate::closeInfoView(type);
+    m_fromAdvance = false;
+    showEquipAdvance(m_advancePiece);
+}
+
+void Equip::showAdvancEquip(unsigned equipId) {
+    m_fromAdvance = true;
+    showEquipInfo(EquipCurInfo::create(equipId));
+}
+
+void Equip::showAdvancItem(unsigned itemId) {
+    m_fromAdvance = true;
+    showItemInfo(item::ItemInfo::create(itemId, 1));
+}
+
+void Equip::closeAdvancEquip() { closeInfoView(kEquipAdvance); }
 
 void Equip::showEquipInfo(EquipCurInfo* piece) {
     if (!m_info) m_info = EquipInfoView::create(EquipInfoView::kTypeEnhanceOnly);
@@ -98,10 +125,36 @@ void Equip::showEquipEnhance(EquipCurInfo* piece) {
 
 void Equip::showEquipRefine(EquipCurInfo* piece) {
     showInContent(nullptr);
-    if (!piece) return;
+    if (!piece || !piece->getBaseInfo()) return;
+    if (piece->getBaseInfo()->isTreasure()) {
+        cached(m_treasureRefine)->setDelegate(this);
+        m_treasureRefine->setEquip(piece);
+        return m_content->addChild(m_treasureRefine);
+    }
     cached(m_refine)->setDelegate(this);
     m_refine->setEquip(piece);
     m_content->addChild(m_refine);
+}
+
+void Equip::showEquipSmriti(EquipCurInfo* piece) {
+    cached(m_smriti)->setDelegate(this);
+    m_smriti->setEquip(piece);
+    showInContent(m_smriti);
+}
+
+void Equip::showEquipAdvance(EquipCurInfo* piece) {
+    m_advancePiece = piece;
+    cached(m_advance)->setEquipAdvanceDelegate(this);
+    showInContent(m_advance);
+    m_advance->setEquip(piece);
+}
+
+// Over the advance view's place, with the tabs left as they are.
+void Equip::showItemInfo(item::ItemInfo* item) {
+    m_content->removeAllChildren(false);
+    cached(m_itemInfo)->setDelegate(this);
+    m_itemInfo->setItemInfo(item);
+    m_content->addChild(m_itemInfo);
 }
 
 void Equip::showDecompose() {

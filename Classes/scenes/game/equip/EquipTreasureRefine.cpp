@@ -1,0 +1,164 @@
+#include "scenes/game/equip/EquipTreasureRefine.h"
+
+#include <fmt/format.h>
+
+#include "components/ResourceManager.h"
+#include "components/gui/DButton.h"
+#include "components/gui/DProgressBar.h"
+#include "model/DataManager.h"
+#include "model/Prompts.h"
+#include "model/equip/EquipModel.h"
+#include "model/formation/FormationDelegate.h"
+#include "model/skill/SkillModel.h"
+#include "network/HttpClient.h"
+#include "scenes/game/common/gui/EquipGradeName.h"
+#include "scenes/game/common/gui/EquipPropertyType.h"
+#include "scenes/game/equip/EquipLook.h"
+#include "utils/Lang.h"
+
+using namespace equip;
+
+bool EquipTreasureRefine::init() {
+    if (!DLayer::init() || !addLayout("ui/ccb/equip/bookRefine")) return false;
+    m_model = models()->getEquipModel();
+    m_pOk->getButton()->setCallback({this, &EquipTreasureRefine::okCallBack});
+    m_pCancel->getButton()->setCallback({this, &EquipTreasureRefine::close});
+    return true;
+}
+
+void EquipTreasureRefine::bind(LayoutBinder& layout) {
+    layout.member("m_pGradeBlue", m_looks[0].root);
+    layout.member("m_pGradePurple", m_looks[1].root);
+    for (unsigned kind = 0; kind < 2; ++kind) {
+        const std::string suffix = kind ? "1" : "";
+        layout.member("m_pAniUpLevel" + suffix, m_looks[kind].levelUp);
+        layout.member("m_pContainer" + suffix, m_looks[kind].icon);
+        layout.member("m_pEquipGradeName" + suffix, m_looks[kind].name);
+        layout.member("m_pRefineLevel" + suffix, m_looks[kind].refineLevel);
+        layout.member("m_pToProgress" + suffix, m_looks[kind].bar);
+        layout.member("m_pSkillName" + suffix, m_skills[kind].name);
+        layout.member("m_pSkillDesc" + suffix, m_skills[kind].desc);
+        layout.member("m_pSkillActive" + suffix, m_skills[kind].active);
+        layout.member("m_pSkillLevelText" + suffix, m_skills[kind].levelText);
+        layout.member("m_pSkillLevel" + suffix, m_skills[kind].level);
+    }
+    layout.member("m_pRefineGrade", m_pRefineGrade);
+    layout.member("m_pCurUpLevel", m_pCurUpLevel);
+    layout.member("m_pToUpLevel", m_pToUpLevel);
+    layout.member("m_pEquipPropertyType", m_pEquipPropertyType);
+    layout.member("m_pCurProps", m_pCurProps);
+    layout.member("m_pToProps", m_pToProps);
+    layout.member("m_pEquipPropertyType1", m_pEquipPropertyType1);
+    layout.member("m_pCurProps1", m_pCurProps1);
+    layout.member("m_pToProps1", m_pToProps1);
+    layout.member("m_pProgressText", m_pProgressText);
+    layout.member("m_pOk", m_pOk);
+    layout.member("m_pCancel", m_pCancel);
+    bindCells(layout);
+    layout.menu("closeCallBack", {this, &EquipTreasureRefine::close});
+}
+
+void EquipTreasureRefine::setEquip(EquipCurInfo* piece) {
+    if (piece && piece == m_piece) return;
+    m_piece.watch(piece, "update equipInfo", &EquipTreasureRefine::updateEquipInfo);
+}
+
+bool EquipTreasureRefine::withSkills() const { return m_piece && m_piece->getGrade() >= kEquipGradePurple; }
+
+void EquipTreasureRefine::updateEquipInfo() {
+    const EquipCurInfo* piece = m_piece;
+    if (!piece || !piece->getBaseInfo()) return prompts::tip(localText("EquipInfoError"));
+    const Look& look = m_looks[withSkills() ? 1 : 0];
+    m_looks[0].root->setVisible(!withSkills());
+    m_looks[1].root->setVisible(withSkills());
+    putIn(look.icon, resources()->getEquipIcon(piece->getEquipId()));
+    fillName(look.name, piece);
+    look.levelUp->setVisible(false);
+    std::vector<unsigned> items;
+    for (EquipRefineItemInfo* row :
+         ArrayOf<EquipRefineItemInfo>(m_model->getEquipRefineItemInfoByType(kEquipTypeTreasure)))
+        items.push_back(row->getItemId());
+    fillCells(items);
+    m_previewExp = piece->getExp();
+    updateRefineInfo();
+}
+
+unsigned EquipTreasureRefine::baseExp() const { return m_piece ? m_piece->getExp() : 0; }
+
+unsigned EquipTreasureRefine::valueOf(unsigned itemId) const { return m_model->getRefineValueById(itemId); }
+
+// The rows are cleared first, so that a reused screen never shows another treasure's skills.
+void EquipTreasureRefine::showSkills() {
+    for (SkillRow& row : m_skills) {
+        row.name->setString("");
+        row.desc->setString("");
+        row.active->setVisible(false);
+        row.levelText->setVisible(false);
+        putIn(row.level, nullptr);
+    }
+    EquipSkillInfo* skills = m_model->getEquipSkillInfoByID(m_piece->getEquipId());
+    if (!skills) return;
+    unsigned index = 0;
+    for (EquipSkillData* entry : ArrayOf<EquipSkillData>(skills->getSkillData())) {
+        if (index == m_skills.size()) break;
+        const SkillRow& row = m_skills[index++];
+        skill::SkillPassivity* passive = models()->getSkillModel()->getSkillPassivity(entry->getSkillId());
+        if (!passive) continue;
+        row.name->setString(passive->getSkillName());
+        row.desc->setString(passive->getSkillDesc());
+        const bool active = m_previewLevel >= entry->getRefineLevel();
+        row.active->setVisible(active);
+        row.levelText->setVisible(!active);
+        putIn(row.level, resources()->getUpLevel(std::int8_t(entry->getRefineLevel())));
+    }
+}
+
+void EquipTreasureRefine::updateRefineInfo() {
+    const EquipCurInfo* piece = m_piece;
+    if (!piece || !piece->getBaseInfo()) return;
+    const int grade = piece->getGrade();
+    m_previewLevel = m_model->getTreasureRefineLevelByExpGrade(m_previewExp, grade);
+    putIn(m_looks[withSkills() ? 1 : 0].refineLevel, resources()->getUpLevel(std::int8_t(m_previewLevel)));
+    if (withSkills()) showSkills();
+    putIn(m_pCurUpLevel, resources()->getUpLevel(std::int8_t(m_previewLevel)));
+    putIn(m_pToUpLevel, nullptr);
+
+    const int main = piece->getBaseInfo()->firstStat(kEquipPropAttack, kEquipPropSpeed);
+    if (main != kEquipPropSpeed) {
+        const auto prop = EquipPropType(main);
+        m_pEquipPropertyType->setEquipType(prop);
+        m_pCurProps->setString(statText(m_model->getTreasureRefineAdditionByLevel(piece, prop, m_previewLevel)));
+        m_pToProps->setString(statText(m_model->getTreasureRefineAdditionByLevel(piece, prop, m_previewLevel + 1)));
+    }
+    m_pEquipPropertyType1->setEquipType(kEquipPropForce);
+    const unsigned level = piece->getLevel(), advance = piece->getAdvance();
+    m_pCurProps1->setString(
+        statText(m_model->computeEquipInfo(piece, kEquipPropForce, level, m_previewLevel, advance)));
+    m_pToProps1->setString(
+        statText(m_model->computeEquipInfo(piece, kEquipPropForce, level, m_previewLevel + 1, advance)));
+
+    if (m_previewLevel < EquipModel::getRefineMaxLevel()) {
+        putIn(m_pToUpLevel, resources()->getUpLevel(std::int8_t(m_previewLevel + 1)));
+        const unsigned cur = m_model->getEquipTreasureRefineCurExp(m_previewExp, grade);
+        const unsigned need = m_model->getEquipTreasureRefineExpByLevelGrade(m_previewLevel, grade);
+        m_pProgressText->setVisible(true);
+        m_pProgressText->setString(fmt::format("{}/{}", cur, need));
+        for (const Look& look : m_looks) look.bar->setPercent(need ? std::min(1.0f, float(cur) / float(need)) : 1.0f);
+    } else {
+        m_pProgressText->setVisible(false);
+        for (const Look& look : m_looks) look.bar->setPercent(0);
+        m_pToProps->setString("");
+        m_pToProps1->setString("");
+    }
+    finishPreview(m_model->isRefineMaxLevel(kEquipTypeTreasure, m_previewExp, grade), m_pOk);
+}
+
+void EquipTreasureRefine::sendRefine(const Json::Value& items) {
+    httpClient()->refineEquip(m_piece->getId(), items,
+                              {this, [this](JsonView args, JsonView reply) { refineCallBack(args, reply); }});
+}
+
+void EquipTreasureRefine::close() {
+    if (m_formation) return m_formation->showFormationView();
+    if (m_delegate) m_delegate->closeInfoView(kEquipEnhance);
+}
