@@ -109,6 +109,7 @@ void EquipTreasureRefine::showSkills() {
         const bool active = m_previewLevel >= entry->getRefineLevel();
         row.active->setVisible(active);
         row.levelText->setVisible(!active);
+        row.level->setVisible(!active);
         putIn(row.level, resources()->getUpLevel(std::int8_t(entry->getRefineLevel())));
     }
 }
