@@ -78,6 +78,7 @@ public:
     // Null for a grade without a tab.
     const ArrayOf<equip::EquipCurInfo>* getEquipListByGrade(int grade) const;
     bool isSelectAll() const { return m_choice.isAll(currentList()); }
+    engine::MenuItem* getSelectButton() const { return m_pSelectButton; }
     void updateSelectAll();
     void updateTips();
     void updateEquipList();

@@ -1,0 +1,95 @@
+#include "components/gui/DButton.h"
+#include "engine/widget/MenuItem.h"
+#include "model/DataManager.h"
+#include "model/equip/EquipModel.h"
+#include "scenes/game/Game.h"
+#include "scenes/game/common/EquipMultiSelect.h"
+#include "scenes/game/common/EquipSelectView.h"
+#include "scenes/game/equip/EquipAdvance.h"
+#include "tests/game/GameTest.h"
+#include "tests/support/Models.h"
+
+using namespace equip;
+
+namespace {
+
+constexpr int kOnTop = 1000;
+
+struct Chooser : EquipSelecteDelegate {
+    void selectedEquip(EquipCurInfo* piece) override {
+        chosen = piece;
+        answered = true;
+    }
+    EquipCurInfo* chosen = nullptr;
+    bool answered = false;
+};
+
+struct Breaker : EquipMultiSelecteDelegate {
+    void selectedEquips(engine::Array*) override {}
+};
+
+class GearViews : public test::GameTest {
+protected:
+    EquipModel* equipment() { return models()->getEquipModel(); }
+    ArrayOf<EquipCurInfo> weapons() {
+        ArrayOf<EquipCurInfo> list;
+        equipment()->getEquipListByTypeIgnoreID(kEquipTypeWeapon, 0, list);
+        return list;
+    }
+};
+
+// A choice made in one list never picks from the next one.
+TEST_F(GearViews, APickerForgetsItsChoiceWhenGivenANewList) {
+    EquipSelectView* picker = EquipSelectView::create();
+    ASSERT_TRUE(picker);
+    game()->addChild(picker, kOnTop);
+    Chooser owner;
+    picker->setEquipSelecteDelegate(&owner);
+    const ArrayOf<EquipCurInfo> all = weapons();
+    ArrayOf<EquipCurInfo> first, second;
+    first.add(all.at(0));
+    first.add(all.at(1));
+    second.add(all.at(2));
+    picker->setEquipList(first, 0);
+    play("tap{'onSelectClick', within = 'EquipSelectView', index = 1}");
+    play("tap('m_pConfirmButton')");
+    EXPECT_EQ(owner.chosen, all.at(0));
+
+    picker->setEquipList(second, 0);
+    play("tap('m_pConfirmButton')");
+    EXPECT_TRUE(owner.answered);
+    EXPECT_EQ(owner.chosen, nullptr);
+    picker->removeFromParent();
+}
+
+// The choice goes with a change of the lists, and the select-all toggle with it.
+TEST_F(GearViews, SelectAllGoesOutWhenTheListsChange) {
+    EquipMultiSelect* picker = EquipMultiSelect::create();
+    ASSERT_TRUE(picker);
+    Breaker owner;
+    picker->setEquipMultiSelecteDelegate(&owner);
+    game()->addChild(picker, kOnTop);
+    play("tap('selectCallback')");
+    ASSERT_TRUE(picker->isSelectAll());
+    ASSERT_TRUE(picker->getSelectButton()->isSelected());
+    equipment()->postNotification("update equipList");
+    EXPECT_FALSE(picker->isSelectAll());
+    EXPECT_FALSE(picker->getSelectButton()->isSelected());
+    picker->removeFromParent();
+}
+
+// Recipe rows are read whole: counts and ids above 65535 stay as written.
+TEST_F(GearViews, AMaterialShowsItsWholeCount) {
+    auto* cell = readLayout<EquipAdvanceCell>("ui/ccb/equip/equipAdvanceCell");
+    ASSERT_TRUE(cell);
+    game()->addChild(cell, kOnTop);
+    const auto count = unsigned(std::stoul("70000")), id = unsigned(std::stoul("70001"));
+    cell->setData(10401, 5009, 1, count);
+    play("equal(text{'m_pNum2', within = 'EquipAdvanceCell'}, '70000')");
+    EXPECT_FALSE(cell->isEnough());
+    cell->setData(10401, id, 3, 1);
+    play("equal(text{'m_pNum1', within = 'EquipAdvanceCell'}, '0')");
+    cell->removeFromParent();
+}
+
+}  // namespace
