@@ -2,6 +2,8 @@
 #include "engine/widget/MenuItem.h"
 #include "model/DataManager.h"
 #include "model/equip/EquipModel.h"
+#include "model/formation/FormationModel.h"
+#include "model/warrior/WarriorModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/common/EquipMultiSelect.h"
 #include "scenes/game/common/EquipSelectView.h"
@@ -90,6 +92,22 @@ TEST_F(GearViews, AMaterialShowsItsWholeCount) {
     cell->setData(10401, id, 3, 1);
     play("equal(text{'m_pNum1', within = 'EquipAdvanceCell'}, '0')");
     cell->removeFromParent();
+}
+
+// The wearer of a piece grows with it.
+TEST_F(GearViews, EnhancingAWornWeaponRaisesItsWearersAttack) {
+    EquipCurInfo* sword = weapons().at(0);
+    ASSERT_TRUE(sword->isEquiped());
+    formation::PositionInfo* position = models()->getFormationModel()->getPositionInfoById(sword->getPid());
+    ASSERT_TRUE(position);
+    warrior::WarriorCurInfo* hero = models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid);
+    ASSERT_TRUE(hero);
+    const unsigned before = hero->computeWarriorFinalProps(warrior::kPropTypeAttak);
+    play(R"(navigate(11) waitFor("Equip") require("gear").tab(2)
+            tap{"m_pSelectButton", index = 1} tap{"m_pEnhanceButton", index = 1} waitFor("EquipEnhance")
+            tap("m_pAutoEnhanceButton1") wait(1))");
+    EXPECT_EQ(sword->getLevel(), 180u);
+    EXPECT_GT(hero->computeWarriorFinalProps(warrior::kPropTypeAttak), before);
 }
 
 }  // namespace
