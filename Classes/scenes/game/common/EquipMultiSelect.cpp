@@ -1,4 +1,5 @@
 #include "scenes/game/common/EquipMultiSelect.h"
+#include "model/equip/EquipEvents.h"
 
 #include <fmt/format.h>
 
@@ -98,8 +99,8 @@ void EquipMultiSelect::onEnter() {
     updateEquipList();
     m_tabs->selectedTab(0);
     SelectTabAtIndex(m_tabs, 0);
-    observe(m_model, "update equipList", &EquipMultiSelect::equipListUpdate);
-    observe(m_model, "sell equip", &EquipMultiSelect::equipListUpdate);
+    observe(m_model, kUpdateEquipList, &EquipMultiSelect::equipListUpdate);
+    observe(m_model, kSellEquip, &EquipMultiSelect::equipListUpdate);
 }
 
 const ArrayOf<EquipCurInfo>* EquipMultiSelect::getEquipListByGrade(int grade) const {

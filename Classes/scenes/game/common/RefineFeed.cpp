@@ -30,18 +30,18 @@ bool EquipRefineData::init(unsigned itemId) {
 
 void EquipRefineData::setCount(unsigned count) {
     m_count = count;
-    postNotification("equip refine update");
+    postNotification(kEquipRefineUpdate);
 }
 
 void EquipRefineData::add() {
     if (getRemain() <= 0) return;
     ++m_added;
-    postNotification("equip refine add");
+    postNotification(kEquipRefineAdd);
 }
 
 void EquipRefineData::fixAdd(int added) {
     m_added = added;
-    postNotification("equip refine update");
+    postNotification(kEquipRefineUpdate);
 }
 
 void EquipRefineCell::bind(LayoutBinder& layout) {
@@ -58,8 +58,8 @@ void EquipRefineCell::onNodeLoaded() {
 
 void EquipRefineCell::setData(EquipRefineData* data) {
     stopHolding();
-    m_data.watch(data, "equip refine update", &EquipRefineCell::updateView);
-    if (data) m_data.alsoWatch("equip refine add", &EquipRefineCell::updateView);
+    m_data.watch(data, kEquipRefineUpdate, &EquipRefineCell::updateView);
+    if (data) m_data.alsoWatch(kEquipRefineAdd, &EquipRefineCell::updateView);
 }
 
 void EquipRefineCell::updateView() {
@@ -133,7 +133,7 @@ void RefineBase::fillCells(const std::vector<unsigned>& itemIds) {
     for (unsigned cell = 0; cell < kCells; ++cell) {
         EquipRefineData* data = cell < itemIds.size() ? EquipRefineData::create(itemIds[cell]) : nullptr;
         m_cells[cell]->setData(data);
-        if (data) observe(data, "equip refine add", &RefineBase::updateRefineExp);
+        if (data) observe(data, kEquipRefineAdd, &RefineBase::updateRefineExp);
     }
 }
 

@@ -6,10 +6,14 @@
 #include "components/LayoutOwner.h"
 #include "components/gui/UIAnimate.h"
 #include "model/Model.h"
+#include "utils/EventName.h"
 #include "utils/JsonView.h"
 
 class DButton;
 class ItemBox;
+
+inline const EventName kEquipRefineUpdate{"equip refine update"};
+inline const EventName kEquipRefineAdd{"equip refine add"};
 
 // One item that a refine cell offers, and how many of them the preview has put in. Posts "equip refine update" when
 // the count is set or the added number forced, "equip refine add" when one more is added.

@@ -1,4 +1,5 @@
 #include "scenes/game/equip/EquipAdvance.h"
+#include "model/equip/EquipEvents.h"
 
 #include <fmt/format.h>
 
@@ -120,7 +121,7 @@ void EquipAdvance::bind(LayoutBinder& layout) {
 
 // Rebinds even for the same piece.
 void EquipAdvance::setEquip(EquipCurInfo* piece) {
-    m_piece.watch(piece, "update equipInfo", &EquipAdvance::onAdvanced, Refresh::later);
+    m_piece.watch(piece, kUpdateEquipInfo, &EquipAdvance::onAdvanced, Refresh::later);
     updateInfo();
 }
 

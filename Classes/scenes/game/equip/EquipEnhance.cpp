@@ -1,4 +1,5 @@
 #include "scenes/game/equip/EquipEnhance.h"
+#include "model/equip/EquipEvents.h"
 
 #include <fmt/format.h>
 
@@ -124,7 +125,7 @@ void EquipEnhance::setEquip(EquipCurInfo* piece) {
     m_pThreeNode->setVisible(float(player()->getUserLv()) >= configFloat("EQUIP_MAGIC_STRENG_LV"));
     m_pTwoNode->setVisible(!m_pThreeNode->isVisible());
     if (piece && piece == m_piece) return;
-    m_piece.watch(piece, "update equipInfo", &EquipEnhance::updateEquipInfo);
+    m_piece.watch(piece, kUpdateEquipInfo, &EquipEnhance::updateEquipInfo);
 }
 
 void EquipEnhance::updateEquipInfo() {

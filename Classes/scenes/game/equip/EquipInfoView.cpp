@@ -1,4 +1,5 @@
 #include "scenes/game/equip/EquipInfoView.h"
+#include "model/equip/EquipEvents.h"
 
 #include <fmt/format.h>
 
@@ -106,7 +107,7 @@ void EquipInfoView::bind(LayoutBinder& layout) {
 void EquipInfoView::setEquip(EquipCurInfo* piece) {
     if (piece && piece == m_piece) return;
     m_piece.reset();
-    m_piece.watch(piece, "update equipInfo", &EquipInfoView::updateEquipInfo, Refresh::later);
+    m_piece.watch(piece, kUpdateEquipInfo, &EquipInfoView::updateEquipInfo, Refresh::later);
     updateStatus();
     updateEquipInfo();
 }

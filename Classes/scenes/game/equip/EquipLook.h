@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include "model/equip/EquipEvents.h"
 
 #include "components/ListView.h"
 #include "model/equip/EquipCurInfo.h"
@@ -37,7 +38,7 @@ struct StatRows {
 class EquipRowLook : public ListCell {
 public:
     equip::EquipCurInfo* getEquipInfo() const { return m_piece; }
-    void setEquipInfo(EquipCurInfo* piece) { m_piece.watch(piece, "update equipInfo", &EquipRowLook::updateCellView); }
+    void setEquipInfo(EquipCurInfo* piece) { m_piece.watch(piece, kUpdateEquipInfo, &EquipRowLook::updateCellView); }
 
 protected:
     void bind(LayoutBinder& layout) override;

@@ -1,4 +1,5 @@
 #include "scenes/game/equip/EquipRefine.h"
+#include "model/equip/EquipEvents.h"
 
 #include <fmt/format.h>
 
@@ -46,7 +47,7 @@ void EquipRefine::bind(LayoutBinder& layout) {
 
 void EquipRefine::setEquip(EquipCurInfo* piece) {
     if (piece && piece == m_piece) return;
-    m_piece.watch(piece, "update equipInfo", &EquipRefine::updateEquipInfo);
+    m_piece.watch(piece, kUpdateEquipInfo, &EquipRefine::updateEquipInfo);
 }
 
 void EquipRefine::updateEquipInfo() {

@@ -1,4 +1,5 @@
 #include "scenes/game/equip/EquipSmriti.h"
+#include "model/equip/EquipEvents.h"
 
 #include <fmt/format.h>
 
@@ -53,7 +54,7 @@ void EquipSmriti::bind(LayoutBinder& layout) {
 void EquipSmriti::onEnter() {
     DLayer::onEnter();
     setDefault();
-    observe(globalEvents(), "smriti equip", &EquipSmriti::smritiCompent);
+    observe(globalEvents(), kSmritiEquip, &EquipSmriti::smritiCompent);
 }
 
 void EquipSmriti::setEquip(EquipCurInfo* target) {

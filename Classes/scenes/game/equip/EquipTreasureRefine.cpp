@@ -1,4 +1,5 @@
 #include "scenes/game/equip/EquipTreasureRefine.h"
+#include "model/equip/EquipEvents.h"
 
 #include <fmt/format.h>
 
@@ -60,7 +61,7 @@ void EquipTreasureRefine::bind(LayoutBinder& layout) {
 
 void EquipTreasureRefine::setEquip(EquipCurInfo* piece) {
     if (piece && piece == m_piece) return;
-    m_piece.watch(piece, "update equipInfo", &EquipTreasureRefine::updateEquipInfo);
+    m_piece.watch(piece, kUpdateEquipInfo, &EquipTreasureRefine::updateEquipInfo);
 }
 
 bool EquipTreasureRefine::withSkills() const { return m_piece && m_piece->getGrade() >= kEquipGradePurple; }

@@ -1,4 +1,5 @@
 #include "scenes/game/equip/EquipView.h"
+#include "model/equip/EquipEvents.h"
 
 #include "components/ResourceManager.h"
 #include "components/gui/DButton.h"
@@ -126,8 +127,8 @@ bool EquipView::init(EquipType type, engine::Size size) {
 
 void EquipView::onEnter() {
     DLayer::onEnter();
-    observe(m_model, "sell equip", &EquipView::updateEquipView, Refresh::now);
-    observe(m_model, "update equipList", &EquipView::updateEquipView);
+    observe(m_model, kSellEquip, &EquipView::updateEquipView, Refresh::now);
+    observe(m_model, kUpdateEquipList, &EquipView::updateEquipView);
 }
 
 void EquipView::onExit() {
