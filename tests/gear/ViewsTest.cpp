@@ -1,5 +1,6 @@
 #include "components/gui/DButton.h"
 #include "engine/widget/MenuItem.h"
+#include "engine/widget/TtfLabel.h"
 #include "model/DataManager.h"
 #include "model/equip/EquipModel.h"
 #include "model/formation/FormationModel.h"
@@ -8,6 +9,7 @@
 #include "scenes/game/common/EquipMultiSelect.h"
 #include "scenes/game/common/EquipSelectView.h"
 #include "scenes/game/equip/EquipAdvance.h"
+#include "scenes/game/equip/EquipLook.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/Models.h"
 
@@ -92,6 +94,31 @@ TEST_F(GearViews, AMaterialShowsItsWholeCount) {
     cell->setData(10401, id, 3, 1);
     play("equal(text{'m_pNum1', within = 'EquipAdvanceCell'}, '0')");
     cell->removeFromParent();
+}
+
+// A view reused for a piece without skills keeps none of the last one's.
+TEST_F(GearViews, SkillRowsShowOnlyThePiecesOwnSkills) {
+    SkillRows skills;
+    for (SkillRows::Row& row : skills.rows) {
+        row.name = engine::TtfLabel::create("", "Arial", 20);
+        row.desc = engine::TtfLabel::create("", "Arial", 20);
+        row.active = engine::Node::create();
+        row.levelText = engine::Node::create();
+        row.level = engine::Node::create();
+    }
+    RefPtr<EquipCurInfo> codex = EquipCurInfo::create(40301), blade = EquipCurInfo::create(10301);
+    skills.show(codex, 3);
+    EXPECT_NE(skills.rows[0].name->getString(), "");
+    EXPECT_TRUE(skills.rows[0].active->isVisible());
+    EXPECT_TRUE(skills.rows[1].levelText->isVisible());
+    EXPECT_EQ(skills.rows[1].level->getChildrenCount(), 1u);
+    skills.show(blade, 3);
+    for (const SkillRows::Row& row : skills.rows) {
+        EXPECT_EQ(row.name->getString(), "");
+        EXPECT_EQ(row.desc->getString(), "");
+        EXPECT_FALSE(row.active->isVisible() || row.levelText->isVisible());
+        EXPECT_EQ(row.level->getChildrenCount(), 0u);
+    }
 }
 
 // The wearer of a piece grows with it.

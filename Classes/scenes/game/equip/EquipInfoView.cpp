@@ -11,7 +11,6 @@
 #include "model/config/ConfigModel.h"
 #include "model/equip/EquipModel.h"
 #include "model/formation/FormationDelegate.h"
-#include "model/skill/SkillModel.h"
 #include "model/user/UserModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
@@ -65,11 +64,6 @@ void EquipInfoView::bind(LayoutBinder& layout) {
         layout.member("m_pContainer" + suffix, m_panels[kind].icon);
         layout.member("m_pEquipGradeName" + suffix, m_panels[kind].name);
         layout.member("m_pEquipUpLevel" + suffix, m_panels[kind].refineBadge);
-        layout.member("m_pSkillName" + suffix, m_skills[kind].name);
-        layout.member("m_pSkillDesc" + suffix, m_skills[kind].desc);
-        layout.member("m_pSkillActive" + suffix, m_skills[kind].active);
-        layout.member("m_pSkillLevelText" + suffix, m_skills[kind].levelText);
-        layout.member("m_pSkillLevel" + suffix, m_skills[kind].level);
     }
     layout.member("m_pGradeBlue", m_panels[0].root);
     layout.member("m_pGradePurple", m_panels[1].root);
@@ -97,6 +91,7 @@ void EquipInfoView::bind(LayoutBinder& layout) {
     layout.member("m_pCloseButton", m_pCloseButton);
     layout.member("m_pFateContainer", m_pFateContainer);
     m_stats.bind(layout);
+    m_skills.bind(layout);
     layout.menu("enhanceCallBack", {this, &EquipInfoView::onEnhance});
     layout.menu("refineCallBack", {this, &EquipInfoView::onRefine});
     layout.menu("SmritiCallBack", {this, &EquipInfoView::onAdvance});
@@ -153,38 +148,12 @@ void EquipInfoView::updateEquipInfo() {
     putIn(panel.icon, resources()->getEquipIcon(piece->getEquipId()));
     fillName(panel.name, piece);
     putIn(panel.refineBadge, resources()->getUpLevel(std::int8_t(piece->getRefineLevel())));
-    if (withSkills) showSkills();
+    if (withSkills) m_skills.show(piece, piece->getRefineLevel());
 
     m_pDesc->setString(base->getEquipDesc());
     m_pPropertyGroup->setVisible(!base->isTreasure());
     m_pPropertyGroup1->setVisible(base->isTreasure());
     m_stats.show(piece);
-}
-
-// The rows of a reused view are cleared first, so that another treasure's skills never stay.
-void EquipInfoView::showSkills() {
-    for (SkillRow& row : m_skills) {
-        row.name->setString("");
-        row.desc->setString("");
-        row.active->setVisible(false);
-        row.levelText->setVisible(false);
-        putIn(row.level, nullptr);
-    }
-    EquipSkillInfo* skills = m_model->getEquipSkillInfoByID(m_piece->getEquipId());
-    if (!skills) return;
-    unsigned index = 0;
-    for (EquipSkillData* entry : ArrayOf<EquipSkillData>(skills->getSkillData())) {
-        if (index == m_skills.size()) break;
-        const SkillRow& row = m_skills[index++];
-        skill::SkillPassivity* passive = models()->getSkillModel()->getSkillPassivity(entry->getSkillId());
-        if (!passive) continue;
-        row.name->setString(passive->getSkillName());
-        row.desc->setString(passive->getSkillDesc());
-        const bool active = m_piece->getRefineLevel() >= entry->getRefineLevel();
-        row.active->setVisible(active);
-        row.levelText->setVisible(!active);
-        if (!active) putIn(row.level, resources()->getUpLevel(std::int8_t(entry->getRefineLevel())));
-    }
 }
 
 void EquipInfoView::fillFate(EquipFateCell* cell, unsigned index) {

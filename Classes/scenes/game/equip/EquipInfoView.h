@@ -43,16 +43,11 @@ private:
         RefPtr<engine::Node> root, icon, refineBadge;
         RefPtr<EquipGradeName> name;
     };
-    struct SkillRow {
-        RefPtr<engine::Label> name, desc;
-        RefPtr<engine::Node> active, levelText, level;
-    };
 
     bool init(EquipInfoType mode);
     void bind(LayoutBinder& layout) override;
     void updateStatus();
     void updateEquipInfo();
-    void showSkills();
     void fillFate(EquipFateCell* cell, unsigned index);
     void onEnhance();
     void onRefine();
@@ -68,7 +63,7 @@ private:
     ArrayOf<warrior::FateInfo> m_fates;
     RefPtr<ListView<EquipFateCell>> m_fateTable;
     std::array<Panel, 2> m_panels;
-    std::array<SkillRow, 2> m_skills;
+    equip::SkillRows m_skills;
     std::array<RefPtr<engine::Node>, 3> m_refineTexts, m_understandingTexts;
     RefPtr<engine::Node> m_pNowLevel, m_pNowLevel1, m_pDuan, m_pDuan1, m_pEnhanceOnly, m_pEhanceAndChange;
     RefPtr<engine::Node> m_pCloseOnly, m_pNode15, m_pNode30, m_pNode30Plus, m_pFateContainer;

@@ -8,6 +8,7 @@
 #include "model/Prompts.h"
 #include "model/equip/EquipModel.h"
 #include "model/formation/FormationModel.h"
+#include "model/skill/SkillModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
@@ -80,6 +81,42 @@ void StatRows::show(const EquipCurInfo* piece) {
     const int second = firstNonZero(base, kEquipPropSpeed, kEquipPropForce);
     put(rows[1], icons[1], second, second == kEquipPropSpeed ? "" : "%");
     put(rows[0], icons[0], kEquipPropForce, "");
+}
+
+void SkillRows::bind(LayoutBinder& layout) {
+    for (unsigned index = 0; index < rows.size(); ++index) {
+        const std::string suffix = index ? "1" : "";
+        layout.member("m_pSkillName" + suffix, rows[index].name);
+        layout.member("m_pSkillDesc" + suffix, rows[index].desc);
+        layout.member("m_pSkillActive" + suffix, rows[index].active);
+        layout.member("m_pSkillLevelText" + suffix, rows[index].levelText);
+        layout.member("m_pSkillLevel" + suffix, rows[index].level);
+    }
+}
+
+void SkillRows::show(const EquipCurInfo* piece, unsigned refineLevel) {
+    for (Row& row : rows) {
+        row.name->setString("");
+        row.desc->setString("");
+        row.active->setVisible(false);
+        row.levelText->setVisible(false);
+        putIn(row.level, nullptr);
+    }
+    EquipSkillInfo* skills = piece ? equipment()->getEquipSkillInfoByID(piece->getEquipId()) : nullptr;
+    if (!skills) return;
+    unsigned index = 0;
+    for (EquipSkillData* entry : ArrayOf<EquipSkillData>(skills->getSkillData())) {
+        if (index == rows.size()) break;
+        const Row& row = rows[index++];
+        skill::SkillPassivity* passive = models()->getSkillModel()->getSkillPassivity(entry->getSkillId());
+        if (!passive) continue;
+        row.name->setString(passive->getSkillName());
+        row.desc->setString(passive->getSkillDesc());
+        const bool active = refineLevel >= entry->getRefineLevel();
+        row.active->setVisible(active);
+        row.levelText->setVisible(!active);
+        if (!active) putIn(row.level, resources()->getUpLevel(std::int8_t(entry->getRefineLevel())));
+    }
 }
 
 void EquipRowLook::bind(LayoutBinder& layout) {

@@ -34,6 +34,19 @@ struct StatRows {
     void show(const EquipCurInfo* piece);
 };
 
+// A treasure's first two passive skills, each marked active from the refine level that unlocks it, or else with
+// that level. The rows are emptied first, so that a reused view never keeps another piece's skills.
+struct SkillRows {
+    struct Row {
+        RefPtr<engine::Label> name, desc;
+        RefPtr<engine::Node> active, levelText, level;
+    };
+    std::array<Row, 2> rows;
+
+    void bind(LayoutBinder& layout);
+    void show(const EquipCurInfo* piece, unsigned refineLevel);
+};
+
 // What a row of a piece shows in the lists: icon, name, level, badges, wearer and stats.
 class EquipRowLook : public ListCell {
 public:

@@ -10,7 +10,6 @@
 #include "model/Prompts.h"
 #include "model/equip/EquipModel.h"
 #include "model/formation/FormationDelegate.h"
-#include "model/skill/SkillModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
@@ -37,12 +36,8 @@ void EquipTreasureRefine::bind(LayoutBinder& layout) {
         layout.member("m_pEquipGradeName" + suffix, m_looks[kind].name);
         layout.member("m_pRefineLevel" + suffix, m_looks[kind].refineLevel);
         layout.member("m_pToProgress" + suffix, m_looks[kind].bar);
-        layout.member("m_pSkillName" + suffix, m_skills[kind].name);
-        layout.member("m_pSkillDesc" + suffix, m_skills[kind].desc);
-        layout.member("m_pSkillActive" + suffix, m_skills[kind].active);
-        layout.member("m_pSkillLevelText" + suffix, m_skills[kind].levelText);
-        layout.member("m_pSkillLevel" + suffix, m_skills[kind].level);
     }
+    m_skills.bind(layout);
     layout.member("m_pRefineGrade", m_pRefineGrade);
     layout.member("m_pCurUpLevel", m_pCurUpLevel);
     layout.member("m_pToUpLevel", m_pToUpLevel);
@@ -88,40 +83,13 @@ unsigned EquipTreasureRefine::baseExp() const { return m_piece ? m_piece->getExp
 
 unsigned EquipTreasureRefine::valueOf(unsigned itemId) const { return m_model->getRefineValueById(itemId); }
 
-// The rows are cleared first, so that a reused screen never shows another treasure's skills.
-void EquipTreasureRefine::showSkills() {
-    for (SkillRow& row : m_skills) {
-        row.name->setString("");
-        row.desc->setString("");
-        row.active->setVisible(false);
-        row.levelText->setVisible(false);
-        putIn(row.level, nullptr);
-    }
-    EquipSkillInfo* skills = m_model->getEquipSkillInfoByID(m_piece->getEquipId());
-    if (!skills) return;
-    unsigned index = 0;
-    for (EquipSkillData* entry : ArrayOf<EquipSkillData>(skills->getSkillData())) {
-        if (index == m_skills.size()) break;
-        const SkillRow& row = m_skills[index++];
-        skill::SkillPassivity* passive = models()->getSkillModel()->getSkillPassivity(entry->getSkillId());
-        if (!passive) continue;
-        row.name->setString(passive->getSkillName());
-        row.desc->setString(passive->getSkillDesc());
-        const bool active = m_previewLevel >= entry->getRefineLevel();
-        row.active->setVisible(active);
-        row.levelText->setVisible(!active);
-        row.level->setVisible(!active);
-        putIn(row.level, resources()->getUpLevel(std::int8_t(entry->getRefineLevel())));
-    }
-}
-
 void EquipTreasureRefine::updateRefineInfo() {
     const EquipCurInfo* piece = m_piece;
     if (!piece || !piece->getBaseInfo()) return;
     const int grade = piece->getGrade();
     m_previewLevel = m_model->getTreasureRefineLevelByExpGrade(m_previewExp, grade);
     putIn(m_looks[withSkills() ? 1 : 0].refineLevel, resources()->getUpLevel(std::int8_t(m_previewLevel)));
-    if (withSkills()) showSkills();
+    if (withSkills()) m_skills.show(piece, m_previewLevel);
     putIn(m_pCurUpLevel, resources()->getUpLevel(std::int8_t(m_previewLevel)));
     putIn(m_pToUpLevel, nullptr);
 

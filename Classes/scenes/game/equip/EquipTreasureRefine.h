@@ -4,6 +4,7 @@
 
 #include "model/equip/EquipDelegate.h"
 #include "scenes/game/common/RefineFeed.h"
+#include "scenes/game/equip/EquipLook.h"
 
 class DProgressBar;
 class EquipGradeName;
@@ -29,15 +30,10 @@ private:
         RefPtr<EquipGradeName> name;
         RefPtr<DProgressBar> bar;
     };
-    struct SkillRow {
-        RefPtr<engine::Label> name, desc;
-        RefPtr<engine::Node> active, levelText, level;
-    };
 
     void bind(LayoutBinder& layout) override;
     void updateEquipInfo();
     bool withSkills() const;
-    void showSkills();
     unsigned baseExp() const override;
     unsigned valueOf(unsigned itemId) const override;
     void updateRefineInfo() override;
@@ -50,7 +46,7 @@ private:
     FormationDelegate* m_formation = nullptr;
     Watched<equip::EquipCurInfo> m_piece{this};
     std::array<Look, 2> m_looks;
-    std::array<SkillRow, 2> m_skills;
+    equip::SkillRows m_skills;
     RefPtr<engine::Node> m_pRefineGrade, m_pCurUpLevel, m_pToUpLevel;
     RefPtr<EquipPropertyType> m_pEquipPropertyType, m_pEquipPropertyType1;
     RefPtr<engine::Label> m_pCurProps, m_pToProps, m_pCurProps1, m_pToProps1, m_pProgressText;
