@@ -121,6 +121,18 @@ TEST_F(GearViews, SkillRowsShowOnlyThePiecesOwnSkills) {
     }
 }
 
+// A piece whose line-up position has nobody on it is shown as in the bag.
+TEST_F(GearViews, APieceAtAnEmptyPositionShowsAsNotWorn) {
+    EquipCurInfo* sword = weapons().at(0);
+    formation::PositionInfo* position = models()->getFormationModel()->getPositionInfoById(sword->getPid());
+    ASSERT_TRUE(position);
+    position->wid = 0;
+    play(fmt::format(R"(navigate(11) waitFor("Equip") require("gear").tab(2)
+                        local row, bag = bounds{{"{0}"}}, bounds{{"m_pUnEquip", near = "{0}"}}
+                        assert(math.abs(row.y - bag.y) < 40, "the piece's own row says it is in the bag"))",
+                     sword->getBaseInfo()->getEquipName()));
+}
+
 // The wearer of a piece grows with it.
 TEST_F(GearViews, EnhancingAWornWeaponRaisesItsWearersAttack) {
     EquipCurInfo* sword = weapons().at(0);
