@@ -133,6 +133,16 @@ TEST_F(GearViews, APieceAtAnEmptyPositionShowsAsNotWorn) {
                      sword->getBaseInfo()->getEquipName()));
 }
 
+// The piece of the advance view outlives a reset of the equipment while one of its materials is shown.
+TEST_F(GearViews, TheAdvanceViewComesBackAfterTheEquipmentIsReset) {
+    play(R"(navigate(11) waitFor("Equip") require("gear").tab(2)
+            tap{"m_pSelectButton", near = "Dawnbreaker Blade"} tap{"m_pRevolutionButton", near = "Dawnbreaker Blade"}
+            waitFor("EquipAdvance") tap{"m_pTouchEvent", within = "m_pEquipPromoteCell1"} waitFor("ItemInfoView"))");
+    equipment()->reset();
+    play(R"(tap("m_pCloseButton") waitFor("EquipAdvance")
+            equal(text{"m_pName", within = "m_pEquipGradeName"}, "Dawnbreaker Blade"))");
+}
+
 // The wearer of a piece grows with it.
 TEST_F(GearViews, EnhancingAWornWeaponRaisesItsWearersAttack) {
     EquipCurInfo* sword = weapons().at(0);
