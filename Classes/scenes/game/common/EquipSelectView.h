@@ -7,6 +7,7 @@
 // A row of the equipment pickers: the piece as the Armoury shows it, a check, and a mark for a fate it completes.
 class EquipSelectViewCell : public equip::EquipRowLook {
 public:
+    EquipSelectViewCell() { m_wornByPosition = true; }
     void setOnSelect(Callback<> onSelect) { m_onSelect = std::move(onSelect); }
     void setSelected(bool selected);
     void setFate(bool fate);

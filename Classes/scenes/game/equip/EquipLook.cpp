@@ -135,7 +135,7 @@ void EquipRowLook::bind(LayoutBinder& layout) {
     m_stats.bind(layout);
 }
 
-// A piece worn at a position that the line-up lacks, or by nobody, shows as not worn.
+// In the Armoury a piece worn at a position that the line-up lacks, or by nobody, shows as not worn.
 void EquipRowLook::updateCellView() {
     const EquipCurInfo* piece = m_piece;
     if (!piece || !piece->getBaseInfo()) return prompts::tip(localText("EquipInfoError"));
@@ -151,8 +151,9 @@ void EquipRowLook::updateCellView() {
         piece->isEquiped() ? models()->getFormationModel()->getPositionInfoById(piece->getPid()) : nullptr;
     warrior::WarriorCurInfo* hero =
         position ? models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid) : nullptr;
-    m_pEquiped->setVisible(hero != nullptr);
-    m_pUnEquip->setVisible(hero == nullptr);
+    const bool worn = m_wornByPosition ? piece->isEquiped() : hero != nullptr;
+    m_pEquiped->setVisible(worn);
+    m_pUnEquip->setVisible(!worn);
     m_pEquipedOn->setString(hero && hero->getBaseInfo() ? hero->getBaseInfo()->getWarriorName() : "");
 
     m_pTreasureProperty->setVisible(base->isTreasure());

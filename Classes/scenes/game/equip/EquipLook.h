@@ -58,6 +58,8 @@ protected:
     virtual void updateCellView();
 
     Watched<EquipCurInfo> m_piece{this};
+    // The pickers mark every piece that names a position as worn; the Armoury only those that a hero wears.
+    bool m_wornByPosition = false;
     RefPtr<engine::Node> m_pContainer, m_pEquipUpLevel, m_pCurUpLevel, m_pEquiped, m_pUnEquip;
     RefPtr<engine::Node> m_pEquipProperty, m_pTreasureProperty;
     RefPtr<engine::Sprite> m_pGrade, m_pGradeBg;
