@@ -9,13 +9,22 @@ local name = text{"m_pName", within = "m_pEquipGradeName"}
 equal(text{"m_pLevel", within = "m_pEquipGradeName"}, "150")
 local defence = text("m_pProperty")
 
--- Runes: asked first, then a level for the runes alone.
-tap("m_pStengButton")
-waitFor{containing = "Forge Runes"}
+-- Runes: asked first, then a level for the runes alone, charged once.
+local function runesAsked()
+    tap("m_pStengButton")
+    waitFor{containing = "Forge Runes"}
+    local need, have = text{"m_msg", within = "DMessageBox"}:match("Spend (%d+) Forge Runes on a level%? You have (%d+)")
+    return tonumber(need), tonumber(have)
+end
+local need, have = runesAsked()
+equal(have, 200)
 tap{"OK", within = "DMessageBox"}
 waitUntil(function() return text{"m_pLevel", within = "m_pEquipGradeName"} == "151" end)
 equal(lastRequest("Equip_itemStrengthen").id ~= nil, true)
 equal(text("m_pItemCount"), "5000000")
+local _, left = runesAsked()
+equal(left, have - need)
+tap{"Cancel", within = "DMessageBox"}
 
 tap("m_pAutoEnhanceButton1")
 waitUntil(function() return text{"m_pLevel", within = "m_pEquipGradeName"} == "180" end)
