@@ -30,7 +30,6 @@ public:
     // With a hero, the pieces that complete one of its fates are marked.
     void setEquipList(engine::Array* pieces, unsigned warriorId);
     engine::Array* getEquipList() const { return m_list; }
-    int getSelectedIndex() const { return m_selected; }
 
     void onExit() override;
 

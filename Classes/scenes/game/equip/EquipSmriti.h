@@ -20,7 +20,6 @@ public:
     void setDelegate(EquipDelegate* delegate) { m_delegate = delegate; }
     void setEquip(equip::EquipCurInfo* target);
     void selectedEquip(equip::EquipCurInfo* source) override;
-    equip::EquipCurInfo* getPreview() const { return m_preview; }
 
     void onEnter() override;
 

@@ -37,7 +37,6 @@ public:
     static EquipView* create(equip::EquipType type, engine::Size size);
     void setDelegate(EquipDelegate* delegate) { m_delegate = delegate; }
     void updateEquipView();
-    unsigned getCount() const { return unsigned(m_list.size()); }
 
     void onEnter() override;
     void onExit() override;
