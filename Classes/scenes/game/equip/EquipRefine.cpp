@@ -10,27 +10,17 @@
 #include "model/DataManager.h"
 #include "model/Prompts.h"
 #include "model/equip/EquipModel.h"
-#include "model/formation/FormationDelegate.h"
-#include "network/HttpClient.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/equip/EquipLook.h"
 #include "utils/Lang.h"
 
 using namespace equip;
 
-bool EquipRefine::init() {
-    if (!DLayer::init() || !addLayout("ui/ccb/equip/equipRefine")) return false;
-    m_model = models()->getEquipModel();
-    m_pOk->getButton()->setCallback({this, &EquipRefine::okCallBack});
-    m_pCancel->getButton()->setCallback({this, &EquipRefine::close});
-    return true;
-}
+bool EquipRefine::init() { return initWithLayout("ui/ccb/equip/equipRefine"); }
 
 void EquipRefine::bind(LayoutBinder& layout) {
     layout.member("m_pAniUpLevel", m_pAniUpLevel);
     layout.member("m_pContainer", m_pContainer);
-    layout.member("m_pOk", m_pOk);
-    layout.member("m_pCancel", m_pCancel);
     layout.member("m_pEquipGradeName", m_pEquipGradeName);
     layout.member("m_pRefineGrade", m_pRefineGrade);
     layout.member("m_pRefineLevel", m_pRefineLevel);
@@ -41,13 +31,7 @@ void EquipRefine::bind(LayoutBinder& layout) {
     layout.member("m_pCurProgress", m_pCurProgress);
     layout.member("m_pToProgress", m_pToProgress);
     layout.member("m_pProgressText", m_pProgressText);
-    bindCells(layout);
-    layout.menu("closeCallBack", {this, &EquipRefine::close});
-}
-
-void EquipRefine::setEquip(EquipCurInfo* piece) {
-    if (piece && piece == m_piece) return;
-    m_piece.watch(piece, kUpdateEquipInfo, &EquipRefine::updateEquipInfo);
+    bindButtons(layout);
 }
 
 void EquipRefine::updateEquipInfo() {
@@ -56,18 +40,9 @@ void EquipRefine::updateEquipInfo() {
     putIn(m_pContainer, resources()->getEquipIcon(piece->getEquipId()));
     fillName(m_pEquipGradeName, piece);
     m_pAniUpLevel->setVisible(false);
-    std::vector<unsigned> items;
-    for (EquipRefineItemInfo* row :
-         ArrayOf<EquipRefineItemInfo>(m_model->getEquipRefineItemInfoByType(piece->getBaseInfo()->getEquipType())))
-        items.push_back(row->getItemId());
-    fillCells(items);
-    m_previewExp = piece->getExp();
+    fillCellsOfType(piece->getBaseInfo()->getEquipType());
     updateRefineInfo();
 }
-
-unsigned EquipRefine::baseExp() const { return m_piece ? m_piece->getExp() : 0; }
-
-unsigned EquipRefine::valueOf(unsigned itemId) const { return m_model->getRefineValueById(itemId); }
 
 void EquipRefine::updateRefineInfo() {
     const EquipCurInfo* piece = m_piece;
@@ -93,14 +68,4 @@ void EquipRefine::updateRefineInfo() {
         m_pToProps->setString("");
     }
     finishPreview(m_model->isRefineMaxLevel(piece->getBaseInfo()->getEquipType(), m_previewExp, grade), m_pOk);
-}
-
-void EquipRefine::sendRefine(const Json::Value& items) {
-    httpClient()->refineEquip(m_piece->getId(), items,
-                              {this, [this](JsonView args, JsonView reply) { refineCallBack(args, reply); }});
-}
-
-void EquipRefine::close() {
-    if (m_formation) return m_formation->showFormationView();
-    if (m_delegate) m_delegate->closeInfoView(kEquipEnhance);
 }

@@ -9,8 +9,6 @@
 #include "model/DataManager.h"
 #include "model/Prompts.h"
 #include "model/equip/EquipModel.h"
-#include "model/formation/FormationDelegate.h"
-#include "network/HttpClient.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
 #include "scenes/game/equip/EquipLook.h"
@@ -18,13 +16,7 @@
 
 using namespace equip;
 
-bool EquipTreasureRefine::init() {
-    if (!DLayer::init() || !addLayout("ui/ccb/equip/bookRefine")) return false;
-    m_model = models()->getEquipModel();
-    m_pOk->getButton()->setCallback({this, &EquipTreasureRefine::okCallBack});
-    m_pCancel->getButton()->setCallback({this, &EquipTreasureRefine::close});
-    return true;
-}
+bool EquipTreasureRefine::init() { return initWithLayout("ui/ccb/equip/bookRefine"); }
 
 void EquipTreasureRefine::bind(LayoutBinder& layout) {
     layout.member("m_pGradeBlue", m_looks[0].root);
@@ -48,15 +40,7 @@ void EquipTreasureRefine::bind(LayoutBinder& layout) {
     layout.member("m_pCurProps1", m_pCurProps1);
     layout.member("m_pToProps1", m_pToProps1);
     layout.member("m_pProgressText", m_pProgressText);
-    layout.member("m_pOk", m_pOk);
-    layout.member("m_pCancel", m_pCancel);
-    bindCells(layout);
-    layout.menu("closeCallBack", {this, &EquipTreasureRefine::close});
-}
-
-void EquipTreasureRefine::setEquip(EquipCurInfo* piece) {
-    if (piece && piece == m_piece) return;
-    m_piece.watch(piece, kUpdateEquipInfo, &EquipTreasureRefine::updateEquipInfo);
+    bindButtons(layout);
 }
 
 bool EquipTreasureRefine::withSkills() const { return m_piece && m_piece->getGrade() >= kEquipGradePurple; }
@@ -70,18 +54,9 @@ void EquipTreasureRefine::updateEquipInfo() {
     putIn(look.icon, resources()->getEquipIcon(piece->getEquipId()));
     fillName(look.name, piece);
     look.levelUp->setVisible(false);
-    std::vector<unsigned> items;
-    for (EquipRefineItemInfo* row :
-         ArrayOf<EquipRefineItemInfo>(m_model->getEquipRefineItemInfoByType(kEquipTypeTreasure)))
-        items.push_back(row->getItemId());
-    fillCells(items);
-    m_previewExp = piece->getExp();
+    fillCellsOfType(kEquipTypeTreasure);
     updateRefineInfo();
 }
-
-unsigned EquipTreasureRefine::baseExp() const { return m_piece ? m_piece->getExp() : 0; }
-
-unsigned EquipTreasureRefine::valueOf(unsigned itemId) const { return m_model->getRefineValueById(itemId); }
 
 void EquipTreasureRefine::updateRefineInfo() {
     const EquipCurInfo* piece = m_piece;
@@ -121,14 +96,4 @@ void EquipTreasureRefine::updateRefineInfo() {
         m_pToProps1->setString("");
     }
     finishPreview(m_model->isRefineMaxLevel(kEquipTypeTreasure, m_previewExp, grade), m_pOk);
-}
-
-void EquipTreasureRefine::sendRefine(const Json::Value& items) {
-    httpClient()->refineEquip(m_piece->getId(), items,
-                              {this, [this](JsonView args, JsonView reply) { refineCallBack(args, reply); }});
-}
-
-void EquipTreasureRefine::close() {
-    if (m_formation) return m_formation->showFormationView();
-    if (m_delegate) m_delegate->closeInfoView(kEquipEnhance);
 }
