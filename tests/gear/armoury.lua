@@ -35,7 +35,7 @@ gear.tab(2)
 tap{"viewCallBack", index = 1}
 waitFor("EquipInfoView")
 assert(shows("m_pGradeBlue") and not shows("m_pGradePurple"), "a weapon has the plain panel")
-assert(not shows("m_pSkillName"), "no skills of the relic stay")
+assert(not shows("m_pSkillName"), "the skills panel is hidden")
 shot("info-weapon")
 
 -- Back leaves the details for the list, and the list for home.
