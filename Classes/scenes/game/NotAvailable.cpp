@@ -23,7 +23,6 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavWarrior, "Warrior"},
     {kNavInventory, "Inventory"},
     {kNavDestiny, "Destiny"},
-    {kNavEquip, "Equip"},
     {kNavSetting, "Setting"},
     {kNavLottery, "Lottery"},
     {kNavMatch, "Match"},
