@@ -3,6 +3,7 @@
 #include "scenes/game/NotAvailable.h"
 #include "scenes/game/home/HomeView.h"
 #include "scenes/game/pve/Pve.h"
+#include "scenes/game/warrior/Warrior.h"
 
 using namespace navigation;
 
@@ -10,6 +11,7 @@ engine::Node* createScreen(NavigationType type, NavigationDelegate* delegate) {
     switch (type) {
     case kNavChargePrize: return nullptr;
     case kNavPve: return Pve::create();
+    case kNavWarrior: return Warrior::create();
     default: break;
     }
     if (engine::Node* page = NotAvailable::screen(type)) return page;
