@@ -174,7 +174,7 @@ void RecruitSettleView::bind(LayoutBinder& layout) {
 void RecruitSettleView::onEnter() {
     DLayerModal::onEnter();
     game()->setNavigatorVisable(false);
-    draw();
+    showHero();
 }
 
 void RecruitSettleView::onExit() {
@@ -183,7 +183,7 @@ void RecruitSettleView::onExit() {
     DLayerModal::onExit();
 }
 
-void RecruitSettleView::draw() {
+void RecruitSettleView::showHero() {
     warrior::WarriorBaseInfo* base = m_hero ? m_hero->getBaseInfo() : nullptr;
     if (!base) return tips()->error(localText("WarriorInfoError"));
     fillHolder(m_pContainer, resources()->getWarriorAnimate(m_hero->getAvatarId()));

@@ -79,7 +79,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
-    void draw();
+    void showHero();
     void viewCallback();
     void shareCallback();
     void menuCallBack();

@@ -276,7 +276,7 @@ void WarriorTransForceSettleView::bind(LayoutBinder& layout) {
 
 void WarriorTransForceSettleView::onEnter() {
     game()->setNavigatorVisable(false);
-    draw();
+    showHero();
     DLayerModal::onEnter();
 }
 
@@ -285,7 +285,7 @@ void WarriorTransForceSettleView::onExit() {
     DLayerModal::onExit();
 }
 
-void WarriorTransForceSettleView::draw() {
+void WarriorTransForceSettleView::showHero() {
     warrior::WarriorBaseInfo* base = m_hero ? m_hero->getBaseInfo() : nullptr;
     if (!base) return tips()->error(localText("WarriorInfoError"));
     fillHolder(m_pContainer, resources()->getWarriorAnimate(m_hero->getAvatarId()));

@@ -105,7 +105,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
-    void draw();
+    void showHero();
     void menuCallBack();
 
     RefPtr<engine::Node> m_pContainer, m_pEffectNode;
