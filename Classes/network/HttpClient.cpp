@@ -79,29 +79,28 @@ void HttpClient::setHttpHandler(HttpHandler* handler) { m_handler = handler; }
 
 void HttpClient::setHttpHandler(int handler) { removeScript(std::exchange(scriptHandler, handler)); }
 
-HttpClient::HttpRequest* HttpClient::doRequset(ReplyCallback callback, bool autoSave, const std::string& service,
-                                               const std::string& method, const json_serializer& arguments,
+HttpClient::HttpRequest* HttpClient::doRequset(ReplyCallback callback, bool autoSave, const Request& name,
+                                               const json_serializer& arguments, bool showBusy, ResponseType type,
+                                               bool send) {
+    std::string url =
+        fmt::format("{}/interface.php?{}", m_url,
+                    Query().add("s", name.service).add("m", name.method).add("a", arguments.toString()).text());
+    return doRequset(url, std::move(callback), autoSave, name, arguments, showBusy, type, send);
+}
+
+HttpClient::HttpRequest* HttpClient::doRequset(ReplyCallback callback, bool autoSave, const Request& name,
                                                bool showBusy, ResponseType type, bool send) {
-    std::string url = fmt::format("{}/interface.php?{}", m_url,
-                                  Query().add("s", service).add("m", method).add("a", arguments.toString()).text());
-    return doRequset(url, std::move(callback), autoSave, service, method, arguments, showBusy, type, send);
+    return doRequset(std::move(callback), autoSave, name, json_serializer(), showBusy, type, send);
 }
 
-HttpClient::HttpRequest* HttpClient::doRequset(ReplyCallback callback, bool autoSave, const std::string& service,
-                                               const std::string& method, bool showBusy, ResponseType type, bool send) {
-    return doRequset(std::move(callback), autoSave, service, method, json_serializer(), showBusy, type, send);
-}
-
-HttpClient::HttpRequest* HttpClient::doBattleRequset(ReplyCallback callback, bool autoSave, const std::string& service,
-                                                     const std::string& method, const json_serializer& arguments,
-                                                     bool showBusy, bool send) {
-    return doRequset(std::move(callback), autoSave, service, method, arguments, showBusy, kResponseBattle, send);
+HttpClient::HttpRequest* HttpClient::doBattleRequset(ReplyCallback callback, bool autoSave, const Request& name,
+                                                     const json_serializer& arguments, bool showBusy, bool send) {
+    return doRequset(std::move(callback), autoSave, name, arguments, showBusy, kResponseBattle, send);
 }
 
 HttpClient::HttpRequest* HttpClient::doRequset(const std::string& url, ReplyCallback callback, bool autoSave,
-                                               const std::string& service, const std::string& method,
-                                               const json_serializer& arguments, bool showBusy, ResponseType type,
-                                               bool send) {
+                                               const Request& name, const json_serializer& arguments, bool showBusy,
+                                               ResponseType type, bool send) {
     Query versions;
     versions.add("v", VersionUtil::getShortVersion()).add("fv", VersionUtil::getFullVersion());
 
@@ -113,7 +112,7 @@ HttpClient::HttpRequest* HttpClient::doRequset(const std::string& url, ReplyCall
     request->setAutoSaveData(autoSave);
     request->setResponseType(type);
     request->setCallback(std::move(callback));
-    request->requestRecord = (json_serializer() << "a" << arguments << "sm" << service + '_' + method).toString();
+    request->requestRecord = (json_serializer() << "a" << arguments << "sm" << name.key()).toString();
     if (send) doRequset(request);
     return request;
 }
@@ -137,7 +136,7 @@ HttpClient::HttpRequest* HttpClient::requestFromLua(int handler, const std::stri
     JsonDocument parsed = JsonDocument::parse(argumentsText);
     json_serializer arguments;
     for (const auto& [name, value] : parsed.view().members()) arguments << name << value.value();
-    HttpRequest* request = doRequset(nullptr, autoSave, service, method, arguments, showBusy,
+    HttpRequest* request = doRequset(nullptr, autoSave, Request{service, method}, arguments, showBusy,
                                      battle ? kResponseBattle : kResponseJson, send);
     request->scriptHandler = handler;
     return request;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/net/HttpRequest.h"
+#include "network/Request.h"
 #include "utils/Core.h"
 #include "utils/JsonView.h"
 
@@ -46,18 +47,15 @@ public:
     static std::string cookieFile();
 
     // A request that is not sent at once is autoreleased, and goes out through `doRequset(request)`.
-    HttpRequest* doRequset(ReplyCallback callback, bool autoSave, const std::string& service, const std::string& method,
-                           const json_serializer& arguments, bool showBusy = true, ResponseType type = kResponseJson,
-                           bool send = true);
-    HttpRequest* doRequset(ReplyCallback callback, bool autoSave, const std::string& service, const std::string& method,
+    HttpRequest* doRequset(ReplyCallback callback, bool autoSave, const Request& name, const json_serializer& arguments,
                            bool showBusy = true, ResponseType type = kResponseJson, bool send = true);
-    HttpRequest* doBattleRequset(ReplyCallback callback, bool autoSave, const std::string& service,
-                                 const std::string& method, const json_serializer& arguments, bool showBusy = true,
-                                 bool send = true);
-    // To a full URL; service, method and arguments only name the request to its handlers.
-    HttpRequest* doRequset(const std::string& url, ReplyCallback callback, bool autoSave, const std::string& service,
-                           const std::string& method, const json_serializer& arguments, bool showBusy,
-                           ResponseType type, bool send = true);
+    HttpRequest* doRequset(ReplyCallback callback, bool autoSave, const Request& name, bool showBusy = true,
+                           ResponseType type = kResponseJson, bool send = true);
+    HttpRequest* doBattleRequset(ReplyCallback callback, bool autoSave, const Request& name,
+                                 const json_serializer& arguments, bool showBusy = true, bool send = true);
+    // To a full URL; the name and arguments only name the request to its handlers.
+    HttpRequest* doRequset(const std::string& url, ReplyCallback callback, bool autoSave, const Request& name,
+                           const json_serializer& arguments, bool showBusy, ResponseType type, bool send = true);
     void doRequset(HttpRequest* request);
     HttpRequest* requestFromLua(int handler, const std::string& service, const std::string& method,
                                 const std::string& argumentsText, bool battle = false, bool autoSave = true,

@@ -1,39 +1,47 @@
 #pragma once
 
-#include <initializer_list>
 #include <map>
 #include <string>
 
 #include "model/DataManager.h"
+#include "network/Request.h"
 #include "utils/Core.h"
 #include "utils/JsonView.h"
+#include "utils/Rows.h"
 
 // The tables of HttpHandler. Each feature adds its rows from a file of its own in replies/:
 //
 //     const DataKeyRows kDataKeys{{"souls", souls}, {"soul", soul}};
-//     const RequestRows kRequests{{"Soul_recruit", recruitSoul}};
+//     const RequestRows kRequests{{requests::Soul_recruit, recruitSoul}};
+//
+// A key has one handler: a second one ends the game at start-up.
 namespace replies {
 
 using Handler = void (*)(JsonView, JsonView);
 using Table = std::map<std::string, Handler, std::less<>>;
 
-template <class Kind>
-struct Rows {
-    Rows(std::initializer_list<Table::value_type> rows) {
-        for (const auto& [key, handler] : rows) all()[key] = handler;
-    }
-    static Table& all() {
-        static Table table;
-        return table;
-    }
+struct DataKey {
+    using Key = std::string_view;
+    using Name = std::string;
+    using Value = Handler;
+    static constexpr const char* kWhat = "data key";
+    static std::string name(Key key) { return std::string(key); }
+};
+struct RequestKey : DataKey {
+    using Key = Request;
+    static constexpr const char* kWhat = "request";
+    static std::string name(Key key) { return key.key(); }
+};
+struct ErrorCode : DataKey {
+    static constexpr const char* kWhat = "error code";
 };
 
 // By the name of a member of "data"; handlers take the request's arguments and that member.
-using DataKeyRows = Rows<struct DataKey>;
-// By "Service_method"; handlers take the request's arguments and "data".
-using RequestRows = Rows<struct RequestKey>;
+using DataKeyRows = Rows<DataKey>;
+// By request; handlers take the request's arguments and "data".
+using RequestRows = Rows<RequestKey>;
 // By reply code; handlers take the request's record and the whole reply, and replace the default tip.
-using ErrorRows = Rows<struct ErrorCode>;
+using ErrorRows = Rows<ErrorCode>;
 
 // For request handlers that apply a data key themselves. Does nothing for an absent value.
 void applyDataKey(std::string_view name, JsonView args, JsonView value);

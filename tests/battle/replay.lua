@@ -17,7 +17,7 @@ for row = 1, 3 do
     assert(gap >= 16, ("row %d: %.0f points between the sides"):format(row, gap))
 end
 
-if SHOTS then shot(SHOTS .. "/battle-dialogue.png") end
+shot("battle-dialogue")
 for _ = 1, 3 do tap("m_pNextDialogButton") end
 assert(not shows("m_pNextDialogButton"), "the dialogue ends with its last line")
 
@@ -42,11 +42,11 @@ waitUntil(function()
     end
 end, 30)
 wait(0.8)
-if SHOTS then shot(SHOTS .. "/battle-cover.png") end
+shot("battle-cover")
 waitUntil(function()
     if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
     return shows("Win") or shows("Lose")
 end, 120)
-if SHOTS then shot(SHOTS .. "/battle-end.png") end
+shot("battle-end")
 tap(320, 480)
 waitFor("HomeView")

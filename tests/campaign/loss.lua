@@ -41,7 +41,7 @@ local screens = {
 }
 local higher = text("m_pLabelGreat")
 assert(screens[higher], higher)
-if SHOTS then shot(SHOTS .. "/campaign-loss.png") end
+shot("campaign-loss")
 
 -- The level hint goes back to the stage list, and the very next run is that battle again.
 tap("m_pButtonNormal")

@@ -6,6 +6,7 @@
 #include "components/DPopupLayer.h"
 #include "components/DRoot.h"
 #include "components/WebView.h"
+#include "engine/base/Files.h"
 #include "engine/render/Image.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/widget/Menu.h"
@@ -143,12 +144,47 @@ TEST_F(Driver, ControlsTheServerAndFailsOnAnUnknownRequest) {
 
 TEST_F(Driver, AShotIsTheRealFrame) {
     root->addChild(LayerColor::create({0, 255, 0, 255}, 100, 100));
-    std::string path = test::scratchFolder() + "shots/frame.png";
-    ASSERT_EQ(play("shot('" + path + "') equal(stats().drawCalls, 1)"), "");
-    auto frame = Image::load(path);
+    std::string folder = test::scratchFolder() + "shots";
+    setenv("TARV_SHOTS", folder.c_str(), 1);
+    EXPECT_THAT(play("shot('../frame')"), HasSubstr("no name"));
+    ASSERT_EQ(play("shot('frame') equal(stats().drawCalls, 1)"), "");
+    unsetenv("TARV_SHOTS");
+    auto frame = Image::load(folder + "/frame.png");
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->at(50, 910).rgb(), kGreen);
     EXPECT_EQ(frame->at(50, 50).rgb(), kBlack);
+}
+
+TEST_F(Driver, ShotsAreHeldToTheirFingerprints) {
+    auto* panel = LayerColor::create({200, 120, 40, 255}, 200, 120);
+    panel->setPosition(100, 400);
+    root->addChild(panel);
+    std::string file = test::scratchFolder() + "scenario.shots";
+    auto playWith = [&](const std::string& code, bool rewrite) {
+        try {
+            drive::Scenario scenario(session);
+            scenario.fingerprintShots(file, rewrite);
+            scenario.play(code);
+            return std::string();
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+    };
+    EXPECT_THAT(playWith("shot('panel')", false), HasSubstr("\"panel\" has no fingerprint"));
+    ASSERT_EQ(playWith("shot('panel') shot('again')", true), "");
+    auto written = readFile(file);
+    ASSERT_TRUE(written);
+    EXPECT_THAT(*written, HasSubstr("\npanel 640x960\n"));
+
+    EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
+    EXPECT_THAT(playWith("shot('panel') shot('panel')", false), HasSubstr("two shots are named \"panel\""));
+    EXPECT_THAT(playWith("shot('panel')", false), HasSubstr("no shot matched the fingerprint \"again\""));
+    // Eight points to the side are enough.
+    panel->setPosition(108, 400);
+    EXPECT_THAT(playWith("shot('panel') shot('again')", false),
+                AllOf(HasSubstr("\"panel\" drifted"), HasSubstr("scripts/shots")));
+    panel->setPosition(100, 400);
+    EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
 }
 
 TEST_F(Driver, TheTextDialogEditsWithinTheBoxsLimits) {

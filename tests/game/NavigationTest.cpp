@@ -1,9 +1,12 @@
 #include "model/DataManager.h"
 #include "model/navigation/NavigationModel.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/GameEvents.h"
 #include "scenes/game/home/HomeView.h"
+#include "scenes/game/navigation/Screens.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/Network.h"
+#include "tools/drive/Inspect.h"
 
 namespace {
 
@@ -12,6 +15,11 @@ using namespace navigation;
 class Navigating : public test::GameTest {
 protected:
     engine::Node* focus() { return game()->getFocusLayer(); }
+    // The class of the screen that the type leads to.
+    std::string screen(NavigationType type) {
+        RefPtr<engine::Node> made = createScreen(type, game());
+        return made ? drive::className(made) : "none";
+    }
 };
 
 TEST_F(Navigating, TheSameScreenIsRebuiltOnlyWhenForced) {
@@ -56,6 +64,20 @@ TEST_F(Navigating, ScreensWithoutAScreenOfTheirOwnShowHome) {
     game()->NavigateTo(NavigationType(13));
     EXPECT_TRUE(dynamic_cast<HomeView*>(focus()));
     EXPECT_EQ(focus()->getTag(), Game::kFocusTag);
+}
+
+TEST_F(Navigating, AFeaturesScreenRowReplacesItsPageAndIsItsOnlyOne) {
+    EXPECT_EQ(screen(kNavWonder), "NotAvailableView");
+    {
+        const ScreenRows wonder{
+            {kNavWonder, [](NavigationDelegate*) -> engine::Node* { return engine::Node::create(); }}};
+        EXPECT_EQ(screen(kNavWonder), "Node");
+        EXPECT_THROW((ScreenRows{{kNavPve, [](NavigationDelegate*) -> engine::Node* { return nullptr; }}}),
+                     std::logic_error);
+        EXPECT_THROW((GameEventRows{{"user levelup", [](engine::Object*) {}}}), std::logic_error);
+    }
+    EXPECT_EQ(screen(kNavWonder), "NotAvailableView");
+    EXPECT_EQ(screen(kNavPve), "Pve");
 }
 
 TEST_F(Navigating, AWeeklyEventGetsItsTypeAsItsObject) {

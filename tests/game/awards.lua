@@ -27,7 +27,7 @@ for _, kind in ipairs(kinds) do
     award({ kind.drop })
     waitFor("AwardItemView")
     for _, words in ipairs(kind.shows) do assert(shows(words), kind.name .. " shows " .. words) end
-    if SHOTS then shot(SHOTS .. "/award-" .. kind.name .. ".png") end
+    shot("award-" .. kind.name)
     tap{"OK", within = "AwardItemView"}
     assert(not shows("AwardItemView"), kind.name .. " closes")
 end
@@ -39,6 +39,6 @@ award(four)
 waitFor("AwardListView")
 equal(count("AwardItemSmall"), 4)
 assert(shows("Emberbrand") and shows("x12"))
-if SHOTS then shot(SHOTS .. "/award-list.png") end
+shot("award-list")
 tap{"Share", within = "AwardListView"}
 assert(not shows("AwardListView"))

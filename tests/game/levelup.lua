@@ -25,7 +25,7 @@ assert(bounds("Hero positions").y - 10 - (heading.y + heading.height) >= 8, "the
 -- The headline stays once its animation has ended.
 wait(3)
 assert(bounds("m_pEffectNode").width > 200, "the headline stays")
-if SHOTS then shot(SHOTS .. "/levelup-prize.png") end
+shot("levelup-prize")
 back()
 assert(not shows("UserLevelup"))
 
@@ -35,7 +35,7 @@ reply("User_get", { user = { lv = 3 } })
 request("User", "get")
 waitFor("UserLevelup")
 assert(not shows("m_pNavButton") and shows("lingCallBack"))
-if SHOTS then shot(SHOTS .. "/levelup-claim.png") end
+shot("levelup-claim")
 tap("lingCallBack")
 equal(lastRequest("Activity_lvUpAward").lv, 3)
 assert(not shows("UserLevelup"))

@@ -3,7 +3,7 @@ login("Ash")
 tap("areaCallBack")
 waitFor("buttonCallBack")
 assert(shows("StepEnForce"))
-if SHOTS then shot(SHOTS .. "/tutorial-step.png") end
+shot("tutorial-step")
 
 -- Elsewhere a touch reaches nothing: the other menus stay closed.
 tap(615, 250)

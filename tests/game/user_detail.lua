@@ -5,7 +5,7 @@ waitFor("UserDetail")
 equal(text("m_pLabelUserName"), "Warden")
 equal(text("m_pLabelCoins"), "5000000")
 equal(text("m_pLabelPowerFull"), "00:00:00")
-if SHOTS then shot(SHOTS .. "/user-detail.png") end
+shot("user-detail")
 
 -- The veteran's week-long charter is the one active privilege.
 assert(shows("m_pNodePrivileges"))

@@ -6,6 +6,7 @@
 #include "model/user/UserModel.h"
 #include "network/HttpHandler.h"
 #include "network/Replies.h"
+#include "network/requests/CampaignRequests.h"
 #include "tests/network/Watchers.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
@@ -18,7 +19,7 @@ void noteValue(JsonView, JsonView value) { calls.push_back(value.isString() ? va
 
 TEST(Replies, AppliesDataKeysInDescendingOrderThenTheRequestsHandler) {
     const replies::DataKeyRows keys{{"k", noteValue}, {"k_change", noteValue}, {"ks", noteValue}};
-    const replies::RequestRows requests{{"A_b", noteValue}};
+    const replies::RequestRows requests{{Request{"A", "b"}, noteValue}};
     const std::string data = "{'k':'1','ks':'3','unknown':'x','k_change':'2'}";
 
     test::feedReply("A_b", data);
@@ -27,6 +28,43 @@ TEST(Replies, AppliesDataKeysInDescendingOrderThenTheRequestsHandler) {
     test::feedReply("A_b", "[{'k':'1'}]");
     test::feedError("A_b", "0001");
     EXPECT_EQ(calls, (Texts{"handler", "handler"}));
+}
+
+TEST(Replies, ASecondHandlerForOneKeyIsAnError) {
+    // The game's own tables, filled at start-up, would end it there.
+    struct Case {
+        std::function<void()> add;
+        const char* error;
+    };
+    for (const Case& row : {
+             Case{[] {
+                      replies::DataKeyRows{{"user", noteValue}};
+                  },
+                  "the data key \"user\""},
+             Case{[] {
+                      replies::RequestRows{{requests::Explore_exec, noteValue}};
+                  },
+                  "the request \"Explore_exec\""},
+             Case{[] {
+                      replies::ErrorRows{{"9999", noteValue}, {"9999", noteValue}};
+                  },
+                  "the error code \"9999\""},
+         }) {
+        std::size_t rows =
+            replies::DataKeyRows::all().size() + replies::RequestRows::all().size() + replies::ErrorRows::all().size();
+        try {
+            row.add();
+            ADD_FAILURE() << row.error;
+        } catch (const std::logic_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(row.error));
+        }
+        // What was added before the second handler goes away with its rows.
+        EXPECT_EQ(
+            replies::DataKeyRows::all().size() + replies::RequestRows::all().size() + replies::ErrorRows::all().size(),
+            rows);
+    }
+    EXPECT_EQ(replies::RequestRows::all().count("Explore_exec"), 1u);
+    EXPECT_EQ((Request{"Explore", "exec"}.key()), requests::Explore_exec.key());
 }
 
 TEST(Replies, KeepsTheLastTimeThatAReplyTold) {

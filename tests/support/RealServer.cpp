@@ -40,7 +40,7 @@ void RealServer::restart() {
 void RealServer::login(const std::string& account) {
     std::string url = fmt::format("{}/local/login.php?{}", kServerUrl, Query().add("u", account).text());
     JsonDocument reply = replyTo([&](ReplyCallback callback) {
-        httpClient()->doRequset(url, callback, true, "Platform", "login", json_serializer(), true,
+        httpClient()->doRequset(url, callback, true, Request{"Platform", "login"}, json_serializer(), true,
                                 HttpClient::kResponseJson);
     });
     ASSERT_TRUE(succeeded(reply)) << reply.view().toString();
@@ -55,7 +55,7 @@ JsonDocument RealServer::request(const std::string& service, const std::string& 
     json_serializer arguments;
     for (const auto& [name, value] : parsed.view().members()) arguments << name << value.value();
     return replyTo([&](ReplyCallback callback) {
-        httpClient()->doRequset(callback, true, service, method, arguments, true,
+        httpClient()->doRequset(callback, true, Request{service, method}, arguments, true,
                                 battle ? HttpClient::kResponseBattle : HttpClient::kResponseJson);
     });
 }

@@ -1,5 +1,8 @@
 #include "tools/drive/Functions.h"
 
+#include <cctype>
+#include <cstdlib>
+
 #include "components/ResourceManager.h"
 #include "engine/base/Clock.h"
 #include "engine/render/Image.h"
@@ -152,9 +155,17 @@ int buttons(Scenario&, lua_State* state) {
 
 int tree(Scenario&, lua_State* state) { return pushJson(state, dumpTree(lua_toboolean(state, 1))); }
 
-int shot(Scenario&, lua_State* state) {
-    std::string path = std::filesystem::absolute(luaL_checkstring(state, 1));
-    if (!engine::Director::shared()->captureFrame().savePng(path)) fail("cannot write {}", path);
+// Holds the frame to its fingerprint, and leaves it as NAME.png in the folder that TARV_SHOTS names.
+int shot(Scenario& scenario, lua_State* state) {
+    std::string name = luaL_checkstring(state, 1);
+    if (name.empty() || !std::ranges::all_of(name, [](char c) { return std::isalnum(c) || c == '-' || c == '_'; })) {
+        fail("\"{}\" is no name of letters, digits, '-' and '_'", name);
+    }
+    engine::Image frame = engine::Director::shared()->captureFrame();
+    const char* folder = std::getenv("TARV_SHOTS");
+    std::string path = folder && *folder ? std::filesystem::absolute(folder) / (name + ".png") : "";
+    if (!path.empty() && !frame.savePng(path)) fail("cannot write {}", path);
+    if (Shots* shots = scenario.shots()) shots->check(name, frame);
     return 0;
 }
 

@@ -1,5 +1,8 @@
 #include "tools/drive/Scenario.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/scene/Director.h"
 #include "engine/script/Lua.h"
 #include "engine/script/ScriptModules.h"
@@ -45,12 +48,15 @@ Scenario::~Scenario() { lua_close(m_state); }
 void Scenario::playFile(const std::string& path) {
     auto code = engine::readFile(path);
     if (!code) fail("Cannot read {}", path);
+    const char* rewrite = std::getenv("TARV_SHOTS_REWRITE");
+    fingerprintShots(std::filesystem::path(path).replace_extension(".shots").string(), rewrite && *rewrite);
     play(*code, "@" + path);
 }
 
 void Scenario::play(const std::string& code, const std::string& chunkName) {
     run(code, chunkName);
     checkErrors(m_state);
+    if (m_shots) m_shots->finish();
 }
 
 void Scenario::run(const std::string& code, const std::string& chunkName) {

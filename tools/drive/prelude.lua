@@ -3,9 +3,6 @@
 package.path = SOURCE_FOLDER .. "tests/support/?.lua;" .. package.path
 json = require("cjson")
 
--- Where scenarios leave the pictures of what they show, when TARV_SHOTS names a folder; else they take none.
-SHOTS = os.getenv("TARV_SHOTS")
-
 server = { advance = advance, control = control }
 advance, control = nil, nil
 

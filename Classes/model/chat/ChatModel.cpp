@@ -9,6 +9,7 @@
 #include "model/item/ItemModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
+#include "network/requests/SocialRequests.h"
 #include "utils/FileUtil.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
@@ -172,9 +173,9 @@ void ChatModel::onChatGetPrivate(JsonView, JsonView reply) {
 
 void ChatModel::onRequestDropped(engine::String* record) {
     const std::string name = JsonDocument::parse(record ? record->getValue() : "")["sm"].asString();
-    if (name == "Chat_getWorld") channel(kChatChannelWorld).inFlight = false;
-    if (name == "Chat_getGuild") channel(kChatChannelGuild).inFlight = false;
-    if (name == "Chat_getPrivateChats") channel(kChatChannelPrivate).inFlight = false;
+    if (name == requests::Chat_getWorld.key()) channel(kChatChannelWorld).inFlight = false;
+    if (name == requests::Chat_getGuild.key()) channel(kChatChannelGuild).inFlight = false;
+    if (name == requests::Chat_getPrivateChats.key()) channel(kChatChannelPrivate).inFlight = false;
 }
 
 void ChatModel::scheduleReveal(unsigned index) {

@@ -1,5 +1,6 @@
 #include "model/pvp/PvpModel.h"
 #include "network/Replies.h"
+#include "network/requests/CompetitiveRequests.h"
 
 namespace replies {
 namespace {
@@ -38,9 +39,10 @@ void getPvpAward(JsonView args, JsonView) {
 }
 
 const RequestRows kRequests{
-    {"Challenge_init", pvpInit},          {"Challenge_info", pvpInfo},          {"Challenge_targets", pvpTargets},
-    {"Challenge_challenge", chPvpTarget}, {"Challenge_challengeNpc", chPvpNPC}, {"Challenge_challengeBoss", chPvpBoss},
-    {"Challenge_getReward", getPvpAward},
+    {requests::Challenge_init, pvpInit},          {requests::Challenge_info, pvpInfo},
+    {requests::Challenge_targets, pvpTargets},    {requests::Challenge_challenge, chPvpTarget},
+    {requests::Challenge_challengeNpc, chPvpNPC}, {requests::Challenge_challengeBoss, chPvpBoss},
+    {requests::Challenge_getReward, getPvpAward},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "model/drop/AwardModels.h"
 #include "model/drop/DropModel.h"
 #include "network/Replies.h"
+#include "network/requests/CampaignRequests.h"
 
 namespace replies {
 namespace {
@@ -58,7 +59,7 @@ const DataKeyRows kDataKeys{
 };
 
 const RequestRows kRequests{
-    {"Explore_getVideoAward", movieAward},
+    {requests::Explore_getVideoAward, movieAward},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/user/UserModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/Replies.h"
+#include "network/requests/CampaignRequests.h"
 
 namespace replies {
 namespace {
@@ -135,18 +136,18 @@ const DataKeyRows kDataKeys{
 };
 
 const RequestRows kRequests{
-    {"Explore_exec", startExplore},
-    {"Explore_rush", rush},
-    {"Explore_onceMore", onceMore},
-    {"Explore_cAward", chapterCollectBox},
-    {"Explore_usePrestigeItem", onUsePrestigeItem},
-    {"Explore_gradeAward", showDrops},
-    {"Hero_battle", heroBattle},
-    {"Hero_chapters", heroChapters},
-    {"Hero_chapter", heroChapter},
-    {"Hero_onceMore", heroOnceMore},
-    {"Hero_draw", herodraw},
-    {"Hero_achieveReward", heroachieveReward},
+    {requests::Explore_exec, startExplore},
+    {requests::Explore_rush, rush},
+    {requests::Explore_onceMore, onceMore},
+    {requests::Explore_cAward, chapterCollectBox},
+    {requests::Explore_usePrestigeItem, onUsePrestigeItem},
+    {requests::Explore_gradeAward, showDrops},
+    {requests::Hero_battle, heroBattle},
+    {requests::Hero_chapters, heroChapters},
+    {requests::Hero_chapter, heroChapter},
+    {requests::Hero_onceMore, heroOnceMore},
+    {requests::Hero_draw, herodraw},
+    {requests::Hero_achieveReward, heroachieveReward},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "model/mail/MailModel.h"
 #include "model/notice/NoticeModel.h"
 #include "network/Replies.h"
+#include "network/requests/PlayerRequests.h"
+#include "network/requests/SocialRequests.h"
 
 // Chat, mail and the server's notices.
 namespace replies {
@@ -45,17 +47,17 @@ const DataKeyRows kDataKeys{
 };
 
 const RequestRows kRequests{
-    {"Chat_sendGuild", chatSendGuild},
-    {"Chat_getGuild", chatGetGuild},
-    {"Chat_sendWorld", chatSendWorld},
-    {"Chat_getWorld", chatGetWorld},
-    {"Chat_sendPrivateChat", chatSendPrivate},
-    {"Chat_getPrivateChats", chatGetPrivate},
-    {"Mail_getMails", mails},
-    {"Mail_deleteMail", mailDeleteMail},
-    {"Friend_deleteMail", friendDeleteMail},
-    {"Mail_pickup", getMailAwards},
-    {"System_notice", getNotices},
+    {requests::Chat_sendGuild, chatSendGuild},
+    {requests::Chat_getGuild, chatGetGuild},
+    {requests::Chat_sendWorld, chatSendWorld},
+    {requests::Chat_getWorld, chatGetWorld},
+    {requests::Chat_sendPrivateChat, chatSendPrivate},
+    {requests::Chat_getPrivateChats, chatGetPrivate},
+    {requests::Mail_getMails, mails},
+    {requests::Mail_deleteMail, mailDeleteMail},
+    {requests::Friend_deleteMail, friendDeleteMail},
+    {requests::Mail_pickup, getMailAwards},
+    {requests::System_notice, getNotices},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "model/matchserver/MatchServerModel.h"
 #include "model/settlement/SettlementModel.h"
 #include "network/Replies.h"
+#include "network/requests/CompetitiveRequests.h"
 #include "utils/TimeUtil.h"
 
 // The cup of one server, and the cross-server cup.
@@ -81,21 +82,21 @@ const DataKeyRows kDataKeys{
 };
 
 const RequestRows kRequests{
-    {"Cup_init", cupInit},
-    {"Cup_signUp", signUp},
-    {"Cup_rank", cupRankHandler},
-    {"Cup_bet", cupBet},
-    {"Cup_mReward", cupMReward},
-    {"Cup_mRep", cupMRep},
-    {"CrossCup_init", crosscupInit},
-    {"CrossCup_cheerInfo", crosscupCheerinfo},
-    {"CrossCup_cheer", crosscupCheer},
-    {"CrossCup_bet", crosscupBet},
-    {"CrossCup_cheerReward", crosscupReward},
-    {"CrossCup_matchReward", crosscupReward},
-    {"CrossCup_betReward", crosscupReward},
-    {"CrossCup_worship", crosscupWorship},
-    {"CrossCup_report", crosscupReport},
+    {requests::Cup_init, cupInit},
+    {requests::Cup_signUp, signUp},
+    {requests::Cup_rank, cupRankHandler},
+    {requests::Cup_bet, cupBet},
+    {requests::Cup_mReward, cupMReward},
+    {requests::Cup_mRep, cupMRep},
+    {requests::CrossCup_init, crosscupInit},
+    {requests::CrossCup_cheerInfo, crosscupCheerinfo},
+    {requests::CrossCup_cheer, crosscupCheer},
+    {requests::CrossCup_bet, crosscupBet},
+    {requests::CrossCup_cheerReward, crosscupReward},
+    {requests::CrossCup_matchReward, crosscupReward},
+    {requests::CrossCup_betReward, crosscupReward},
+    {requests::CrossCup_worship, crosscupWorship},
+    {requests::CrossCup_report, crosscupReport},
 };
 
 }  // namespace

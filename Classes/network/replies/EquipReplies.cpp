@@ -2,6 +2,7 @@
 #include "model/equip/EquipModel.h"
 #include "model/user/UserModel.h"
 #include "network/Replies.h"
+#include "network/requests/GearRequests.h"
 
 // Equipment and pills.
 namespace replies {
@@ -64,15 +65,15 @@ const DataKeyRows kDataKeys{
 };
 
 const RequestRows kRequests{
-    {"Equip_auto", enhanceEquip},
-    {"Equip_strengthen", enhanceEquip},
-    {"Equip_itemStrengthen", itemstrengthenEquips},
-    {"Equip_advance", equipAdvance},
-    {"Equip_sell", sellEquips},
-    {"Equip_inherit", inheritEquip},
-    {"Equip_decompose", decomposeEquip},
-    {"Alchemy_strengthen", alchemyStrengthen},
-    {"Alchemy_decompose", decomposeAlchemy},
+    {requests::Equip_auto, enhanceEquip},
+    {requests::Equip_strengthen, enhanceEquip},
+    {requests::Equip_itemStrengthen, itemstrengthenEquips},
+    {requests::Equip_advance, equipAdvance},
+    {requests::Equip_sell, sellEquips},
+    {requests::Equip_inherit, inheritEquip},
+    {requests::Equip_decompose, decomposeEquip},
+    {requests::Alchemy_strengthen, alchemyStrengthen},
+    {requests::Alchemy_decompose, decomposeAlchemy},
 };
 
 }  // namespace

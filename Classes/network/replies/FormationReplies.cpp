@@ -3,6 +3,7 @@
 #include "model/otherformation/OtherFormationModel.h"
 #include "model/user/UserModel.h"
 #include "network/Replies.h"
+#include "network/requests/HeroRequests.h"
 
 namespace replies {
 
@@ -31,10 +32,10 @@ const DataKeyRows kDataKeys{
 };
 
 const RequestRows kRequests{
-    {"Formation_join", joinFormation},
-    {"Formation_change", changeFormation},
-    {"Formation_joinMaster", joinGundamFormation},
-    {"Formation_changeMaster", changeGundamFormation},
+    {requests::Formation_join, joinFormation},
+    {requests::Formation_change, changeFormation},
+    {requests::Formation_joinMaster, joinGundamFormation},
+    {requests::Formation_changeMaster, changeGundamFormation},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "network/Replies.h"
+#include "network/requests/SocialRequests.h"
 
 namespace replies {
 namespace {
@@ -107,31 +108,31 @@ void friendsGiftFull(JsonView record, JsonView reply) {
 }
 
 const RequestRows kRequests{
-    {"Friend_recommend", friendRecommend},
-    {"Friend_search", friendSearch},
-    {"Friend_accept", friendAccept},
-    {"Friend_getRequests", friendGetRequests},
-    {"Friend_getNewRequest", friendGetNewRequest},
-    {"Friend_getFriends", friendGetFriends},
-    {"Friend_dungeon", friendDungeon},
-    {"Friend_getReward", friendGetReward},
-    {"Friend_getNewReward", friendRewardNum},
-    {"Friend_sendRequest", friendSendRequest},
-    {"Friend_refuse", friendRefuse},
-    {"Friend_refuseAll", friendRefuseAll},
-    {"Friend_deleteFriends", friendDeleteFriend},
-    {"Friend_sendMail", friendSendMail},
-    {"Friend_sendGift", friendSendGift},
-    {"Friend_sendGiftAll", friendsOneKeySendGift},
-    {"Friend_resetDungeon", friendResetDungeon},
-    {"Friend_reward", friendReward},
-    {"Friend_rewardAll", friendRewardAll},
-    {"Friend_rush", friendRush},
-    {"Friend_receiveGiftAll", friendsOneKeyReceiveGift},
-    {"Friend_receiveGift", friendReceiveGift},
-    {"Friend_go", friendGo},
-    {"Friend_hGo", friendHeroGo},
-    {"Friend_hRush", friendHeroRush},
+    {requests::Friend_recommend, friendRecommend},
+    {requests::Friend_search, friendSearch},
+    {requests::Friend_accept, friendAccept},
+    {requests::Friend_getRequests, friendGetRequests},
+    {requests::Friend_getNewRequest, friendGetNewRequest},
+    {requests::Friend_getFriends, friendGetFriends},
+    {requests::Friend_dungeon, friendDungeon},
+    {requests::Friend_getReward, friendGetReward},
+    {requests::Friend_getNewReward, friendRewardNum},
+    {requests::Friend_sendRequest, friendSendRequest},
+    {requests::Friend_refuse, friendRefuse},
+    {requests::Friend_refuseAll, friendRefuseAll},
+    {requests::Friend_deleteFriends, friendDeleteFriend},
+    {requests::Friend_sendMail, friendSendMail},
+    {requests::Friend_sendGift, friendSendGift},
+    {requests::Friend_sendGiftAll, friendsOneKeySendGift},
+    {requests::Friend_resetDungeon, friendResetDungeon},
+    {requests::Friend_reward, friendReward},
+    {requests::Friend_rewardAll, friendRewardAll},
+    {requests::Friend_rush, friendRush},
+    {requests::Friend_receiveGiftAll, friendsOneKeyReceiveGift},
+    {requests::Friend_receiveGift, friendReceiveGift},
+    {requests::Friend_go, friendGo},
+    {requests::Friend_hGo, friendHeroGo},
+    {requests::Friend_hRush, friendHeroRush},
 };
 
 const ErrorRows kErrors{

@@ -1,6 +1,7 @@
 #include "model/guild/GuildModel.h"
 #include "model/guildboss/GuildBossModel.h"
 #include "network/Replies.h"
+#include "network/requests/GuildRequests.h"
 
 namespace replies {
 namespace {
@@ -134,37 +135,37 @@ void guildExploreFight(JsonView args, JsonView data) {
 void guildNoGuild(JsonView, JsonView) { guilds()->errorNoGuild(); }
 
 const RequestRows kRequests{
-    {"Guild_create", guildCreate},
-    {"Guild_get", guildGet},
-    {"Guild_dealApply", guildDealApply},
-    {"Guild_getLogs", guildLog},
-    {"Guild_substitute", guildSubstitute},
-    {"Guild_getList", guildGetList},
-    {"Guild_search", guildSearch},
-    {"Guild_position", guildPosition},
-    {"Guild_details", guildDetails},
-    {"Guild_applyList", guildApplyList},
-    {"Guild_getNotice", guildGetNotice},
-    {"Guild_apply", guildApply},
-    {"Guild_quit", guildQuit},
-    {"Guild_update", guildUpdate},
-    {"Guild_msg", guildMsg},
-    {"Guild_sign", guildSign},
-    {"Guild_ques", guildQues},
-    {"Guild_upgradeTree", guildUpgradeTree},
-    {"GuildMall_refresh", guildMallRefresh},
-    {"GuildMall_exchange", guildMallExchange},
-    {"GuildExplore_Get", guildExploreGet},
-    {"GuildExplore_refreshDate", guildExploreRefreshDate},
-    {"GuildExplore_getWoundedList", guildExploreGetWoundedList},
-    {"GuildExplore_guildRank", guildExploreGuildRank},
-    {"GuildExplore_rescue", guildExploreRescue},
-    {"GuildExplore_memberRank", guildExploreMemberRank},
-    {"GuildExplore_rescueTimeRank", guildExploreRescueTimeRank},
-    {"GuildExplore_getTotalExploit", guildExploreGetTotalExploit},
-    {"GuildExplore_getExploreReward", guildExploreGetExploreReward},
-    {"GuildExplore_getTotalExploitReward", guildExploreGetTotalExploitReward},
-    {"GuildExplore_fight", guildExploreFight},
+    {requests::Guild_create, guildCreate},
+    {requests::Guild_get, guildGet},
+    {requests::Guild_dealApply, guildDealApply},
+    {requests::Guild_getLogs, guildLog},
+    {requests::Guild_substitute, guildSubstitute},
+    {requests::Guild_getList, guildGetList},
+    {requests::Guild_search, guildSearch},
+    {requests::Guild_position, guildPosition},
+    {requests::Guild_details, guildDetails},
+    {requests::Guild_applyList, guildApplyList},
+    {requests::Guild_getNotice, guildGetNotice},
+    {requests::Guild_apply, guildApply},
+    {requests::Guild_quit, guildQuit},
+    {requests::Guild_update, guildUpdate},
+    {requests::Guild_msg, guildMsg},
+    {requests::Guild_sign, guildSign},
+    {requests::Guild_ques, guildQues},
+    {requests::Guild_upgradeTree, guildUpgradeTree},
+    {requests::GuildMall_refresh, guildMallRefresh},
+    {requests::GuildMall_exchange, guildMallExchange},
+    {requests::GuildExplore_Get, guildExploreGet},
+    {requests::GuildExplore_refreshDate, guildExploreRefreshDate},
+    {requests::GuildExplore_getWoundedList, guildExploreGetWoundedList},
+    {requests::GuildExplore_guildRank, guildExploreGuildRank},
+    {requests::GuildExplore_rescue, guildExploreRescue},
+    {requests::GuildExplore_memberRank, guildExploreMemberRank},
+    {requests::GuildExplore_rescueTimeRank, guildExploreRescueTimeRank},
+    {requests::GuildExplore_getTotalExploit, guildExploreGetTotalExploit},
+    {requests::GuildExplore_getExploreReward, guildExploreGetExploreReward},
+    {requests::GuildExplore_getTotalExploitReward, guildExploreGetTotalExploitReward},
+    {requests::GuildExplore_fight, guildExploreFight},
 };
 
 const ErrorRows kErrors{

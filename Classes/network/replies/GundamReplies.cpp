@@ -1,5 +1,7 @@
 #include "model/gundam/GundamModel.h"
 #include "network/Replies.h"
+#include "network/requests/GearRequests.h"
+#include "network/requests/HeroRequests.h"
 
 namespace replies {
 namespace {
@@ -31,9 +33,10 @@ void decomposeGundam(JsonView args, JsonView) {
 const DataKeyRows kDataKeys{{"gundams", gundams}, {"gundamPieces", gundamFrags}};
 
 const RequestRows kRequests{
-    {"Formation_gundam", equipGundam},     {"Formation_gundamInfor", inforGundam}, {"Gundam_strengthen", enhanceGundam},
-    {"Gundam_auto", enhanceGundam},        {"Gundam_refine", promoteGundam},       {"Gundam_inlay", promoteGundam},
-    {"Gundam_decompose", decomposeGundam}, {"GundamPiece_compose", composeGundam},
+    {requests::Formation_gundam, equipGundam},     {requests::Formation_gundamInfor, inforGundam},
+    {requests::Gundam_strengthen, enhanceGundam},  {requests::Gundam_auto, enhanceGundam},
+    {requests::Gundam_refine, promoteGundam},      {requests::Gundam_inlay, promoteGundam},
+    {requests::Gundam_decompose, decomposeGundam}, {requests::GundamPiece_compose, composeGundam},
 };
 
 }  // namespace

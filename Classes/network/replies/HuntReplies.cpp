@@ -1,6 +1,7 @@
 #include "model/soulhunter/SoulHunterModel.h"
 #include "model/soulroad/SoulRoadModel.h"
 #include "network/Replies.h"
+#include "network/requests/CompetitiveRequests.h"
 
 // Soul hunting and the soul road, which share the hunt times.
 namespace replies {
@@ -47,17 +48,17 @@ void soulroadAttack(JsonView args, JsonView data) {
 }
 
 const RequestRows kRequests{
-    {"Hunt_get", huntGet},
-    {"Hunt_targets", huntTargets},
-    {"Hunt_attack", huntAttack},
-    {"SoulRoad_get", soulroadGet},
-    {"SoulRoad_targets", soulroadTargets},
-    {"SoulRoad_getTargets", soulroadTargets},
-    {"SoulRoad_addWin", soulroadAddwin},
-    {"SoulRoad_mallRefresh", soulroadMallRefesh},
-    {"SoulRoad_rank", souLRoadRank},
-    {"SoulRoad_winReward", soulroadWinreward},
-    {"SoulRoad_attack", soulroadAttack},
+    {requests::Hunt_get, huntGet},
+    {requests::Hunt_targets, huntTargets},
+    {requests::Hunt_attack, huntAttack},
+    {requests::SoulRoad_get, soulroadGet},
+    {requests::SoulRoad_targets, soulroadTargets},
+    {requests::SoulRoad_getTargets, soulroadTargets},
+    {requests::SoulRoad_addWin, soulroadAddwin},
+    {requests::SoulRoad_mallRefresh, soulroadMallRefesh},
+    {requests::SoulRoad_rank, souLRoadRank},
+    {requests::SoulRoad_winReward, soulroadWinreward},
+    {requests::SoulRoad_attack, soulroadAttack},
 };
 
 const ErrorRows kErrors{

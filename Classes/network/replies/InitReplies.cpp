@@ -12,6 +12,7 @@
 #include "model/user/UserModel.h"
 #include "model/weekly/WeeklyModel.h"
 #include "network/Replies.h"
+#include "network/requests/PlayerRequests.h"
 #include "utils/TimeUtil.h"
 
 namespace replies {
@@ -62,7 +63,7 @@ void initData(JsonView, JsonView data) {
     if (!ShareManager::sharedShareManager() || configBool("IN_APPROVAL")) sharing->setHideShare(true);
 }
 
-const RequestRows kRequests{{"System_init", initData}};
+const RequestRows kRequests{{requests::System_init, initData}};
 
 }  // namespace
 }  // namespace replies

@@ -2,6 +2,7 @@
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "network/Replies.h"
+#include "network/requests/GearRequests.h"
 
 namespace replies {
 namespace {
@@ -34,7 +35,7 @@ const DataKeyRows kDataKeys{
     {"items_change", items_change},
 };
 
-const RequestRows kRequests{{"Item_useItem", useItem}};
+const RequestRows kRequests{{requests::Item_useItem, useItem}};
 
 }  // namespace
 }  // namespace replies

@@ -1,6 +1,7 @@
 #include "model/config/ErrorTipModel.h"
 #include "model/kingtomb/KingTombModel.h"
 #include "network/Replies.h"
+#include "network/requests/CompetitiveRequests.h"
 
 namespace replies {
 namespace {
@@ -59,15 +60,15 @@ void dragonvalleySearchFail(JsonView, JsonView) {
 }
 
 const RequestRows kRequests{
-    {"DragonValley_speedUp", dragonvalleySpeedup},
-    {"DragonValley_getAssistBonusList", dragonvalleyGetassistbonuslist},
-    {"DragonValley_getLog", dragonvalleyGetlog},
-    {"DragonValley_getAssistBonus", dragonvalleyGetassistbonus},
-    {"DragonValley_getAllAssistBonus", dragonvalleyGetallassistbonus},
-    {"DragonValley_battleStart", dragonvalleyBattlestart},
-    {"DragonValley_search", dragonvalleySearch},
-    {"DragonValley_occupyFinish", dragonvalleyOccupyFinish},
-    {"DragonValley_getOccupyList", dragonvalleyGetOccupyList},
+    {requests::DragonValley_speedUp, dragonvalleySpeedup},
+    {requests::DragonValley_getAssistBonusList, dragonvalleyGetassistbonuslist},
+    {requests::DragonValley_getLog, dragonvalleyGetlog},
+    {requests::DragonValley_getAssistBonus, dragonvalleyGetassistbonus},
+    {requests::DragonValley_getAllAssistBonus, dragonvalleyGetallassistbonus},
+    {requests::DragonValley_battleStart, dragonvalleyBattlestart},
+    {requests::DragonValley_search, dragonvalleySearch},
+    {requests::DragonValley_occupyFinish, dragonvalleyOccupyFinish},
+    {requests::DragonValley_getOccupyList, dragonvalleyGetOccupyList},
 };
 
 // Either failed search shows the same tip.

@@ -1,4 +1,10 @@
 #include "network/Replies.h"
+#include "network/requests/CompetitiveRequests.h"
+#include "network/requests/GearRequests.h"
+#include "network/requests/GuildRequests.h"
+#include "network/requests/PlatformRequests.h"
+#include "network/requests/PlayerRequests.h"
+#include "network/requests/ShopRequests.h"
 
 // Requests for which the data keys and the caller do all the work.
 namespace replies {
@@ -7,37 +13,37 @@ namespace {
 void nothing(JsonView, JsonView) {}
 
 const RequestRows kRequests{
-    {"Item_compose", showDrops},
-    {"Tower_reward", showDrops},
-    {"OnetimeReward_draw", showDrops},
-    {"Activity_rookieTChargeReward", showDrops},
+    {requests::Item_compose, showDrops},
+    {requests::Tower_reward, showDrops},
+    {requests::OnetimeReward_draw, showDrops},
+    {requests::Activity_rookieTChargeReward, showDrops},
 
-    {"User_privileges", nothing},
-    {"Wish_changeWarrior", nothing},
-    {"Chat_getSoundFile", nothing},
-    {"Alchemy_getAlchemy", nothing},
-    {"DragonValley_getSearch", nothing},
-    {"DragonValley_getOccupy", nothing},
-    {"CrossCup_serverMatches", nothing},
-    {"CrossCup_crossMatchTable", nothing},
-    {"CrossCup_champion", nothing},
+    {requests::User_privileges, nothing},
+    {requests::Wish_changeWarrior, nothing},
+    {requests::Chat_getSoundFile, nothing},
+    {requests::Alchemy_getAlchemy, nothing},
+    {requests::DragonValley_getSearch, nothing},
+    {requests::DragonValley_getOccupy, nothing},
+    {requests::CrossCup_serverMatches, nothing},
+    {requests::CrossCup_crossMatchTable, nothing},
+    {requests::CrossCup_champion, nothing},
 
-    {"GuildBoss_get", nothing},
-    {"GuildBoss_declareWar", nothing},
-    {"GuildBoss_declareTargets", nothing},
-    {"GuildBoss_start", nothing},
-    {"GuildBoss_getWoundedList", nothing},
-    {"GuildBoss_memberRank", nothing},
-    {"GuildBoss_guildRank", nothing},
-    {"GuildBoss_getTargetList", nothing},
-    {"GuildBoss_getHatredList", nothing},
-    {"GuildBoss_attackBoss", nothing},
-    {"GuildBoss_autoAttackBoss", nothing},
-    {"GuildBoss_rob", nothing},
-    {"GuildBoss_robSettle", nothing},
-    {"GuildBoss_rescue", nothing},
-    {"GuildBoss_getNotice", nothing},
-    {"GuildBoss_dailySettle", nothing},
+    {requests::GuildBoss_get, nothing},
+    {requests::GuildBoss_declareWar, nothing},
+    {requests::GuildBoss_declareTargets, nothing},
+    {requests::GuildBoss_start, nothing},
+    {requests::GuildBoss_getWoundedList, nothing},
+    {requests::GuildBoss_memberRank, nothing},
+    {requests::GuildBoss_guildRank, nothing},
+    {requests::GuildBoss_getTargetList, nothing},
+    {requests::GuildBoss_getHatredList, nothing},
+    {requests::GuildBoss_attackBoss, nothing},
+    {requests::GuildBoss_autoAttackBoss, nothing},
+    {requests::GuildBoss_rob, nothing},
+    {requests::GuildBoss_robSettle, nothing},
+    {requests::GuildBoss_rescue, nothing},
+    {requests::GuildBoss_getNotice, nothing},
+    {requests::GuildBoss_dailySettle, nothing},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "model/platform/AnalyticsManager.h"
 #include "model/user/UserModel.h"
 #include "network/Replies.h"
+#include "network/requests/PlayerRequests.h"
 
 namespace replies {
 namespace {
@@ -32,7 +33,7 @@ const DataKeyRows kDataKeys{
 };
 
 const RequestRows kRequests{
-    {"Charge_getResult", getChargeResult},
+    {requests::Charge_getResult, getChargeResult},
 };
 
 }  // namespace

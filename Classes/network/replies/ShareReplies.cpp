@@ -1,5 +1,6 @@
 #include "model/share/ShareModel.h"
 #include "network/Replies.h"
+#include "network/requests/ShopRequests.h"
 
 namespace replies {
 namespace {
@@ -9,7 +10,7 @@ void activityShareAward(JsonView, JsonView) {
     sharing->setShareTimes(sharing->getShareTimes() + 1);
 }
 
-const RequestRows kRequests{{"Activity_share", activityShareAward}};
+const RequestRows kRequests{{requests::Activity_share, activityShareAward}};
 
 }  // namespace
 }  // namespace replies

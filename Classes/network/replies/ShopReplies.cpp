@@ -11,6 +11,7 @@
 #include "model/warrior/WarriorModel.h"
 #include "model/wish/WishModel.h"
 #include "network/Replies.h"
+#include "network/requests/ShopRequests.h"
 
 namespace replies {
 namespace {
@@ -89,12 +90,12 @@ const DataKeyRows kDataKeys{
 };
 
 const RequestRows kRequests{
-    {"Mall_buy", productBuy},
-    {"Activity_getAward", activityGetAward},
-    {"Activity_tLoginAward", activityTLoginAward},
-    {"Activity_lvUpAward", activityLvUpAward},
-    {"Wish_get", getWishes},
-    {"Wish_wish", doWish},
+    {requests::Mall_buy, productBuy},
+    {requests::Activity_getAward, activityGetAward},
+    {requests::Activity_tLoginAward, activityTLoginAward},
+    {requests::Activity_lvUpAward, activityLvUpAward},
+    {requests::Wish_get, getWishes},
+    {requests::Wish_wish, doWish},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "model/stars/StarsModel.h"
 #include "network/Replies.h"
+#include "network/requests/GearRequests.h"
 
 namespace replies {
 namespace {
@@ -19,10 +20,10 @@ void starDecompose(JsonView args, JsonView) {
 }
 
 const RequestRows kRequests{
-    {"Star_getStars", starGetStars},   {"Star_getStarUser", starGetStarUser},
-    {"Star_lvUp", starLvUp},           {"Star_autoLvUp", starAutoLvUp},
-    {"Star_inlay", starInlay},         {"Star_remove", starRemoveStars},
-    {"Star_decompose", starDecompose},
+    {requests::Star_getStars, starGetStars},   {requests::Star_getStarUser, starGetStarUser},
+    {requests::Star_lvUp, starLvUp},           {requests::Star_autoLvUp, starAutoLvUp},
+    {requests::Star_inlay, starInlay},         {requests::Star_remove, starRemoveStars},
+    {requests::Star_decompose, starDecompose},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "model/tower/TowerModel.h"
 #include "network/Replies.h"
+#include "network/requests/CompetitiveRequests.h"
 
 namespace replies {
 namespace {
@@ -36,9 +37,9 @@ const DataKeyRows kDataKeys{
 };
 
 const RequestRows kRequests{
-    {"Tower_rank", towerRank},
-    {"Tower_old_rank", towerOldRank},
-    {"Tower_fight", FightResult},
+    {requests::Tower_rank, towerRank},
+    {requests::Tower_old_rank, towerOldRank},
+    {requests::Tower_fight, FightResult},
 };
 
 }  // namespace

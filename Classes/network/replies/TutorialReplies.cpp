@@ -3,6 +3,7 @@
 #include "model/platform/AnalyticsManager.h"
 #include "model/tutorials/TutorialModel.h"
 #include "network/Replies.h"
+#include "network/requests/PlayerRequests.h"
 
 namespace replies {
 namespace {
@@ -26,8 +27,8 @@ void finishRookie(JsonView args, JsonView) {
 }
 
 const RequestRows kRequests{
-    {"Rookie_get", getRookieInfo},
-    {"Rookie_finish", finishRookie},
+    {requests::Rookie_get, getRookieInfo},
+    {requests::Rookie_finish, finishRookie},
 };
 
 }  // namespace

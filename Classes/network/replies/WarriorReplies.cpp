@@ -3,6 +3,7 @@
 #include "model/title/TitleModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/Replies.h"
+#include "network/requests/HeroRequests.h"
 
 // Heroes, their souls and dresses, destinies and titles.
 namespace replies {
@@ -87,15 +88,15 @@ const DataKeyRows kDataKeys{
 };
 
 const RequestRows kRequests{
-    {"Soul_get", getSouls},
-    {"Soul_recruit", recruitSoul},
-    {"Warrior_inherit", inheritWarrior},
-    {"Warrior_up", promoteWarrior},
-    {"Warrior_confirmDev", confirmDevWarrior},
-    {"Destiny_improve", improveDestiny},
-    {"Destiny_getReward", rewardDestiny},
-    {"Title_drawDailyReward", getDailyReward},
-    {"Title_drawTitleReward", getTitleReward},
+    {requests::Soul_get, getSouls},
+    {requests::Soul_recruit, recruitSoul},
+    {requests::Warrior_inherit, inheritWarrior},
+    {requests::Warrior_up, promoteWarrior},
+    {requests::Warrior_confirmDev, confirmDevWarrior},
+    {requests::Destiny_improve, improveDestiny},
+    {requests::Destiny_getReward, rewardDestiny},
+    {requests::Title_drawDailyReward, getDailyReward},
+    {requests::Title_drawTitleReward, getTitleReward},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "network/requests/PlatformRequests.h"
 #include "model/DataManager.h"
 #include "model/platform/PlatformManager.h"
 #include "model/platform/PlatformModel.h"
@@ -21,13 +22,13 @@ std::string platformPage(const char* page, const std::string& query) {
 }  // namespace
 
 void HttpClient::getPage(const std::string& url, const char* method, ReplyCallback callback, ResponseType type) {
-    doRequset(url, std::move(callback), true, "Platform", method, json_serializer(), true, type);
+    doRequset(url, std::move(callback), true, Request{"Platform", method}, json_serializer(), true, type);
 }
 
 // They bring what replaces scripts and settings.
 void HttpClient::getUpdatePage(const std::string& url, const char* method, ReplyCallback callback) {
-    HttpRequest* request =
-        doRequset(url, std::move(callback), true, "Platform", method, json_serializer(), true, kResponseRaw, false);
+    HttpRequest* request = doRequset(url, std::move(callback), true, Request{"Platform", method}, json_serializer(),
+                                     true, kResponseRaw, false);
     request->setHttpsUnlessLoopback(!build::kPlainHttpUpdates);
     doRequset(request);
 }
@@ -53,7 +54,7 @@ void HttpClient::getMyServerList(const std::string& query, ReplyCallback callbac
 }
 
 void HttpClient::checkMaint() {
-    doRequset(m_url + "/checkMaint.php", nullptr, false, "Platform", "checkMaint", json_serializer(), kNoBusy,
+    doRequset(m_url + "/checkMaint.php", nullptr, false, requests::Platform_checkMaint, json_serializer(), kNoBusy,
               kResponseJson);
 }
 
@@ -67,8 +68,9 @@ void HttpClient::loginSetTokken(const std::string& query, ReplyCallback callback
 }
 
 void HttpClient::chatGetSoundFile(const std::string& path, ReplyCallback callback, bool autoSave) {
-    HttpRequest* request = doRequset(m_url + "/soundsdir/" + percentEncode(path), callback, autoSave, "Chat",
-                                     "getSoundFile", json_serializer() << "path" << path, true, kResponseAudio, false);
+    HttpRequest* request =
+        doRequset(m_url + "/soundsdir/" + percentEncode(path), callback, autoSave, requests::Chat_getSoundFile,
+                  json_serializer() << "path" << path, true, kResponseAudio, false);
     // The path comes from another player's message.
     if (path.find("..") == std::string::npos) {
         doRequset(request);

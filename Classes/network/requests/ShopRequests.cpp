@@ -1,3 +1,4 @@
+#include "network/requests/ShopRequests.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "network/json_serializer.h"
@@ -20,76 +21,82 @@ Json::Value integersOf(engine::Array* objects) {
 }  // namespace
 
 void HttpClient::buyProduct(unsigned id, unsigned num, ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Mall", "buy", json_serializer() << "id" << id << "num" << num);
+    doRequset(callback, autoSave, requests::Mall_buy, json_serializer() << "id" << id << "num" << num);
 }
 
 void HttpClient::buyPow(unsigned num, ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Mall", "buyPow", json_serializer() << "num" << num);
+    doRequset(callback, autoSave, requests::Mall_buyPow, json_serializer() << "num" << num);
 }
 
-void HttpClient::getProducts(ReplyCallback callback, bool autoSave) { doRequset(callback, autoSave, "Mall", "get"); }
+void HttpClient::getProducts(ReplyCallback callback, bool autoSave) {
+    doRequset(callback, autoSave, requests::Mall_get);
+}
 
 void HttpClient::drawCard(unsigned type, bool cost, ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Card", "draw", json_serializer() << "type" << type << "cost" << cost);
+    doRequset(callback, autoSave, requests::Card_draw, json_serializer() << "type" << type << "cost" << cost);
 }
 
-void HttpClient::getCardInfo(ReplyCallback callback, bool autoSave) { doRequset(callback, autoSave, "Card", "get"); }
+void HttpClient::getCardInfo(ReplyCallback callback, bool autoSave) {
+    doRequset(callback, autoSave, requests::Card_get);
+}
 
 void HttpClient::wishChangeWarrior(engine::Array* wishes, ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Wish", "changeWarrior", json_serializer() << "wishes" << integersOf(wishes),
+    doRequset(callback, autoSave, requests::Wish_changeWarrior, json_serializer() << "wishes" << integersOf(wishes),
               kNoBusy);
 }
 
-void HttpClient::getWishesInfo(ReplyCallback callback, bool autoSave) { doRequset(callback, autoSave, "Wish", "get"); }
+void HttpClient::getWishesInfo(ReplyCallback callback, bool autoSave) {
+    doRequset(callback, autoSave, requests::Wish_get);
+}
 
 void HttpClient::wish(engine::Array* wishes, bool isTen, ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Wish", "wish",
+    doRequset(callback, autoSave, requests::Wish_wish,
               json_serializer() << "wishes" << integersOf(wishes) << "isTen" << isTen);
 }
 
 void HttpClient::getActiveness(ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Activeness", "get");
+    doRequset(callback, autoSave, requests::Activeness_get);
 }
 
 void HttpClient::getActivenessAward(unsigned point, ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Activeness", "getReward", json_serializer() << "point" << point);
+    doRequset(callback, autoSave, requests::Activeness_getReward, json_serializer() << "point" << point);
 }
 
 void HttpClient::activityGet(ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Activity", "get");
+    doRequset(callback, autoSave, requests::Activity_get);
 }
 
 void HttpClient::activityGetAward(ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Activity", "getAward");
+    doRequset(callback, autoSave, requests::Activity_getAward);
 }
 
 void HttpClient::getLoginRewardInfo(ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Activity", "getLoginAward");
+    doRequset(callback, autoSave, requests::Activity_getLoginAward);
 }
 
 void HttpClient::getLoginReward(unsigned id, ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Activity", "loginAward", json_serializer() << "id" << id);
+    doRequset(callback, autoSave, requests::Activity_loginAward, json_serializer() << "id" << id);
 }
 
 void HttpClient::activityLvUpAward(unsigned lv, ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Activity", "lvUpAward", json_serializer() << "lv" << lv);
+    doRequset(callback, autoSave, requests::Activity_lvUpAward, json_serializer() << "lv" << lv);
 }
 
 void HttpClient::activityChargeAward(unsigned id, ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Activity", "rookieTChargeReward", json_serializer() << "id" << id);
+    doRequset(callback, autoSave, requests::Activity_rookieTChargeReward, json_serializer() << "id" << id);
 }
 
 void HttpClient::activityShare(ReplyCallback callback, bool autoSave) {
     unsigned now = serverTime();
     std::string sign =
         md5(fmt::format("{}{}{}", static_cast<int>(player()->getUserId()), static_cast<int>(now), build::kShareSalt));
-    doRequset(callback, autoSave, "Activity", "share", json_serializer() << "ts" << now << "sign" << sign);
+    doRequset(callback, autoSave, requests::Activity_share, json_serializer() << "ts" << now << "sign" << sign);
 }
 
 void HttpClient::activityTLoginAward(unsigned d, ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "Activity", "tLoginAward", json_serializer() << "d" << d);
+    doRequset(callback, autoSave, requests::Activity_tLoginAward, json_serializer() << "d" << d);
 }
 
 void HttpClient::getCommentAppReward(ReplyCallback callback, bool autoSave) {
-    doRequset(callback, autoSave, "OnetimeReward", "draw", json_serializer() << "id" << kCommentAppReward);
+    doRequset(callback, autoSave, requests::OnetimeReward_draw, json_serializer() << "id" << kCommentAppReward);
 }

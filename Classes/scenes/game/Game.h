@@ -48,7 +48,6 @@ public:
     void showLowBalance(const std::string& text);
     void showLowBalanceFirst(const std::string& text);
     void showEquipLimit();
-    void showUserDetail();
     void checkLoginReward();
 
     // A forced effect starts at once, the others in turn.
@@ -90,7 +89,6 @@ private:
     // GameEvents.cpp
     void addNotifyHandler();
     void removeNotifyHandler();
-    void UserLevelUpHandler();
     void showDropsHandler(engine::Integer* uuid);
     void removeDropsHandler(engine::Integer* uuid);
     void confirmShowDecompose();
@@ -106,8 +104,6 @@ private:
     void hideRechargeLoading();
     void requestFailed();
     void activityReset();
-    void chapterAfterDialog(engine::Integer* chapterId);
-    void showEditMessage(engine::Dictionary* recipient);
     void shareMsg(engine::String* text);
     void shareMsgSuc();
     void onActivityShare(JsonView args, JsonView reply);
@@ -117,8 +113,6 @@ private:
     void finishLastEnforceTutorial();
     void confirmCommentApp();
     void getCommentAppReward();
-    void titleUp();
-    void titleGetHonor(engine::Integer* amount);
 
     // GameDailyUpdate.cpp
     void startUpdateCountDown();
@@ -136,6 +130,7 @@ private:
     RefPtr<Node> m_contentLayer, m_screenPopupLayer, m_noticeLayer, m_chatLayer, m_battleLayer, m_tutorialLayer,
         m_messageLayer, m_touchLayer;
     bool m_dropsHaveEquip = false;
+    bool m_commentingApp = false;
     unsigned m_lastResyncTime = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "scenes/game/GameEvents.h"
 #include "app/ShareManager.h"
 #include "components/BaseTips.h"
 #include "components/BusyLayer.h"
@@ -10,7 +11,6 @@
 #include "model/equip/EquipModel.h"
 #include "model/item/ItemModel.h"
 #include "model/mall/MallModel.h"
-#include "model/platform/AnalyticsManager.h"
 #include "model/platform/PlatformManager.h"
 #include "model/platform/PlatformModel.h"
 #include "model/share/ShareModel.h"
@@ -19,9 +19,6 @@
 #include "scenes/game/Game.h"
 #include "scenes/game/NotAvailable.h"
 #include "scenes/game/common/AwardViewFactory.h"
-#include "scenes/game/pve/WatchMoviePopup.h"
-#include "scenes/game/user/UserInfoView.h"
-#include "scenes/game/user/UserLevelup.h"
 #include "utils/Lang.h"
 
 using engine::Integer;
@@ -30,16 +27,14 @@ using engine::String;
 namespace {
 
 constexpr const char* kForeground = "event_come_to_foreground";
-constexpr int kFirstChapter = 1;
 constexpr int kAlertAsTip = 1;
 
 }  // namespace
 
 void Game::addNotifyHandler() {
-    const auto on = [this](const char* event, auto handler) { globalEvents()->addObserver(this, handler, event); };
+    const auto on = [this](const char* event, auto handler) { observe(globalEvents(), event, handler); };
     on("end battle", &Game::endBattle);
     on("start battle", &Game::startBattle);
-    on("user levelup", &Game::UserLevelUpHandler);
     on("show drops", &Game::showDropsHandler);
     on("remove drops", &Game::removeDropsHandler);
     on("not enough point", &Game::notEnoughPoint);
@@ -55,8 +50,6 @@ void Game::addNotifyHandler() {
     on("system maintain", &Game::forceLogout);
     on("request failed", &Game::requestFailed);
     on("activity_reset", &Game::activityReset);
-    on("after_dialog", &Game::chapterAfterDialog);
-    on("edit message", &Game::showEditMessage);
     on("share msg", &Game::shareMsg);
     on("shared msg suc", &Game::shareMsgSuc);
     on("check res version complete", &Game::doUpdateGame);
@@ -65,16 +58,16 @@ void Game::addNotifyHandler() {
     on("EquipNumLimit", &Game::showEquipLimit);
     on("ChatCheckNew", &Game::chatCheckNew);
     on("tutorial last enforce step is complete", &Game::finishLastEnforceTutorial);
-    on("title up", &Game::titleUp);
-    on("title get honor", &Game::titleGetHonor);
-    on("show user detail", &Game::showUserDetail);
+    on(kForeground, &Game::getCommentAppReward);
+    // Those that the features answer.
+    for (const auto& [event, handler] : GameEventRows::all()) {
+        on(event.c_str(), [handler = handler](engine::Object*, engine::Object* posted) { handler(posted); });
+    }
 }
 
-void Game::removeNotifyHandler() { globalEvents()->removeAllObservers(this); }
+void Game::removeNotifyHandler() { stopObserving(); }
 
 // Awards
-
-void Game::UserLevelUpHandler() { openPopup(UserLevelup::create()); }
 
 void Game::showDropsHandler(Integer* uuid) {
     if (!uuid) return;
@@ -101,12 +94,6 @@ void Game::onPopupClose(DPopup*) {
 void Game::showEquipLimit() { DMessageBox::confirm(localText("EquipNumLimit"), {this, &Game::confirmShowDecompose}); }
 
 void Game::confirmShowDecompose() { NavigateTo(navigation::kNavEquip); }
-
-void Game::titleUp() { openPopup(NotAvailable::popup("TitleUp")); }
-
-void Game::titleGetHonor(Integer* amount) {
-    if (amount) openPopup(NotAvailable::popup("TitleGetHonor"));
-}
 
 // Shortages and recharging
 
@@ -169,28 +156,10 @@ void Game::requestFailed() {
 
 // Other features
 
-void Game::showUserDetail() { UserInfoView::sharedUserInfoView()->userDetailsCallBack(); }
-
 void Game::activityReset() {
     ActivityModel* activities = models()->getActivityModel();
     activities->setSynced(false);
     if (m_navigationType == navigation::kNavLottery) activities->syncFromServer();
-}
-
-void Game::chapterAfterDialog(Integer* chapterId) {
-    if (!chapterId) return;
-    const int chapter = chapterId->getValue();
-    AnalyticsManager::sharedAnalyticsManager()->unlockNewChapter(chapter);
-    if (chapter == kFirstChapter) return PlatformManager::sharedPlatformManager()->showBindAccount();
-    if (chapter <= configInt("SHOWMOVIE")) openPopup(WatchMovieTips::create());
-}
-
-void Game::showEditMessage(engine::Dictionary* recipient) {
-    if (!recipient) return;
-    auto* name = dynamic_cast<String*>(recipient->objectForKey("name"));
-    auto* id = dynamic_cast<Integer*>(recipient->objectForKey("id"));
-    auto* type = dynamic_cast<Integer*>(recipient->objectForKey("type"));
-    if (name && id && type) openPopup(NotAvailable::popup("FriendsMessageView"));
 }
 
 void Game::chatCheckNew(Integer* count) {
@@ -221,10 +190,10 @@ void Game::finishLastEnforceTutorial() {
 
 void Game::confirmCommentApp() {
     PlatformManager::sharedPlatformManager()->commentApp();
-    globalEvents()->addObserver(this, &Game::getCommentAppReward, kForeground);
+    m_commentingApp = true;
 }
 
+// The first return to the game after the player went to rate it.
 void Game::getCommentAppReward() {
-    globalEvents()->removeObserver(this, kForeground);
-    httpClient()->getCommentAppReward();
+    if (std::exchange(m_commentingApp, false)) httpClient()->getCommentAppReward();
 }

@@ -3,14 +3,15 @@
 #include "components/DPopup.h"
 #include "engine/widget/Label.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/GameEvents.h"
 #include "utils/Lang.h"
 
 using namespace navigation;
 
 namespace {
 
-// Whoever builds one of these deletes its entry and its "NotAvailable.<name>" text. A screen then gets a row in
-// navigation/Screens.cpp; a popup replaces the calls that name it.
+// Whoever builds one of these deletes its entry and its "NotAvailable.<name>" text. A screen then gets its ScreenRows
+// row in its feature's folder; a popup replaces the calls and the game events that name it.
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavFormation, "Formation"},
     {kNavChangeFormation, "Formation"},
@@ -47,6 +48,26 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
 constexpr std::string_view kPopups[] = {
     "Account",     "Announce",   "AwardShareItemView", "ShareAward",    "ChangeName", "Chat", "FriendsMessageView",
     "LoginReward", "LowBalance", "LowBalanceFirst",    "TitleGetHonor", "TitleUp",
+};
+
+void openPopup(std::string_view name) { game()->openPopup(NotAvailable::popup(name)); }
+
+const GameEventRows kEvents{
+    {"title up", [](engine::Object*) { openPopup("TitleUp"); }},
+    {"title get honor",
+     [](engine::Object* amount) {
+         if (dynamic_cast<engine::Integer*>(amount)) openPopup("TitleGetHonor");
+     }},
+    // A message to the player that the record names.
+    {"edit message",
+     [](engine::Object* posted) {
+         auto* recipient = dynamic_cast<engine::Dictionary*>(posted);
+         if (recipient && dynamic_cast<engine::String*>(recipient->objectForKey("name")) &&
+             dynamic_cast<engine::Integer*>(recipient->objectForKey("id")) &&
+             dynamic_cast<engine::Integer*>(recipient->objectForKey("type"))) {
+             openPopup("FriendsMessageView");
+         }
+     }},
 };
 
 std::string titleOf(std::string_view name) { return localText(fmt::format("NotAvailable.{}", name)); }

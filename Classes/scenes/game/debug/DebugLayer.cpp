@@ -80,7 +80,7 @@ void DebugLayer::execute(engine::MenuItem* sender) {
 void DebugLayer::cacheBattle() { models()->getBattleModel()->serilization(m_battleRecord); }
 
 void DebugLayer::requestBattle(const char* method, const char* key, const std::string& value) {
-    httpClient()->doBattleRequset({this, &DebugLayer::startBattle}, true, "Test", method,
+    httpClient()->doBattleRequset({this, &DebugLayer::startBattle}, true, Request{"Test", method},
                                   json_serializer() << key << value);
 }
 

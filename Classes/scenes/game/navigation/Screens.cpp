@@ -2,20 +2,15 @@
 
 #include "scenes/game/NotAvailable.h"
 #include "scenes/game/home/HomeView.h"
-#include "scenes/game/pve/Pve.h"
-#include "scenes/game/warrior/Warrior.h"
 
 using namespace navigation;
 
 engine::Node* createScreen(NavigationType type, NavigationDelegate* delegate) {
-    switch (type) {
-    case kNavChargePrize: return nullptr;
-    case kNavPve: return Pve::create();
-    case kNavWarrior: return Warrior::create();
-    default: break;
-    }
+    // The charge prize has no screen: the home screen shows, as for a type without one.
+    if (type == kNavChargePrize) return nullptr;
+    if (const ScreenFactory* factory = ScreenRows::find(int(type))) return (*factory)(delegate);
     if (engine::Node* page = NotAvailable::screen(type)) return page;
-    return HomeView::create(delegate);
+    return type == kNavHome ? nullptr : createScreen(kNavHome, delegate);
 }
 
 bool isHomeScreen(const engine::Node* screen) { return dynamic_cast<const HomeView*>(screen); }

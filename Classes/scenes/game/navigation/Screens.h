@@ -1,10 +1,27 @@
 #pragma once
 
 #include "scenes/game/navigation/NavigationDelegate.h"
+#include "utils/Rows.h"
 
 namespace engine {
 class Node;
 }
+
+// What the navigation types lead to. Each feature adds the rows of its screens from a file of its own:
+//
+//     const ScreenRows kScreens{{kNavPve, [](NavigationDelegate*) -> engine::Node* { return Pve::create(); }}};
+//
+// A type without a row shows its page in NotAvailable's list, or else the home screen.
+using ScreenFactory = engine::Node* (*)(NavigationDelegate* delegate);
+
+struct ScreenType {
+    using Key = navigation::NavigationType;
+    using Name = int;
+    using Value = ScreenFactory;
+    static constexpr const char* kWhat = "navigation type";
+    static int name(Key key) { return key; }
+};
+using ScreenRows = Rows<ScreenType>;
 
 // A new screen for a navigation type: the home screen for one that has none of its own. Null when it cannot be built.
 engine::Node* createScreen(navigation::NavigationType type, NavigationDelegate* delegate);

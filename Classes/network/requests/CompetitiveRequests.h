@@ -1,0 +1,72 @@
+#pragma once
+
+#include "network/Request.h"
+
+namespace requests {
+
+TARV_REQUEST(Challenge, challenge);
+TARV_REQUEST(Challenge, challengeBoss);
+TARV_REQUEST(Challenge, challengeNpc);
+TARV_REQUEST(Challenge, getReward);
+TARV_REQUEST(Challenge, info);
+TARV_REQUEST(Challenge, init);
+TARV_REQUEST(Challenge, targets);
+TARV_REQUEST(Cup, bet);
+TARV_REQUEST(Cup, betReward);
+TARV_REQUEST(Cup, bets);
+TARV_REQUEST(Cup, get);
+TARV_REQUEST(Cup, init);
+TARV_REQUEST(Cup, mRep);
+TARV_REQUEST(Cup, mReward);
+TARV_REQUEST(Cup, mTable);
+TARV_REQUEST(Cup, process);
+TARV_REQUEST(Cup, rank);
+TARV_REQUEST(Cup, signUp);
+TARV_REQUEST(CrossCup, bet);
+TARV_REQUEST(CrossCup, betReward);
+TARV_REQUEST(CrossCup, champion);
+TARV_REQUEST(CrossCup, cheer);
+TARV_REQUEST(CrossCup, cheerInfo);
+TARV_REQUEST(CrossCup, cheerReward);
+TARV_REQUEST(CrossCup, crossMatchTable);
+TARV_REQUEST(CrossCup, init);
+TARV_REQUEST(CrossCup, matchReward);
+TARV_REQUEST(CrossCup, report);
+TARV_REQUEST(CrossCup, serverMatches);
+TARV_REQUEST(CrossCup, worship);
+TARV_REQUEST(Tower, end);
+TARV_REQUEST(Tower, fight);
+TARV_REQUEST(Tower, get);
+TARV_REQUEST(Tower, goOn);
+TARV_REQUEST(Tower, jump);
+TARV_REQUEST(Tower, old_rank);
+TARV_REQUEST(Tower, rank);
+TARV_REQUEST(Tower, reward);
+TARV_REQUEST(Tower, setBuff);
+TARV_REQUEST(Tower, start);
+TARV_REQUEST(Hunt, attack);
+TARV_REQUEST(Hunt, get);
+TARV_REQUEST(Hunt, targets);
+TARV_REQUEST(SoulRoad, achieveReward);
+TARV_REQUEST(SoulRoad, addWin);
+TARV_REQUEST(SoulRoad, attack);
+TARV_REQUEST(SoulRoad, exchange);
+TARV_REQUEST(SoulRoad, get);
+TARV_REQUEST(SoulRoad, getTargets);
+TARV_REQUEST(SoulRoad, mallRefresh);
+TARV_REQUEST(SoulRoad, rank);
+TARV_REQUEST(SoulRoad, targets);
+TARV_REQUEST(SoulRoad, winReward);
+TARV_REQUEST(DragonValley, battleStart);
+TARV_REQUEST(DragonValley, getAllAssistBonus);
+TARV_REQUEST(DragonValley, getAssistBonus);
+TARV_REQUEST(DragonValley, getAssistBonusList);
+TARV_REQUEST(DragonValley, getLog);
+TARV_REQUEST(DragonValley, getOccupy);
+TARV_REQUEST(DragonValley, getOccupyList);
+TARV_REQUEST(DragonValley, getSearch);
+TARV_REQUEST(DragonValley, occupyFinish);
+TARV_REQUEST(DragonValley, search);
+TARV_REQUEST(DragonValley, speedUp);
+
+}  // namespace requests

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "network/Request.h"
+
+namespace requests {
+
+TARV_REQUEST(Chat, getSoundFile);
+TARV_REQUEST(Platform, checkMaint);
+
+}  // namespace requests

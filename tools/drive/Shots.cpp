@@ -1,0 +1,133 @@
+#include "tools/drive/Shots.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/base/Files.h"
+#include "engine/render/Image.h"
+#include "tools/drive/Failure.h"
+
+namespace drive {
+
+namespace {
+
+constexpr const char* kRewriting = "scripts/shots rewrites the fingerprints after a deliberate change";
+
+std::string sizeOf(const engine::Image& frame) { return fmt::format("{}x{}", frame.width, frame.height); }
+
+int digit(char hex) { return hex <= '9' ? hex - '0' : hex - 'a' + 10; }
+
+// How far the two cells, each three hex digits, are apart: the most that one of their digits differs by.
+int distance(std::string_view cell, std::string_view other) {
+    int most = 0;
+    for (int channel = 0; channel < 3; ++channel)
+        most = std::max(most, std::abs(digit(cell[channel]) - digit(other[channel])));
+    return most;
+}
+
+}  // namespace
+
+Shots::Shots(std::string file, bool rewrite) : m_file(std::move(file)), m_rewrite(rewrite) {
+    if (rewrite) return;
+    std::istringstream lines(engine::readFile(m_file).value_or(""));
+    Print* print = nullptr;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with('#')) continue;
+        if (line.empty()) {
+            print = nullptr;
+        } else if (!print) {
+            auto blank = line.find(' ');
+            print = &m_kept[line.substr(0, blank)];
+            print->size = blank == line.npos ? "" : line.substr(blank + 1);
+        } else {
+            print->rows.push_back(line);
+        }
+    }
+}
+
+std::vector<std::string> Shots::fingerprint(const engine::Image& frame) {
+    int rows = std::max(1, (kColumns * frame.height + frame.width / 2) / std::max(1, frame.width));
+    std::vector<std::string> print;
+    for (int row = 0; row < rows; ++row) {
+        std::string line;
+        for (int column = 0; column < kColumns; ++column) {
+            int left = column * frame.width / kColumns, right = (column + 1) * frame.width / kColumns;
+            int top = row * frame.height / rows, bottom = (row + 1) * frame.height / rows;
+            long sums[3] = {}, count = std::max(1, (right - left) * (bottom - top));
+            for (int y = top; y < bottom; ++y) {
+                for (int x = left; x < right; ++x) {
+                    const engine::Color4B& pixel = frame.at(x, y);
+                    sums[0] += pixel.r, sums[1] += pixel.g, sums[2] += pixel.b;
+                }
+            }
+            if (column > 0) line += ' ';
+            for (long sum : sums) line += "0123456789abcdef"[(sum / count + 8) / 17];
+        }
+        print.push_back(std::move(line));
+    }
+    return print;
+}
+
+void Shots::check(const std::string& name, const engine::Image& frame) {
+    if (!m_names.insert(name).second) fail("two shots are named \"{}\"", name);
+    Print taken{sizeOf(frame), fingerprint(frame)};
+    if (m_rewrite) {
+        m_taken.emplace_back(name, std::move(taken));
+        return;
+    }
+    auto kept = m_kept.find(name);
+    if (kept == m_kept.end()) fail("the shot \"{}\" has no fingerprint in {}; {}", name, m_file, kRewriting);
+    const Print& print = kept->second;
+    // Looking at a screen at another size holds it to nothing.
+    if (print.size != taken.size) {
+        m_otherSize = true;
+        return;
+    }
+
+    int drifted = 0, worst = 0;
+    std::string where;
+    for (std::size_t row = 0; row < taken.rows.size(); ++row) {
+        for (std::size_t at = 0; at + 3 <= taken.rows[row].size(); at += 4) {
+            bool missing = row >= print.rows.size() || at + 3 > print.rows[row].size();
+            int apart = missing ? 16
+                                : distance(std::string_view(taken.rows[row]).substr(at, 3),
+                                           std::string_view(print.rows[row]).substr(at, 3));
+            if (apart <= kTolerance) continue;
+            ++drifted;
+            if (apart > worst) worst = apart, where = fmt::format("column {}, row {}", at / 4 + 1, row + 1);
+        }
+    }
+    if (drifted > 0) {
+        fail("the shot \"{}\" drifted from its fingerprint in {}: {} cells, the most at {}; {}", name, m_file, drifted,
+             where, kRewriting);
+    }
+}
+
+void Shots::finish() {
+    if (!m_rewrite) {
+        if (m_otherSize) return;
+        for (const auto& [name, print] : m_kept) {
+            if (!m_names.contains(name))
+                fail("no shot matched the fingerprint \"{}\" in {}; {}", name, m_file, kRewriting);
+        }
+        return;
+    }
+    if (m_taken.empty()) {
+        std::filesystem::remove(m_file);
+        return;
+    }
+    std::string text = fmt::format(
+        "# The shots of {}: the mean colour of each cell of a grid, one hex digit for each of red, green and blue.\n"
+        "# {}.\n",
+        std::filesystem::path(m_file).replace_extension(".lua").filename().string(), kRewriting);
+    for (const auto& [name, print] : m_taken) {
+        text += fmt::format("\n{} {}\n", name, print.size);
+        for (const std::string& row : print.rows) text += row + '\n';
+    }
+    if (!engine::writeFileAtomically(m_file, text)) fail("cannot write {}", m_file);
+}
+
+}  // namespace drive
