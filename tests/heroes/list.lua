@@ -14,7 +14,7 @@ for row = 1, 5 do levels[row] = text{ "m_pLevel", index = row } end
 equal(table.concat(levels, " "), "170 165 150 120 168") -- four red heroes by level, then the first purple one
 equal(text("m_pName"), "Aurelia the Phoenix")
 assert(shows("m_pInFormation") and shows("m_pUpAvailable"), "the first hero is fielded and can be promoted")
-shot(SHOTS .. "/list.png")
+shot("heroes-list")
 
 -- The list holds every hero: the last one is the level-1 recruit of the humblest grade.
 
@@ -30,7 +30,7 @@ assert(shows{ "m_pInDriverFormation", near = "Kael Emberblade" }, "Kael drives a
 assert(shows{ "m_pInFormation", near = "Kael Emberblade" } and shows{ "m_pUpAvailable", near = "Kael Emberblade" })
 tap(kael)
 assert(shows("m_pExplodeContainer"), "a tapped row opens")
-shot(SHOTS .. "/badges.png")
+shot("heroes-badges")
 tap{ "m_pExplodeButton", near = "Aurelia the Phoenix" }
 equal(count("m_pExplodeContainer"), 1) -- opening another row closes the first
 tap{ "m_pExplodeButton", near = "Aurelia the Phoenix" }
@@ -42,7 +42,7 @@ waitFor("WarriorInfoView")
 equal(text{ "m_pName", within = "WarriorInfoView" }, "Aurelia the Phoenix")
 equal(text{ "m_pLevel", within = "WarriorInfoView" }, "170")
 assert(shows("m_pOperate") and not shows("m_pCloseOnly"))
-shot(SHOTS .. "/details.png")
+shot("heroes-details")
 back()
 assert(not shows("WarriorInfoView") and shows("UserInfoView"), "the back key returns to the list and its header")
 back()

@@ -23,5 +23,5 @@ back()
 
 heroes.tab(2)
 equal(count("SoulCell"), 0)
-shot(SHOTS .. "/souls_empty.png")
+shot("heroes-souls_empty")
 equal(#requests() > 0 and helpers.sent("Warrior_develop") + helpers.sent("Warrior_up"), 0)

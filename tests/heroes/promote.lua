@@ -10,7 +10,7 @@ equal(text("m_pCurItems"), "75")
 equal(text{ "m_pCount", within = "PromotionView" }, "X60")
 equal(text("m_pCurProps"), "X112.5%")
 equal(text("m_pToProps"), "X115.0%")
-shot(SHOTS .. "/promotion.png")
+shot("heroes-promotion")
 
 tap("m_pSubmitButton")
 equal(helpers.sent("Warrior_up"), 1)

@@ -6,7 +6,7 @@ login("Warden")
 navigate(NAV.Warrior)
 heroes.tab(2)
 waitFor("SoulCell")
-shot(SHOTS .. "/souls.png")
+shot("heroes-souls")
 -- Aurelia is owned, so her stack only says so; Morwen's stack of 22 is short of 60.
 assert(heroes.inRow("m_pRecruited", "Aurelia the Phoenix") and not heroes.inRow("m_pRecruitButton", "Aurelia the Phoenix"))
 equal(text{ "m_pAmount", near = "Morwen Duskbane" }, "22/60")
@@ -18,7 +18,7 @@ equal(helpers.sent("Soul_recruit"), 1)
 waitFor("RecruitSettleView")
 equal(text{ "m_pName", within = "RecruitSettleView" }, "Eldrin Starweaver")
 equal(text{ "m_pLevel", within = "RecruitSettleView" }, "1")
-shot(SHOTS .. "/recruited.png")
+shot("heroes-recruited")
 
 -- Its details open over the result; the back key closes them first, and then the result.
 tap("m_pDBtnView")

@@ -13,13 +13,19 @@ function heroes.tab(index)
     error("no tab " .. index)
 end
 
--- Scrolls the list down until the row of that hero shows.
-function heroes.find(name)
+-- Scrolls the list down until the row of that hero shows, in that view when one is named.
+function heroes.find(name, within)
     for _ = 1, 12 do
-        if shows{ name } then return end
+        if shows{ name, within = within } then return end
         drag(320, 300, 320, 700)
     end
     error(name .. " is not listed")
+end
+
+-- Back to the top of the list.
+function heroes.top()
+    for _ = 1, 8 do drag(320, 700, 320, 160) end
+    wait(1)
 end
 
 -- Whether that member shows in the row of that name: `near` alone finds the nearest one, even in another row.
