@@ -24,8 +24,9 @@ tap("m_pSubmitButton")
 waitFor{ containing = "Not enough souls" }
 equal(helpers.sent("Warrior_up"), 1)
 
--- The details show the new badge's stats.
+-- The details show the new badge's stats; the view lets go of its hero quietly.
 back()
+assert(not shows{ containing = "cannot be shown" })
 tap{ "m_pAvatarButton", near = "Kael Emberblade" }
 assert(tonumber(text{ "m_pAttack", within = "WarriorInfoView" }) > attack, "promotion raises the attack")
 back()
