@@ -10,10 +10,11 @@ void BaseLayer::setChildrenTouchDisable(engine::Node* node) {
 void BaseLayer::onEnter() {
     setChildrenTouchDisable(this);
     Layer::onEnter();
+    enterStage();
 }
 
 void BaseLayer::onExit() {
-    stopObserving();
+    leaveStage();
     dropClaims();  // the end of a touch under way will not come here any more
     Layer::onExit();
 }

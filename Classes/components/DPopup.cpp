@@ -82,11 +82,12 @@ void DPopup::createCloseMenu() {
 void DPopup::onEnter() {
     BaseLayer::setChildrenTouchDisable(this);
     Layer::onEnter();
+    enterStage();
     if (m_pPopupDelegate) m_pPopupDelegate->onPopupOpen(this);
     if (m_bShowAnimate) showAnimate();
 }
 
 void DPopup::onExit() {
-    stopObserving();
+    leaveStage();
     Layer::onExit();
 }

@@ -4,18 +4,25 @@
 #include "engine/render/TextureCache.h"
 
 engine::Node* LayoutOwner::loadLayout(const std::string& name, Bindings bindings) {
+    readAhead();
     DCCBReader reader;
     reader.setBindings(std::move(bindings));
     return reader.readNodeGraphFromFile(name, this);
 }
 
 bool LayoutOwner::addLayout(const std::string& name, Bindings bindings) {
+    readAhead();
     DCCBReader reader;
     reader.setBindings(std::move(bindings));
     engine::Node* root = reader.readNodeGraphFromFile(name, this);
     if (!root || reader.hasFailed()) return false;
     dynamic_cast<engine::Node&>(*this).addChild(root);
     return true;
+}
+
+void LayoutOwner::readAhead() {
+    if (std::exchange(m_readAhead, true)) return;
+    if (std::vector<std::string> names = layoutsAhead(); !names.empty()) preloadLayoutPictures(names);
 }
 
 engine::Node* readLayout(const std::string& name) {

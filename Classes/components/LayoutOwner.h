@@ -20,6 +20,15 @@ public:
     // For an owner that is a node: loads the layout and adds its root. False, with nothing added, after any fault;
     // so once it is true, every member can be used.
     [[nodiscard]] bool addLayout(const std::string& name, Bindings bindings = {});
+
+    // The layouts whose pictures the owner will show: its own and those of the cells and popups that it opens. Their
+    // pictures start decoding before the first layout is read.
+    virtual std::vector<std::string> layoutsAhead() const { return {}; }
+
+private:
+    void readAhead();
+
+    bool m_readAhead = false;
 };
 
 // A layout without an owner, such as a widget's. Null, with a logged error, after any fault.

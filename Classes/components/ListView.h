@@ -5,9 +5,10 @@
 
 #include "components/DTableView.h"
 #include "components/LayoutOwner.h"
+#include "components/Observing.h"
 
-// Base of a list's cells; `bind` names the members of the cell's layout.
-class ListCell : public engine::TableViewCell, public LayoutOwner {};
+// Base of a list's cells; `bind` names the members of the cell's layout. A cell observes while it is in view.
+class ListCell : public OnStage<engine::TableViewCell>, public LayoutOwner {};
 
 // A table that is its own data source. Cells are made from one layout and reused; the owner only fills them:
 //

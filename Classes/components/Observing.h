@@ -1,26 +1,132 @@
 #pragma once
 
-#include "utils/Subscriptions.h"
+#include "engine/base/Scheduler.h"
+#include "utils/Notification.h"
 
-// Lets a screen or popup listen to events without ever unsubscribing: whatever it observes ends when it leaves the
-// stage, so `onEnter` is the place to start.
+// What a screen, popup or cell listens to and waits for on the server's clock. Both start at once; once the node has
+// been on stage they pause while it is off stage and come back when it returns, and they end with it. So whatever
+// `init` or `onEnter` subscribes to lives while the node is shown, and nothing is ever unsubscribed by hand.
 class Observing {
 public:
+    // Whether `observe` also calls the handler at once, and again each time the node comes back to the stage, to catch
+    // up with what it missed.
+    enum class Refresh { later, now };
+
+    Observing() = default;
+    Observing(const Observing&) = delete;
+    Observing& operator=(const Observing&) = delete;
     virtual ~Observing() = default;
 
-    // `observe(globalEvents(), "popup cleared", &Home::refresh)`; see Observer for what the method may take.
+    // `observe(player(), kUpdateUserInfo, &HomeView::onUpdateUserInfo, Refresh::now)`; see Observer for what the
+    // method may take. Observing the same name of the same source again replaces the handler. A null source is ignored.
     template <class T, class Result, class... Params>
-    void observe(Notification* source, std::string_view name, Result (T::*method)(Params...)) {
-        m_subscriptions.add(source, name, dynamic_cast<T*>(this), method);
+    void observe(Notification* source, std::string_view name, Result (T::*method)(Params...),
+                 Refresh refresh = Refresh::later) {
+        add(nullptr, source, name, Observer::handlerFor(dynamic_cast<T*>(this), method), refresh);
     }
     template <class Function>
-    void observe(Notification* source, std::string_view name, Function function) {
-        m_subscriptions.add(source, name, dynamic_cast<engine::Object*>(this), std::move(function));
+    requires(!std::is_member_function_pointer_v<Function>) void observe(Notification* source, std::string_view name,
+                                                                        Function function,
+                                                                        Refresh refresh = Refresh::later) {
+        add(nullptr, source, name, Observer::handlerFor(owner(), std::move(function)), refresh);
     }
 
+    // Hears the event off stage as well, as a screen must that a battle covers; it still ends with the node.
+    template <class T, class Result, class... Params>
+    void observeAlways(Notification* source, std::string_view name, Result (T::*method)(Params...)) {
+        if (source) source->addObserver(Observer::handlerFor(dynamic_cast<T*>(this), method), name);
+    }
+
+    // Timers on the server's clock that stand still while the node is off stage; see engine::Scheduler.
+    void scheduleOnServer(engine::Scheduler::Tick tick, float interval, unsigned repeat = engine::Scheduler::kForever,
+                          float delay = 0);
+    void scheduleOnceOnServer(engine::Scheduler::Tick tick, float delay);
+    void scheduleUpdateOnServer(engine::Scheduler::Tick tick);
+    template <class T, class Result, class... Params>
+    void unscheduleOnServer(Result (T::*method)(Params...)) {
+        unscheduleOnServer(engine::MethodId(method));
+    }
+    void unscheduleUpdateOnServer();
+
 protected:
-    void stopObserving() { m_subscriptions.clear(); }
+    // The node base calls these from its `onEnter` and `onExit`.
+    void enterStage();
+    void leaveStage();
 
 private:
-    Subscriptions m_subscriptions;
+    template <class Record>
+    friend class Watched;
+
+    struct Entry {
+        const void* slot;  // the Watched that made it, or null
+        WeakRef<Notification> source;
+        std::string name;
+        Observer::Handler handler;
+        bool refresh, live;
+        bool stale;  // it may have missed a post
+    };
+
+    engine::Object* owner() { return dynamic_cast<engine::Object*>(this); }
+    void add(const void* slot, Notification* source, std::string_view name, Observer::Handler handler, Refresh refresh);
+    void drop(const void* slot);
+    void attach(Entry& entry);
+    void unscheduleOnServer(engine::MethodId method);
+
+    std::vector<Entry> m_entries;
+    bool m_away = false;            // off stage after having been on it
+    bool m_usesServerTime = false;  // so that nodes without timers never touch the server's scheduler
+};
+
+// A view's hold on the one record that it shows, `Watched<GiftInfo> m_gift{this};`. Watching another record lets the
+// earlier one go with its subscription.
+template <class Record>
+class Watched {
+public:
+    explicit Watched(Observing* view) : m_view(view) {}
+    Watched(const Watched&) = delete;
+    Watched& operator=(const Watched&) = delete;
+
+    // Calls `update` now (unless told otherwise), again whenever this record posts the event, and on each return to
+    // the stage.
+    template <class View>
+    void watch(Record* record, std::string_view event, void (View::*update)(),
+               Observing::Refresh refresh = Observing::Refresh::now) {
+        m_view->drop(this);
+        m_record = record;
+        if (!record && refresh == Observing::Refresh::now) return (dynamic_cast<View*>(m_view)->*update)();
+        m_view->add(this, record, event, Observer::handlerFor(dynamic_cast<View*>(m_view), update), refresh);
+    }
+    // One more event of the same record, until the next `watch`.
+    template <class View, class Result, class... Params>
+    void alsoWatch(std::string_view event, Result (View::*handler)(Params...)) {
+        m_view->add(this, m_record, event, Observer::handlerFor(dynamic_cast<View*>(m_view), handler),
+                    Observing::Refresh::later);
+    }
+
+    void reset() {
+        m_view->drop(this);
+        m_record.reset();
+    }
+
+    Record* get() const { return m_record; }
+    Record* operator->() const { return m_record; }
+    operator Record*() const { return m_record; }
+
+private:
+    Observing* m_view;
+    RefPtr<Record> m_record;
+};
+
+// Gives a node that has no screen or popup base of its own, such as a cell or a menu, the same life on stage.
+template <class Node>
+class OnStage : public Node, public Observing {
+public:
+    void onEnter() override {
+        Node::onEnter();
+        enterStage();
+    }
+    void onExit() override {
+        leaveStage();
+        Node::onExit();
+    }
 };

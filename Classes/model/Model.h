@@ -15,6 +15,10 @@ public:
 
     // Whether the server's data has arrived.
     bool isSynced() const { return m_synced; }
+    // Sends the request that brings the server's data, unless it has come already.
+    void askUnlessSynced(const std::function<void()>& ask) const {
+        if (!m_synced) ask();
+    }
 
 protected:
     void setSynced(bool synced = true) { m_synced = synced; }

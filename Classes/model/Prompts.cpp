@@ -2,6 +2,9 @@
 
 #include "components/BaseTips.h"
 #include "components/DMessageBox.h"
+#include "model/DataManager.h"
+#include "model/item/ItemModel.h"
+#include "model/user/UserModel.h"
 #include "utils/Lang.h"
 
 namespace prompts {
@@ -11,6 +14,32 @@ void tip(const std::string& text) { tips()->alert(text); }
 void confirmIf(bool needed, const char* textKey, Callback<> action) {
     if (!needed) return action();
     DMessageBox::confirm(localText(textKey), std::move(action));
+}
+
+bool hasCoins(std::uint64_t coins) {
+    if (player()->getCoins() >= coins) return true;
+    globalEvents()->postNotification("not enough coin");
+    return false;
+}
+
+bool hasPoints(unsigned points) {
+    if (player()->getPoints() >= points) return true;
+    globalEvents()->postNotification("not enough point");
+    return false;
+}
+
+bool hasItems(unsigned itemId, unsigned count) {
+    if (models()->getItemModel()->getItemNum(itemId) >= count) return true;
+    globalEvents()->postNotification("not enough items", engine::Integer::create(static_cast<int>(itemId)));
+    return false;
+}
+
+bool hasVipLevel(unsigned level, const std::string& text) {
+    if (player()->getVipLevel() >= level) return true;
+    const int cost = models()->getUserModel()->getToVipLevelCost(level);
+    globalEvents()->postNotification(
+        "not enough vip level", engine::String::create(text.empty() ? localText("NEED_VIP%d%d", cost, level) : text));
+    return false;
 }
 
 }  // namespace prompts

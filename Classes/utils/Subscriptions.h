@@ -27,34 +27,3 @@ private:
 
     std::vector<Entry> m_entries;
 };
-
-// A view's hold on the record that it shows: `Watched<GiftInfo> m_gift{this};`
-template <class Record>
-class Watched {
-public:
-    explicit Watched(engine::Object* view) : m_view(view) {}
-
-    // Lets the earlier record go, calls `update` now, and again whenever this record posts the event.
-    template <class View>
-    void watch(Record* record, std::string_view event, void (View::*update)()) {
-        m_subscription.clear();
-        m_record = record;
-        auto* view = static_cast<View*>(m_view);
-        m_subscription.add(record, event, view, update);
-        (view->*update)();
-    }
-
-    void reset() {
-        m_subscription.clear();
-        m_record.reset();
-    }
-
-    Record* get() const { return m_record; }
-    Record* operator->() const { return m_record; }
-    operator Record*() const { return m_record; }
-
-private:
-    engine::Object* m_view;
-    RefPtr<Record> m_record;
-    Subscriptions m_subscription;
-};

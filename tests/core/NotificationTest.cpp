@@ -1,6 +1,5 @@
 #include "model/Model.h"
 #include "tests/support/Support.h"
-#include "utils/Subscriptions.h"
 
 using engine::construct;
 using engine::Integer;
@@ -18,7 +17,6 @@ struct Listener : Object {
     }
     int calls = 0;
     Object *first = nullptr, *second = nullptr;
-    Watched<ValueObjcet> record{this};
 };
 
 }  // namespace
@@ -82,17 +80,4 @@ TEST(Notification, ADelayedPostHoldsItsOwnerAndFiresOnce) {
     test::passTime(2);
     EXPECT_EQ(listener->calls, 2);
     EXPECT_FALSE(weak);
-}
-
-TEST(Notification, AWatchFollowsOnlyItsCurrentRecord) {
-    auto *first = construct<ValueObjcet>(), *second = construct<ValueObjcet>();
-    auto view = RefPtr<Listener>::adopt(new Listener);
-    view->record.watch(first, "e", &Listener::none);
-    view->record.watch(second, "e", &Listener::none);
-    first->postNotification("e");
-    second->postNotification("e");
-    EXPECT_EQ(view->calls, 3);
-    view.reset();
-    second->postNotification("e");
-    EXPECT_EQ(second->retainCount(), 1u);
 }

@@ -108,7 +108,7 @@ bool Game::init() {
     if (!models()->getTutorialModel()->isAllStepComplete()) m_tutorialLayer->addChild(Tutorial::sharedTutorial());
     NavigationModel* navigationModel = models()->getNavigationModel();
     if (navigationModel->getNavigationFuncVisible(navigation::kNavFuncChat)) {
-        navigationModel->addObserver(this, &Game::addChatButton, "nva lock update");
+        observe(navigationModel, "nva lock update", &Game::addChatButton);
         addChatButton();
     }
     if (!m_focus) NavigateTo(kNavHome);

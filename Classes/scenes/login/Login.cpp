@@ -40,7 +40,7 @@ bool Login::init() {
     if (!initLayers()) return false;
     m_pVersion->setString(VersionUtil::getFullVersion());
     addNotifyHandler();
-    platformModel()->addObserver(this, &Login::getServerListCallBack, kServerListEvent);
+    observe(platformModel(), kServerListEvent, &Login::getServerListCallBack);
     if (platformModel()->isSynced()) getServerListCallBack();
     platformModel()->syncServerList();
     return true;
@@ -67,39 +67,36 @@ bool Login::initLayers() {
     return true;
 }
 
-void Login::onExit() {
-    removeNotifyHandler();
-    BaseScenes::onExit();
-}
-
+// The scene hears these while it is on stage, and never after it has gone.
 void Login::addNotifyHandler() {
-    globalEvents()->addObserver(this, &Login::systemMaintain, "system maintain");
-    globalEvents()->addObserver(this, &Login::requestFailed, "request failed");
-    globalEvents()->addObserver(this, &Login::userNotLogin, "user not login");
+    observe(globalEvents(), "system maintain", &Login::systemMaintain);
+    observe(globalEvents(), "request failed", &Login::requestFailed);
+    observe(globalEvents(), "user not login", &Login::userNotLogin);
 }
 
-void Login::removeNotifyHandler() { globalEvents()->removeAllObservers(this); }
-
+// Only the first list that arrives leads on.
 void Login::getServerListCallBack() {
+    if (m_serversListed) return;
     if (!platformModel()->isSynced()) {
         DMessageBox::showMessageBox(localText("serverListRetry"), {platformModel(), &PlatformModel::syncServerList});
         return;
     }
-    platformModel()->removeObserver(this, kServerListEvent);
+    m_serversListed = true;
     showInfo(kLoginPageUpdate);
-    globalEvents()->addObserver(this, &Login::registerLoginSucHandler, PlatformManager::kLoggedOut);
+    observe(globalEvents(), PlatformManager::kLoggedOut, &Login::registerLoginSucHandler);
+    observe(globalEvents(), PlatformManager::kLoggedIn, [this] {
+        if (m_awaitsPlatformLogin) LoginPlatform();
+    });
     registerLoginSucHandler();
     LoginPlatform();
 }
 
-void Login::registerLoginSucHandler() {
-    globalEvents()->addObserver(this, &Login::LoginPlatform, PlatformManager::kLoggedIn);
-}
+void Login::registerLoginSucHandler() { m_awaitsPlatformLogin = true; }
 
 void Login::LoginPlatform() {
     PlatformManager* platform = platformManager();
     if (platform->isGuess() || platform->getNoUserPlugin() || !platform->isLogined()) return;
-    globalEvents()->removeObserver(this, PlatformManager::kLoggedIn);
+    m_awaitsPlatformLogin = false;
     httpClient()->loginSetTokken(platform->getLoginCBParam(), {this, &Login::LoginPlatformCallBack});
 }
 

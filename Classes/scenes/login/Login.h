@@ -14,7 +14,6 @@ class Login : public BaseScenes, public LayoutOwner, public LoginDelegate {
 public:
     static Login* create() { return engine::make<Login>(); }
     bool init();
-    void onExit() override;
 
     void showInfo(LoginPage page) override;
     void selectServer(platform::ServerInfo* server) override;
@@ -23,7 +22,6 @@ private:
     void bind(LayoutBinder& layout) override;
     bool initLayers();
     void addNotifyHandler();
-    void removeNotifyHandler();
 
     void getServerListCallBack();
     void registerLoginSucHandler();
@@ -36,4 +34,6 @@ private:
 
     RefPtr<engine::BitmapLabel> m_pVersion;
     RefPtr<Node> m_pContainer;
+    bool m_serversListed = false;
+    bool m_awaitsPlatformLogin = false;  // the next "login Succeed" goes on to the game's own login
 };

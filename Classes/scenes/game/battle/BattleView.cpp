@@ -158,7 +158,7 @@ void BattleView::initUnits() {
         UnitView* view = UnitView::create(unit);
         if (!view) continue;
         view->setNumLayer(m_pNumLayer);
-        view->addObserver(this, &BattleView::updatePower, "hp changed");
+        observe(view, "hp changed", &BattleView::updatePower);
         m_units.set(unit->id, view);
         if (unit->position < 10 && m_unitHolders[side][unit->position]) {
             m_unitHolders[side][unit->position]->addChild(view);

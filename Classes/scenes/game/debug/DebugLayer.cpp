@@ -69,7 +69,7 @@ bool DebugLayer::init() {
     m_input->setPosition(menu->getChildByTag(kInputRow)->getPosition() - engine::Point(kInputIndent, 0));
     addChild(m_input);
 
-    globalEvents()->addObserver(this, &DebugLayer::cacheBattle, "start battle");
+    observeAlways(globalEvents(), "start battle", &DebugLayer::cacheBattle);
     return true;
 }
 
@@ -77,7 +77,9 @@ void DebugLayer::execute(engine::MenuItem* sender) {
     if (unsigned tag = sender->getTag(); tag < std::size(kCommands)) (this->*kCommands[tag].run)();
 }
 
-void DebugLayer::cacheBattle() { models()->getBattleModel()->serilization(m_battleRecord); }
+void DebugLayer::cacheBattle() {
+    if (!m_removed) models()->getBattleModel()->serilization(m_battleRecord);
+}
 
 void DebugLayer::requestBattle(const char* method, const char* key, const std::string& value) {
     httpClient()->doBattleRequset({this, &DebugLayer::startBattle}, true, Request{"Test", method},
@@ -116,7 +118,7 @@ void DebugLayer::hideMouseCursor() { SystemUtil::hideMouseCursor(); }
 
 void DebugLayer::removeDebug() {
     if (m_ctrlButton) m_ctrlButton->removeFromParent();
-    globalEvents()->removeAllObservers(this);
+    m_removed = true;
     m_ctrlButton = nullptr;
 }
 

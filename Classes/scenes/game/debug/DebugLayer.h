@@ -44,6 +44,7 @@ private:
     void serializeBattle();
 
     WeakRef<Node> m_ctrlButton;
+    bool m_removed = false;  // the panel has been taken off; it no longer keeps battles
     RefPtr<engine::EditBox> m_input;
     std::string m_battleRecord;
 };

@@ -90,6 +90,8 @@ bool HomeMenu::init(NavigationNode* node) {
     if (!node || !Menu::init()) return false;
     m_node = node;
     updateNavNodes();
+    observe(models()->getNavigationModel(), "nva lock update", &HomeMenu::updateNavNodes);
+    observe(globalEvents(), "weekly update", &HomeMenu::updateNavNodes);
     return true;
 }
 
@@ -104,17 +106,6 @@ void HomeMenu::preloadPictures(const NavigationNode* node) {
 }
 
 void HomeMenu::setDelegate(NavigationDelegate* delegate) { m_delegate = delegate; }
-
-void HomeMenu::onEnter() {
-    Menu::onEnter();
-    observe(models()->getNavigationModel(), "nva lock update", &HomeMenu::updateNavNodes);
-    observe(globalEvents(), "weekly update", &HomeMenu::updateNavNodes);
-}
-
-void HomeMenu::onExit() {
-    stopObserving();
-    Menu::onExit();
-}
 
 void HomeMenu::updateNavNodes() {
     removeAllChildren();

@@ -9,7 +9,7 @@ class NavigationNode;
 }
 
 // A main button of the home screen. It pops up the features of one navigation group around its own position.
-class HomeMenu : public engine::Menu, public Observing {
+class HomeMenu : public OnStage<engine::Menu> {
 public:
     static HomeMenu* create(navigation::NavigationNode* node) { return engine::make<HomeMenu>(node); }
     bool init(navigation::NavigationNode* node);
@@ -27,8 +27,6 @@ public:
 
     // A touch that misses the items closes the menu, and goes on to whatever lies below.
     bool ccTouchBegan(engine::Touch* touch) override;
-    void onEnter() override;
-    void onExit() override;
 
 private:
     void updateNavNodes();

@@ -50,8 +50,7 @@ void HomeSet::onEnter() {
     DLayer::onEnter();
     observe(globalEvents(), "home menu nav", &HomeSet::hideNav);
     observe(models()->getMailModel(), "new mail count update", &HomeSet::onUpdateNewMailCount);
-    observe(models()->getMailModel(), "new mail count sync", &HomeSet::onUpdateNewMailCount);
-    onUpdateNewMailCount();
+    observe(models()->getMailModel(), "new mail count sync", &HomeSet::onUpdateNewMailCount, Refresh::now);
     watchOutsideTouches(m_open);
 }
 

@@ -39,7 +39,7 @@ std::string menuCaptionFile(int id) { return fmt::format("ui/nav/img_{}_n.png", 
 }  // namespace
 
 void HomeView::preloadPictures() {
-    preloadLayoutPictures({"ui/ccb/home", "ui/ccb/homeSet", "ui/ccb/userinfo", "ui/ccb/homeHero"});
+    preloadLayoutPictures({kLayouts.begin(), kLayouts.end()});
     std::vector<std::string> files{kMenuBaseFile};
     for (int id : kMenuIds) {
         files.push_back(menuCaptionFile(id));
@@ -66,6 +66,7 @@ bool HomeView::init(NavigationDelegate* delegate) {
     m_pActiveness->setVisible(hasActiveness);
     m_rightNodes[kActivenessNode]->setVisible(hasActiveness);
     m_rightNodes[kVideoNode]->setVisible(!videoUrl().empty());
+    observeBadges();
     return true;
 }
 

@@ -18,11 +18,13 @@ public:
     static void preloadPictures();
 
     void onEnter() override;
-    void onExit() override;
+    std::vector<std::string> layoutsAhead() const override { return {kLayouts.begin(), kLayouts.end()}; }
 
 private:
     // The navigation groups that have a main button.
     static constexpr std::array<int, 6> kMenuIds{1, 2, 3, 4, 6, 7};
+    static constexpr std::array<const char*, 4> kLayouts{"ui/ccb/home", "ui/ccb/homeSet", "ui/ccb/userinfo",
+                                                         "ui/ccb/homeHero"};
 
     // HomeView.cpp
     void bind(LayoutBinder& layout) override;
@@ -34,6 +36,7 @@ private:
     void menuToggleCallBack(HomeMenu* menu);
 
     // HomeViewBadges.cpp
+    void observeBadges();
     void onActivenessUpdate();
     void showLotteryDing(float = 0);
     void onPrizeUpdate();

@@ -8,7 +8,6 @@
 #include "model/title/TitleModel.h"
 #include "model/user/UserModel.h"
 #include "scenes/game/home/HomeView.h"
-#include "utils/TimerUtil.h"
 
 namespace {
 
@@ -30,25 +29,20 @@ void stackDownwards(const Nodes& nodes, float y) {
 
 }  // namespace
 
-void HomeView::onEnter() {
-    const auto follow = [this](Notification* source, const char* event, void (HomeView::*refresh)()) {
-        observe(source, event, refresh);
-        (this->*refresh)();
-    };
-    follow(models()->getActivenessModel(), "update activeness", &HomeView::onActivenessUpdate);
-    follow(player(), "update useinfo", &HomeView::onUpdateUserInfo);
-    follow(models()->getPrizeModel(), "prize init", &HomeView::onPrizeUpdate);
+// Each badge is brought up to date now and whenever the screen comes back from a battle or a feature.
+void HomeView::observeBadges() {
+    observe(models()->getActivenessModel(), "update activeness", &HomeView::onActivenessUpdate, Refresh::now);
+    observe(player(), "update useinfo", &HomeView::onUpdateUserInfo, Refresh::now);
+    observe(models()->getPrizeModel(), "prize init", &HomeView::onPrizeUpdate, Refresh::now);
     observe(models()->getPrizeModel(), "prize update", &HomeView::onPrizeUpdate);
-    follow(models()->getUserModel(), "get privileges", &HomeView::updatePrivileges);
-    follow(models()->getTitleModel(), "title info update", &HomeView::updateTitle);
-    follow(models()->getItemModel(), "update itemList", &HomeView::updateDiscountInfo);
-    showLotteryDing();
-    DLayer::onEnter();
+    observe(models()->getUserModel(), "get privileges", &HomeView::updatePrivileges, Refresh::now);
+    observe(models()->getTitleModel(), "title info update", &HomeView::updateTitle, Refresh::now);
+    observe(models()->getItemModel(), "update itemList", &HomeView::updateDiscountInfo, Refresh::now);
 }
 
-void HomeView::onExit() {
-    serverTimers()->unscheduleAllForTarget(this);
-    DLayer::onExit();
+void HomeView::onEnter() {
+    showLotteryDing();
+    DLayer::onEnter();
 }
 
 void HomeView::onActivenessUpdate() {
@@ -60,7 +54,7 @@ void HomeView::onActivenessUpdate() {
 void HomeView::showLotteryDing(float) {
     const int wait = models()->getLotteryModel()->getMinCD();
     m_pLotteryDing->setVisible(wait == 0);
-    if (wait > 0) serverTimers()->scheduleOnce({this, &HomeView::showLotteryDing}, float(wait));
+    if (wait > 0) scheduleOnceOnServer({this, &HomeView::showLotteryDing}, float(wait));
 }
 
 void HomeView::onPrizeUpdate() {

@@ -48,6 +48,7 @@ bool hidesBar(NavigationType type) {
 
 bool Navigation::init() {
     if (!DLayer::init() || !addLayout(kLayout)) return false;
+    observe(models()->getNavigationModel(), "nva lock update", &Navigation::updateNav);
     m_hint = resources()->getUIAnimate("activeness");
     if (m_hint) addChild(m_hint);
     setNavEnabled(true);
@@ -65,17 +66,12 @@ void Navigation::menuCallBack(engine::MenuItem* sender) {
 }
 
 void Navigation::setVisible(bool visible) {
-    NavigationModel* model = models()->getNavigationModel();
-    if (visible) {
-        model->addObserver(this, &Navigation::updateNav, "nva lock update");
-    } else {
-        model->removeObserver(this, "nva lock update");
-    }
+    m_followsLocks = visible;
     DLayer::setVisible(visible);
 }
 
 void Navigation::updateNav() {
-    if (m_type != kNavNIL) setNavigateDisplay(m_type);
+    if (m_followsLocks && m_type != kNavNIL) setNavigateDisplay(m_type);
 }
 
 void Navigation::setNavigateDisplay(NavigationType type) {

@@ -35,5 +35,6 @@ private:
 
     WeakRef<NavigationDelegate> m_delegate;
     navigation::NavigationType m_type = navigation::kNavNIL;
+    bool m_followsLocks = false;  // only a bar on show follows the features that unlock
     RefPtr<Node> m_pContainer, m_pShelter, m_hint;
 };

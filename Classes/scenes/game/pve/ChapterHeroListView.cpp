@@ -27,19 +27,14 @@ bool ChapterHeroListView::init() {
     m_table->setVerticalFillOrder(engine::kFillTopDown);
     setContentSize({kListWidth, kListHeight});
     addChild(m_table);
+    observe(m_pveModel, "pve chapters updated", &ChapterHeroListView::onChaptersUpdated);
+    observe(m_pveHeroModel, "heropve get chapters", &ChapterHeroListView::onChaptersUpdated);
     return true;
 }
 
 void ChapterHeroListView::onEnter() {
     DLayer::onEnter();
-    observe(m_pveModel, "pve chapters updated", &ChapterHeroListView::onChaptersUpdated);
-    observe(m_pveHeroModel, "heropve get chapters", &ChapterHeroListView::onChaptersUpdated);
     m_pveHeroModel->getHeroChapters();
-}
-
-void ChapterHeroListView::onExit() {
-    stopObserving();
-    DLayer::onExit();
 }
 
 // The rows are the campaign's chapters, so they wait for its list.

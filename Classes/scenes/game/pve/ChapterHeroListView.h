@@ -4,7 +4,6 @@
 
 #include "components/DLayer.h"
 #include "components/ListView.h"
-#include "components/Observing.h"
 #include "model/pve/PveInfo.h"
 #include "scenes/game/pve/PveDelegate.h"
 
@@ -51,7 +50,6 @@ public:
     void touchChapterCell(unsigned cid);
 
     void onEnter() override;
-    void onExit() override;
 
 private:
     void onChaptersUpdated();

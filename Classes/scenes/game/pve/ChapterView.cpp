@@ -94,19 +94,8 @@ bool ChapterListView::init() {
     m_table->setVerticalFillOrder(engine::kFillTopDown);
     setContentSize({kListWidth, kListHeight});
     addChild(m_table);
-    m_table->setCount(m_pveModel->getOpenChapters().size());
+    observe(m_pveModel, "pve chapters updated", &ChapterListView::updateView, Refresh::now);
     return true;
-}
-
-void ChapterListView::onEnter() {
-    DLayer::onEnter();
-    observe(m_pveModel, "pve chapters updated", &ChapterListView::updateView);
-    updateView();
-}
-
-void ChapterListView::onExit() {
-    stopObserving();
-    DLayer::onExit();
 }
 
 void ChapterListView::fillCell(ChapterViewCell* cell, unsigned index) {
@@ -151,22 +140,7 @@ void ChapterViewCell::bind(LayoutBinder& layout) {
 
 void ChapterViewCell::updateCell(ChapterInfo* chapter) {
     m_pRewardItemBox->getTouchEvent()->setCallback({this, &ChapterViewCell::onTouchEquip});
-    if (chapter == m_chapter.get()) return;
-    stopObserving();
-    m_chapter = chapter;
-    if (isRunning()) observe(chapter, "pve chapter updated", &ChapterViewCell::updateView);
-    updateView();
-}
-
-void ChapterViewCell::onEnter() {
-    ListCell::onEnter();
-    if (m_chapter) observe(m_chapter, "pve chapter updated", &ChapterViewCell::updateView);
-    updateView();
-}
-
-void ChapterViewCell::onExit() {
-    stopObserving();
-    ListCell::onExit();
+    if (chapter != m_chapter.get()) m_chapter.watch(chapter, "pve chapter updated", &ChapterViewCell::updateView);
 }
 
 void ChapterViewCell::updateView() {

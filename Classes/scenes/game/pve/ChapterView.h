@@ -2,7 +2,6 @@
 
 #include "components/DLayer.h"
 #include "components/ListView.h"
-#include "components/Observing.h"
 
 class ChapterHeroListView;
 class ChapterListView;
@@ -15,14 +14,11 @@ struct ChapterInfo;
 }
 
 // One opened chapter: its picture, name, prestige, next prestige box and the marks of its two rewards.
-class ChapterViewCell : public ListCell, public Observing {
+class ChapterViewCell : public ListCell {
 public:
     void setChapterListView(ChapterListView* list) { m_list = list; }
     ChapterListView* getChapterListView() const { return m_list; }
     void updateCell(pve::ChapterInfo* chapter);
-
-    void onEnter() override;
-    void onExit() override;
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -31,7 +27,7 @@ private:
     void onTouchEquip();
 
     WeakRef<ChapterListView> m_list;
-    RefPtr<pve::ChapterInfo> m_chapter;
+    Watched<pve::ChapterInfo> m_chapter{this};
     RefPtr<engine::Node> m_pBackground, m_pThreeStar, m_pThreeStarEat, m_pIsReceived;
     RefPtr<engine::Label> m_pLblPlan, m_ChapterName;
     RefPtr<engine::MenuItem> m_pArrow;
@@ -50,9 +46,6 @@ public:
     void updateView();
     void touchChapterCell(unsigned cid);
     void onTouchEquip(unsigned cid);
-
-    void onEnter() override;
-    void onExit() override;
 
 private:
     void fillCell(ChapterViewCell* cell, unsigned index);

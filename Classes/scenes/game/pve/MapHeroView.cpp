@@ -29,6 +29,7 @@ bool MapHeroView::init() {
                                                         if (m_delegate && m_chapter)
                                                             m_delegate->showTouchItem(m_chapter->cid);
                                                     }});
+    observe(m_model, "heropve chapters updated", &MapHeroView::upData);
     return true;
 }
 
@@ -48,17 +49,11 @@ void MapHeroView::bind(LayoutBinder& layout) {
 }
 
 void MapHeroView::setChapterInfo(ChapterInfo* chapter) {
-    stopObserving();
-    m_chapter = chapter;
+    m_chapter.watch(chapter, "pve chapter updated", &MapHeroView::upDataView);
     if (!chapter) return;
-    if (isRunning()) {
-        observe(chapter, "pve chapter updated", &MapHeroView::upDataView);
-        observe(m_model, "heropve chapters updated", &MapHeroView::upData);
-    }
     m_model->setLastShowChapterID(int(chapter->cid));
     m_model->getHeroChapter(chapter->cid);
     m_ChapterName->setString(chapter->name);
-    upDataView();
 }
 
 void MapHeroView::upDataView() {
@@ -66,18 +61,6 @@ void MapHeroView::upDataView() {
     m_pLblPlan->setString(fmt::format("{}/{}", m_chapter->pres, m_chapter->getMaxPrestige()));
     pve::PrestigeReward* box = m_chapter->getAwardToShow();
     m_pRewardItemBox->setInfo(m_chapter, box ? box->vipLv : 0);
-}
-
-// The campaign screen gives the chapter after the view entered, so it may come either way round.
-void MapHeroView::onEnter() {
-    DLayer::onEnter();
-    observe(m_model, "heropve chapters updated", &MapHeroView::upData);
-    if (m_chapter) observe(m_chapter, "pve chapter updated", &MapHeroView::upDataView);
-}
-
-void MapHeroView::onExit() {
-    stopObserving();
-    DLayer::onExit();
 }
 
 void MapHeroView::upData() {

@@ -4,8 +4,7 @@
 
 #include "components/DLayer.h"
 #include "components/DTableView.h"
-#include "components/LayoutOwner.h"
-#include "components/Observing.h"
+#include "components/ListView.h"
 #include "model/pvehero/PveHeroInfo.h"
 #include "scenes/game/pve/PveDelegate.h"
 
@@ -19,7 +18,7 @@ struct ChapterInfo;
 }
 
 // One open hero stage: name, runs left, stamina, its award on show and its condition; opened out, the explore button.
-class MapHeroViewCell : public engine::TableViewCell, public LayoutOwner {
+class MapHeroViewCell : public ListCell {
 public:
     MapHeroView* getMapHeroView() const { return m_view; }
     void setMapHeroView(MapHeroView* view) { m_view = view; }
@@ -44,7 +43,7 @@ private:
 };
 
 // The header of a hero chapter: a pip for each stage's condition and the next reward of the conditions met.
-class pveHeroCondition : public engine::TableViewCell, public LayoutOwner, public Observing {
+class pveHeroCondition : public ListCell {
 public:
     static constexpr unsigned kPips = 5;
 
@@ -54,7 +53,6 @@ public:
     void updateView();
 
     void onEnter() override;
-    void onExit() override;
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -83,9 +81,6 @@ public:
     void openRewardPopup(pveHero::PveHeroMap* stage);
     void onTouchCell(MapHeroViewCell* cell);
 
-    void onEnter() override;
-    void onExit() override;
-
     unsigned numberOfCellsInTableView(engine::TableView*) override;
     engine::Size tableCellSizeForIndex(engine::TableView*, unsigned index) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned index) override;
@@ -96,7 +91,7 @@ private:
     void upData();
 
     WeakRef<PveDelegate> m_delegate;
-    RefPtr<pve::ChapterInfo> m_chapter;
+    Watched<pve::ChapterInfo> m_chapter{this};
     int m_expandedRow = 1;
     RefPtr<DTableView> m_table;
     RefPtr<engine::Node> m_pNodeChild, m_pTitle1, m_pTitle2;

@@ -1,4 +1,5 @@
 #include "model/DataManager.h"
+#include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/drop/AwardModels.h"
 #include "model/drop/Drop.h"
@@ -105,12 +106,9 @@ void MapHeroViewCell::onExplore() {
         }
         return httpClient()->herobattle(m_stage->mapId);
     }
-    const unsigned level = configUInt("PVE_EXPLORE_ONCE_MORE_VIPLEV");
-    if (me->getVipLevel() < level) {
-        const std::string text = localText("NEED_VIP%d%d", models()->getUserModel()->getToVipLevelCost(level), level);
-        return globalEvents()->postNotification("not enough vip level", engine::String::create(text));
-    }
-    if (me->getPoints() < configUInt("PVEHERO_YUANBAO")) return globalEvents()->postNotification("not enough point");
+    if (!prompts::hasVipLevel(configUInt("PVE_EXPLORE_ONCE_MORE_VIPLEV")) ||
+        !prompts::hasPoints(configUInt("PVEHERO_YUANBAO")))
+        return;
     httpClient()->heroOnceMore(m_stage->mapId);
 }
 
@@ -139,15 +137,9 @@ void pveHeroCondition::setMaxNum(unsigned stages) {
 }
 
 void pveHeroCondition::onEnter() {
-    engine::TableViewCell::onEnter();
+    ListCell::onEnter();
     observe(heroCampaign(), "heropve chapters updated", &pveHeroCondition::updateView);
-    observe(heroCampaign(), "heropve reward change", &pveHeroCondition::updateView);
-    updateView();
-}
-
-void pveHeroCondition::onExit() {
-    stopObserving();
-    engine::TableViewCell::onExit();
+    observe(heroCampaign(), "heropve reward change", &pveHeroCondition::updateView, Refresh::now);
 }
 
 namespace {

@@ -64,9 +64,6 @@ void MapInfoView::bind(LayoutBinder& layout) {
 }
 
 void MapInfoView::setMapInfo(MapInfo* stage) {
-    stopObserving();
-    m_stage = stage;
-    m_chapter = stage->chapter.get();
     m_lastStep = m_lastTotal = m_lastBoss = ~0u;
     PveModel* campaign = models()->getPveModel();
     campaign->setLastShowMapID(int(stage->mapId));
@@ -79,26 +76,9 @@ void MapInfoView::setMapInfo(MapInfo* stage) {
     // An effect id of 0 is a scene without weather.
     if (engine::Node* weather = scene && scene->effectId ? resources()->getEffect(scene->effectId) : nullptr)
         m_pEffectNode->addChild(weather);
-    if (isRunning()) subscribe();
-    onMapInfoUpdated();
-}
-
-void MapInfoView::onEnter() {
-    DLayer::onEnter();
-    subscribe();
-    onMapInfoUpdated();
-}
-
-void MapInfoView::onExit() {
-    stopObserving();
-    DLayer::onExit();
-}
-
-void MapInfoView::subscribe() {
-    if (m_stage) observe(m_stage, "pve map updated", &MapInfoView::onMapInfoUpdated);
-    if (!m_chapter) return;
-    observe(m_chapter, "pve chapter updated", &MapInfoView::onMapInfoUpdated);
-    observe(m_chapter, "pve chapter pres add", &MapInfoView::showPresAdd);
+    m_chapter.watch(stage->chapter.get(), "pve chapter updated", &MapInfoView::onMapInfoUpdated, Refresh::later);
+    m_chapter.alsoWatch("pve chapter pres add", &MapInfoView::showPresAdd);
+    m_stage.watch(stage, "pve map updated", &MapInfoView::onMapInfoUpdated);
 }
 
 // A stage whose runs are spent for the day gives way to its chapter's list.

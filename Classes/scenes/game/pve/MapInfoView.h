@@ -35,14 +35,11 @@ public:
     void playDialog(pve::MapDialogInfo* line);
     void playNextDialog();
 
-    void onEnter() override;
-    void onExit() override;
     void onPopupBack(DPopup*) override { playNextDialog(); }
     void onPopupClose(DPopup* popup) override;
 
 private:
     void bind(LayoutBinder& layout) override;
-    void subscribe();
     void onMapInfoUpdated();
     void updateView();
     void AdjustExplorePoint(unsigned step, unsigned total, unsigned boss);
@@ -53,8 +50,8 @@ private:
     bool makeDialogPopup();
 
     WeakRef<PveDelegate> m_delegate;
-    RefPtr<pve::MapInfo> m_stage;
-    RefPtr<pve::ChapterInfo> m_chapter;
+    Watched<pve::MapInfo> m_stage{this};
+    Watched<pve::ChapterInfo> m_chapter{this};
     bool m_isShowingDialog = false;
     RefPtr<engine::Label> m_ChapterName, m_pLblPlan, m_mapName, m_pItemName;
     RefPtr<RewardItemBox> m_pRewardItemBox;

@@ -35,6 +35,7 @@ bool MapView::init() {
     m_starLit = engine::TextureCache::shared()->addImage("ui/pve/img_star_h.png");
     m_pTitle1->setVisible(models()->getPveHeroModel()->isOpenHeroPve());
     m_pTitle2->setVisible(false);
+    observe(m_pveModel, "pve chapters updated", &MapView::onMapsUpdated);
     return true;
 }
 
@@ -55,27 +56,18 @@ void MapView::bind(LayoutBinder& layout) {
 }
 
 void MapView::setChapterInfo(ChapterInfo* chapter) {
-    stopObserving();
-    m_chapter = chapter;
-    if (!chapter) return;
-    m_pveModel->setLastShowChapterID(int(chapter->cid));
-    if (isRunning()) observe(chapter, "pve chapter updated", &MapView::onMapsUpdated);
-    onMapsUpdated();
+    if (chapter) m_pveModel->setLastShowChapterID(int(chapter->cid));
+    m_chapter.watch(chapter, "pve chapter updated", &MapView::onMapsUpdated);
 }
 
 void MapView::onEnter() {
     DLayer::onEnter();
-    observe(m_pveModel, "pve chapters updated", &MapView::onMapsUpdated);
-    if (m_chapter) {
-        m_pveModel->getMaps(m_chapter->cid);
-        observe(m_chapter, "pve chapter updated", &MapView::onMapsUpdated);
-    }
+    if (m_chapter) m_pveModel->getMaps(m_chapter->cid);
     if (m_lastMapId) onMapsUpdated();
     updateView();
 }
 
 void MapView::onExit() {
-    stopObserving();
     m_expandedRow = int(firstStageRow());
     m_stages.clear();
     DLayer::onExit();

@@ -3,7 +3,6 @@
 #include "components/DLayer.h"
 #include "components/DTableView.h"
 #include "components/LayoutOwner.h"
-#include "components/Observing.h"
 #include "engine/render/Texture.h"
 
 class MapViewCell;
@@ -54,7 +53,7 @@ private:
 
     WeakRef<PveDelegate> m_delegate;
     PveModel* m_pveModel = nullptr;
-    RefPtr<pve::ChapterInfo> m_chapter;
+    Watched<pve::ChapterInfo> m_chapter{this};
     std::vector<RefPtr<pve::MapInfo>> m_stages;
     RefPtr<DTableView> m_table;
     unsigned m_lastMapId = 0, m_forceMapId = 0;

@@ -1,6 +1,7 @@
 #include "scenes/game/pve/MapViewCell.h"
 
 #include "armature/Armature.h"
+#include "components/CountdownLabel.h"
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
@@ -12,7 +13,6 @@
 #include "scenes/game/pve/StageAward.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
-#include "utils/TimerUtil.h"
 
 using namespace pve;
 
@@ -30,27 +30,8 @@ void notEnoughVip(const std::string& text) {
 // Rows
 
 void MapRow::setChapterInfo(ChapterInfo* chapter) {
-    if (chapter != m_chapter.get()) {
-        m_chapter = chapter;
-        stopObserving();
-        if (isRunning()) subscribe();
-    }
+    if (chapter != m_chapter.get()) return m_chapter.watch(chapter, "pve chapter updated", &MapRow::updateView);
     updateView();
-}
-
-void MapRow::onEnter() {
-    engine::TableViewCell::onEnter();
-    subscribe();
-    updateView();
-}
-
-void MapRow::subscribe() {
-    if (m_chapter) observe(m_chapter, "pve chapter updated", &MapRow::updateView);
-}
-
-void MapRow::onExit() {
-    stopObserving();
-    engine::TableViewCell::onExit();
 }
 
 // A stage
@@ -102,27 +83,14 @@ void MapViewCell::updateCell(MapInfo* stage, bool expanded) {
     m_extNode->setVisible(expanded);
     m_pContent->setPositionY(expanded ? 0 : kClosedShift);
     if (stage == m_stage.get()) return updateView();
-    m_stage = stage;
-    if (isRunning()) {
-        stopObserving();
-        subscribe();
-    }
-    updateView();
+    m_stage.watch(stage, "pve map updated", &MapViewCell::updateView);
 }
 
-void MapViewCell::subscribe() {
-    MapRow::subscribe();
-    if (m_stage) observe(m_stage, "pve map updated", &MapViewCell::updateView);
+void MapViewCell::onEnter() {
+    MapRow::onEnter();
     observe(globalEvents(), "user viplevelup", &MapViewCell::updateRushStatus);
-    observe(models()->getUserModel(), "get privileges", &MapViewCell::updateRushStatus);
-    observe(models()->getUserModel(), "pve rush time", &MapViewCell::onRushUpdated);
-    updateRushStatus();
-    onRushUpdated();
-}
-
-void MapViewCell::onExit() {
-    serverTimers()->unscheduleUpdate(this);
-    MapRow::onExit();
+    observe(models()->getUserModel(), "get privileges", &MapViewCell::updateRushStatus, Refresh::now);
+    observe(models()->getUserModel(), "pve rush time", &MapViewCell::onRushUpdated, Refresh::now);
 }
 
 void MapViewCell::updateView() {
@@ -181,19 +149,17 @@ void MapViewCell::updateView() {
 
 void MapViewCell::updateRushStatus() { m_RushBtnInfo->setVisible(m_stage && m_stage->score > 0); }
 
+// The sweep rests for a while after each use; the countdown hides itself at the end.
 void MapViewCell::onRushUpdated() {
-    m_rushCD = float(std::max(player()->getRushCD(), 0));
-    if (m_rushCD > 0) serverTimers()->scheduleUpdate({this, &MapViewCell::update});
-    update(0);
-}
-
-void MapViewCell::update(float dt) {
-    m_rushCD = std::max(m_rushCD - dt, 0.0f);
-    const bool resting = m_rushCD > 0;
+    const bool resting = player()->getRushCD() > 0;
     m_pRushTimeBack->setVisible(resting);
     m_RushTime->setVisible(resting);
-    if (!resting) return serverTimers()->unscheduleUpdate(this);
-    m_RushTime->setString(TimeUtil::getSeconds2String(int(std::ceil(m_rushCD)), "%M:%S", ":", "%02d"));
+    if (m_rushCountdown) return m_rushCountdown->refresh();
+    if (!resting) return;
+    m_rushCountdown = CountdownLabel::attachTo(
+        m_RushTime, [] { return player()->getRushCD(); },
+        [](int seconds) { return TimeUtil::getSeconds2String(seconds, "%M:%S", ":", "%02d"); });
+    if (m_rushCountdown) m_rushCountdown->setOnEnd({this, &MapViewCell::onRushUpdated});
 }
 
 void MapViewCell::onRush() {
@@ -202,7 +168,7 @@ void MapViewCell::onRush() {
     const unsigned level = configUInt("PVE_RUSH_MIN_VIPLEV");
     if (player()->getVipLevel() < level && !users->checkPrivilegeType(2))
         return notEnoughVip(localText("NEED_VIP%d%d", users->getToVipLevelCost(level), level));
-    if (m_rushCD <= 0) return m_delegate->rushMap(m_stage->mapId);
+    if (player()->getRushCD() <= 0) return m_delegate->rushMap(m_stage->mapId);
     const unsigned clearLevel = configUInt("PVE_RUSH_MIN_USEPOINT_VIPLEV");
     const int cost = player()->getRushCDCost();
     if (player()->getVipLevel() < clearLevel)

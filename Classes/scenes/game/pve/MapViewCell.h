@@ -2,10 +2,9 @@
 
 #include <array>
 
-#include "components/LayoutOwner.h"
-#include "components/Observing.h"
-#include "engine/widget/TableView.h"
+#include "components/ListView.h"
 
+class CountdownLabel;
 class MapView;
 #include "scenes/game/pve/PveDelegate.h"
 namespace pve {
@@ -14,21 +13,16 @@ struct MapInfo;
 }  // namespace pve
 
 // Base of the rows of a chapter's stage list.
-class MapRow : public engine::TableViewCell, public LayoutOwner, public Observing {
+class MapRow : public ListCell {
 public:
     void setDelegate(PveDelegate* delegate) { m_delegate = delegate; }
     virtual void setChapterInfo(pve::ChapterInfo* chapter);
 
-    void onEnter() override;
-    void onExit() override;
-
 protected:
-    // What it observes while on show.
-    virtual void subscribe();
     virtual void updateView() {}
 
     WeakRef<PveDelegate> m_delegate;
-    RefPtr<pve::ChapterInfo> m_chapter;
+    Watched<pve::ChapterInfo> m_chapter{this};
 };
 
 // One opened stage: name, stars, runs left or the price of more, its featured drop, and explore and sweep.
@@ -40,22 +34,20 @@ public:
     // Marks the stage that a lost battle sends the player back to.
     void setNew(bool marked);
 
-    void onExit() override;
+    void onEnter() override;
 
 private:
     void bind(LayoutBinder& layout) override;
-    void subscribe() override;
     void updateView() override;
     void updateRushStatus();
     void onRushUpdated();
-    void update(float dt);
     void onRush();
     void onExplore();
     void onTouchNode();
 
-    RefPtr<pve::MapInfo> m_stage;
+    Watched<pve::MapInfo> m_stage{this};
     WeakRef<MapView> m_mapView;
-    float m_rushCD = 0;
+    RefPtr<CountdownLabel> m_rushCountdown;
     RefPtr<engine::Node> m_pContent, m_RushBtnInfo, m_pHaveTimesNode, m_extNode, m_pEquipBox1, m_pEquipFrame1;
     RefPtr<engine::Node> m_pItemNone1, m_pRushTimeBack, m_bNewMap, m_NeedMoney, m_limitFight;
     RefPtr<engine::Node> m_bossBack, m_lbBack, m_normalBack, m_BossIcon, m_pNewMapEffectNode, m_go;

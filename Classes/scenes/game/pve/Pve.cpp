@@ -39,12 +39,11 @@ bool Pve::init() {
     m_popupLayer->setVisible(false);
     UserInfoView::showIn(this, kZHeader);
     m_pveModel->getChapters();
-    globalEvents()->addObserver(this, &Pve::pveFailure, "pve_failure");
-    globalEvents()->addObserver(this, &Pve::pveHeroOpen, "pve_hero_open");
+    observeAlways(globalEvents(), "pve_failure", &Pve::pveFailure);
+    observeAlways(globalEvents(), "pve_hero_open", &Pve::pveHeroOpen);
+    observe(globalEvents(), "battle ended", &Pve::afterFinalBattle);
     return true;
 }
-
-Pve::~Pve() { globalEvents()->removeAllObservers(this); }
 
 void Pve::onEnter() {
     DLayer::onEnter();
@@ -77,8 +76,7 @@ void Pve::onExit() {
 void Pve::updateView() {
     if (m_dialogPending) return showDialogs(m_exploreMapId);
     if (m_battleReturn && m_pveModel->getShowChapter()) {
-        globalEvents()->removeObserver(this, "battle ended");
-        globalEvents()->addObserver(this, &Pve::afterFinalBattle, "battle ended");
+        m_awaitsFinalBattle = true;
         return;
     }
     if (m_pveHeroModel->getShowChapter()) return showChapterView(true);

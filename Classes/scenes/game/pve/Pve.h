@@ -31,7 +31,6 @@ class Pve : public DLayer,
 public:
     static Pve* create() { return engine::make<Pve>(); }
     bool init();
-    ~Pve() override;
 
     void onEnter() override;
     void onExit() override;
@@ -107,5 +106,6 @@ private:
     WeakRef<MapInfoView> m_dialogView;
     unsigned m_exploreMapId = 0, m_exploreChapterId = 0, m_plotChapterId = 0;
     bool m_battleReturn = false, m_dialogPending = false, m_afterFinal = false;
+    bool m_awaitsFinalBattle = false;  // the chapter's last battle has been won, and the plot follows its end
     unsigned m_markMapId = 0, m_forceMapId = 0;
 };

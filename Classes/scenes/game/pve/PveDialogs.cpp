@@ -19,7 +19,7 @@ constexpr int kPlotSkipType = 0;
 
 // The win that opened a new chapter has been replayed: the finished chapter's story follows.
 void Pve::afterFinalBattle() {
-    globalEvents()->removeObserver(this, "battle ended");
+    if (!std::exchange(m_awaitsFinalBattle, false)) return;
     game()->setPopupVisible(false);
     m_plotChapterId = unsigned(m_pveModel->getLastShowChapterID() - 1);
     m_afterFinal = true;

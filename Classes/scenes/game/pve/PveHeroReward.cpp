@@ -14,7 +14,6 @@
 #include "scenes/game/common/gui/AwardItemSmall.h"
 #include "scenes/game/pve/PveHeroNodes.h"
 #include "utils/Lang.h"
-#include "utils/TimerUtil.h"
 
 using namespace drop;
 
@@ -139,7 +138,7 @@ void PveHeroReward::animationComplete(UIAnimate* animate) {
     updataView();
     if (m_drawn != m_maxTime) return;
     m_pCost->setVisible(false);
-    serverTimers()->scheduleOnce({this, &PveHeroReward::closeCallBack}, kCloseDelay);
+    scheduleOnceOnServer({this, &PveHeroReward::closeCallBack}, kCloseDelay);
 }
 
 void PveHeroReward::boxBtnCallBack(engine::MenuItem* button) {
@@ -167,7 +166,7 @@ void PveHeroReward::drawComplete(engine::Object* award) {
 
 void PveHeroReward::closeCallBack() {
     RefPtr<PveHeroReward> keep(this);
-    serverTimers()->unscheduleAllForTarget(this);
+    unscheduleOnServer(&PveHeroReward::closeCallBack);
     globalEvents()->postNotification("show drops", engine::Integer::create(int(m_model->getDropId())));
     m_model->setisBattleReward(0);
     closePopup();

@@ -23,6 +23,7 @@ bool PveReward::init() {
     m_pBtnUserOne->getButton()->setCallback({this, &PveReward::onUserItemOneClick});
     m_pBtnUserTen->getButton()->setCallback({this, &PveReward::onUserItemTenClick});
     m_pItemIcon->updateView(drop::Drop::create(item::ItemInfo::create(prestigeItem(), 1)));
+    observe(models()->getItemModel(), "update itemList", &PveReward::updateInfo);
     return true;
 }
 
@@ -40,29 +41,9 @@ void PveReward::bind(LayoutBinder& layout) {
 }
 
 void PveReward::UpdateInfo(pve::ChapterInfo* chapter, PveRewardDelegate* delegate) {
-    if (chapter != m_chapter.get()) {
-        stopObserving();
-        m_chapter = chapter;
-        if (isRunning()) subscribe();
-    }
     m_delegate = delegate;
+    if (chapter != m_chapter.get()) return m_chapter.watch(chapter, "pve chapter updated", &PveReward::updateInfo);
     updateInfo();
-}
-
-void PveReward::onEnter() {
-    DLayer::onEnter();
-    subscribe();
-    updateInfo();
-}
-
-void PveReward::subscribe() {
-    observe(m_chapter, "pve chapter updated", &PveReward::updateInfo);
-    observe(models()->getItemModel(), "update itemList", &PveReward::updateInfo);
-}
-
-void PveReward::onExit() {
-    stopObserving();
-    DLayer::onExit();
 }
 
 unsigned PveReward::itemsOwned() const {

@@ -21,14 +21,11 @@ public:
     bool init();
 
     void UpdateInfo(pve::ChapterInfo* chapter, PveRewardDelegate* delegate);
-    void onEnter() override;
-    void onExit() override;
 
 private:
     static constexpr unsigned kBoxes = 3;
 
     void bind(LayoutBinder& layout) override;
-    void subscribe();
     void updateInfo();
     void onTouchGet(engine::MenuItem* button);
     void onTouchBack();
@@ -38,7 +35,7 @@ private:
     void userItem(unsigned count);
     unsigned itemsOwned() const;
 
-    RefPtr<pve::ChapterInfo> m_chapter;
+    Watched<pve::ChapterInfo> m_chapter{this};
     WeakRef<PveRewardDelegate> m_delegate;
     RefPtr<engine::Label> m_ChapterName, m_pLblPlan, m_pItemName;
     std::array<RefPtr<RewardItemBox>, kBoxes> m_itemIcons;

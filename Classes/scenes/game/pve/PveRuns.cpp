@@ -2,6 +2,7 @@
 #include "components/DMessageBox.h"
 #include "engine/base/EventCenter.h"
 #include "model/DataManager.h"
+#include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/mall/MallModel.h"
 #include "model/pve/PveModel.h"
@@ -13,7 +14,6 @@
 #include "scenes/game/pve/Pve.h"
 #include "scenes/game/pve/RushSettle.h"
 #include "utils/Lang.h"
-#include "utils/TimerUtil.h"
 
 using namespace pve;
 using settlement::SettlementInfoPve;
@@ -89,13 +89,11 @@ void Pve::exploreBattleEnd(DEffectNode*) {
 }
 
 void Pve::playOnceMore(unsigned mapId) {
-    const unsigned level = configUInt("PVE_EXPLORE_ONCE_MORE_VIPLEV");
-    if (player()->getVipLevel() < level && !m_userModel->checkPrivilegeType(4)) {
-        const std::string text = localText("NEED_VIP%d%d", m_userModel->getToVipLevelCost(level), level);
-        return globalEvents()->postNotification("not enough vip level", engine::String::create(text));
-    }
-    if (player()->getPoints() < models()->getMallModel()->getProductPriceById(configUInt("PRODUCT_PVE_EXEC_TIMES")))
-        return globalEvents()->postNotification("not enough point");
+    // A privilege lets the player explore once more below the VIP level.
+    if (!m_userModel->checkPrivilegeType(4) && !prompts::hasVipLevel(configUInt("PVE_EXPLORE_ONCE_MORE_VIPLEV")))
+        return;
+    if (!prompts::hasPoints(models()->getMallModel()->getProductPriceById(configUInt("PRODUCT_PVE_EXEC_TIMES"))))
+        return;
     httpClient()->pve_onceMore(mapId, {this, &Pve::onceMore});
 }
 
@@ -121,7 +119,7 @@ void Pve::rushMapEnd(JsonView, JsonView reply) {
 }
 
 void Pve::displayRushResult() {
-    if (lastRun()->wonders.empty()) serverTimers()->scheduleOnce({this, &Pve::showRushResultEnd}, 0);
+    if (lastRun()->wonders.empty()) scheduleOnceOnServer({this, &Pve::showRushResultEnd}, 0);
     displayWonders();
 }
 

@@ -49,13 +49,7 @@ void RecoverPower::bind(LayoutBinder& layout) {
 
 void RecoverPower::onEnter() {
     DLayer::onEnter();
-    observe(player(), "update useinfo", &RecoverPower::updateView);
-    updateView();
-}
-
-void RecoverPower::onExit() {
-    stopObserving();
-    DLayer::onExit();
+    observe(player(), "update useinfo", &RecoverPower::updateView, Refresh::now);
 }
 
 unsigned RecoverPower::remaining() const { return unsigned(std::max(player()->getRemainBuyPowTimes(), 0)); }

@@ -20,7 +20,6 @@ public:
     void setDelegate(PveDelegate* delegate) { m_delegate = delegate; }
 
     void onEnter() override;
-    void onExit() override;
 
 private:
     void bind(LayoutBinder& layout) override;

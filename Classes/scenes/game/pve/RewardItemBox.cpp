@@ -36,14 +36,8 @@ void RewardItemBox::setInfo(pve::ChapterInfo* chapter, unsigned vipLevel) {
 
 // The box is watched only while it is on show.
 void RewardItemBox::onEnter() {
-    engine::Node::onEnter();
-    observe(globalEvents(), "user viplevelup", &RewardItemBox::updateStatus);
-    updateStatus();
-}
-
-void RewardItemBox::onExit() {
-    stopObserving();
-    engine::Node::onExit();
+    OnStage::onEnter();
+    observe(globalEvents(), "user viplevelup", &RewardItemBox::updateStatus, Refresh::now);
 }
 
 void RewardItemBox::updateStatus() {

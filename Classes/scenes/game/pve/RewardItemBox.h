@@ -8,7 +8,7 @@ struct ChapterInfo;
 }
 
 // One prestige box of a chapter: its award, the VIP level it needs, and whether it can be or was collected.
-class RewardItemBox : public engine::Node, public LayoutOwner, public Observing {
+class RewardItemBox : public OnStage<engine::Node>, public LayoutOwner {
 public:
     static RewardItemBox* create() { return engine::make<RewardItemBox>(); }
 
@@ -27,7 +27,6 @@ public:
     engine::Node* getGotten() const { return m_pGotten; }
 
     void onEnter() override;
-    void onExit() override;
 
 private:
     void bind(LayoutBinder& layout) override;

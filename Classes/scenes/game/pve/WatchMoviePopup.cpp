@@ -119,22 +119,8 @@ void WatchMovieOkCell::bind(LayoutBinder& layout) {
 }
 
 void WatchMovieOkCell::setData(pve::ChapterInfo* chapter) {
-    m_chapter = chapter;
     m_chapterId = chapter ? chapter->cid : 0;
-    stopObserving();
-    if (isRunning() && m_chapter) observe(m_chapter, "pve chapter updated", &WatchMovieOkCell::updateView);
-    updateView();
-}
-
-void WatchMovieOkCell::onEnter() {
-    engine::TableViewCell::onEnter();
-    if (m_chapter) observe(m_chapter, "pve chapter updated", &WatchMovieOkCell::updateView);
-    updateView();
-}
-
-void WatchMovieOkCell::onExit() {
-    stopObserving();
-    engine::TableViewCell::onExit();
+    m_chapter.watch(chapter, "pve chapter updated", &WatchMovieOkCell::updateView);
 }
 
 void WatchMovieOkCell::updateView() {

@@ -4,6 +4,7 @@
 #include "components/DPopup.h"
 #include "components/DTableView.h"
 #include "components/LayoutOwner.h"
+#include "components/ListView.h"
 #include "model/movie/MovieModel.h"
 #include "model/pve/PveInfo.h"
 #include "scenes/game/pve/PveDelegate.h"
@@ -33,21 +34,18 @@ private:
 };
 
 // The last row: the chapter's movie reward, collected once.
-class WatchMovieOkCell : public engine::TableViewCell, public LayoutOwner, public Observing {
+class WatchMovieOkCell : public ListCell {
 public:
     void setDelegate(PveMovieDelegate* delegate) { m_delegate = delegate; }
     void setData(pve::ChapterInfo* chapter);
     pve::ChapterInfo* getChapterInfo() const { return m_chapter; }
-
-    void onEnter() override;
-    void onExit() override;
 
 private:
     void bind(LayoutBinder& layout) override;
     void updateView();
 
     WeakRef<PveMovieDelegate> m_delegate;
-    RefPtr<pve::ChapterInfo> m_chapter;
+    Watched<pve::ChapterInfo> m_chapter{this};
     unsigned m_chapterId = 0;
     RefPtr<engine::Node> m_pIsReceived, m_pReward;
     RefPtr<engine::Label> m_pContent;

@@ -1,26 +1,21 @@
 #include "scenes/game/user/UserDetail.h"
 
 #include "app/GameManager.h"
+#include "components/CountdownLabel.h"
 #include "model/DataManager.h"
+#include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/item/ItemModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/NotAvailable.h"
 #include "scenes/game/user/UserDetailDelegate.h"
-#include "utils/TimerUtil.h"
 
 namespace {
 
 constexpr engine::Size kCellSize{640, 92};
 constexpr float kPrivilegeRefreshSeconds = 60;
 constexpr int kDialogZ = 10;
-
-// Hours go past 24.
-std::string countdown(int seconds) {
-    const unsigned left = seconds > 0 ? unsigned(seconds) : 0;
-    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
-}
 
 }  // namespace
 
@@ -50,7 +45,19 @@ bool UserDetail::init() {
                                                        {this, &UserDetail::fillCell});
     if (!models()->getUserModel()->getPrivilegesSynced()) httpClient()->userPrivileges();
     updateInfo();
+    CountdownLabel::attachTo(
+        m_pLabelPowerRecover, [] { return player()->getPowerRecTime(); }, hoursMinutesSeconds);
+    CountdownLabel::attachTo(
+        m_pLabelPowerFull, [] { return player()->getPowerFullTime(); }, hoursMinutesSeconds);
+    observe(player(), "update useinfo", &UserDetail::updateInfo);
+    scheduleOnServer({this, &UserDetail::reloadPrivileges}, kPrivilegeRefreshSeconds);
     return true;
+}
+
+// The list is filled once the popup shows.
+void UserDetail::onEnter() {
+    DPopup::onEnter();
+    observe(models()->getUserModel(), "get privileges", &UserDetail::updatePrivileges, Refresh::now);
 }
 
 void UserDetail::bind(LayoutBinder& layout) {
@@ -69,26 +76,11 @@ void UserDetail::bind(LayoutBinder& layout) {
     layout.member("m_pNodePrivileges", m_pNodePrivileges);
 }
 
-void UserDetail::onEnter() {
-    serverTimers()->scheduleUpdate({this, &UserDetail::update});
-    serverTimers()->schedule({this, &UserDetail::reloadPrivileges}, kPrivilegeRefreshSeconds);
-    observe(player(), "update useinfo", &UserDetail::updateInfo);
-    observe(models()->getUserModel(), "get privileges", &UserDetail::updatePrivileges);
-    updatePrivileges();
-    DPopup::onEnter();
-}
-
-void UserDetail::onExit() {
-    serverTimers()->unscheduleAllForTarget(this);
-    DPopup::onExit();
-}
-
 // The rename dialog opens over this popup, as long as the player holds a rename item; without one the game offers a
 // way to get it.
 void UserDetail::callBackRename() {
     const unsigned id = configUInt("ITEM_CHANGE_NAME");
-    if (models()->getItemModel()->getItemNum(id) == 0)
-        return globalEvents()->postNotification("not enough items", engine::Integer::create(int(id)));
+    if (!prompts::hasItems(id)) return;
     if (DPopup* dialog = NotAvailable::popup("ChangeName")) engine::Layer::addChild(dialog, kDialogZ, 0);
 }
 
@@ -105,12 +97,6 @@ void UserDetail::updateInfo() {
     m_pLabelCoins->setString(std::to_string(user->getCoins()));
     m_pLabelPower->setString(std::to_string(std::max(0, user->getPower())));
     m_pLabelVip->setString(std::to_string(user->getVipLevel()));
-    update(0);
-}
-
-void UserDetail::update(float) {
-    m_pLabelPowerRecover->setString(countdown(player()->getPowerRecTime()));
-    m_pLabelPowerFull->setString(countdown(player()->getPowerFullTime()));
 }
 
 void UserDetail::updatePrivileges() {

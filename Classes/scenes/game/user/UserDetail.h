@@ -31,7 +31,6 @@ public:
     void setDelegate(UserDetailDelegate* delegate) { m_delegate = delegate; }
 
     void onEnter() override;
-    void onExit() override;
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -39,7 +38,6 @@ private:
     void callBackRename();
     void callBackVip();
     void updateInfo();
-    void update(float);
     void updatePrivileges();
     void reloadPrivileges(float);
     void fillCell(UserDetailPrivilegeCell* cell, unsigned index);

@@ -55,10 +55,6 @@ bool UpdateGame::init(LoginDelegate* delegate) {
     return true;
 }
 
-UpdateGame::~UpdateGame() {
-    if (m_versionModel) m_versionModel->removeAllObservers(this);
-}
-
 void UpdateGame::createDownLoader() {
     m_downloaderA = std::make_unique<Downloader>();
     m_downloaderB = std::make_unique<Downloader>();
@@ -71,10 +67,10 @@ void UpdateGame::checkUpdate() {
     m_pPercent->setPercent(0);
     m_pPercentLabel->setString("0%");
     m_pRetryNode->setVisible(false);
-    m_versionModel->addObserver(this, &UpdateGame::needForceUpdate, "start force version");
-    m_versionModel->addObserver(this, &UpdateGame::updated, "check version finish");
-    m_versionModel->addObserver(this, &UpdateGame::doUpdate, "start update version");
-    m_versionModel->addObserver(this, &UpdateGame::updateFailed, "update version failed");
+    observe(m_versionModel, "start force version", &UpdateGame::needForceUpdate);
+    observe(m_versionModel, "check version finish", &UpdateGame::updated);
+    observe(m_versionModel, "start update version", &UpdateGame::doUpdate);
+    observe(m_versionModel, "update version failed", &UpdateGame::updateFailed);
     m_versionModel->SyncToRemoteVersion();
 }
 

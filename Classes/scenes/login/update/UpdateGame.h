@@ -22,7 +22,6 @@ class UpdateGame : public DLayer, public LayoutOwner, public DownloaderDelegate 
 public:
     static UpdateGame* create(LoginDelegate* delegate) { return engine::make<UpdateGame>(delegate); }
     bool init(LoginDelegate* delegate);
-    ~UpdateGame() override;
 
     LoginDelegate* getDelegate() const { return m_delegate; }
     void setDelegate(LoginDelegate* delegate) { m_delegate = delegate; }

@@ -17,16 +17,11 @@ void DShareButton::bind(LayoutBinder& layout) {
 }
 
 void DShareButton::onEnter() {
-    DButton::onEnter();
-    m_pShareModel = models()->getShareModel();
-    if (m_pShareModel) observe(m_pShareModel, "share times updated", &DShareButton::updateView);
-    updateView();
+    OnStage::onEnter();
+    observe(models()->getShareModel(), "share times updated", &DShareButton::updateView, Refresh::now);
 }
 
-void DShareButton::onExit() {
-    DButton::onExit();
-    stopObserving();
-    m_pShareModel = nullptr;
+void DShareButton::updateView() {
+    const ShareModel* shares = models()->getShareModel();
+    m_pAward->setVisible(shares && shares->isCanReward());
 }
-
-void DShareButton::updateView() { m_pAward->setVisible(m_pShareModel && m_pShareModel->isCanReward()); }

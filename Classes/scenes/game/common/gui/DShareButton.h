@@ -6,7 +6,7 @@
 class ShareModel;
 
 // A share button whose badge shows while sharing still earns a reward.
-class DShareButton : public DButton, public Observing {
+class DShareButton : public OnStage<DButton> {
 public:
     static DShareButton* create() { return engine::make<DShareButton>(); }
 
@@ -14,12 +14,10 @@ public:
     virtual Node* getAwardMark() const { return m_pAward; }
 
     void onEnter() override;
-    void onExit() override;
 
 protected:
     void bind(LayoutBinder& layout) override;
 
 private:
     RefPtr<Node> m_pAward;
-    WeakRef<ShareModel> m_pShareModel;
 };

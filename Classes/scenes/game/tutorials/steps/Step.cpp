@@ -41,7 +41,7 @@ bool Step::init(tutorial::StepInfo* step) {
     if (!DLayerModal::init()) return false;
     m_step = step;
     setVisible(false);
-    step->addObserver(this, &Step::onStepFinished, "step complete");
+    observeAlways(step, "step complete", &Step::onStepFinished);
     checkIsTrigger();
     return true;
 }

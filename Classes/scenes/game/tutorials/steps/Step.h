@@ -3,6 +3,7 @@
 #include "components/DLayerModal.h"
 #include "components/LayoutOwner.h"
 #include "scenes/game/tutorials/TutorialDelegate.h"
+#include "utils/Subscriptions.h"
 
 namespace engine {
 class Sprite;

@@ -1,0 +1,35 @@
+#include "components/CountdownLabel.h"
+
+#include <fmt/format.h>
+
+CountdownLabel* CountdownLabel::attachTo(engine::Label* label, SecondsLeft left, Format format) {
+    auto* countdown = engine::make<CountdownLabel>(label, std::move(left), std::move(format));
+    if (countdown) label->addChild(countdown);
+    return countdown;
+}
+
+bool CountdownLabel::init(engine::Label* label, SecondsLeft left, Format format) {
+    if (!label || !left || !format || !Node::init()) return false;
+    m_label = label;
+    m_left = std::move(left);
+    m_format = std::move(format);
+    refresh();
+    scheduleOnServer({this, &CountdownLabel::tick}, 0);
+    return true;
+}
+
+void CountdownLabel::refresh() { tick(0); }
+
+void CountdownLabel::tick(float) {
+    const int left = std::max(m_left(), 0);
+    if (left == m_shown) return;
+    const bool ended = left == 0 && m_shown > 0;
+    m_shown = left;
+    if (m_label) m_label->setString(m_format(left));
+    if (ended) m_onEnd();
+}
+
+std::string hoursMinutesSeconds(int seconds) {
+    const unsigned left = seconds > 0 ? unsigned(seconds) : 0;
+    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+}

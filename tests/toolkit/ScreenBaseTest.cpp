@@ -1,0 +1,88 @@
+#include "components/DPopup.h"
+#include "model/Model.h"
+#include "tests/toolkit/Toolkit.h"
+
+using namespace engine;
+
+namespace {
+
+struct Record : ValueObjcet {};
+
+// Counts what it hears; it subscribes in `init`, before it is ever on stage.
+struct Screen : DLayer {
+    bool init() {
+        observe(globalEvents(), "news", &Screen::hear);
+        observe(globalEvents(), "badge", &Screen::refresh, Refresh::now);
+        return DLayer::init();
+    }
+    void hear() { ++heard; }
+    void refresh() { ++refreshed; }
+    void show(Record* record) { shown.watch(record, "changed", &Screen::refresh); }
+    void tick(float) { ++ticks; }
+
+    int heard = 0, refreshed = 0, ticks = 0;
+    Watched<Record> shown{this};
+};
+
+using ScreenBase = Toolkit;
+
+TEST_F(ScreenBase, WhatInitObservesPausesOffStage) {
+    auto* screen = make<Screen>();
+    EXPECT_EQ(screen->refreshed, 1);  // at once
+    add(screen);
+    globalEvents()->postNotification("news");
+    screen->removeFromParent(false);
+    globalEvents()->postNotification("news");
+    globalEvents()->postNotification("badge");
+    EXPECT_EQ(screen->refreshed, 1);
+    add(screen);
+    EXPECT_EQ(screen->refreshed, 2);  // catching up with what it missed
+    globalEvents()->postNotification("news");
+    EXPECT_EQ(screen->heard, 2);
+}
+
+TEST_F(ScreenBase, AnotherRecordReplacesTheOneWatched) {
+    auto* screen = add(make<Screen>());
+    auto *first = construct<Record>(), *second = construct<Record>();
+    screen->show(first);
+    screen->show(second);
+    const int shown = screen->refreshed;
+    first->postNotification("changed");
+    second->postNotification("changed");
+    EXPECT_EQ(screen->refreshed, shown + 1);
+    EXPECT_EQ(screen->shown.get(), second);
+}
+
+TEST_F(ScreenBase, ServerTimersStandStillOffStage) {
+    test::setServerTime(1000);
+    auto* screen = add(make<Screen>());
+    screen->scheduleOnServer({screen, &Screen::tick}, 1);
+    stage.run(2.5);
+    EXPECT_EQ(screen->ticks, 2);
+    screen->removeFromParent(false);
+    stage.run(3);
+    EXPECT_EQ(screen->ticks, 2);
+    add(screen);
+    stage.run(1.2);
+    EXPECT_EQ(screen->ticks, 3);
+}
+
+TEST_F(ScreenBase, APopupObservesWhileOpen) {
+    struct Dialog : DPopup {
+        void onEnter() override {
+            DPopup::onEnter();
+            observe(globalEvents(), "news", [this] { ++heard; });
+        }
+        int heard = 0;
+    };
+    auto* dialog = make<Dialog>();
+    add(dialog);
+    globalEvents()->postNotification("news");
+    dialog->removeFromParent(false);
+    globalEvents()->postNotification("news");
+    add(dialog);
+    globalEvents()->postNotification("news");
+    EXPECT_EQ(dialog->heard, 2);
+}
+
+}  // namespace
