@@ -19,9 +19,15 @@ assert(not enabled("m_pPromotionButton"))
 -- Without dresses the button says so.
 tap("m_pDress1")
 waitFor{ containing = "no dresses" }
+-- Without a transfer stone, nothing is sent either.
+tap("m_pTransForceButton")
+waitFor("TransForceView")
+tap("m_pSubmitButton0")
+waitFor("DMessageBox")
+tap{ "Cancel", within = "DMessageBox" }
 back()
 
 heroes.tab(2)
 equal(count("SoulCell"), 0)
 shot("heroes-souls_empty")
-equal(#requests() > 0 and helpers.sent("Warrior_develop") + helpers.sent("Warrior_up"), 0)
+equal(helpers.sent("Warrior_develop") + helpers.sent("Warrior_up") + helpers.sent("Warrior_inherit"), 0)

@@ -12,6 +12,12 @@ assert(heroes.inRow("m_pRecruited", "Aurelia the Phoenix") and not heroes.inRow(
 equal(text{ "m_pAmount", near = "Morwen Duskbane" }, "22/60")
 assert(heroes.inRow("m_pNotEnough", "Morwen Duskbane") and not heroes.inRow("m_pRecruitButton", "Morwen Duskbane"))
 
+-- A stack's own look is a level-1 preview of its hero.
+tap{ "viewCallBack", near = "Eldrin Starweaver" }
+waitFor("WarriorInfoView")
+equal(text{ "m_pLevel", within = "WarriorInfoView" }, "1")
+back()
+
 equal(text{ "m_pAmount", near = "Eldrin Starweaver" }, "60/60")
 tap{ "m_pRecruitButton", near = "Eldrin Starweaver" }
 equal(helpers.sent("Soul_recruit"), 1)

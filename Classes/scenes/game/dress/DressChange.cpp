@@ -145,21 +145,7 @@ void DressChange::bind(LayoutBinder& layout) {
 }
 
 void DressChange::setWarriorInfo(WarriorCurInfo* hero) {
-    if (hero != m_hero) stopObserving();
-    m_hero = hero;
-    if (m_hero) observe(m_hero, "update warriorInfo", &DressChange::updateView);
-    updateView();
-}
-
-void DressChange::onEnter() {
-    DLayer::onEnter();
-    if (m_hero) observe(m_hero, "update warriorInfo", &DressChange::updateView);
-    updateView();
-}
-
-void DressChange::onExit() {
-    stopObserving();
-    DLayer::onExit();
+    m_hero.watch(hero, "update warriorInfo", &DressChange::updateView);
 }
 
 void DressChange::updateView() {

@@ -32,9 +32,6 @@ public:
     bool init();
     void setWarriorInfo(warrior::WarriorCurInfo* hero);
 
-    void onEnter() override;
-    void onExit() override;
-
     WarriorDelegate* m_delegate = nullptr;
 
 private:
@@ -48,7 +45,7 @@ private:
     void closeCallback();
     void scroll(int pages);
 
-    RefPtr<warrior::WarriorCurInfo> m_hero;
+    Watched<warrior::WarriorCurInfo> m_hero{this};
     ArrayOf<avatar::AvatarBaseInfo> m_dresses;
     RefPtr<avatar::AvatarBaseInfo> m_touched;
     RefPtr<ListView<DressViewCell>> m_table;

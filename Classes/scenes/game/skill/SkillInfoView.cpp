@@ -22,7 +22,11 @@ std::string percent(float ratio) { return formatText("%d%%", unsigned(ratio * 10
 
 }  // namespace
 
-bool SkillInfo::init() { return DLayer::init() && addLayout(m_layout); }
+bool SkillInfo::init() {
+    if (!DLayer::init() || !addLayout(m_layout)) return false;
+    m_pSubmitButton->getButton()->setCallback({this, &SkillInfo::menuCallBack});
+    return true;
+}
 
 void SkillInfo::bind(LayoutBinder& layout) {
     layout.member("m_pSkillBox", m_pSkillBox);
@@ -41,27 +45,8 @@ void SkillInfo::bind(LayoutBinder& layout) {
 }
 
 void SkillInfo::setWarrior(WarriorCurInfo* hero) {
-    if (hero == m_hero) return;
-    stopObserving();
-    m_hero = hero;
-    binding();
-}
-
-void SkillInfo::onEnter() {
-    DLayer::onEnter();
-    m_pSubmitButton->getButton()->setCallback({this, &SkillInfo::menuCallBack});
-    binding();
-}
-
-void SkillInfo::onExit() {
-    stopObserving();
-    DLayer::onExit();
-}
-
-void SkillInfo::binding() {
-    if (!m_hero) return;
-    observe(m_hero, "update warriorInfo", &SkillInfo::updateSkillInfo);
-    updateSkillInfo();
+    if (hero && hero == m_hero) return;
+    m_hero.watch(hero, "update warriorInfo", &SkillInfo::updateSkillInfo);
 }
 
 void SkillInfo::showTexts(const skill::Skill* skill) {

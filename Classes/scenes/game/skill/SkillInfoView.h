@@ -18,9 +18,6 @@ public:
     void setDelegate(WarriorDelegate* delegate) { m_delegate = delegate; }
     void setWarrior(warrior::WarriorCurInfo* hero);
 
-    void onEnter() override;
-    void onExit() override;
-
     explicit SkillInfo(std::string layout = "ui/ccb/skill/skillInfo") : m_layout(std::move(layout)) {}
 
 protected:
@@ -32,14 +29,12 @@ protected:
     virtual void menuCallBack();
 
     WarriorDelegate* m_delegate = nullptr;
-    RefPtr<warrior::WarriorCurInfo> m_hero;
+    Watched<warrior::WarriorCurInfo> m_hero{this};
     RefPtr<SkillBox> m_pSkillBox;
     RefPtr<engine::Label> m_pAttackRatio, m_pCloseLabel, m_pSubmitLabel;
     RefPtr<DButton> m_pSubmitButton;
 
 private:
-    void binding();
-
     std::string m_layout;
     RefPtr<engine::Label> m_pDesc, m_pStory, m_pTriggerProbability, m_pZone;
     RefPtr<engine::Sprite> m_pSkillType0, m_pSkillType1;

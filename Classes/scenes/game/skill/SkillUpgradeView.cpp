@@ -56,25 +56,7 @@ void SkillUpgradeView::bind(LayoutBinder& layout) {
 }
 
 void SkillUpgradeView::setWarriorInfo(WarriorCurInfo* hero) {
-    if (hero == m_hero) return binding();
-    stopObserving();
-    m_hero = hero;
-    binding();
-}
-
-void SkillUpgradeView::onEnter() {
-    DLayer::onEnter();
-    binding();
-}
-
-void SkillUpgradeView::onExit() {
-    stopObserving();
-    DLayer::onExit();
-}
-
-void SkillUpgradeView::binding() {
-    if (m_hero) observe(m_hero, "update warriorInfo", &SkillUpgradeView::updateSkillView);
-    updateSkillView();
+    m_hero.watch(hero, "update warriorInfo", &SkillUpgradeView::updateSkillView);
 }
 
 void SkillUpgradeView::updateSkillView() {
@@ -105,13 +87,12 @@ void SkillUpgradeView::menuCallBack() {
     if (!m_hero) return;
     if (models()->getItemModel()->getItemNum(scroll()) < scrollsNeeded(m_hero))
         return globalEvents()->postNotification("not enough items", engine::Integer::create(int(scroll())));
-    stopObserving();
     httpClient()->upgradeSkill(m_hero->getWid(), {this, &SkillUpgradeView::upgradeCallBack});
 }
 
 void SkillUpgradeView::upgradeCallBack(JsonView, JsonView reply) {
     if (!succeeded(reply) || !isRunning()) return;
-    binding();
+    updateSkillView();
     if (!isRunning()) return;
     if (!m_upgrade && (m_upgrade = resources()->getUIAnimateOnly("skillupgrade"))) {
         m_upgrade->getAnimation()->addObserver({this, [this] { m_upgrade->removeFromParent(); }}, sp::COMPLETE);

@@ -20,20 +20,16 @@ public:
     // The scrolls that the next level still lacks; none at the top, and none when the hero has more experience.
     static unsigned scrollsNeeded(const warrior::WarriorCurInfo* hero);
 
-    void onEnter() override;
-    void onExit() override;
-
     WarriorDelegate* m_delegate = nullptr;
 
 private:
     void bind(LayoutBinder& layout) override;
-    void binding();
     void updateSkillView();
     void menuCallBack();
     void upgradeCallBack(JsonView args, JsonView reply);
     void closeCallBack();
 
-    RefPtr<warrior::WarriorCurInfo> m_hero;
+    Watched<warrior::WarriorCurInfo> m_hero{this};
     RefPtr<sp::Armature> m_upgrade;
     RefPtr<engine::Label> m_pCurUpLevel, m_pToUpLevel, m_pCurProps, m_pToProps, m_pCurItems;
     RefPtr<ItemBox> m_pItemBox;

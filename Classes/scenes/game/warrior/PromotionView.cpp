@@ -48,26 +48,13 @@ void PromotionView::bind(LayoutBinder& layout) {
 }
 
 void PromotionView::setWarrior(WarriorCurInfo* hero) {
-    stopObserving();
-    m_hero = hero;
-    binding();
+    m_hero.watch(hero, "update warriorInfo", &PromotionView::updatePromotion);
 }
 
-void PromotionView::onEnter() {
-    DLayer::onEnter();
-    binding();
-}
-
-// The view forgets its hero until its host gives it one again.
+// The view forgets its hero until its host gives it one again, quietly: no hero is no fault here.
 void PromotionView::onExit() {
-    setWarrior(nullptr);
+    m_hero.reset();
     DLayer::onExit();
-}
-
-void PromotionView::binding() {
-    if (!m_hero) return;
-    observe(m_hero, "update warriorInfo", &PromotionView::updatePromotion);
-    updatePromotion();
 }
 
 void PromotionView::updatePromotion() {

@@ -18,20 +18,18 @@ public:
     bool init();
     void setWarrior(warrior::WarriorCurInfo* hero);
 
-    void onEnter() override;
     void onExit() override;
 
     WarriorDelegate* m_delegate = nullptr;
 
 private:
     void bind(LayoutBinder& layout) override;
-    void binding();
     void updatePromotion();
     void submitCallBack();
     void playSuccess();
     void closeCallBack();
 
-    RefPtr<warrior::WarriorCurInfo> m_hero;
+    Watched<warrior::WarriorCurInfo> m_hero{this};
     RefPtr<sp::Armature> m_success;
     RefPtr<engine::Node> m_pContainer, m_pCurUpLevel, m_pToUpLevel, m_pEffectNode;
     RefPtr<engine::Label> m_pCurProps, m_pToProps, m_pCurItems, m_pLevel, m_pName;

@@ -48,22 +48,8 @@ void SoulCell::bind(LayoutBinder& layout) {
 
 void SoulCell::setSoul(SoulInfo* soul) {
     if (soul == m_soul) return;
-    stopObserving();
-    m_soul = soul;
-    if (m_soul && isRunning()) observe(m_soul, "update soulInfo", &SoulCell::updateView);
     m_pWarriorTypeMark->setWarriorInfo(soul ? soul->getBaseInfo() : nullptr);
-    updateView();
-}
-
-void SoulCell::onEnter() {
-    ListCell::onEnter();
-    if (m_soul) observe(m_soul, "update soulInfo", &SoulCell::updateView);
-    updateView();
-}
-
-void SoulCell::onExit() {
-    stopObserving();
-    ListCell::onExit();
+    m_soul.watch(soul, "update soulInfo", &SoulCell::updateView);
 }
 
 void SoulCell::updateView() {
@@ -107,12 +93,10 @@ bool SoulListTable::init(engine::Size size) {
     return true;
 }
 
-void SoulListTable::onEnter() {
-    DLayer::onEnter();
-    observe(heroes(), "update warriorList", &SoulListTable::updateView);
+void SoulListTable::listen() {
+    observe(heroes(), "update warriorList", &SoulListTable::updateView, Refresh::now);
     observe(heroes(), "update soulList", &SoulListTable::updateView);
     observe(heroes(), "finish recruit", &SoulListTable::onWarriorRecruit);
-    updateView();
 }
 
 void SoulListTable::updateView() {

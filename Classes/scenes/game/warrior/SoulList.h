@@ -11,13 +11,10 @@ class DButton;
 class WarriorTypeMark;
 
 // One stack of souls, with its recruit button, its not-enough mark or its recruited mark.
-class SoulCell : public ListCell, public Observing {
+class SoulCell : public ListCell {
 public:
     void setSoul(warrior::SoulInfo* soul);
     void updateView();
-
-    void onEnter() override;
-    void onExit() override;
 
     WarriorDelegate* m_delegate = nullptr;
 
@@ -26,7 +23,7 @@ private:
     void onRecruitClick();
     void viewCallBack();
 
-    RefPtr<warrior::SoulInfo> m_soul;
+    Watched<warrior::SoulInfo> m_soul{this};
     RefPtr<engine::Label> m_pName, m_pAmount;
     RefPtr<engine::Node> m_pAvatorContainer, m_pSpriteGrade, m_pRecruitContainer;
     RefPtr<WarriorTypeMark> m_pWarriorTypeMark;
@@ -41,8 +38,8 @@ public:
     bool init(engine::Size size);
     void updateView();
     void onWarriorRecruit(engine::Object* hero);
-
-    void onEnter() override;
+    // Once its delegate is set: refreshes now, on each change of the heroes or souls, and whenever it comes back.
+    void listen();
 
     WarriorDelegate* m_delegate = nullptr;
 

@@ -120,37 +120,19 @@ void TransForceView::bind(LayoutBinder& layout) {
 }
 
 void TransForceView::setWarrior(WarriorCurInfo* target) {
-    stopObserving();
-    m_target = target;
-    if (isRunning()) binding();
-}
-
-void TransForceView::onEnter() {
-    DLayer::onEnter();
-    binding();
+    m_target.watch(target, "update warriorInfo", &TransForceView::updateTransForce);
 }
 
 // Each opening starts with an empty source.
 void TransForceView::onExit() {
     setFromWarriorID(0);
-    stopObserving();
     DLayer::onExit();
-}
-
-void TransForceView::binding() {
-    if (m_target) observe(m_target, "update warriorInfo", &TransForceView::updateTransForce);
-    updateTransForce();
-    if (m_source) observe(m_source, "update warriorInfo", &TransForceView::updateTransForceFrom);
 }
 
 void TransForceView::setFromWarriorID(unsigned wid) {
     WarriorCurInfo* source = wid ? heroes()->getWarriorCurInfoByWID(wid) : nullptr;
     if (source == m_source) return;
-    m_source = source;
-    stopObserving();
-    if (m_target && isRunning()) observe(m_target, "update warriorInfo", &TransForceView::updateTransForce);
-    if (m_source && isRunning()) observe(m_source, "update warriorInfo", &TransForceView::updateTransForceFrom);
-    updateTransForceFrom();
+    m_source.watch(source, "update warriorInfo", &TransForceView::updateTransForceFrom);
 }
 
 void TransForceView::setSelectedWarrior(WarriorCurInfo* hero) {
@@ -223,7 +205,6 @@ void TransForceView::submitCallBack(engine::MenuItem* sender) {
     if (models()->getItemModel()->getItemNum(m_grades[grade].pill) == 0)
         return globalEvents()->postNotification("not enough items", engine::Integer::create(int(m_grades[grade].pill)));
     if (!m_source || m_source->getWarriorLv() <= 1) return tips()->alert(localText("selectWarrior"));
-    stopObserving();
     if (m_grades[grade].capped) {
         DMessageBox* box =
             DMessageBox::showMessageBox(localText("warriorTransForceMessage"), {this, &TransForceView::inheritWarrior});
@@ -244,10 +225,7 @@ void TransForceView::send(unsigned grade) {
     httpClient()->inheritWarrior(m_source->getWid(), m_target->getWid(), m_grades[grade].requestType,
                                  {this, [this](JsonView, JsonView reply) {
                                       if (!succeeded(reply) || !isRunning()) return;
-                                      RefPtr<WarriorCurInfo> target = m_target;
-                                      if (m_delegate) m_delegate->showInfoView(kTransSettleView, target, nullptr);
-                                      if (target)
-                                          observe(target, "update warriorInfo", &TransForceView::updateTransForce);
+                                      if (m_delegate) m_delegate->showInfoView(kTransSettleView, m_target, nullptr);
                                   }});
 }
 

@@ -59,7 +59,6 @@ public:
     void setFromWarriorID(unsigned wid);
     void setSelectedWarrior(warrior::WarriorCurInfo* hero) override;
 
-    void onEnter() override;
     void onExit() override;
 
     WarriorDelegate* m_delegate = nullptr;
@@ -74,7 +73,6 @@ private:
     };
 
     void bind(LayoutBinder& layout) override;
-    void binding();
     void updateTransForce();
     void updateTransForceFrom();
     void updateTransForceExp();
@@ -84,7 +82,7 @@ private:
     void send(unsigned grade);
     void closeCallBack();
 
-    RefPtr<warrior::WarriorCurInfo> m_target, m_source;
+    Watched<warrior::WarriorCurInfo> m_target{this}, m_source{this};
     Grade m_grades[2];
     RefPtr<sp::Armature> m_addButton;
     RefPtr<engine::Node> m_pSelectFrom;

@@ -39,6 +39,7 @@ bool Warrior::init() {
     m_tabs->addTabWithFontImg(WarriorListView::create(this, nullptr, page), "ui/common/font_sheet_disciple.png");
     if (SoulListView* souls = SoulListView::create(page)) {
         souls->getTable()->m_delegate = this;
+        souls->getTable()->listen();
         m_tabs->addTabWithFontImg(souls, "ui/common/font_sheet_soul.png");
     }
     m_pTabContainer->addChild(m_tabs);

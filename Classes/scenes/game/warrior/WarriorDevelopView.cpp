@@ -95,24 +95,7 @@ void WarriorDevelopView::bind(LayoutBinder& layout) {
 }
 
 void WarriorDevelopView::setWarrior(WarriorCurInfo* hero) {
-    stopObserving();
-    m_hero = hero;
-    if (isRunning()) binding();
-}
-
-void WarriorDevelopView::onEnter() {
-    DLayer::onEnter();
-    binding();
-}
-
-void WarriorDevelopView::onExit() {
-    stopObserving();
-    DLayer::onExit();
-}
-
-void WarriorDevelopView::binding() {
-    if (m_hero) observe(m_hero, "update warriorInfo", &WarriorDevelopView::updateWarriorDevelop);
-    updateWarriorDevelop();
+    m_hero.watch(hero, "update warriorInfo", &WarriorDevelopView::updateWarriorDevelop);
 }
 
 void WarriorDevelopView::updateWarriorDevelop() {

@@ -19,21 +19,17 @@ public:
     static unsigned timesOf(unsigned mode);
     static unsigned pointsOf(unsigned mode);
 
-    void onEnter() override;
-    void onExit() override;
-
     WarriorDelegate* m_delegate = nullptr;
 
 private:
     void bind(LayoutBinder& layout) override;
-    void binding();
     void updateWarriorDevelop();
     void updateButtons();
     void selectCallBack(engine::MenuItem* sender);
     void developCallBack();
     void closeCallBack();
 
-    RefPtr<warrior::WarriorCurInfo> m_hero;
+    Watched<warrior::WarriorCurInfo> m_hero{this};
     unsigned m_mode = 1;
     RefPtr<engine::Node> m_pContainer, m_pUpLevel;
     RefPtr<engine::Label> m_pAttack, m_pDefence, m_pSpeed, m_pHp, m_pLevel, m_pPot, m_pPill, m_pPointsCost, m_pName;

@@ -74,29 +74,13 @@ void WarriorInfoView::bind(LayoutBinder& layout) {
     layout.menu("closeCallBack", &WarriorInfoView::closeCallBack);
 }
 
+// Without a hero it shows at once, which gives the error tip.
 void WarriorInfoView::setWarrior(WarriorCurInfo* hero) {
-    if (hero == m_hero) return;
-    stopObserving();
-    m_hero = hero;
-    binding();
+    if (hero && hero == m_hero) return;
+    m_hero.watch(hero, "update warriorInfo", &WarriorInfoView::updateWarriorInfo);
 }
 
 void WarriorInfoView::setWarrior(warrior::WarriorBaseInfo* base) { setWarrior(WarriorCurInfo::create(base)); }
-
-void WarriorInfoView::onEnter() {
-    DLayer::onEnter();
-    binding();
-}
-
-void WarriorInfoView::onExit() {
-    stopObserving();
-    DLayer::onExit();
-}
-
-void WarriorInfoView::binding() {
-    if (m_hero) observe(m_hero, "update warriorInfo", &WarriorInfoView::updateWarriorInfo);
-    updateWarriorInfo();
-}
 
 void WarriorInfoView::updateWarriorInfo() {
     warrior::WarriorBaseInfo* base = m_hero ? m_hero->getBaseInfo() : nullptr;

@@ -23,21 +23,17 @@ public:
     void setWarrior(warrior::WarriorCurInfo* hero);
     void setWarrior(warrior::WarriorBaseInfo* base);
 
-    void onEnter() override;
-    void onExit() override;
-
     WarriorDelegate* m_delegate = nullptr;
 
 private:
     void bind(LayoutBinder& layout) override;
-    void binding();
     void updateWarriorInfo();
     void menuCallBack(engine::MenuItem* sender);
     void touchSkillCallBack(engine::MenuItem* sender);
     void doDress();
     void closeCallBack();
 
-    RefPtr<warrior::WarriorCurInfo> m_hero;
+    Watched<warrior::WarriorCurInfo> m_hero{this};
     WarriorInfoType m_kind = kWarriorInfoCloseOnly;
     WarriorModel* m_heroes = nullptr;
     RefPtr<WarriorFateView> m_fates;

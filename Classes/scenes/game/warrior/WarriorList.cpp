@@ -43,25 +43,9 @@ void WarriorCell::bind(LayoutBinder& layout) {
 
 void WarriorCell::setWarrior(WarriorCurInfo* hero, bool update) {
     if (hero == m_hero) return;
-    stopObserving();
-    m_hero = hero;
     if (m_pWarriorTypeMark) m_pWarriorTypeMark->setWarriorInfo(hero ? hero->getBaseInfo() : nullptr);
-    if (isRunning()) observeHero();
-    if (update) updateView();
-}
-
-void WarriorCell::onEnter() {
-    ListCell::onEnter();
-    observeHero();
-}
-
-void WarriorCell::onExit() {
-    stopObserving();
-    ListCell::onExit();
-}
-
-void WarriorCell::observeHero() {
-    if (m_hero) observe(m_hero, "update warriorInfo", &WarriorCell::updateView);
+    m_hero.watch(hero, "update warriorInfo", &WarriorCell::updateView,
+                 update ? Observing::Refresh::now : Observing::Refresh::later);
 }
 
 void WarriorCell::updateView() {
@@ -159,10 +143,8 @@ void WarriorListCellSelect::onSelectClick() {
 
 // Tables
 
-void FiltableWarriorList::onEnter() {
-    DLayer::onEnter();
-    observe(heroes(), "update warriorList", &FiltableWarriorList::updateView);
-    updateView();
+void FiltableWarriorList::listen() {
+    observe(heroes(), "update warriorList", &FiltableWarriorList::updateView, Refresh::now);
 }
 
 void FiltableWarriorList::updateView() {
@@ -216,6 +198,11 @@ bool WarriorListSelectTable::init(engine::Size size) {
     return true;
 }
 
+void WarriorListSelectTable::setSelectedWarrior(WarriorCurInfo* hero) {
+    m_chosen = hero;
+    reloadTable();
+}
+
 void WarriorListSelectTable::fillCell(WarriorListCellSelect* cell, unsigned index) {
     cell->setDelegate(this);
     cell->setWarrior(heroAt(index), true);
@@ -233,6 +220,7 @@ bool WarriorListView::init(WarriorDelegate* delegate, WarriorFilterDelegate* fil
     if (!DLayer::init() || !(m_table = WarriorListTable::create(size))) return false;
     m_table->setFilter(filter);
     m_table->setDelegate(delegate);
+    m_table->listen();
     addChild(m_table);
     return true;
 }
@@ -243,6 +231,7 @@ bool WarriorSelectPopup::init(WarriorFilterDelegate* filter) {
     if (!DLayer::init() || !addLayout("ui/ccb/warrior/warriorListSelect")) return false;
     if (!(m_table = WarriorListSelectTable::create(m_pContainer->getContentSize()))) return false;
     m_table->setFilter(filter);
+    m_table->listen();
     m_pContainer->addChild(m_table);
     return true;
 }

@@ -31,7 +31,7 @@ public:
 };
 
 // One hero's row: icon, name, level, promotion, power and the line-up marks. It redraws when its hero changes.
-class WarriorCell : public ListCell, public Observing {
+class WarriorCell : public ListCell {
 public:
     virtual void setWarrior(warrior::WarriorCurInfo* hero, bool update);
     warrior::WarriorCurInfo* getWarrior() const { return m_hero; }
@@ -39,17 +39,12 @@ public:
     virtual void setSelected(bool) {}
     virtual void updateView();
 
-    void onEnter() override;
-    void onExit() override;
-
 protected:
     void bind(LayoutBinder& layout) override;
     WarriorListTableDelegate* tableDelegate() const { return m_tableDelegate; }
 
 private:
-    void observeHero();
-
-    RefPtr<warrior::WarriorCurInfo> m_hero;
+    Watched<warrior::WarriorCurInfo> m_hero{this};
     WeakRef<WarriorListTableDelegate> m_tableDelegate;
     RefPtr<engine::Label> m_pName, m_pLevel, m_pFight;
     RefPtr<engine::Node> m_pSpriteGrade, m_pUpLevel, m_pAvatorContainer;
@@ -104,8 +99,8 @@ public:
     void updateView();
     void setSelectedCell(WarriorCell* cell) override;
     unsigned getCount() const { return m_heroes.size(); }
-
-    void onEnter() override;
+    // Once the list is set up: refreshes now, on each change of the hero list, and whenever the list comes back.
+    void listen();
 
 protected:
     virtual void reloadTable() = 0;
@@ -141,7 +136,7 @@ public:
     static WarriorListSelectTable* create(engine::Size size) { return engine::make<WarriorListSelectTable>(size); }
     bool init(engine::Size size);
     warrior::WarriorCurInfo* getSelectedWarrior() const { return m_chosen; }
-    void setSelectedWarrior(warrior::WarriorCurInfo* hero) { m_chosen = hero; }
+    void setSelectedWarrior(warrior::WarriorCurInfo* hero);
     void setSelectedCell(WarriorCell* cell) override;
 
 private:
