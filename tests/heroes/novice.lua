@@ -29,5 +29,6 @@ back()
 
 heroes.tab(2)
 equal(count("SoulCell"), 0)
+wait(4)
 shot("heroes-souls_empty")
 equal(helpers.sent("Warrior_develop") + helpers.sent("Warrior_up") + helpers.sent("Warrior_inherit"), 0)
