@@ -13,18 +13,26 @@ function heroes.tab(index)
     error("no tab " .. index)
 end
 
--- Scrolls the list down until the row of that hero shows, in that view when one is named.
+-- Drags a list of rows of that class by most of its height: towards its end, or back towards its top.
+function heroes.scroll(cell, towardsEnd)
+    local box = bounds("ListView<" .. cell .. ", DTableView>")
+    local x, low, high = box.x + box.width / 2, box.y + box.height * 0.15, box.y + box.height * 0.85
+    if towardsEnd then drag(x, low, x, high) else drag(x, high, x, low) end
+end
+
+-- Scrolls the hero list, or the picker's when `within` names it, until the row of that hero shows.
 function heroes.find(name, within)
+    local list = within and "WarriorListCellSelect" or "WarriorListCell"
     for _ = 1, 12 do
         if shows{ name, within = within } then return end
-        drag(320, 300, 320, 700)
+        heroes.scroll(list, true)
     end
     error(name .. " is not listed")
 end
 
--- Back to the top of the list.
+-- Back to the top of the hero list.
 function heroes.top()
-    for _ = 1, 8 do drag(320, 700, 320, 160) end
+    for _ = 1, 8 do heroes.scroll("WarriorListCell", false) end
     wait(1)
 end
 

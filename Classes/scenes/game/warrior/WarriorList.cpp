@@ -183,11 +183,14 @@ void WarriorListTable::fillCell(WarriorListCell* cell, unsigned index) {
     cell->updateView();
 }
 
-// One row open at a time: opening another closes the first.
+// One row open at a time: opening another closes the first. The open row is scrolled into view whole.
 void WarriorListTable::setSelectedCell(WarriorCell* cell) {
+    RefPtr<WarriorCell> old = selectedCell();
     FiltableWarriorList::setSelectedCell(cell);
     m_expanded = cell ? cell->getWarrior() : nullptr;
-    reloadTable();
+    if (old && old->getIdx() < getCount()) m_table->updateCellPositions(old);
+    if (cell) m_table->updateCellPositions(cell);
+    m_table->reloadData();
 }
 
 bool WarriorListSelectTable::init(engine::Size size) {
