@@ -1,3 +1,4 @@
+#include "components/DTabView.h"
 #include "components/gui/DButton.h"
 #include "model/DataManager.h"
 #include "model/warrior/WarriorModel.h"
@@ -124,6 +125,17 @@ TEST_F(HeroScreens, TheWearButtonWearsOnlyAnOwnedDress) {
     ASSERT_TRUE(wear);
     wear->getButton()->activate();
     play("wait(0.5) equal(require('login').sent('Warrior_setDress'), 0)");
+}
+
+TEST_F(HeroScreens, AnIntegerOpensThatTab) {
+    game()->NavigateTo(navigation::kNavWarrior, false, engine::Integer::create(1));
+    play("wait(0.5) equal(screen(), 'Warrior') assert(shows('SoulCell'))");
+    auto* tabs = find<DTabView>(game());
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->getSelectedIndex(), 1u);
+    game()->NavigateTo(navigation::kNavHome);
+    game()->NavigateTo(navigation::kNavWarrior, false, engine::Integer::create(7));
+    play("wait(0.5) assert(shows('WarriorListCell'))");
 }
 
 }  // namespace

@@ -39,9 +39,19 @@ assert(not enabled{ "m_pSubmitButton", within = "SkillInfo" }, "a skill at its c
 back()
 back()
 
+-- Aurelia's combination skill needs Vorrak beside her; both stand in the line-up.
+heroes.top()
+tap{ "m_pAvatarButton", near = "Aurelia the Phoenix" }
+tap{ "m_pTouchMenu", within = "m_pSkillBox2" }
+waitFor("SkillInfoSP")
+equal(text("m_pWarNum"), "2/2")
+equal(count{ "WarriorHeadSmall", within = "SkillInfoSP" }, 2)
+shot("heroes-skill-combination")
+back()
+back()
+
 -- Too few scrolls: the shortage is shown and nothing is sent.
 local held = tonumber(helpers.player().bag["5002"])
-heroes.top()
 tap{ "m_pAvatarButton", near = "Aurelia the Phoenix" }
 tap{ "m_pTouchMenu", within = "m_pSkillBox1" }
 tap{ "m_pSubmitButton", within = "SkillInfo" }

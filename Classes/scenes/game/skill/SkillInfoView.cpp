@@ -108,6 +108,7 @@ void SkillInfoSP::updateSkillInfo() {
         if (!head) continue;
         head->setPosition(kHeadSpacing * float(placed++), 0);
         head->setWarriorInfo(member);
+        showIf(head->getLevel(), false);
         fillHolder(head->getContainer(), resources()->getWarriorIcon40PForFormation(member->getResId()));
         WarriorCurInfo* owned = heroes->getWarriorCurInfoByWID(members[i]);
         if (owned) fillHolder(head->getUpLevel(), resources()->getUpLevel(std::int8_t(owned->getWarriorUpLv())));
