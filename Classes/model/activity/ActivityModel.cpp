@@ -34,7 +34,7 @@ bool ActivityModel::init() {
 }
 
 void ActivityModel::syncFromServer() {
-    if (!isSynced()) httpClient()->activityGet();
+    askUnlessSynced([] { httpClient()->activityGet(); });
 }
 
 void ActivityModel::parseInfo(JsonView activities) {

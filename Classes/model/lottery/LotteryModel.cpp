@@ -28,7 +28,7 @@ bool LotteryModel::init() {
 }
 
 void LotteryModel::getCardInfo() {
-    if (!isSynced()) httpClient()->getCardInfo();
+    askUnlessSynced([] { httpClient()->getCardInfo(); });
 }
 
 void LotteryModel::updateCard(JsonView state) {

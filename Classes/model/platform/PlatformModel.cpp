@@ -78,7 +78,7 @@ std::string PlatformModel::getPlatformURL() const { return getServerURL() + '/' 
 std::string PlatformModel::getMaintainURL() const { return getPlatformURL() + "/maint.html"; }
 
 void PlatformModel::syncServerList() {
-    if (!isSynced()) httpClient()->getServerList({this, &PlatformModel::parseServerList});
+    askUnlessSynced([this] { httpClient()->getServerList({this, &PlatformModel::parseServerList}); });
 }
 
 void PlatformModel::parseServerList(JsonView, JsonView reply) {

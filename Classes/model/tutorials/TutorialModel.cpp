@@ -29,7 +29,7 @@ void TutorialModel::parseContentData(const Table& rows) {
 }
 
 void TutorialModel::getRookieInfo() {
-    if (!isSynced()) httpClient()->getRookieInfo();
+    askUnlessSynced([] { httpClient()->getRookieInfo(); });
 }
 
 void TutorialModel::setLastStep(std::uint16_t id) {

@@ -49,7 +49,7 @@ void WishModel::setWish(unsigned index, const warrior::WarriorCurInfo* warrior) 
 }
 
 void WishModel::syncFromServer() {
-    if (!isSynced()) httpClient()->getWishesInfo();
+    askUnlessSynced([] { httpClient()->getWishesInfo(); });
 }
 
 void WishModel::wishesGet(JsonView, JsonView data) {
