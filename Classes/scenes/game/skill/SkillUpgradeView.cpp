@@ -7,6 +7,7 @@
 #include "components/gui/DButton.h"
 #include "engine/base/EventCenter.h"
 #include "model/DataManager.h"
+#include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/item/ItemModel.h"
 #include "model/skill/SkillModel.h"
@@ -85,8 +86,7 @@ void SkillUpgradeView::updateSkillView() {
 
 void SkillUpgradeView::menuCallBack() {
     if (!m_hero) return;
-    if (models()->getItemModel()->getItemNum(scroll()) < scrollsNeeded(m_hero))
-        return globalEvents()->postNotification("not enough items", engine::Integer::create(int(scroll())));
+    if (!prompts::hasItems(scroll(), scrollsNeeded(m_hero))) return;
     httpClient()->upgradeSkill(m_hero->getWid(), {this, &SkillUpgradeView::upgradeCallBack});
 }
 

@@ -6,6 +6,7 @@
 #include "components/ResourceManager.h"
 #include "components/gui/DButton.h"
 #include "model/DataManager.h"
+#include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/formation/FormationModel.h"
 #include "model/item/ItemModel.h"
@@ -202,8 +203,7 @@ void TransForceView::submitCallBack(engine::MenuItem* sender) {
     const int grade = sender->getTag();
     if (!m_target || grade < 0 || grade > 1) return;
     if (m_target->checkLevelLimit()) return tips()->alert(localText("WarriorIsMaxLevel"));
-    if (models()->getItemModel()->getItemNum(m_grades[grade].pill) == 0)
-        return globalEvents()->postNotification("not enough items", engine::Integer::create(int(m_grades[grade].pill)));
+    if (!prompts::hasItems(m_grades[grade].pill)) return;
     if (!m_source || m_source->getWarriorLv() <= 1) return tips()->alert(localText("selectWarrior"));
     if (m_grades[grade].capped) {
         DMessageBox* box =

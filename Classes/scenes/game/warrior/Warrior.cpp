@@ -47,6 +47,11 @@ bool Warrior::init() {
     return true;
 }
 
+std::vector<std::string> Warrior::layoutsAhead() const {
+    return {"ui/ccb/warrior/warrior", "ui/ccb/warrior/warriorListCell", "ui/ccb/warrior/warriorSoulCell",
+            "ui/ccb/warrior/warriorInfo", "ui/ccb/warrior/warriorFateCell"};
+}
+
 void Warrior::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("m_pPageContainer", m_pPageContainer);

@@ -31,6 +31,7 @@ public:
     void showViewList();
 
     WarriorViewType getShownType() const { return m_shown; }
+    std::vector<std::string> layoutsAhead() const override;
 
 private:
     void bind(LayoutBinder& layout) override;

@@ -7,6 +7,7 @@
 #include "components/ResourceManager.h"
 #include "components/gui/DButton.h"
 #include "model/DataManager.h"
+#include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/item/ItemModel.h"
 #include "model/user/UserModel.h"
@@ -129,11 +130,8 @@ void WarriorDevelopView::developCallBack() {
     if (!m_hero) return;
     if (!m_hero->checkDevelopLevel())
         return tips()->alert(localText("WarriorLevel%dCantDev", WarriorCurInfo::kDevelopLevel));
-    if (pills() < timesOf(m_mode))
-        return globalEvents()->postNotification("not enough items",
-                                                engine::Integer::create(int(configUInt("ITEM_PEIYANGDAN"))));
-    if (m_mode % 2 == 0 && player()->getPoints() < pointsOf(m_mode))
-        return globalEvents()->postNotification("not enough point");
+    if (!prompts::hasItems(configUInt("ITEM_PEIYANGDAN"), timesOf(m_mode))) return;
+    if (m_mode % 2 == 0 && !prompts::hasPoints(pointsOf(m_mode))) return;
     httpClient()->developWarrior(m_hero->getWid(), m_mode, {this, [this](JsonView, JsonView reply) {
                                                                 if (!succeeded(reply) || !isRunning()) return;
                                                                 if (m_delegate)
