@@ -7,6 +7,7 @@
 #include "scenes/game/skill/SkillInfoView.h"
 #include "scenes/game/skill/SkillUpgradeView.h"
 #include "scenes/game/warrior/TransForceView.h"
+#include "scenes/game/warrior/Warrior.h"
 #include "scenes/game/warrior/WarriorDevelopView.h"
 #include "scenes/game/warrior/WarriorFateView.h"
 #include "tests/game/GameTest.h"
@@ -125,6 +126,18 @@ TEST_F(HeroScreens, TheWearButtonWearsOnlyAnOwnedDress) {
     ASSERT_TRUE(wear);
     wear->getButton()->activate();
     play("wait(0.5) equal(require('login').sent('Warrior_setDress'), 0)");
+}
+
+// A hero at the top promotion closes the promotion as it is given; the screen shows its lists instead.
+TEST_F(HeroScreens, APromotionThatClosesAtOnceIsNotShown) {
+    play("navigate(NAV.Warrior)");
+    auto* screen = find<Warrior>(game());
+    ASSERT_TRUE(screen);
+    RefPtr<WarriorCurInfo> top = hero(301)->clone();
+    top->setWarriorUpLv(WarriorCurInfo::kMaxPromotion);
+    screen->showInfoView(kPromotionView, top, nullptr);
+    play("wait(0.2) assert(not shows('PromotionView') and shows('UserInfoView'))");
+    EXPECT_EQ(screen->getShownType(), kWarriorNone);
 }
 
 TEST_F(HeroScreens, AnIntegerOpensThatTab) {
