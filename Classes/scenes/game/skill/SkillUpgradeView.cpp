@@ -1,7 +1,6 @@
 #include "scenes/game/skill/SkillUpgradeView.h"
 
 #include "armature/Armature.h"
-#include "armature/SPNotification.h"
 #include "components//BaseTips.h"
 #include "components/ResourceManager.h"
 #include "components/gui/DButton.h"
@@ -15,6 +14,7 @@
 #include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/common/gui/ItemBox.h"
 #include "scenes/game/common/gui/SkillBox.h"
+#include "scenes/game/warrior/HeroViews.h"
 #include "utils/Lang.h"
 
 using warrior::WarriorCurInfo;
@@ -94,15 +94,7 @@ void SkillUpgradeView::upgradeCallBack(JsonView, JsonView reply) {
     if (!succeeded(reply) || !isRunning()) return;
     updateSkillView();
     if (!isRunning()) return;
-    if (!m_upgrade && (m_upgrade = resources()->getUIAnimateOnly("skillupgrade"))) {
-        m_upgrade->getAnimation()->addObserver({this, [this] { m_upgrade->removeFromParent(); }}, sp::COMPLETE);
-    }
-    if (m_upgrade) {
-        m_upgrade->removeFromParent();
-        m_upgrade->getAnimation()->stop();
-        m_upgrade->getAnimation()->playByIndex(0, -1, 0, true);
-        m_pEffectNode->addChild(m_upgrade);
-    }
+    playOnce(m_upgrade, "skillupgrade", m_pEffectNode);
     engine::EventCenter::shared()->postNotification("play sfx", engine::String::create("skill_lvup"));
 }
 

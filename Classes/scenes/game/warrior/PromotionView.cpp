@@ -1,7 +1,6 @@
 #include "scenes/game/warrior/PromotionView.h"
 
 #include "armature/Armature.h"
-#include "armature/SPNotification.h"
 #include "components//BaseTips.h"
 #include "components/ResourceManager.h"
 #include "components/gui/DButton.h"
@@ -12,6 +11,7 @@
 #include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/common/gui/ItemBox.h"
 #include "scenes/game/common/gui/WarriorTypeMark.h"
+#include "scenes/game/warrior/HeroViews.h"
 #include "utils/Lang.h"
 
 using warrior::WarriorCurInfo;
@@ -95,15 +95,7 @@ void PromotionView::submitCallBack() {
 }
 
 void PromotionView::playSuccess() {
-    if (!m_success && (m_success = resources()->getUIAnimateOnly("skillupgrade"))) {
-        m_success->getAnimation()->addObserver({this, [this] { m_success->removeFromParent(); }}, sp::COMPLETE);
-    }
-    if (m_success) {
-        m_success->removeFromParent();
-        m_success->getAnimation()->stop();
-        m_success->getAnimation()->playByIndex(0, -1, 0, true);
-        m_pEffectNode->addChild(m_success);
-    }
+    playOnce(m_success, "skillupgrade", m_pEffectNode);
     engine::EventCenter::shared()->postNotification("play sfx", engine::String::create("warrior_soulup"));
 }
 

@@ -139,18 +139,9 @@ bool RecruitSettleView::init() {
 }
 
 void RecruitSettleView::bind(LayoutBinder& layout) {
-    layout.member("m_pContainer", m_pContainer);
-    layout.member("m_pEffectNode", m_pEffectNode);
-    layout.member("m_pName", m_pName);
-    layout.member("m_pLevel", m_pLevel);
-    layout.member("m_pAttack", m_pAttack);
-    layout.member("m_pDefence", m_pDefence);
-    layout.member("m_pHp", m_pHp);
-    layout.member("m_pSpeed", m_pSpeed);
-    layout.member("m_pGrade", m_pGrade);
+    m_showcase.bind(layout);
     layout.member("m_pDBtnShare", m_pDBtnShare);
     layout.member("m_pDBtnView", m_pDBtnView);
-    layout.member("m_pWarriorTypeMark", m_pWarriorTypeMark);
     layout.member("m_pNode1", m_pNode1);
     layout.menu("menuCallBack", &RecruitSettleView::menuCallBack);
 }
@@ -158,28 +149,13 @@ void RecruitSettleView::bind(LayoutBinder& layout) {
 void RecruitSettleView::onEnter() {
     DLayerModal::onEnter();
     game()->setNavigatorVisable(false);
-    showHero();
+    m_showcase.show(m_hero);
 }
 
 void RecruitSettleView::onExit() {
     game()->setNavigatorVisable(true);
     m_detailHost->removeAllChildren();
     DLayerModal::onExit();
-}
-
-void RecruitSettleView::showHero() {
-    warrior::WarriorBaseInfo* base = m_hero ? m_hero->getBaseInfo() : nullptr;
-    if (!base) return tips()->error(localText("WarriorInfoError"));
-    fillHolder(m_pContainer, resources()->getWarriorAnimate(m_hero->getAvatarId()));
-    fillHolder(m_pEffectNode, resources()->getUIAnimate("trans"));
-    m_pGrade->setColor(heroes()->getWarriorColorByWid(m_hero->getWid()));
-    m_pName->setString(base->getWarriorName());
-    m_pLevel->setString(formatText("%d", m_hero->getWarriorLv()));
-    m_pSpeed->setString(std::to_string(m_hero->computeWarriorFinalProps(warrior::kPropTypeSpeed)));
-    m_pHp->setString(std::to_string(m_hero->computeWarriorFinalProps(warrior::kPropTypeHp)));
-    m_pDefence->setString(std::to_string(m_hero->computeWarriorFinalProps(warrior::kPropTypeDefence)));
-    m_pAttack->setString(std::to_string(m_hero->computeWarriorFinalProps(warrior::kPropTypeAttak)));
-    m_pWarriorTypeMark->setWarriorInfo(base);
 }
 
 void RecruitSettleView::viewCallback() {

@@ -6,6 +6,7 @@
 #include "components/ListView.h"
 #include "components/Observing.h"
 #include "model/warrior/WarriorDelegate.h"
+#include "scenes/game/warrior/HeroViews.h"
 
 class DButton;
 class WarriorTypeMark;
@@ -76,15 +77,12 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
-    void showHero();
     void viewCallback();
     void shareCallback();
     void menuCallBack();
 
     RefPtr<warrior::WarriorCurInfo> m_hero;
-    RefPtr<engine::Node> m_detailHost, m_pContainer, m_pEffectNode, m_pNode1;
-    RefPtr<engine::Label> m_pName, m_pLevel, m_pAttack, m_pDefence, m_pHp, m_pSpeed;
-    RefPtr<engine::Sprite> m_pGrade;
+    HeroShowcase m_showcase;
+    RefPtr<engine::Node> m_detailHost, m_pNode1;
     RefPtr<DButton> m_pDBtnShare, m_pDBtnView;
-    RefPtr<WarriorTypeMark> m_pWarriorTypeMark;
 };

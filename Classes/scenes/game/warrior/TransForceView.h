@@ -4,6 +4,7 @@
 #include "components/DLayerModal.h"
 #include "components/DMessageBox.h"
 #include "components/LayoutOwner.h"
+#include "scenes/game/warrior/HeroViews.h"
 #include "scenes/game/warrior/WarriorList.h"
 
 class ItemBox;
@@ -103,11 +104,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
-    void showHero();
     void menuCallBack();
 
-    RefPtr<engine::Node> m_pContainer, m_pEffectNode;
-    RefPtr<engine::Label> m_pName, m_pLevel, m_pAttack, m_pDefence, m_pHp, m_pSpeed;
-    RefPtr<engine::Sprite> m_pGrade;
-    RefPtr<WarriorTypeMark> m_pWarriorTypeMark;
+    HeroShowcase m_showcase;
 };
