@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/scene/Application.h"
+#include "utils/EventName.h"
 
 // Sets the engine up for the game and shows the first scene.
 class GameApp : public engine::Application {
 public:
-    static constexpr const char* kBackgroundEvent = "event_come_to_background";
-    static constexpr const char* kForegroundEvent = "event_come_to_foreground";
+    static inline const EventName kBackgroundEvent{"event_come_to_background"};
+    static inline const EventName kForegroundEvent{"event_come_to_foreground"};
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -4,6 +4,7 @@
 #include "model/config/ConfigModel.h"
 #include "model/platform/PlatformManager.h"
 #include "model/platform/PlatformModel.h"
+#include "model/tutorials/TutorialEvents.h"
 #include "model/tutorials/TutorialModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
@@ -34,7 +35,7 @@ void GameManager::getDataComplete(JsonView, JsonView reply) {
 void GameManager::checkTutorial() {
     TutorialModel* tutorial = models()->getTutorialModel();
     if (tutorial->getMaxLevel() < player()->getUserLv()) return startGame();
-    tutorial->addObserver(this, &GameManager::initTutorial, "init complete");
+    tutorial->addObserver(this, &GameManager::initTutorial, kInitComplete);
     tutorial->getRookieInfo();
 }
 

@@ -3,6 +3,7 @@
 #include "components/BaseTips.h"
 #include "engine/plugin/PluginRegistry.h"
 #include "model/DataManager.h"
+#include "model/share/ShareEvents.h"
 #include "model/share/ShareModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/NotAvailable.h"
@@ -14,7 +15,7 @@ public:
 
     void onShareResult(Result code, const std::string&) override {
         if (!std::exchange(m_shareInProgress, false)) return;
-        if (code == kShared) return globalEvents()->postNotification("shared msg suc");
+        if (code == kShared) return globalEvents()->postNotification(kSharedMsgSuc);
         tips()->alert(localText("ShareFailed!"));
     }
 

@@ -1,4 +1,5 @@
 #include "components/DPopupLayer.h"
+#include "components/ToolkitEvents.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ void DPopupLayer::openPopup(DPopup* popup) {
 }
 
 void DPopupLayer::onPopupClose(DPopup*) {
-    if (getPopupCount() == 0) globalEvents()->postNotification("popup cleared");
+    if (getPopupCount() == 0) globalEvents()->postNotification(kPopupCleared);
 }
 
 DPopup* DPopupLayer::getPopingUp() const {

@@ -4,6 +4,7 @@
 
 #include "components/Swipe.h"
 #include "components/TabCell.h"
+#include "components/ToolkitEvents.h"
 #include "engine/base/EventCenter.h"
 
 using engine::Rect;
@@ -98,7 +99,7 @@ void DSlideView::selectedTab(unsigned index, bool animated) {
     showTabSelected(m_tabCells.at(index), true);
     scrollToSelected(animated);
     revealSelectedTab(animated);
-    globalEvents()->postNotification("select tab");
+    globalEvents()->postNotification(kSelectTab);
 }
 
 void DSlideView::selectedTabById(int id, bool animated) {

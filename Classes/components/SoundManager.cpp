@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
+#include "model/setting/SettingEvents.h"
 #include "model/setting/SettingModel.h"
 #include "model/sound/SoundModel.h"
 
@@ -55,8 +56,8 @@ SoundManager::~SoundManager() {
 bool SoundManager::init() {
     if (m_settings) m_settings->removeAllObservers(this);
     m_settings = models()->getSettingModel();
-    m_settings->addObserver(this, &SoundManager::updateMusicStatus, "music status");
-    m_settings->addObserver(this, &SoundManager::updateSfxStatus, "sfx status");
+    m_settings->addObserver(this, &SoundManager::updateMusicStatus, kMusicStatus);
+    m_settings->addObserver(this, &SoundManager::updateSfxStatus, kSfxStatus);
 
     dropDelayNode();
     m_delayNode = engine::Node::create();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "utils/EventName.h"
 
 #include "utils/Core.h"
 
@@ -26,7 +27,7 @@ protected:
 class VideoPlayer : public engine::Object {
 public:
     // Posted by the device.
-    static constexpr const char* kEndEvent = "android video play end";
+    static inline const EventName kEndEvent{"android video play end"};
 
     static VideoPlayer* create() { return engine::make<VideoPlayer>(); }
     bool init();

@@ -3,6 +3,6 @@
 bool Model::init() {
     if (!Notification::init()) return false;
     m_inited = true;
-    postNotification("init model");
+    postNotification(kInitModel);
     return true;
 }

@@ -5,6 +5,9 @@
 #include "utils/Notification.h"
 #include "utils/TableRow.h"
 
+// Posted by every model when its `init` has ended.
+inline const EventName kInitModel{"init model"};
+
 // One feature's tables and server state. A subclass's `init` loads its tables and ends with this one's.
 class Model : public engine::Object, public Notification {
 public:

@@ -18,19 +18,19 @@ void confirmIf(bool needed, const char* textKey, Callback<> action) {
 
 bool hasCoins(std::uint64_t coins) {
     if (player()->getCoins() >= coins) return true;
-    globalEvents()->postNotification("not enough coin");
+    globalEvents()->postNotification(kNotEnoughCoin);
     return false;
 }
 
 bool hasPoints(unsigned points) {
     if (player()->getPoints() >= points) return true;
-    globalEvents()->postNotification("not enough point");
+    globalEvents()->postNotification(kNotEnoughPoint);
     return false;
 }
 
 bool hasItems(unsigned itemId, unsigned count) {
     if (models()->getItemModel()->getItemNum(itemId) >= count) return true;
-    globalEvents()->postNotification("not enough items", engine::Integer::create(static_cast<int>(itemId)));
+    globalEvents()->postNotification(kNotEnoughItems, engine::Integer::create(static_cast<int>(itemId)));
     return false;
 }
 
@@ -38,7 +38,7 @@ bool hasVipLevel(unsigned level, const std::string& text) {
     if (player()->getVipLevel() >= level) return true;
     const int cost = models()->getUserModel()->getToVipLevelCost(level);
     globalEvents()->postNotification(
-        "not enough vip level", engine::String::create(text.empty() ? localText("NEED_VIP%d%d", cost, level) : text));
+        kNotEnoughVipLevel, engine::String::create(text.empty() ? localText("NEED_VIP%d%d", cost, level) : text));
     return false;
 }
 

@@ -1,6 +1,13 @@
 #pragma once
 
 #include "utils/Core.h"
+#include "utils/EventName.h"
+
+// What the game scene answers with an offer of more.
+inline const EventName kNotEnoughCoin{"not enough coin"};
+inline const EventName kNotEnoughItems{"not enough items"};
+inline const EventName kNotEnoughPoint{"not enough point"};
+inline const EventName kNotEnoughVipLevel{"not enough vip level"};
 
 // How models address the player.
 namespace prompts {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Scheduler.h"
 #include "engine/script/ScriptEngine.h"
+#include "utils/EventName.h"
 
 namespace {
 
@@ -34,10 +35,12 @@ bool Notification::add(Observer observer) {
 }
 
 bool Notification::addObserver(Observer::Handler handler, std::string_view name) {
+    checkEventName(name);
     return add({std::move(handler), name});
 }
 
 bool Notification::registerScriptObserver(engine::Object* target, int handler, std::string_view name) {
+    checkEventName(name);
     auto call = [handler, event = std::string(name)](engine::Object*, engine::Object* object) {
         callScript(handler, event, object);
     };
@@ -63,6 +66,7 @@ void Notification::removeAllObservers(const engine::Object* target) {
 }
 
 void Notification::postNotification(std::string_view name, engine::Object* object) {
+    checkEventName(name);
     std::vector<std::pair<Observer, RefPtr<engine::Object>>> matched;
     for (const Observer& observer : m_observers) {
         if (observer.getName() == name) matched.emplace_back(observer, observer.getTarget());
@@ -77,6 +81,7 @@ void Notification::postNotification(std::string_view name, engine::Object* objec
 
 void Notification::postNotification(std::string_view name, float delay) {
     if (name.empty()) return;
+    checkEventName(name);
     if (std::abs(delay) < FLT_EPSILON) return postNotification(name);
     RefPtr<engine::Object> owner = getOwner();
     engine::Scheduler::main()->scheduleOnce(

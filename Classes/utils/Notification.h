@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "utils/Core.h"
+#include "utils/EventName.h"
 
 // One target listening to one event name.
 class Observer {

@@ -7,6 +7,9 @@ using engine::Object;
 
 namespace {
 
+const EventName kE{"e"};
+const EventName kOtherE{"E"};
+
 struct Listener : Object {
     void none() { ++calls; }
     void one(Object* object) { first = object; }
@@ -24,18 +27,18 @@ struct Listener : Object {
 TEST(Notification, EachKindOfCallbackGetsItsArguments) {
     auto* source = construct<ValueObjcet>();
     auto *one = construct<Listener>(), *two = construct<Listener>(), *typed = construct<Listener>();
-    EXPECT_TRUE(source->addObserver(one, &Listener::one, "e"));
-    EXPECT_FALSE(source->addObserver(one, &Listener::none, "e"));
-    source->addObserver(two, &Listener::two, "e");
-    source->addObserver(typed, &Listener::number, "e");
+    EXPECT_TRUE(source->addObserver(one, &Listener::one, kE));
+    EXPECT_FALSE(source->addObserver(one, &Listener::none, kE));
+    source->addObserver(two, &Listener::two, kE);
+    source->addObserver(typed, &Listener::number, kE);
 
-    source->postNotification("e");
+    source->postNotification(kE);
     EXPECT_EQ(one->first, source);
     EXPECT_EQ(two->first, nullptr);
     EXPECT_EQ(typed->first, nullptr);
 
     Integer* value = Integer::create(1);
-    source->postNotification("e", value);
+    source->postNotification(kE, value);
     EXPECT_EQ(one->first, value);
     EXPECT_EQ(two->first, source);
     EXPECT_EQ(two->second, value);
@@ -51,18 +54,18 @@ TEST(Notification, PostsInOrderOverASnapshot) {
     auto rearrange = [&] {
         heard += 'a';
         source->removeAllObservers(a);
-        source->removeObserver(b, "e");
+        source->removeObserver(b, kE);
         b.reset();
         source->addObserver(
-            c, [&] { heard += 'c'; }, "e");
+            c, [&] { heard += 'c'; }, kE);
     };
-    source->addObserver(a, rearrange, "e");
+    source->addObserver(a, rearrange, kE);
     source->addObserver(
-        b.get(), [&] { heard += 'b'; }, "e");
-    source->postNotification("e");
+        b.get(), [&] { heard += 'b'; }, kE);
+    source->postNotification(kE);
     EXPECT_EQ(heard, "ab");
-    source->postNotification("E");
-    source->postNotification("e");
+    source->postNotification(kOtherE);
+    source->postNotification(kE);
     EXPECT_EQ(heard, "abc");
 }
 
@@ -70,14 +73,31 @@ TEST(Notification, ADelayedPostHoldsItsOwnerAndFiresOnce) {
     RefPtr<Listener> listener = construct<Listener>();
     auto source = RefPtr<ValueObjcet>::adopt(new ValueObjcet);
     WeakRef<ValueObjcet> weak = source.get();
-    source->addObserver(listener.get(), &Listener::none, "e");
-    source->postNotification("e", 1e-8f);
+    source->addObserver(listener.get(), &Listener::none, kE);
+    source->postNotification(kE, 1e-8f);
     EXPECT_EQ(listener->calls, 1);
-    source->postNotification("e", 0.5f);
+    source->postNotification(kE, 0.5f);
     source.reset();
     test::passTime(0.45);
     EXPECT_EQ(listener->calls, 1);
     test::passTime(2);
     EXPECT_EQ(listener->calls, 2);
     EXPECT_FALSE(weak);
+}
+
+TEST(Notification, AnUndeclaredNameIsAnError) {
+    auto* listener = construct<Listener>();
+    {
+        test::LoggedErrors errors;
+        globalEvents()->postNotification("update usinfo");  // a letter short of the user's event
+        EXPECT_TRUE(errors.mention("\"update usinfo\" is declared by no feature"));
+    }
+    {
+        test::LoggedErrors errors;
+        globalEvents()->addObserver(listener, &Listener::none, "prize updte");
+        EXPECT_TRUE(errors.mention("prize updte"));
+    }
+    globalEvents()->addObserver(listener, &Listener::none, kE);
+    globalEvents()->postNotification(kE);
+    EXPECT_EQ(listener->calls, 1);
 }

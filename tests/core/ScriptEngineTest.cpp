@@ -13,6 +13,8 @@
 
 namespace {
 
+const EventName kGift{"gift"};
+
 using engine::ScriptEngine;
 using testing::HasSubstr;
 
@@ -110,18 +112,18 @@ TEST(ScriptEngine, APurgeInsideACallDisarmsEveryHandler) {
 TEST(ScriptObservers, HearPostsUntilTheirEngineIsPurged) {
     const char* record = "function(a, b) heard = (heard or '') .. (b and type(a) .. ' ' .. b or a) .. ';' end";
     auto* target = engine::Integer::create(0);
-    EXPECT_TRUE(globalEvents()->registerScriptObserver(target, test::handler(record), "gift"));
-    EXPECT_FALSE(globalEvents()->registerScriptObserver(target, test::handler(record), "gift"));
-    globalEvents()->postNotification("gift");
-    globalEvents()->postNotification("gift", engine::Integer::create(1));
+    EXPECT_TRUE(globalEvents()->registerScriptObserver(target, test::handler(record), kGift));
+    EXPECT_FALSE(globalEvents()->registerScriptObserver(target, test::handler(record), kGift));
+    globalEvents()->postNotification(kGift);
+    globalEvents()->postNotification(kGift, engine::Integer::create(1));
     EXPECT_EQ(test::evaluate("heard"), "gift;userdata gift;");
 
     ScriptEngine::purge();
-    globalEvents()->postNotification("gift");
-    EXPECT_TRUE(globalEvents()->registerScriptObserver(target, test::handler(record), "gift"));
-    globalEvents()->postNotification("gift");
-    globalEvents()->unregisterScriptObserver(target, "gift");
-    globalEvents()->postNotification("gift");
+    globalEvents()->postNotification(kGift);
+    EXPECT_TRUE(globalEvents()->registerScriptObserver(target, test::handler(record), kGift));
+    globalEvents()->postNotification(kGift);
+    globalEvents()->unregisterScriptObserver(target, kGift);
+    globalEvents()->postNotification(kGift);
     EXPECT_EQ(test::evaluate("heard"), "gift;");
 }
 

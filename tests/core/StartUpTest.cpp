@@ -74,7 +74,7 @@ TEST_F(StartUp, WithoutVideosTheSplashLastsOneFrame) {
 
 TEST_F(StartUp, TheBackgroundStopsTheFrames) {
     engine::Object listener;
-    for (const char* event : {GameApp::kBackgroundEvent, GameApp::kForegroundEvent}) {
+    for (const char* event : {GameApp::kBackgroundEvent.c_str(), GameApp::kForegroundEvent.c_str()}) {
         globalEvents()->addObserver(
             &listener, [this, event] { calls.push_back(event); }, event);
     }

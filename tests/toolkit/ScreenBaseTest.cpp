@@ -6,18 +6,22 @@ using namespace engine;
 
 namespace {
 
+const EventName kNews{"news"};
+const EventName kBadge{"badge"};
+const EventName kChanged{"changed"};
+
 struct Record : ValueObjcet {};
 
 // Counts what it hears; it subscribes in `init`, before it is ever on stage.
 struct Screen : DLayer {
     bool init() {
-        observe(globalEvents(), "news", &Screen::hear);
-        observe(globalEvents(), "badge", &Screen::refresh, Refresh::now);
+        observe(globalEvents(), kNews, &Screen::hear);
+        observe(globalEvents(), kBadge, &Screen::refresh, Refresh::now);
         return DLayer::init();
     }
     void hear() { ++heard; }
     void refresh() { ++refreshed; }
-    void show(Record* record) { shown.watch(record, "changed", &Screen::refresh); }
+    void show(Record* record) { shown.watch(record, kChanged, &Screen::refresh); }
     void tick(float) { ++ticks; }
 
     int heard = 0, refreshed = 0, ticks = 0;
@@ -30,14 +34,14 @@ TEST_F(ScreenBase, WhatInitObservesPausesOffStage) {
     auto* screen = make<Screen>();
     EXPECT_EQ(screen->refreshed, 1);  // at once
     add(screen);
-    globalEvents()->postNotification("news");
+    globalEvents()->postNotification(kNews);
     screen->removeFromParent(false);
-    globalEvents()->postNotification("news");
-    globalEvents()->postNotification("badge");
+    globalEvents()->postNotification(kNews);
+    globalEvents()->postNotification(kBadge);
     EXPECT_EQ(screen->refreshed, 1);
     add(screen);
     EXPECT_EQ(screen->refreshed, 2);  // catching up with what it missed
-    globalEvents()->postNotification("news");
+    globalEvents()->postNotification(kNews);
     EXPECT_EQ(screen->heard, 2);
 }
 
@@ -47,8 +51,8 @@ TEST_F(ScreenBase, AnotherRecordReplacesTheOneWatched) {
     screen->show(first);
     screen->show(second);
     const int shown = screen->refreshed;
-    first->postNotification("changed");
-    second->postNotification("changed");
+    first->postNotification(kChanged);
+    second->postNotification(kChanged);
     EXPECT_EQ(screen->refreshed, shown + 1);
     EXPECT_EQ(screen->shown.get(), second);
 }
@@ -71,17 +75,17 @@ TEST_F(ScreenBase, APopupObservesWhileOpen) {
     struct Dialog : DPopup {
         void onEnter() override {
             DPopup::onEnter();
-            observe(globalEvents(), "news", [this] { ++heard; });
+            observe(globalEvents(), kNews, [this] { ++heard; });
         }
         int heard = 0;
     };
     auto* dialog = make<Dialog>();
     add(dialog);
-    globalEvents()->postNotification("news");
+    globalEvents()->postNotification(kNews);
     dialog->removeFromParent(false);
-    globalEvents()->postNotification("news");
+    globalEvents()->postNotification(kNews);
     add(dialog);
-    globalEvents()->postNotification("news");
+    globalEvents()->postNotification(kNews);
     EXPECT_EQ(dialog->heard, 2);
 }
 

@@ -8,6 +8,8 @@ using testing::ElementsAre;
 
 namespace {
 
+const EventName kNews{"news"};
+
 using Touches = Toolkit;
 
 TEST_F(Touches, OnlyTheTopmostButtonHearsATap) {
@@ -94,17 +96,17 @@ TEST_F(Touches, ObservingEndsWithTheStage) {
     struct Screen : DLayer {
         void onEnter() override {
             DLayer::onEnter();
-            observe(globalEvents(), "news", &Screen::hear);
+            observe(globalEvents(), kNews, &Screen::hear);
         }
         void hear() { ++heard; }
         int heard = 0;
     };
     auto* screen = add(make<Screen>());
-    globalEvents()->postNotification("news");
+    globalEvents()->postNotification(kNews);
     screen->removeFromParent();
-    globalEvents()->postNotification("news");
+    globalEvents()->postNotification(kNews);
     add(screen);
-    globalEvents()->postNotification("news");
+    globalEvents()->postNotification(kNews);
     EXPECT_EQ(screen->heard, 2);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/DataManager.h"
+#include "model/activeness/ActivenessEvents.h"
 #include "model/activeness/ActivenessModel.h"
 #include "model/drop/DropModel.h"
 #include "model/equip/EquipModel.h"
@@ -31,7 +32,7 @@ bool ActivenessInfo::isUnlocked() const {
 void UserActiveness::loadData(JsonView json) {
     json.read("times", m_times);
     setInfo(models()->getActivenessModel()->getActivenessInfo(json["id"].asUInt()));
-    postNotification("update user activeness");
+    postNotification(kUpdateUserActiveness);
 }
 
 drop::Drop* AwardItemInfo::toDrop(const AwardInfo* box) const {

@@ -1,4 +1,5 @@
 #include "model/activeness/ActivenessModel.h"
+#include "model/activeness/ActivenessEvents.h"
 
 using namespace activeness;
 
@@ -43,12 +44,12 @@ void ActivenessModel::parseActiveness(JsonView state) {
         progress->loadData(json);
         if (progress->getInfo()) m_progress.set(progress->getInfo()->getId(), progress);
     }
-    postNotification("update activeness");
+    postNotification(kUpdateActiveness);
 }
 
 void ActivenessModel::onGetAwardComplete(unsigned points) {
     m_drawn.push_back(points);
-    postNotification("draw activenesses award");
+    postNotification(kDrawActivenessesAward);
 }
 
 bool ActivenessModel::isAwardDrawn(const AwardInfo* box) const {

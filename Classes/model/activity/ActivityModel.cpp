@@ -1,5 +1,6 @@
 #include "model/activity/ActivityModel.h"
 
+#include "model/activity/ActivityEvents.h"
 #include "network/HttpClient.h"
 #include "utils/TimeUtil.h"
 
@@ -42,12 +43,12 @@ void ActivityModel::parseInfo(JsonView activities) {
         if (entry["type"].asInt() == ActivityTypeSoulExchange) parseSoulExchange(entry);
     }
     setSynced();  // only now, so that the first list's points are no gain
-    postNotification("activity_refresh_cpp");
+    postNotification(kActivityRefreshCpp);
 }
 
 void ActivityModel::parseSoulExchange(JsonView state) {
     unsigned before = m_soulExchange->getSoulPoint();
     m_soulExchange->parse(state);
     m_soulExchange->setSoulPointAdded(isSynced() ? static_cast<int>(m_soulExchange->getSoulPoint() - before) : 0);
-    postNotification("activity_soul_exchange_refresh");
+    postNotification(kActivitySoulExchangeRefresh);
 }

@@ -1,7 +1,9 @@
 #include "model/alchemy/AlchemyModel.h"
 
 #include "model/Prompts.h"
+#include "model/alchemy/AlchemyEvents.h"
 #include "model/config/ConfigModel.h"
+#include "model/drop/DropEvents.h"
 #include "model/gear/Growth.h"
 #include "network/HttpClient.h"
 #include "network/json_serializer.h"
@@ -74,7 +76,7 @@ AlchemyCurInfo* AlchemyModel::parseAlchemy(JsonView json, Pill* into) const {
 void AlchemyModel::parseAlchemys(JsonView array) {
     for (JsonView json : array.elements()) parseOneAlchemy(json, false, 0);
     setSynced();
-    postNotification("update alchemyList");
+    postNotification(kUpdateAlchemyList);
 }
 
 void AlchemyModel::parseAlchemyMakeState(JsonView json) {
@@ -84,12 +86,12 @@ void AlchemyModel::parseAlchemyMakeState(JsonView json) {
 void AlchemyModel::setAlchemyMakeState(unsigned lastId, AlchemyMakeStage stage) {
     m_furnace->m_lastId = lastId;
     m_furnace->m_lastStage = std::exchange(m_furnace->m_stage, stage);
-    postNotification("update alchemyMakeStage");
+    postNotification(kUpdateAlchemyMakeStage);
 }
 
 void AlchemyModel::setChi(unsigned amount) {
     m_chi->m_amount = amount;
-    postNotification("update alchemyChiNum");
+    postNotification(kUpdateAlchemyChiNum);
 }
 
 void AlchemyModel::decomposeAlchemy(engine::Array* pills) {
@@ -106,5 +108,5 @@ void AlchemyModel::doDecomposeAlchemy(engine::Array* pills) {
 }
 
 void AlchemyModel::decomposeCallBack(JsonView args, JsonView reply) {
-    if (succeeded(reply)) globalEvents()->postNotification("show drops", engine::Integer::create(args["uuid"].asInt()));
+    if (succeeded(reply)) globalEvents()->postNotification(kShowDrops, engine::Integer::create(args["uuid"].asInt()));
 }

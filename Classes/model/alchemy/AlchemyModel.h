@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/alchemy/AlchemyEvents.h"
 #include "model/alchemy/AlchemyInfo.h"
 #include "model/gear/GradeColor.h"
 #include "model/gear/OwnedGear.h"
@@ -73,7 +74,8 @@ private:
     DictionaryOf<alchemy::AlchemyEhanceInfo> m_costs;
     std::map<unsigned, float> m_growth;
 
-    OwnedGear<Pill> m_owned{*this, {"update alchemyList", "update alchemy equipedList", "update alchemyInfo"}};
+    OwnedGear<Pill> m_owned{
+        *this, {kUpdateAlchemyList.c_str(), kUpdateAlchemyEquipedList.c_str(), kUpdateAlchemyInfo.c_str()}};
     RefPtr<alchemy::AlchemyMakeState> m_furnace;
     RefPtr<alchemy::AlchemyChiNum> m_chi;
 };

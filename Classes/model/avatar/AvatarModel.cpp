@@ -1,6 +1,7 @@
 #include "model/avatar/AvatarModel.h"
 
 #include "model/DataManager.h"
+#include "model/avatar/AvatarEvents.h"
 #include "model/mall/MallModel.h"
 
 using namespace avatar;
@@ -56,7 +57,7 @@ void AvatarModel::parseDresses(JsonView array) {
     m_owned.clear();
     for (JsonView json : array.elements()) m_owned.set(json["id"].asUInt(), parseDress(json));
     setSynced();
-    postNotification("D_EVENT_AVATAR_LIST_UPDATE");
+    postNotification(kAvatarListUpdate);
 }
 
 void AvatarModel::addAvatar(AvatarInfo* dress) {

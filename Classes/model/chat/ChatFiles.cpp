@@ -7,6 +7,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
 #include "model/DataManager.h"
+#include "model/chat/ChatEvents.h"
 #include "model/chat/ChatModel.h"
 #include "model/platform/PlatformModel.h"
 #include "model/platform/PlatformRecords.h"
@@ -178,7 +179,7 @@ unsigned ChatModel::playAudio(const char* serverPath) {
     if (m_currentEffect) audio->stopEffect(m_currentEffect);
     if (!m_currentSound.empty()) {
         audio->unloadEffect(voiceFilePath(m_currentSound));
-        postNotification("chat stop audio", engine::String::create(m_currentSound));
+        postNotification(kChatStopAudio, engine::String::create(m_currentSound));
     }
     m_currentSound = serverPath;
     m_currentEffect = audio->playEffect(file);

@@ -3,8 +3,12 @@
 #include "engine/base/FileUtils.h"
 #include "model/DataManager.h"
 #include "model/Prompts.h"
+#include "model/RequestEvents.h"
+#include "model/chat/ChatEvents.h"
 #include "model/config/ConfigModel.h"
+#include "model/friends/FriendsEvents.h"
 #include "model/friends/FriendsModel.h"
+#include "model/guild/GuildEvents.h"
 #include "model/guild/GuildModel.h"
 #include "model/item/ItemModel.h"
 #include "model/user/UserModel.h"
@@ -19,9 +23,9 @@ using namespace chat;
 
 namespace {
 
-constexpr const char* kUpdateEvents[] = {"chat world update", "chat guild update", "chat private update"};
-constexpr const char* kGotEvents[] = {"chat world get suc", "chat guild get suc", "chat private get suc"};
-constexpr const char* kSentEvents[] = {"chat world send suc", "chat guild send suc", "chat private send suc"};
+const EventName* const kUpdateEvents[] = {&kChatWorldUpdate, &kChatGuildUpdate, &kChatPrivateUpdate};
+const EventName* const kGotEvents[] = {&kChatWorldGetSuc, &kChatGuildGetSuc, &kChatPrivateGetSuc};
+const EventName* const kSentEvents[] = {&kChatWorldSendSuc, &kChatGuildSendSuc, &kChatPrivateSendSuc};
 
 unsigned selfId() { return player()->getUserId(); }
 
@@ -51,9 +55,9 @@ bool ChatModel::init() {
     FileUtil::mkdir(root + "chatmsg/");
     loadPrivateLocalInfo();
     loadWorldGuildAudio();
-    models()->getFriendsModel()->addObserver(this, &ChatModel::updatePrivateMsgList, "friends_get");
-    models()->getGuildModel()->addObserver(this, &ChatModel::updateGuildInfo, "guild get");
-    globalEvents()->addObserver(this, &ChatModel::onRequestDropped, "request dropped");
+    models()->getFriendsModel()->addObserver(this, &ChatModel::updatePrivateMsgList, kFriendsGet);
+    models()->getGuildModel()->addObserver(this, &ChatModel::updateGuildInfo, kGuildGet);
+    globalEvents()->addObserver(this, &ChatModel::onRequestDropped, kRequestDropped);
     return Model::init();
 }
 
@@ -158,17 +162,17 @@ void ChatModel::parsePrivateInfo(JsonView, JsonView data) { applyPull(kChatChann
 // A pull that failed may be asked again.
 void ChatModel::onChatGetWorld(JsonView, JsonView reply) {
     channel(kChatChannelWorld).inFlight = false;
-    if (succeeded(reply)) postNotification(kGotEvents[kChatChannelWorld]);
+    if (succeeded(reply)) postNotification(*kGotEvents[kChatChannelWorld]);
 }
 
 void ChatModel::onChatGetGuild(JsonView, JsonView reply) {
     channel(kChatChannelGuild).inFlight = false;
-    if (succeeded(reply)) postNotification(kGotEvents[kChatChannelGuild]);
+    if (succeeded(reply)) postNotification(*kGotEvents[kChatChannelGuild]);
 }
 
 void ChatModel::onChatGetPrivate(JsonView, JsonView reply) {
     channel(kChatChannelPrivate).inFlight = false;
-    if (succeeded(reply)) postNotification(kGotEvents[kChatChannelPrivate]);
+    if (succeeded(reply)) postNotification(*kGotEvents[kChatChannelPrivate]);
 }
 
 void ChatModel::onRequestDropped(engine::String* record) {
@@ -214,7 +218,7 @@ void ChatModel::settle(unsigned index) {
     postUpdate(index);
 }
 
-void ChatModel::postUpdate(unsigned index) { postNotification(kUpdateEvents[index]); }
+void ChatModel::postUpdate(unsigned index) { postNotification(*kUpdateEvents[index]); }
 
 void ChatModel::filterGuildUser() {
     GuildModel* guild = models()->getGuildModel();
@@ -301,7 +305,7 @@ void ChatModel::onChatCheckNew(JsonView, JsonView reply) {
     JsonView data = reply["data"];
     m_checkType = static_cast<ChatCheckType>(data["chatNew"].asUInt());
     m_privateChatNew = std::min(data["privateChatNew"].asUInt(), 99u);
-    globalEvents()->postNotification("ChatCheckNew", engine::Integer::create(static_cast<int>(m_checkType)));
+    globalEvents()->postNotification(kChatCheckNew, engine::Integer::create(static_cast<int>(m_checkType)));
     if (m_checkPolling) scheduleCheck();
 }
 
@@ -309,7 +313,7 @@ bool ChatModel::checkWorldSend(bool text, const char* message) {
     const unsigned itemId = configUInt("ITEM_CHAT");
     item::ItemInfo* chatItem = models()->getItemModel()->getItemInfoByID(itemId);
     if (!chatItem || !models()->getItemModel()->getItemNum(itemId)) {
-        globalEvents()->postNotification("not enough items", engine::Integer::create(static_cast<int>(itemId)));
+        globalEvents()->postNotification(kNotEnoughItems, engine::Integer::create(static_cast<int>(itemId)));
         return false;
     }
     return checkMessage(text, message, m_lastSend, "CHAT_PUSH_INTERVAL_TIME");
@@ -384,7 +388,7 @@ void ChatModel::afterSend(unsigned index) {
     case kChatChannelGuild: syncGuild(true); break;
     default: syncPrivate(true); break;
     }
-    postNotification(kSentEvents[index]);
+    postNotification(*kSentEvents[index]);
 }
 
 void ChatModel::parseSendWorld(JsonView, JsonView) { afterSend(kChatChannelWorld); }

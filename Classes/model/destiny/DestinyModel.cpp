@@ -1,4 +1,5 @@
 #include "model/destiny/DestinyModel.h"
+#include "model/destiny/DestinyEvents.h"
 
 using namespace destiny;
 
@@ -92,7 +93,7 @@ void DestinyModel::updateDestiny(JsonView json) {
     destiny->setRewardTime(json["rewardTs"].asUInt());
     for (unsigned index = 0; index < destiny->getDestinySlotCount(); ++index)
         destiny->getDestinySlotByIndex(index)->setCurrentNum(json["nums"].at(index).asUInt());
-    destiny->postNotification("destiny updated");
+    destiny->postNotification(kDestinyUpdated);
 }
 
 void DestinyModel::updateDestinys(JsonView array) {
@@ -103,5 +104,5 @@ void DestinyModel::rewardDestiny(unsigned id, unsigned time) {
     DestinyInfo* destiny = getDestinyInfoByID(id);
     if (!destiny) return logWarning("destiny {} is unknown", id);
     destiny->setRewardTime(time);
-    destiny->postNotification("destiny updated");
+    destiny->postNotification(kDestinyUpdated);
 }

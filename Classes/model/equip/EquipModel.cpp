@@ -1,6 +1,7 @@
 #include "model/equip/EquipModel.h"
 
 #include "model/config/ConfigModel.h"
+#include "model/equip/EquipEvents.h"
 #include "model/gear/Growth.h"
 
 using namespace equip;
@@ -85,11 +86,11 @@ void EquipModel::parseEquips(JsonView array, bool dropMarked) {
         if (piece && piece->getBaseInfo()->isGrowthCarrier()) removeEquip(piece->getId(), true);
     }
     setSynced();
-    postNotification("update equipList");
+    postNotification(kUpdateEquipList);
 }
 
 void EquipModel::removeEquip(unsigned id, bool notify) {
-    if (m_owned.remove(id, notify) && notify) postNotification("sell equip");
+    if (m_owned.remove(id, notify) && notify) postNotification(kSellEquip);
 }
 
 void EquipModel::removeConsumed(JsonView ids) {

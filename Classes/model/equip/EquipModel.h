@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/equip/EquipCurInfo.h"
+#include "model/equip/EquipEvents.h"
 #include "model/equip/RefineTable.h"
 #include "model/gear/GradeColor.h"
 #include "model/gear/OwnedGear.h"
@@ -133,5 +134,5 @@ private:
     DictionaryOf<equip::EquipSkillInfo> m_skills;
     ArrayOf<equip::EquipAdvanceRecipe> m_recipes;
 
-    OwnedGear<Piece> m_owned{*this, {"update equipList", "update equipedList", "update equipInfo"}};
+    OwnedGear<Piece> m_owned{*this, {kUpdateEquipList.c_str(), kUpdateEquipedList.c_str(), kUpdateEquipInfo.c_str()}};
 };

@@ -2,6 +2,7 @@
 
 #include "model/DataManager.h"
 #include "model/equip/EquipModel.h"
+#include "model/formation/FormationEvents.h"
 #include "model/warrior/WarriorModel.h"
 
 using namespace formation;
@@ -42,7 +43,7 @@ bool FormationModel::getPosIsUnlock(unsigned slot, unsigned playerLevel) const {
 
 void FormationModel::updateLockStatus(unsigned playerLevel) {
     m_playerLevel = playerLevel;
-    if (refreshLocks()) postNotification("update formation");
+    if (refreshLocks()) postNotification(kUpdateFormation);
 }
 
 bool FormationModel::refreshLocks() {
@@ -67,15 +68,15 @@ void FormationModel::parseFomations(JsonView array) {
     setSynced();
     sortBySlot(m_positions);
     refreshLocks();
-    postNotification("update formation");
+    postNotification(kUpdateFormation);
 }
 
 void FormationModel::joinFormation(JsonView args) {
     PositionInfo* position = getPositionInfoById(args["id"].asUInt());
     if (!position) return;
     position->wid = args["wid"].asUInt();
-    postNotification("update formation");
-    postNotification("join formation");
+    postNotification(kUpdateFormation);
+    postNotification(kJoinFormation);
 }
 
 void FormationModel::changeFormation(JsonView args) {
@@ -85,7 +86,7 @@ void FormationModel::changeFormation(JsonView args) {
     std::swap(first->pid, second->pid);
     sortBySlot(m_positions);
     sortBySlot(m_open);
-    postNotification("update formation");
+    postNotification(kUpdateFormation);
 }
 
 PositionInfo* FormationModel::find(unsigned PositionInfo::*field, unsigned value) const {

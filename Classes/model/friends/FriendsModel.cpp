@@ -4,6 +4,7 @@
 #include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/drop/DropModel.h"
+#include "model/friends/FriendsEvents.h"
 #include "model/user/UserModel.h"
 #include "model/user/Vip.h"
 #include "network/HttpClient.h"
@@ -48,12 +49,12 @@ void FriendsModel::syncFriends() {
 
 void FriendsModel::syncRecommend() {
     if (cooledDown(m_recommendTime, "FRIENDS_RECOMMEND_CD")) m_recommendSynced = false;
-    if (m_recommendSynced) return postNotification("friends_recommend");
+    if (m_recommendSynced) return postNotification(kFriendsRecommend);
     httpClient()->recommendFriend();
 }
 
 void FriendsModel::syncRequests() {
-    if (m_requestsSynced) return postNotification("friends_requests");
+    if (m_requestsSynced) return postNotification(kFriendsRequests);
     httpClient()->getFriendRequests();
 }
 
@@ -79,8 +80,8 @@ void FriendsModel::removeFriendsServer() {
 }
 
 void FriendsModel::postFriendsGot() {
-    postNotification("friends_get");
-    globalEvents()->postNotification("friends_get");
+    postNotification(kFriendsGet);
+    globalEvents()->postNotification(kFriendsGet);
 }
 
 void FriendsModel::parseFriends(JsonView list) {
@@ -95,7 +96,7 @@ void FriendsModel::parseRecommend(JsonView list) {
     m_recommends = parseList<FriendBasic>(list);
     m_recommendTime = serverTime();
     m_recommendSynced = true;
-    postNotification("friends_recommend");
+    postNotification(kFriendsRecommend);
 }
 
 void FriendsModel::parseRequests(JsonView list) {
@@ -103,9 +104,9 @@ void FriendsModel::parseRequests(JsonView list) {
     m_requestsSynced = true;
     if (m_requests->count() != m_requestsCount) {
         m_requestsCount = m_requests->count();
-        postNotification("friends_new_request");
+        postNotification(kFriendsNewRequest);
     }
-    postNotification("friends_requests");
+    postNotification(kFriendsRequests);
 }
 
 void FriendsModel::parseFound(JsonView json) {
@@ -118,7 +119,7 @@ void FriendsModel::requestsCountGot(JsonView data) {
     if (count == m_requestsCount) return;
     m_requestsCount = count;
     m_requestsSynced = false;
-    postNotification("friends_new_request");
+    postNotification(kFriendsNewRequest);
 }
 
 void FriendsModel::requestSent(JsonView args) {
@@ -126,7 +127,7 @@ void FriendsModel::requestSent(JsonView args) {
     for (FriendBasic* stranger : ArrayOf<FriendBasic>(m_recommends)) {
         if (stranger->getFriendID() != id) continue;
         stranger->setHasRequested(true);
-        stranger->postNotification("friends_basic_refresh");
+        stranger->postNotification(kFriendsBasicRefresh);
     }
 }
 
@@ -135,8 +136,8 @@ void FriendsModel::removeRequest(unsigned targetId) {
     if (auto* request = requests.find([targetId](FriendBasic* r) { return r->getFriendID() == targetId; }))
         requests.remove(request);
     if (m_requestsCount) --m_requestsCount;
-    postNotification("friends_new_request");
-    postNotification("friends_requests");
+    postNotification(kFriendsNewRequest);
+    postNotification(kFriendsRequests);
 }
 
 void FriendsModel::addFriend(JsonView json) {
@@ -151,8 +152,8 @@ void FriendsModel::addFriend(JsonView json) {
 void FriendsModel::clearRequest() {
     if (m_requests) m_requests->removeAllObjects();
     m_requestsCount = 0;
-    postNotification("friends_new_request");
-    postNotification("friends_requests");
+    postNotification(kFriendsNewRequest);
+    postNotification(kFriendsRequests);
 }
 
 void FriendsModel::removeFriends() {
@@ -162,7 +163,7 @@ void FriendsModel::removeFriends() {
         if (match) marked.remove(match);
         return match != nullptr;
     });
-    postNotification("friends_get");
+    postNotification(kFriendsGet);
 }
 
 void FriendsModel::giftReceived(JsonView args) {
@@ -170,28 +171,28 @@ void FriendsModel::giftReceived(JsonView args) {
     engine::Object* award = awards ? awards->objectAtIndex(0) : nullptr;
     if (FriendInfo* giver = getFriendInfoById(args["friendId"].asUInt())) {
         giver->setGiftState(1);
-        giver->postNotification("friends_status_refresh", award);
+        giver->postNotification(kFriendsStatusRefresh, award);
     }
 }
 
 void FriendsModel::giftOneKeyReceived(JsonView) {
     for (FriendInfo* each : friendList()) {
         each->setGiftState(1);
-        each->postNotification("friends_status_refresh");
+        each->postNotification(kFriendsStatusRefresh);
     }
 }
 
 void FriendsModel::giftSent(JsonView args) {
     if (FriendInfo* receiver = getFriendInfoById(args["friendId"].asUInt())) {
         receiver->setPresentTs(serverTime());
-        receiver->postNotification("friends_status_refresh");
+        receiver->postNotification(kFriendsStatusRefresh);
     }
 }
 
 void FriendsModel::giftOneKeySent() {
     for (FriendInfo* each : friendList()) {
         each->setPresentTs(serverTime());
-        each->postNotification("friends_status_refresh");
+        each->postNotification(kFriendsStatusRefresh);
     }
 }
 
@@ -200,7 +201,7 @@ void FriendsModel::friendGiftFull(JsonView args) {
     for (FriendInfo* each : friendList()) {
         if (each->getFriendID() != id) continue;
         each->setPresentTs(serverTime());
-        each->postNotification("friends_status_refresh");
+        each->postNotification(kFriendsStatusRefresh);
     }
 }
 
@@ -212,16 +213,16 @@ void FriendsModel::setHelpRewardsCount(JsonView count) {
     // Only the list itself makes it clean again.
     if (m_rewardsCount < rewards) m_rewardsIsDirty = true;
     m_rewardsCount = rewards;
-    postNotification("help_rewards_count_updata");
+    postNotification(kHelpRewardsCountUpdata);
 }
 
 void FriendsModel::parseHelpRewardList(JsonView list) {
     m_friendRewards = parseList<FriendRewardInfo>(list);
     m_rewardsIsDirty = false;
-    postNotification("help_rewards_refresh");
+    postNotification(kHelpRewardsRefresh);
 }
 
-void FriendsModel::removeFriendReward() { postNotification("help_rewards_remove_one"); }
+void FriendsModel::removeFriendReward() { postNotification(kHelpRewardsRemoveOne); }
 
 void FriendsModel::removeFriendRewardById(unsigned friendId) {
     ArrayOf<FriendRewardInfo> rewards(m_friendRewards);
@@ -229,14 +230,14 @@ void FriendsModel::removeFriendRewardById(unsigned friendId) {
     if (!m_friendRewards || !reward) return;
     rewards.remove(reward);
     if (m_rewardsCount) --m_rewardsCount;
-    postNotification("help_rewards_refresh");
+    postNotification(kHelpRewardsRefresh);
 }
 
 void FriendsModel::removeAllFriendRewards() {
     if (!m_friendRewards) return;
     m_friendRewards->removeAllObjects();
     m_rewardsCount = 0;
-    postNotification("help_rewards_refresh");
+    postNotification(kHelpRewardsRefresh);
 }
 
 GiftState FriendsModel::getGiftState(const FriendInfo* friendInfo) const {

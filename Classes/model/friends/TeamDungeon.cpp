@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "model/DataManager.h"
+#include "model/friends/FriendsEvents.h"
 #include "model/friends/FriendsModel.h"
 #include "model/user/UserModel.h"
 #include "model/user/Vip.h"
@@ -46,7 +47,7 @@ void FriendsModel::loadDungeonTables() {
 }
 
 void FriendsModel::syncDungeon() {
-    if (m_dungeon->getFlag()) return postNotification("friends_dungeon");
+    if (m_dungeon->getFlag()) return postNotification(kFriendsDungeon);
     httpClient()->FriendDungeon();
 }
 
@@ -73,7 +74,7 @@ void FriendsModel::parseDungeon(JsonView json) {
         if (ChapterHeroInfo* chapter = getChapterHeroByID(id)) chapter->setIsDone(true);
     }
     m_dungeon->setFlag(true);
-    postNotification("friends_dungeon");
+    postNotification(kFriendsDungeon);
 }
 
 void FriendsModel::parseDungeonRush(JsonView json) {
@@ -102,7 +103,7 @@ void FriendsModel::setSelectedChapter(ChapterInfo* chapter) {
         m_selectedHeroChapter = getChapterHeroByID(chapter->getID());
         if (DungeonWarrior* lent = warriorAt(chapter->getFriendPos())) m_dungeon->setFriendWarrior(lent);
     }
-    postNotification("friends_dungeon_selected");
+    postNotification(kFriendsDungeonSelected);
 }
 
 void FriendsModel::selectFriend(FriendInfo* friendInfo) {
@@ -110,7 +111,7 @@ void FriendsModel::selectFriend(FriendInfo* friendInfo) {
         m_dungeon->setFriendID(0);
         m_dungeon->setFriendWarrior(nullptr);
         ArrayOf<DungeonWarriorPos>(m_dungeon->getHeroFriendList()).clear();
-        return postNotification("friends_dungeon");
+        return postNotification(kFriendsDungeon);
     }
     const unsigned position = m_isHero ? m_seletePos : (m_selectedChapter ? m_selectedChapter->getFriendPos() : 0);
     const int slot = getFriendIndex(position);
@@ -143,7 +144,7 @@ void FriendsModel::selectFriend(FriendInfo* friendInfo) {
         m_dungeon->setFriendID(friendInfo->getFriendID());
         m_dungeon->setFriendWarrior(lent);
     }
-    postNotification("friends_dungeon");
+    postNotification(kFriendsDungeon);
 }
 
 bool FriendsModel::isAssistToday(const FriendInfo* friendInfo) const {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "model/config/ConfigModel.h"
+#include "model/guild/GuildEvents.h"
 #include "model/guild/GuildModel.h"
 #include "network/HttpClient.h"
 #include "utils/Format.h"
@@ -80,7 +81,7 @@ void GuildModel::parseGuildNotice(JsonView list, unsigned type) {
         if (GuildNotice* notice = parseOneNotice(json)) notices.add(notice);
     }
     m_notices->setObject(notices, type);
-    postNotification("guild get notice");
+    postNotification(kGuildGetNotice);
 }
 
 GuildNotice* GuildModel::parseOneNotice(JsonView json) const {
@@ -120,7 +121,7 @@ void GuildModel::addGuildNotice(JsonView json) {
     if (!notice) return;
     addGuildNotice(notice, notice->getType());
     addGuildNotice(notice, GuildNoticeTypeNone);
-    postNotification("guild get notice");
+    postNotification(kGuildGetNotice);
 }
 
 void GuildModel::parseGuildLog(JsonView list) {
@@ -143,7 +144,7 @@ void GuildModel::parseGuildLog(JsonView list) {
         previous = date;
         day.add(entry);
     }
-    postNotification("guild get log");
+    postNotification(kGuildGetLog);
 }
 
 void GuildModel::parseTree(JsonView guild) {
@@ -166,7 +167,7 @@ void GuildModel::parseTree(JsonView guild) {
             logWarning("tree {} has no level {}", tree->getKind(), tree->getLevel());
         }
     }
-    postNotification("guild tree");
+    postNotification(kGuildTree);
 }
 
 GuildTreeSkill* GuildModel::getTreeSkillByLevelAndType(unsigned level, unsigned type) const {
@@ -192,5 +193,5 @@ void GuildModel::parseGuildMall(JsonView mall, std::int64_t remainContribution) 
             exchanged.add(engine::String::create(std::to_string(id)));
     }
     if (m_guildMall->getRefreshCount() < 0) m_guildMall->setRefreshCount(0);
-    postNotification("guild mall refresh");
+    postNotification(kGuildMallRefresh);
 }

@@ -2,6 +2,7 @@
 
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
+#include "model/guild/GuildEvents.h"
 #include "model/guildboss/GuildBossModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
@@ -46,13 +47,12 @@ void GuildModel::reset() {
 }
 
 void GuildModel::syncFromServer() {
-    if (isSynced()) return postNotification("guild get");
+    if (isSynced()) return postNotification(kGuildGet);
     httpClient()->guildGet();
 }
 
 void GuildModel::syncGuildByID(unsigned guildId) {
-    if (m_otherGuilds.contains(guildId) && m_otherGuildUsers.contains(guildId))
-        return postNotification("guild details");
+    if (m_otherGuilds.contains(guildId) && m_otherGuildUsers.contains(guildId)) return postNotification(kGuildDetails);
     httpClient()->guildDetails(guildId);
 }
 
@@ -63,7 +63,7 @@ void GuildModel::parse(JsonView data) {
     parseGuildSelfInfo(data["guildUser"]);
     refreshContribution(data);
     setOverlordTimes(m_selfInfo->getOverlord());
-    postNotification("guild get");
+    postNotification(kGuildGet);
     parseGuildMall(data["guildMall"], -1);
     setSynced();
 }
@@ -181,7 +181,7 @@ void GuildModel::parseOtherGuildInfo(JsonView guild) {
     }
     info->parseDetails(guild);
     parseOtherGuildUser(guild["arUser"], id);
-    postNotification("guild details");
+    postNotification(kGuildDetails);
 }
 
 void GuildModel::parseOtherGuildUser(JsonView list, unsigned guildId) {
@@ -218,7 +218,7 @@ void GuildModel::parseGuildList(JsonView list, unsigned offset) {
         row->setIsApplied(applications.find([id](GuildApplication* a) { return a->getGuildID() == id; }) != nullptr);
         guilds.add(row);
     }
-    postNotification("guild get list");
+    postNotification(kGuildGetList);
 }
 
 void GuildModel::parseSelfApplication(JsonView list) {
@@ -255,7 +255,7 @@ void GuildModel::parseGuildApplication(JsonView list) {
         applications.add(application);
     }
     applications.sort([](GuildApplication* a, GuildApplication* b) { return a->getFight() > b->getFight(); });
-    postNotification("guild apply list");
+    postNotification(kGuildApplyList);
 }
 
 void GuildModel::dealGuildApplication(unsigned applicationId, unsigned act) {
@@ -271,10 +271,10 @@ void GuildModel::dealGuildApplication(unsigned applicationId, unsigned act) {
         member->setKnighthoodName(GetKnighthoodNameByLevel(1));
         if (!m_guildUser) m_guildUser = engine::Array::create();
         members().add(member);
-        postNotification("guild get");
+        postNotification(kGuildGet);
     }
     applications.remove(application);
-    postNotification("guild apply list");
+    postNotification(kGuildApplyList);
 }
 
 void GuildModel::changePosition(JsonView args, JsonView data) {
@@ -310,7 +310,7 @@ void GuildModel::changePosition(JsonView args, JsonView data) {
             members().remove(member);
         }
     }
-    postNotification("guild get");
+    postNotification(kGuildGet);
 }
 
 void GuildModel::selfReplaceBoss(unsigned oldPresidentLevel) {
@@ -341,14 +341,14 @@ void GuildModel::selfReplaceBoss(unsigned oldPresidentLevel) {
         president->setKnighthoodLevel(oldPresidentLevel);
         if (GuildKnighthoodLevel* row = m_knighthoods.at(oldPresidentLevel)) president->setKnighthoodName(row->name);
     }
-    postNotification("guild get");
+    postNotification(kGuildGet);
 }
 
 void GuildModel::quitGuild() {
     m_guildInfo->setGuildID(0);
     reset();
     models()->getGuildBossModel()->reset();
-    postNotification("guild quit");
+    postNotification(kGuildQuit);
     httpClient()->guildGet();
 }
 
@@ -357,7 +357,7 @@ void GuildModel::errorNoGuild() {
     reset();
     models()->getGuildBossModel()->reset();
     httpClient()->guildGet();
-    postNotification("guild error no guild");
+    postNotification(kGuildErrorNoGuild);
 }
 
 GuildUserBasics* GuildModel::getGuildUserBasicsByUserId(unsigned userId) const {

@@ -5,6 +5,7 @@
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
 #include "model/drop/Drop.h"
+#include "model/guildboss/GuildBossEvents.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "utils/TimeUtil.h"
@@ -139,7 +140,7 @@ void GuildBossModel::reset() {
 }
 
 void GuildBossModel::syncGuildBoss() {
-    if (isSynced()) return postNotification("guildexplore get");
+    if (isSynced()) return postNotification(kGuildexploreGet);
     httpClient()->guildExploreGet();
 }
 
@@ -210,7 +211,7 @@ void GuildBossModel::parseSyncGuildBoss(JsonView, JsonView data) {
     }
     m_buffs->parse(data["guildExploreBuffAdd"]);
     setSynced();
-    postNotification("guildexplore get");
+    postNotification(kGuildexploreGet);
 }
 
 void GuildBossModel::parseRefreshDate(JsonView, JsonView data) {
@@ -222,7 +223,7 @@ void GuildBossModel::parseRefreshDate(JsonView, JsonView data) {
     m_explore->parse(data["guildExplore"]);
     data.read("totalExploit", m_guildGlobalExploit);
     if (data.has("addBuffTs")) m_user->setAddBuffTs(data["addBuffTs"].asUInt());
-    postNotification("guildexplore update");
+    postNotification(kGuildexploreUpdate);
 }
 
 void GuildBossModel::parseGuildBossFight(JsonView, JsonView data) {
@@ -232,27 +233,27 @@ void GuildBossModel::parseGuildBossFight(JsonView, JsonView data) {
         parseUser(data["guildExploreUser"]);
         m_exploitAdd = m_user->getExploit() - before;
     }
-    postNotification("guildexplore update");
+    postNotification(kGuildexploreUpdate);
 }
 
 void GuildBossModel::parseWoundedList(JsonView, JsonView data) {
     m_woundedList = {parseRows<GuildWoundedUser>(data["woundedList"]), true};
-    postNotification("guildexplore get woundedlist");
+    postNotification(kGuildexploreGetWoundedlist);
 }
 
 void GuildBossModel::parseGuildRank(JsonView, JsonView data) {
     m_guildRankList = {parseRows<GuildExploreGuildInfo>(data["guildExploreList"]), true};
-    postNotification("guildexplore get guildrank");
+    postNotification(kGuildexploreGetGuildrank);
 }
 
 void GuildBossModel::parseMemberRank(JsonView, JsonView data) {
     m_memberRankList = {parseRows<GuildMember>(data["exploitRankList"]), true};
-    postNotification("guildexplore get memberrank");
+    postNotification(kGuildexploreGetMemberrank);
 }
 
 void GuildBossModel::parseRescueTimeRank(JsonView, JsonView data) {
     m_rescueRankList = {parseRows<GuildMemberRescueTimes>(data["resureRankList"]), true};
-    postNotification("guildexplore get rescuetimerank");
+    postNotification(kGuildexploreGetRescuetimerank);
 }
 
 void GuildBossModel::parseExploreRescue(JsonView args, JsonView data) {
@@ -262,22 +263,22 @@ void GuildBossModel::parseExploreRescue(JsonView args, JsonView data) {
     }
     const unsigned kitId = data["newKit"].asUInt();
     if (GuildKit* kit = getGuildKitById(kitId)) kit->setNum(kit->getNum() + 1);
-    postNotification("guildexplore get woundedlist");
-    postNotification("guildexplore get kit", engine::Integer::create(static_cast<int>(kitId)));
+    postNotification(kGuildexploreGetWoundedlist);
+    postNotification(kGuildexploreGetKit, engine::Integer::create(static_cast<int>(kitId)));
 }
 
 void GuildBossModel::parseGetTotalExploit(JsonView, JsonView data) {
     m_guildGlobalExploit = data["totalExploit"].asUInt();
-    postNotification("guildexplore get totalexploit");
+    postNotification(kGuildexploreGetTotalexploit);
 }
 
 void GuildBossModel::parseGetTotalExploitReward(JsonView, JsonView data) {
     m_user->setGlobalReward(data["globalReward"].asUInt());
-    postNotification("guildexplore get totalrewardstate");
+    postNotification(kGuildexploreGetTotalrewardstate);
 }
 
 void GuildBossModel::parseGetExploreReward(JsonView, JsonView data) {
     m_user->setExploreReward(data.has("exploreReward") ? data["exploreReward"].asUInts() : std::vector<unsigned>{});
     markClaimedStages();
-    postNotification("guildexplore get explorerewardstate");
+    postNotification(kGuildexploreGetExplorerewardstate);
 }

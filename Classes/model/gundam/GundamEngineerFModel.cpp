@@ -1,8 +1,7 @@
 #include "model/gundam/GundamEngineerFModel.h"
+#include "model/gundam/GundamEvents.h"
 
 using namespace gundam_engineer_formation;
-
-static constexpr const char* kUpdateEvent = "D_EVENT_GUNDAM_E_FORMATION_UPDATE";
 
 bool GundamEngineerFModel::init() {
     m_unlocks = readRecordsById<Unlock>("data/gundam_engineer_unlock");
@@ -15,15 +14,15 @@ void GundamEngineerFModel::parseFomations(JsonView json) {
         m_positions.add(engine::construct<Position>(pos, engineerAt(json, pos)));
     setSynced();
     updateLockStatus(false);
-    postNotification(kUpdateEvent);
+    postNotification(kGundamEFormationUpdate);
 }
 
 void GundamEngineerFModel::joinFormation(JsonView args) {
     Position* position = getPosInfoById(args["pos"].asUInt());
     if (!position) return;
     position->wid = args["wid"].asUInt();
-    postNotification(kUpdateEvent);
-    postNotification("D_EVENT_GUNDAM_E_FORMATION_JOIN");
+    postNotification(kGundamEFormationUpdate);
+    postNotification(kGundamEFormationJoin);
 }
 
 void GundamEngineerFModel::updateLockStatusByLv(unsigned playerLevel) {
@@ -35,7 +34,7 @@ void GundamEngineerFModel::updateLockStatus(bool notify) {
     if (!isSynced() || m_playerLevel == 0) return;
     for (Position* position : m_positions) position->unlocked = isPosUnlock(position->slot, m_playerLevel);
     m_unlocked = m_positions.filter([](Position* position) { return position->unlocked; });
-    if (notify && !m_unlocked.empty()) postNotification(kUpdateEvent);
+    if (notify && !m_unlocked.empty()) postNotification(kGundamEFormationUpdate);
 }
 
 GundamEngineerPosInfo* GundamEngineerFModel::getPosInfoByWid(unsigned wid) const {

@@ -3,6 +3,7 @@
 #include "model/DataManager.h"
 #include "model/formation/FormationModel.h"
 #include "model/gear/Growth.h"
+#include "model/gundam/GundamEvents.h"
 #include "model/gundam/GundamModel.h"
 #include "model/skill/SkillModel.h"
 #include "model/warrior/WarriorModel.h"
@@ -36,7 +37,7 @@ void GundamInfo::updateInfo(JsonView json, bool notify) {
     }
     if (json.has("refined")) readCells(json["refined"]);
     updateProperty();
-    if (notify) postNotification("D_EVENT_GUNDAM_INFO_UPDATE");
+    if (notify) postNotification(kGundamInfoUpdate);
 }
 
 void GundamInfo::readCells(JsonView cells) {
@@ -95,7 +96,7 @@ bool GundamFragInfo::init(unsigned configId, int num) {
 
 void GundamFragInfo::updateInfo(unsigned configId, int num) {
     init(configId, num);
-    postNotification("D_EVENT_GUNDAM_FRAG_INFO_UPDATE");
+    postNotification(kGundamFragInfoUpdate);
 }
 
 }  // namespace gundam

@@ -2,15 +2,13 @@
 
 #include "model/DataManager.h"
 #include "model/Lists.h"
+#include "model/gundam/GundamEvents.h"
 #include "model/item/ItemModel.h"
 #include "network/HttpClient.h"
 
 using namespace gundam;
 
 namespace {
-
-constexpr const char* kListEvent = "D_EVENT_GUNDAM_LIST_UPDATE";
-constexpr const char* kFragmentsEvent = "D_EVENT_GUNDAM_FRAG_LIST_UPDATE";
 
 unsigned gradeOf(const GundamRecord* record) { return record->getGradeInfo() ? record->getGradeInfo()->getGrade() : 0; }
 
@@ -108,14 +106,14 @@ GundamInfo* GundamModel::updateGundam(JsonView json) {
     } else if (m_fighting == gundam) {
         m_fighting.reset();
     }
-    if (owned) postNotification("D_EVENT_GUNDAM_INFO_UPDATE");
+    if (owned) postNotification(kGundamInfoUpdate);
     return gundam;
 }
 
 void GundamModel::parseGundams(JsonView array) {
     setSynced();
     for (JsonView json : array.elements()) updateGundam(json);
-    postNotification(kListEvent);
+    postNotification(kGundamListUpdate);
 }
 
 void GundamModel::addGundam(GundamInfo* gundam) {
@@ -126,24 +124,24 @@ bool GundamModel::removeGundam(unsigned id, bool notify) {
     if (!m_owned.contains(id)) return false;
     if (m_fighting == m_owned.at(id)) m_fighting.reset();
     m_owned.remove(id);
-    if (notify) postNotification(kListEvent);
+    if (notify) postNotification(kGundamListUpdate);
     return true;
 }
 
 void GundamModel::removeGundams(JsonView ids) {
     for (unsigned id : ids.asUInts()) removeGundam(id, false);
-    postNotification(kListEvent);
+    postNotification(kGundamListUpdate);
 }
 
-void GundamModel::informatedGundam() { postNotification("D_EVENT_GUNDAM_INFORMATION_UPDATE"); }
+void GundamModel::informatedGundam() { postNotification(kGundamInformationUpdate); }
 
 void GundamModel::equipedGundam() {
-    postNotification("D_EVENT_GUNDAM_EQUIPED_UPDATE");
+    postNotification(kGundamEquipedUpdate);
     if (!m_fighting) informatedGundam();
 }
 
 void GundamModel::syncGundamsFromServer() {
-    if (isSynced()) return postNotification(kListEvent);
+    if (isSynced()) return postNotification(kGundamListUpdate);
     httpClient()->getGundams();
 }
 
@@ -216,7 +214,7 @@ GundamFragInfo* GundamModel::addGundamFrag(unsigned configId, int delta) {
         owned->updateInfo(configId, static_cast<int>(left));
     } else {
         m_fragments.remove(configId);
-        postNotification(kFragmentsEvent);
+        postNotification(kGundamFragListUpdate);
     }
     return m_fragments.at(configId);
 }
@@ -229,10 +227,10 @@ void GundamModel::parseGundamFrags(JsonView array) {
     m_fragmentsSynced = true;
     m_fragments.clear();
     for (JsonView json : array.elements()) updateGundamFrag(json);
-    postNotification(kFragmentsEvent);
+    postNotification(kGundamFragListUpdate);
 }
 
 void GundamModel::syncGundamFragsFromServer() {
-    if (m_fragmentsSynced) return postNotification(kFragmentsEvent);
+    if (m_fragmentsSynced) return postNotification(kGundamFragListUpdate);
     httpClient()->getGundamFrags();
 }

@@ -2,8 +2,10 @@
 
 #include "model/DataManager.h"
 #include "model/Lists.h"
+#include "model/Prompts.h"
 #include "model/drop/DropModel.h"
 #include "model/equip/EquipModel.h"
+#include "model/item/ItemEvents.h"
 #include "network/HttpClient.h"
 #include "network/json_serializer.h"
 
@@ -93,13 +95,13 @@ void ItemModel::parseOneItem(JsonView json) {
     stack->setFlag(true);
     if (owned) return stackChanged(stack);
     addItemInorder(stack);
-    postNotification("update itemList");
+    postNotification(kUpdateItemList);
 }
 
 void ItemModel::parseItems(JsonView array) {
     for (JsonView json : array.elements()) parseOneItem(json);
     setSynced();
-    postNotification("update itemList");
+    postNotification(kUpdateItemList);
 }
 
 void ItemModel::addItemInorder(ItemInfo* stack) {
@@ -111,20 +113,20 @@ void ItemModel::addItemInorder(ItemInfo* stack) {
 }
 
 void ItemModel::stackChanged(RefPtr<ItemInfo> stack) {
-    stack->postNotification("update itemInfo");
+    stack->postNotification(kUpdateItemInfo);
     if (stack->getNum() > 0) return;
     m_bag.remove(stack);
-    postNotification("update itemList");
+    postNotification(kUpdateItemList);
 }
 
 void ItemModel::addItemNumByID(unsigned id, unsigned num) {
     if (ItemInfo* stack = getItemInfoByID(id)) {
         stack->setNum(stack->getNum() + num);
-        return stack->postNotification("update itemInfo");
+        return stack->postNotification(kUpdateItemInfo);
     }
     if (!getItemBaseByID(id)) return logWarning("item {} is unknown", id);
     addItemInorder(ItemInfo::create(id, num));
-    postNotification("update itemList");
+    postNotification(kUpdateItemList);
 }
 
 void ItemModel::reduce(unsigned id, std::uint64_t num, unsigned depth) {
@@ -150,9 +152,9 @@ void ItemModel::useItem(ItemInfo* stack) {
     const ItemBase* base = stack ? stack->getBaseInfo() : nullptr;
     if (!base) return;
     if (base->getItemType() == kItemTypeBox && models()->getEquipModel()->checkNumberLimit())
-        return globalEvents()->postNotification("EquipNumLimit");
+        return globalEvents()->postNotification(kEquipNumLimit);
     const unsigned key = base->getUseItemId();
     if (key != 0 && (!getItemInfoByID(key) || getItemNum(key) < base->getUseItemNum()))
-        return globalEvents()->postNotification("not enough items", engine::Integer::create(key));
+        return globalEvents()->postNotification(kNotEnoughItems, engine::Integer::create(key));
     httpClient()->useItem(stack->getItemId());
 }

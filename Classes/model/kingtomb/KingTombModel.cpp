@@ -3,6 +3,7 @@
 #include "model/DataManager.h"
 #include "model/Lists.h"
 #include "model/config/ConfigModel.h"
+#include "model/kingtomb/KingTombEvents.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "utils/TimeUtil.h"
@@ -90,7 +91,7 @@ void KingTombModel::syncLog() {
 void KingTombModel::parseOccupyList(const Json::Value& list) {
     m_listSync = serverTime();
     refill(m_tombs, list);
-    postNotification("kingtomblist_get");
+    postNotification(kKingtomblistGet);
 }
 
 void KingTombModel::changeKingTombInfo(const Json::Value& occupy, bool silent) {
@@ -98,14 +99,14 @@ void KingTombModel::changeKingTombInfo(const Json::Value& occupy, bool silent) {
     tomb->parse(JsonView(occupy));
     if (kingTombInfo* old = getKingTombInfoByPos(tomb->getId())) removeTomb(old, m_dragonEnd && !m_dragonWin);
     m_tombs.add(tomb);
-    if (!silent) postNotification("kingtomblist_get");
+    if (!silent) postNotification(kKingtomblistGet);
 }
 
 void KingTombModel::removeKingTombInfoByPos(unsigned slot, bool dropAssistants) {
     kingTombInfo* tomb = getKingTombInfoByPos(slot);
     if (!tomb) return;
     removeTomb(tomb, dropAssistants);
-    postNotification("kingtomblist_get");
+    postNotification(kKingtomblistGet);
 }
 
 void KingTombModel::removeTomb(kingTombInfo* tomb, bool dropAssistants) {
@@ -138,19 +139,19 @@ bool KingTombModel::isSeleteUser(unsigned uid) const {
 void KingTombModel::parseAssistBonusList(const Json::Value& list) {
     m_assistBonusSync = serverTime();
     m_newAssistBonus = refill(m_assistBonuses, list);
-    postNotification("kingtomb get assist bonus list");
+    postNotification(kKingtombGetAssistBonusList);
 }
 
 void KingTombModel::removeAssistBonusById(unsigned id) {
     AssistBonusInfo* bonus = m_assistBonuses.find([=](AssistBonusInfo* entry) { return entry->getId() == id; });
     if (!bonus) return;
     m_assistBonuses.remove(bonus);
-    postNotification("kingtomb get assist bonus list");
+    postNotification(kKingtombGetAssistBonusList);
 }
 
 void KingTombModel::removeAllAssistBonus() {
     m_assistBonuses.clear();
-    postNotification("kingtomb get assist bonus list");
+    postNotification(kKingtombGetAssistBonusList);
 }
 
 void KingTombModel::getAssistBonusList(engine::Array* out) const { fillArray(out, m_assistBonuses); }
@@ -158,7 +159,7 @@ void KingTombModel::getAssistBonusList(engine::Array* out) const { fillArray(out
 void KingTombModel::parseLog(const Json::Value& list) {
     m_logSync = serverTime();
     m_newLog = refill(m_log, list);
-    postNotification("kingtomb get log");
+    postNotification(kKingtombGetLog);
 }
 
 void KingTombModel::getLogList(engine::Array* out) const { fillArray(out, m_log); }

@@ -1,6 +1,7 @@
 #include "model/lottery/LotteryModel.h"
 
 #include "model/DataManager.h"
+#include "model/lottery/LotteryEvents.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "utils/TimeUtil.h"
@@ -13,7 +14,7 @@ void CardInfo::update(JsonView state) {
     state.read("price", m_price);
     state.read("is_paid", m_paid);
     m_flag = true;
-    postNotification("card info changed");
+    postNotification(kCardInfoChanged);
 }
 
 unsigned CardInfo::getPrice() const { return models()->getUserModel()->getDiscountedPrice(m_price); }
@@ -38,7 +39,7 @@ void LotteryModel::updateCard(JsonView state) {
 void LotteryModel::updateCards(JsonView cards) {
     for (JsonView card : cards.elements()) updateCard(card);
     setSynced();
-    postNotification("card inited");
+    postNotification(kCardInited);
 }
 
 int LotteryModel::getMinCD() const {

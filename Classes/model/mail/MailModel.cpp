@@ -8,6 +8,7 @@
 #include "model/drop/DropModel.h"
 #include "model/friends/FriendsModel.h"
 #include "model/guild/GuildModel.h"
+#include "model/mail/MailEvents.h"
 #include "network/HttpClient.h"
 #include "utils/Lang.h"
 #include "utils/TimerUtil.h"
@@ -106,7 +107,7 @@ void MailModel::setNewMailsNum(unsigned systemCount, unsigned friendCount) {
     m_systemNewNum = systemCount;
     m_friendNewNum = friendCount;
     setSynced(false);
-    postNotification("new mail count sync");
+    postNotification(kNewMailCountSync);
 }
 
 MailInfo* MailModel::parseMail(JsonView json) const {
@@ -143,7 +144,7 @@ void MailModel::parseMails(JsonView data) {
         addMailInorder(mail, m_userMailList);
     }
     setSynced();
-    postNotification("update mailList");
+    postNotification(kUpdateMailList);
 }
 
 MailInfo* MailModel::getMailByID(unsigned id) const {
@@ -239,10 +240,10 @@ void MailModel::markRead(const ArrayOf<MailInfo>& list, unsigned& count) {
     for (MailInfo* mail : list) {
         const bool wasNew = mail->isNew();
         mail->isRead = true;
-        mail->postNotification("update mail");
+        mail->postNotification(kUpdateMail);
         if (wasNew && !mail->isNew() && count) --count;
     }
-    if (count != before) postNotification("new mail count update");
+    if (count != before) postNotification(kNewMailCountUpdate);
 }
 
 void MailModel::setMailAttAccepted(MailInfo* mail) {
@@ -250,10 +251,10 @@ void MailModel::setMailAttAccepted(MailInfo* mail) {
     const bool wasNew = mail->isNew();
     mail->attFlag = false;
     mail->isRead = true;
-    mail->postNotification("update mail");
+    mail->postNotification(kUpdateMail);
     if (wasNew && !mail->isNew() && m_systemNewNum) {
         --m_systemNewNum;
-        postNotification("new mail count update");
+        postNotification(kNewMailCountUpdate);
     }
 }
 
@@ -263,8 +264,8 @@ void MailModel::removeMail(const ArrayOf<MailInfo>& list, unsigned& count, unsig
         list.remove(mail);
         if (unread && count) {
             --count;
-            postNotification("new mail count update");
+            postNotification(kNewMailCountUpdate);
         }
     }
-    postNotification("update mailList");
+    postNotification(kUpdateMailList);
 }

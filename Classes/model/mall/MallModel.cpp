@@ -2,6 +2,7 @@
 
 #include "model/DataManager.h"
 #include "model/avatar/AvatarModel.h"
+#include "model/mall/MallEvents.h"
 #include "model/warrior/WarriorModel.h"
 
 using namespace mall;
@@ -32,7 +33,7 @@ void MallModel::reset() {
 void MallModel::parseProducts(JsonView products) {
     for (JsonView product : products.elements()) parseOneProduct(product);
     setSynced();
-    postNotification("update malllist");
+    postNotification(kUpdateMalllist);
 }
 
 void MallModel::parseOneProduct(JsonView product) {

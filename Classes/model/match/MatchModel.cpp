@@ -1,6 +1,7 @@
 #include "model/match/MatchModel.h"
 
 #include "model/config/ConfigModel.h"
+#include "model/match/MatchEvents.h"
 #include "network/HttpClient.h"
 #include "utils/TimeUtil.h"
 
@@ -39,7 +40,7 @@ void MatchModel::parseSignUp(const Json::Value& value) {
     cup.read("signed", m_isSigned);
     cup.read("maxBet", m_maxBet);
     cup.read("score", m_score);
-    if (isSynced()) postNotification("update matchInfo");
+    if (isSynced()) postNotification(kUpdateMatchInfo);
 }
 
 void MatchModel::parseMatchs(const Json::Value& list, unsigned replyTime) {
@@ -56,7 +57,7 @@ void MatchModel::parseMatchs(const Json::Value& list, unsigned replyTime) {
     m_processTime = replyTime;
     // The player's own qualifying matches tell how many qualifying rounds there were.
     if (qualifying != 0) m_config->roundCount = qualifying;
-    if (isSynced()) postNotification("update matchList");
+    if (isSynced()) postNotification(kUpdateMatchList);
 }
 
 void MatchModel::parseVSMatch(JsonView json, VSInfo* pairing) {
@@ -75,7 +76,7 @@ void MatchModel::parseVSMatch(JsonView json, VSInfo* pairing) {
         VSPlayer* upperWinner = upper ? upper->winner() : nullptr;
         if (upperWinner && upperWinner->oppDesp->name != pairing->player1->oppDesp->name) pairing->isSwitched = true;
     }
-    pairing->postNotification("update vs info");
+    pairing->postNotification(kUpdateVsInfo);
 }
 
 void MatchModel::parseVSMatchs(const Json::Value& list) {
@@ -89,7 +90,7 @@ void MatchModel::parseVSMatchs(const Json::Value& list) {
         parseVSMatch(element, pairing);
         revealParsed(pairing);
     }
-    if (isSynced()) postNotification("update VSList");
+    if (isSynced()) postNotification(kUpdateVSList);
 }
 
 void MatchModel::parseBet(const Json::Value& value) {
@@ -99,7 +100,7 @@ void MatchModel::parseBet(const Json::Value& value) {
         return;
     }
     m_bets.add(parseBetResult(json));
-    postNotification("update betList");
+    postNotification(kUpdateBetList);
 }
 
 void MatchModel::parseBets(const Json::Value& list) {
@@ -110,7 +111,7 @@ void MatchModel::parseBets(const Json::Value& list) {
             m_bets.add(parseBetResult(json));
         }
     }
-    if (isSynced()) postNotification("update betList");
+    if (isSynced()) postNotification(kUpdateBetList);
 }
 
 void MatchModel::parseRanks(const Json::Value& list) {
@@ -121,20 +122,20 @@ void MatchModel::parseRanks(const Json::Value& list) {
         row->parse(element);
         m_ranks.add(row);
     }
-    postNotification("update matchRankList");
+    postNotification(kUpdateMatchRankList);
 }
 
 void MatchModel::inited() {
     setSynced();
-    postNotification("update matchList");
-    postNotification("update betList");
-    postNotification("update matchInfo");
-    postNotification("update VSList");
+    postNotification(kUpdateMatchList);
+    postNotification(kUpdateBetList);
+    postNotification(kUpdateMatchInfo);
+    postNotification(kUpdateVSList);
 }
 
 void MatchModel::signedUp() {
     m_isSigned = true;
-    if (isSynced()) postNotification("update matchInfo");
+    if (isSynced()) postNotification(kUpdateMatchInfo);
 }
 
 void MatchModel::updateMatchRate(unsigned finalNum, unsigned mid, unsigned rate1, unsigned rate2) {
@@ -142,21 +143,21 @@ void MatchModel::updateMatchRate(unsigned finalNum, unsigned mid, unsigned rate1
     if (!pairing) return;
     pairing->player1->rate = rate1;
     pairing->player2->rate = rate2;
-    pairing->postNotification("update vs info");
+    pairing->postNotification(kUpdateVsInfo);
 }
 
 void MatchModel::mReward(unsigned finalNum, unsigned mid) {
     MatchInfo* own = getMatchInfo(finalNum, mid);
     if (!own) return;
     own->status = true;
-    own->postNotification("update match award status");
+    own->postNotification(kUpdateMatchAwardStatus);
 }
 
 void MatchModel::updateBetInfo(unsigned finalNum, unsigned mid) {
     BetInfo* bet = getBetInfo(finalNum, mid);
     if (!bet) return;
     bet->status = true;
-    bet->postNotification("update betInfo");
+    bet->postNotification(kUpdateBetInfo);
 }
 
 MatchInfo* MatchModel::getMatchInfo(unsigned finalNum, unsigned mid) const {

@@ -1,4 +1,5 @@
 #include "model/match/MatchRecords.h"
+#include "model/match/MatchEvents.h"
 
 namespace match {
 
@@ -72,7 +73,7 @@ void VSInfo::setWatched(bool shown) {
         watched = false;
     } else if (!watched) {
         watched = true;
-        postNotification("match replay");
+        postNotification(kMatchReplay);
     }
 }
 
@@ -89,7 +90,7 @@ void VSInfo::refreshWithFinalCat(MatchFinalCat stage) {
         const bool bothShown = player1->isShown && player2->isShown;
         showPlayers(true);
         setWatched(false);
-        if (!bothShown) postNotification("match replay");
+        if (!bothShown) postNotification(kMatchReplay);
     } else {
         showPlayers(false);
         setWatched(false);
@@ -113,7 +114,7 @@ void MatchInfo::parse(JsonView json) {
 void MatchInfo::refreshWithFinalCat(MatchFinalCat stage) {
     if (watched || stage >= finalNum) return;
     watched = true;
-    postNotification("update match award status");
+    postNotification(kUpdateMatchAwardStatus);
 }
 
 BetInfo* parseBetResult(JsonView json, BetInfo* record) {
@@ -124,7 +125,7 @@ BetInfo* parseBetResult(JsonView json, BetInfo* record) {
     record->betUser = static_cast<std::uint8_t>(json["betUser"].asUInt(record->betUser));
     record->result = static_cast<std::uint8_t>(json["result"].asUInt(record->result));
     json.read("status", record->status);
-    record->postNotification("update betInfo");
+    record->postNotification(kUpdateBetInfo);
     return record;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/base/Settings.h"
+#include "model/match/MatchEvents.h"
 #include "model/match/MatchModel.h"
 #include "model/match/WatchedMarks.h"
 #include "utils/TimeUtil.h"
@@ -89,8 +90,8 @@ void MatchModel::refreshWatchedMatch() {
         pairing->refreshWithFinalCat(started);
         if (pairing->finalNum == 8 && started > 7) pairing->showPlayers(true);
     }
-    postNotification("update matchList");
-    postNotification("update VSList");
+    postNotification(kUpdateMatchList);
+    postNotification(kUpdateVSList);
 }
 
 void MatchModel::revealParsed(VSInfo* pairing) {
@@ -120,7 +121,7 @@ void MatchModel::watchReplay(unsigned finalNum, unsigned mid) {
     forgetStaleMarks();
     if (MatchInfo* own = getMatchInfo(finalNum, mid); own && !own->watched) {
         own->watched = true;
-        own->postNotification("update match award status");
+        own->postNotification(kUpdateMatchAwardStatus);
         m_lastWatchedFinalNum = own->finalNum;
     }
     if (VSInfo* pairing = getVSInfo(finalNum, mid); pairing && !pairing->watched) {
@@ -130,7 +131,7 @@ void MatchModel::watchReplay(unsigned finalNum, unsigned mid) {
         if (VSInfo* next = getVSInfo(finalNum / 2, (mid + 1) / 2)) {
             const bool upperSlot = (mid % 2 == 1) == !next->isSwitched;
             (upperSlot ? next->player1 : next->player2)->isShown = true;
-            next->postNotification("match replay");
+            next->postNotification(kMatchReplay);
         }
     }
     m_marksTime = serverTime();

@@ -1,6 +1,7 @@
 #include "model/matchserver/MatchServerModel.h"
 
 #include "model/config/ConfigModel.h"
+#include "model/matchserver/MatchServerEvents.h"
 #include "network/HttpClient.h"
 #include "utils/TimeUtil.h"
 
@@ -59,13 +60,13 @@ void MatchServerModel::parseInitData(const Json::Value& value) {
         json.read("mid", reward->mid);
         m_mRewards.add(reward);
     }
-    postNotification("d_event_match_server_data_update");
+    postNotification(kMatchServerDataUpdate);
 }
 
 void MatchServerModel::getHttpCheerInfo(unsigned finalNum, unsigned mid) {
     CheerInfo* cached = getChaeerInfoByFandMid(finalNum, mid);
     if (cached && isFresh(cached->time, "MATCH_CHEERINFO_CD")) {
-        postNotification("d_event_match_server_cheerInfo_update");
+        postNotification(kMatchServerCheerInfoUpdate);
         return;
     }
     m_cheerInfoFinalNum = finalNum;
@@ -85,7 +86,7 @@ void MatchServerModel::parseCheerInfo(const Json::Value& value) {
     const std::vector<unsigned> numbers = JsonView(value)["cheerNum"].asUInts();
     for (unsigned index = 0; index < numbers.size(); ++index)
         (index == 0 ? counts->cheerNum1 : counts->cheerNum2) = numbers[index];
-    postNotification("d_event_match_server_cheerInfo_update");
+    postNotification(kMatchServerCheerInfoUpdate);
 }
 
 void MatchServerModel::getHttpCrossCupCheer(unsigned finalNum, unsigned mid, unsigned times) {
@@ -101,7 +102,7 @@ void MatchServerModel::onCheerReply(JsonView, JsonView reply) {
 
 void MatchServerModel::parseCrossCupCheer(const Json::Value&) {
     m_crossUser->cheerNum += m_times;
-    postNotification("d_event_match_parsecrosscupcheer_ok");
+    postNotification(kMatchParsecrosscupcheerOk);
 }
 
 void MatchServerModel::getHttpCrossCupBet(unsigned finalNum, unsigned mid, unsigned winner) {
@@ -112,7 +113,7 @@ void MatchServerModel::getHttpCrossCupBet(unsigned finalNum, unsigned mid, unsig
 void MatchServerModel::addBetInfo(const Json::Value& bets) {
     m_crossUser->bets.clear();
     for (JsonView json : JsonView(bets).elements()) m_crossUser->bets.add(Bet::create(json));
-    postNotification("d_event_matchserver_update_betlist");
+    postNotification(kMatchserverUpdateBetlist);
 }
 
 void MatchServerModel::WatchBattle(unsigned finalNum, unsigned mid) {
@@ -144,7 +145,7 @@ void MatchServerModel::getRewardSuccess() {
             m_cRewards.add(reward);
         }
     }
-    postNotification("d_event_match_get_award");
+    postNotification(kMatchGetAward);
 }
 
 VSInfo* MatchServerModel::getMatchInfo(unsigned finalNum, unsigned mid) const {

@@ -1,13 +1,12 @@
 #include "model/navigation/NavigationModel.h"
 
+#include "model/navigation/NavigationEvents.h"
 #include "model/user/UserModel.h"
 
 using navigation::NavigationFunc;
 using navigation::NavigationNode;
 
 namespace {
-
-constexpr const char* kLockUpdate = "nva lock update";
 
 engine::Array* brothersOf(const NavigationNode* node) {
     return node && node->getParent() ? node->getParent()->getChildren() : engine::Array::create();
@@ -83,12 +82,12 @@ void NavigationModel::setUnlockStatus(std::uint8_t id, bool unlocked, bool notif
     NavigationNode* node = m_nodes.at(id);
     if (!node) return;
     node->m_unlocked = unlocked;
-    if (notify) postNotification(kLockUpdate);
+    if (notify) postNotification(kNvaLockUpdate);
 }
 
 void NavigationModel::setUnlockStatus(const std::vector<std::uint8_t>& ids, bool unlocked) {
     for (std::uint8_t id : ids) setUnlockStatus(id, unlocked, false);
-    postNotification(kLockUpdate);
+    postNotification(kNvaLockUpdate);
 }
 
 bool NavigationModel::getNavigationFuncVisible(navigation::NavigationFuncType type) const {

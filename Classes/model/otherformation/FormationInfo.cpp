@@ -5,6 +5,7 @@
 #include "model/equip/EquipModel.h"
 #include "model/gundam/GundamEngineerFModel.h"
 #include "model/gundam/GundamModel.h"
+#include "model/otherformation/OtherFormationEvents.h"
 #include "model/skill/Skill.h"
 #include "model/stars/StarsModel.h"
 #include "utils/TimeUtil.h"
@@ -37,7 +38,7 @@ void FormationInfo::parse(JsonView json, unsigned time) {
     parseGear(json);
     m_syncTime = time;
     m_flag = true;
-    postNotification("update otherformation");
+    postNotification(kUpdateOtherformation);
 }
 
 WarriorPropInfo* FormationInfo::findOrAddHero(unsigned wid) {

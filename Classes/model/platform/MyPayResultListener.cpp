@@ -7,6 +7,7 @@
 #include "components/BusyLayer.h"
 #include "model/DataManager.h"
 #include "model/platform/AnalyticsManager.h"
+#include "model/platform/PlatformEvents.h"
 #include "model/platform/PlatformModel.h"
 #include "network/HttpClient.h"
 #include "utils/Lang.h"
@@ -26,7 +27,7 @@ struct BusyWait {
 }  // namespace
 
 void MyPayResultListener::onPayStart() {
-    globalEvents()->postNotification("pay start");
+    globalEvents()->postNotification(kPayStart);
     m_paymentStarted = true;
 }
 
@@ -38,9 +39,9 @@ void MyPayResultListener::onPayResult(Result code, const std::string&, const eng
         tips()->alert(localText("PayFailed"));
         AnalyticsManager::sharedAnalyticsManager()->chargeFailed(nullptr);
     } else if (code == kBoughtPlatformVip) {
-        globalEvents()->postNotification("user buy platform vip");
+        globalEvents()->postNotification(kUserBuyPlatformVip);
     }
-    if (std::exchange(m_paymentStarted, false)) globalEvents()->postNotification("pay complete");
+    if (std::exchange(m_paymentStarted, false)) globalEvents()->postNotification(kPayComplete);
 }
 
 void MyPayResultListener::askResult() { httpClient()->getChargeResult({this, &MyPayResultListener::onGetResult}); }

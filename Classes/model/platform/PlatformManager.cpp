@@ -5,6 +5,7 @@
 #include "engine/plugin/PluginRegistry.h"
 #include "model/DataManager.h"
 #include "model/platform/MyPayResultListener.h"
+#include "model/platform/PlatformEvents.h"
 #include "model/platform/PlatformModel.h"
 #include "model/user/UserModel.h"
 #include "utils/Lang.h"
@@ -21,7 +22,7 @@ namespace {
 class MyUserActionResult : public engine::UserListener {
     void onActionResult(engine::UserPlugin*, Result code, const std::string& message) override {
         if (code == kLoggedIn) globalEvents()->postNotification(PlatformManager::kLoggedIn);
-        if (code == kInvited) globalEvents()->postNotification("user invite suc", engine::String::create(message));
+        if (code == kInvited) globalEvents()->postNotification(kUserInviteSuc, engine::String::create(message));
         if (code == kLoggedOut) {
             globalEvents()->postNotification(PlatformManager::kLoggedOut);
             platformManager()->forgetUser();

@@ -2,6 +2,7 @@
 
 #include "engine/plugin/PluginKinds.h"
 #include "utils/Core.h"
+#include "utils/EventName.h"
 #include "utils/JsonView.h"
 
 class MyPayResultListener;
@@ -12,8 +13,8 @@ class RechargeInfo;
 // The game's door to the platform's account and payment plug-ins. Their results arrive as global events.
 class PlatformManager : public engine::Object {
 public:
-    static constexpr const char* kLoggedIn = "login Succeed";
-    static constexpr const char* kLoggedOut = "logout Succeed";
+    static inline const EventName kLoggedIn{"login Succeed"};
+    static inline const EventName kLoggedOut{"logout Succeed"};
     // The setting that holds the typed name.
     static constexpr const char* kUserNameKey = "KEY_USER_NAME";
 

@@ -3,6 +3,7 @@
 #include "components/BaseTips.h"
 #include "engine/base/Settings.h"
 #include "model/platform/AnalyticsManager.h"
+#include "model/platform/PlatformEvents.h"
 #include "model/platform/PlatformManager.h"
 #include "network/HttpClient.h"
 #include "utils/Format.h"
@@ -66,7 +67,7 @@ ServerInfo* PlatformModel::getCurrentServer() const {
 void PlatformModel::setCurrentServer(ServerInfo* server) {
     if (!server || !manager()->isLogined()) return;
     engine::Settings::shared().setIntegerForKey(kServerIdKey, static_cast<int>(server->getID()));
-    postNotification("on select server");
+    postNotification(kOnSelectServer);
 }
 
 std::string PlatformModel::getServerURL() const {
@@ -87,7 +88,7 @@ void PlatformModel::parseServerList(JsonView, JsonView reply) {
         for (JsonView json : reply["data"].elements()) m_servers.add(ServerInfo::create(json));
     }
     setSynced(!m_servers.empty());
-    postNotification("on get server list");
+    postNotification(kOnGetServerList);
 }
 
 void PlatformModel::syncMyServerList() {
@@ -99,7 +100,7 @@ void PlatformModel::parseMyServerList(JsonView, JsonView reply) {
     if (!succeeded(reply)) return;
     for (unsigned id : reply["data"]["servers"].asUInts()) addMyServer(getServerInfoById(id));
     m_myServerListReceived = true;
-    postNotification("on get my server list");
+    postNotification(kOnGetMyServerList);
 }
 
 void PlatformModel::forgetMyServers() {

@@ -1,6 +1,7 @@
 #include "model/prize/PrizeModel.h"
 
 #include "model/config/ConfigModel.h"
+#include "model/prize/PrizeEvents.h"
 #include "network/HttpClient.h"
 #include "utils/Bits.h"
 
@@ -25,17 +26,17 @@ void PrizeModel::parsePrize(JsonView state) {
     state.read("tLoginAward", m_loginClaims);
     state.read("tLoginTimes", m_loginDays);
     setSynced();
-    postNotification("prize init");
+    postNotification(kPrizeInit);
 }
 
 void PrizeModel::onTLoginPrizeDrawn(unsigned days) {
     m_loginClaims |= nthBit(days);
-    postNotification("prize update");
+    postNotification(kPrizeUpdate);
 }
 
 void PrizeModel::onLevelPrizeDrawn(unsigned level) {
     m_levelClaims |= nthBit(level);
-    postNotification("prize update");
+    postNotification(kPrizeUpdate);
 }
 
 bool PrizeModel::isPrizeDrawn(const PrizeItem* item) const {

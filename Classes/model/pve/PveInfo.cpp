@@ -1,6 +1,7 @@
 #include "model/pve/PveInfo.h"
 
 #include "model/DataManager.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
 #include "model/user/UserModel.h"
 #include "utils/Bits.h"
@@ -32,19 +33,19 @@ MapInfo::MapInfo(const TableRow& row, ChapterInfo* chapter)
 
 void MapInfo::setTodayTimes(unsigned runs) {
     todayTimes = runs;
-    postNotification("pve map updated");
+    postNotification(kPveMapUpdated);
 }
 
 void MapInfo::updateRush(JsonView rush) {
     if (chapter) {
         unsigned before = chapter->pres;
         rush.read("pres", chapter->pres);
-        if (chapter->pres != before) chapter->postNotification("pve chapter pres add");
+        if (chapter->pres != before) chapter->postNotification(kPveChapterPresAdd);
     }
     rush.read("times", times);
     rush.read("todayTimes", todayTimes);
-    postNotification("pve map updated");
-    if (chapter) chapter->postNotification("pve chapter updated");
+    postNotification(kPveMapUpdated);
+    if (chapter) chapter->postNotification(kPveChapterUpdated);
 }
 
 unsigned ChapterInfo::getMaxPrestige() const {
@@ -60,7 +61,7 @@ bool ChapterInfo::isPresAwardCanGet(unsigned vip) const {
 
 void ChapterInfo::setChpterAwardGotten(unsigned vip) {
     awardFlags |= boxBit(vip);
-    postNotification("pve chapter updated");
+    postNotification(kPveChapterUpdated);
 }
 
 PrestigeReward* ChapterInfo::getAwardByVipLv(unsigned vip) const {

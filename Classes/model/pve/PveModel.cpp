@@ -3,6 +3,7 @@
 #include "components/BaseTips.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 
@@ -117,7 +118,7 @@ void PveModel::updateChapters(JsonView chapters) {
     }
     resetUnlockChapters();
     setSynced();
-    postNotification("pve chapters updated");
+    postNotification(kPveChaptersUpdated);
 }
 
 void PveModel::updateChapter(JsonView json) {
@@ -129,7 +130,7 @@ void PveModel::updateChapter(JsonView json) {
     json.read("video_award", chapter->videoAward);
     json.read("great_num", chapter->greatNum);
     chapter->opened = true;
-    chapter->postNotification("pve chapter updated");
+    chapter->postNotification(kPveChapterUpdated);
 }
 
 void PveModel::updateMaps(unsigned cid, JsonView maps) {
@@ -148,14 +149,14 @@ void PveModel::updateMaps(unsigned cid, JsonView maps) {
         json.read("todayTimes", map->todayTimes);
         json.read("lastBattleTs", map->lastBattleTs);
         map->opened = true;
-        map->postNotification("pve map updated");
+        map->postNotification(kPveMapUpdated);
         if (!highest || map->mapId > highest->mapId) highest = map;
     }
     if (!highest || !highest->chapter) return logWarning("no known stage among those of chapter {}", cid);
     highest->chapter->opened = true;
     unlockNewMap(highest);
     highest->chapter->setSynced();
-    highest->chapter->postNotification("pve chapter updated");
+    highest->chapter->postNotification(kPveChapterUpdated);
 }
 
 void PveModel::updateMap(JsonView run) {
@@ -165,7 +166,7 @@ void PveModel::updateMap(JsonView run) {
     if (chapter) {
         if (chapter->pres < chapter->getMaxPrestige()) {
             run.read("pres", chapter->pres);
-            chapter->postNotification("pve chapter pres add");
+            chapter->postNotification(kPveChapterPresAdd);
         }
         run.read("great_num", chapter->greatNum);
     }
@@ -179,15 +180,15 @@ void PveModel::updateMap(JsonView run) {
         if (map->mapId > player()->getMid()) player()->setMid(map->mapId);
     }
     float delay = grade != 0 ? kWinDelay : 0;
-    map->postNotification("pve map updated", delay);
-    if (chapter) chapter->postNotification("pve chapter updated", delay);
+    map->postNotification(kPveMapUpdated, delay);
+    if (chapter) chapter->postNotification(kPveChapterUpdated, delay);
 }
 
 void PveModel::addChapterPres(JsonView json) {
     ChapterInfo* chapter = getChapterInfo(static_cast<unsigned>(m_addChapterId));
     if (!chapter) return logWarning("prestige came for the unknown chapter {}", m_addChapterId);
     json.read("pres", chapter->pres);
-    chapter->postNotification("pve chapter updated");
+    chapter->postNotification(kPveChapterUpdated);
 }
 
 void PveModel::unlockNewMap(MapInfo* map) {
@@ -209,7 +210,7 @@ void PveModel::unlockNewChapter(unsigned cid) {
     m_lastShowChapterId = static_cast<int>(cid);
     chapter->opened = true;
     addChapterObject(chapter);
-    postNotification("pve chapters updated");
+    postNotification(kPveChaptersUpdated);
 }
 
 void PveModel::resetUnlockChapters() {

@@ -1,23 +1,21 @@
 #pragma once
 
 #include "model/Model.h"
+#include "model/drop/Award.h"
 
 namespace pveHero {
 
-// One of the face-down cards that a win may leave.
-struct HeroCardInfo : ValueObjcet {
+// One of the face-down cards that a win may leave, with the award under it.
+struct HeroCardInfo : ValueObjcet, drop::Award {
     static ArrayOf<HeroCardInfo> parseAll(JsonView cards);
     bool isDrawn() const { return state == 1; }
 
-    unsigned type = 0, id = 0, count = 0;  // an award
     unsigned state = 0;
 };
 
-struct PveHeroAchieveReward : ValueObjcet {
-    PveHeroAchieveReward(const TableRow& row, unsigned column)
-        : type(row.asUInt(column)), id(row.asUInt(column + 1)), count(row.asUInt(column + 2)) {}
-
-    unsigned type, id, count;
+// What meeting a number of a chapter's conditions gives.
+struct PveHeroAchieveReward : ValueObjcet, drop::Award {
+    PveHeroAchieveReward(const TableRow& row, unsigned column) : Award(Award::fromRow(row, column)) {}
 };
 
 // One stage of the hero campaign.

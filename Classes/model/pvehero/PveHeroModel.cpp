@@ -2,6 +2,7 @@
 
 #include "model/DataManager.h"
 #include "model/drop/DropModel.h"
+#include "model/pvehero/PveHeroEvents.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 
@@ -82,14 +83,14 @@ bool PveHeroModel::isOpenHeroPve() const { return !m_chapters.empty() && furthes
 bool PveHeroModel::isFriestOpenHeroPve() const { return !m_chapters.empty() && furthestStage() == m_openMapId; }
 
 void PveHeroModel::getHeroChapters() {
-    if (!m_needChapters) return postNotification("heropve get chapters");
+    if (!m_needChapters) return postNotification(kHeropveGetChapters);
     httpClient()->heroChapters();
 }
 
 void PveHeroModel::getHeroChapter(unsigned cid) {
     PveHeroChapterInfo* chapter = m_chapters.at(cid);
     if (!chapter) return logWarning("no hero chapter {}", cid);
-    if (!chapter->needUpdate) return postNotification("heropve chapters updated");
+    if (!chapter->needUpdate) return postNotification(kHeropveChaptersUpdated);
     httpClient()->heroChapter(cid);
 }
 
@@ -103,7 +104,7 @@ void PveHeroModel::onHeroChapters(JsonView chapters) {
         chapter->achieves = json["achieves"].asUInts();
         chapter->rewardNum = json["rewards"].size();
     }
-    postNotification("heropve get chapters");
+    postNotification(kHeropveGetChapters);
 }
 
 void PveHeroModel::onHeroChapter(JsonView data) {
@@ -118,7 +119,7 @@ void PveHeroModel::onHeroChapter(JsonView data) {
         stage->parseHeroCard(json["cards"]);
         readProgress(*stage, json);
     }
-    postNotification("heropve chapters updated");
+    postNotification(kHeropveChaptersUpdated);
 }
 
 void PveHeroModel::onHeroOnceMore(JsonView hero, bool notify, bool firstWin) {
@@ -128,12 +129,12 @@ void PveHeroModel::onHeroOnceMore(JsonView hero, bool notify, bool firstWin) {
         if (auto* chapter = m_chapters.at(m_lastShowChapterId)) chapter->setOpenNum(chapter->openNum + 1);
     }
     readProgress(*stage, hero);
-    if (notify) stage->postNotification("heropve map updated");
+    if (notify) stage->postNotification(kHeropveMapUpdated);
 }
 
 void PveHeroModel::onHeroAchieveReward(JsonView) {
     if (PveHeroChapterInfo* chapter = m_chapters.at(m_nowCid)) ++chapter->rewardNum;
-    postNotification("heropve reward change");
+    postNotification(kHeropveRewardChange);
 }
 
 void PveHeroModel::DrawComplete(JsonView data, unsigned uuid) {
@@ -145,5 +146,5 @@ void PveHeroModel::DrawComplete(JsonView data, unsigned uuid) {
         drops->addDrop(award, m_dropId);
     }
     if (PveHeroMap* stage = findHeroMapByMapId(m_nowMapId)) stage->rewardItem();
-    postNotification("Draw_Complete", award);
+    postNotification(kDrawComplete, award);
 }

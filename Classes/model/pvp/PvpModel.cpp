@@ -4,7 +4,10 @@
 
 #include "model/DataManager.h"
 #include "model/Lists.h"
+#include "model/battle/BattleEvents.h"
 #include "model/config/ConfigModel.h"
+#include "model/drop/DropEvents.h"
+#include "model/pvp/PvpEvents.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 
@@ -52,7 +55,7 @@ AwardInfo* PvpModel::getAward(unsigned id) const {
 
 void PvpModel::parseChallengeInfo(const Json::Value& challenge) {
     m_challenge->loadData(challenge);
-    postNotification("update pvpInfo");
+    postNotification(kUpdatePvpInfo);
 }
 
 void PvpModel::setRanksAndTargets(const Json::Value& value, bool full) {
@@ -93,15 +96,15 @@ void PvpModel::setRanksAndTargets(const Json::Value& value, bool full) {
             m_targets.add(entry ? entry : ChTargetInfo::createRobot(rank));
         }
     }
-    postNotification("update targetlist");
-    if (topChanged) postNotification("update toplist");
+    postNotification(kUpdateTargetlist);
+    if (topChanged) postNotification(kUpdateToplist);
 }
 
 void PvpModel::onInitComplete(const Json::Value& challenge, const Json::Value& data) {
     parseChallengeInfo(challenge);
     parseRanks(data);
     setSynced();
-    postNotification("update init");
+    postNotification(kUpdateInit);
 }
 
 void PvpModel::onTargetsComplete(const Json::Value& data) {
@@ -116,7 +119,7 @@ void PvpModel::onChallengeTargetComplete(unsigned uuid, const Json::Value& chall
         parseTargets(data);
     } else {
         m_challenge->setRemainChallengeTimes(lessOne(m_challenge->getRemainChallengeTimes()));
-        postNotification("update pvpInfo");
+        postNotification(kUpdatePvpInfo);
     }
     startBattle();
 }
@@ -136,12 +139,12 @@ void PvpModel::onChallengeBossComplete(unsigned uuid) {
 void PvpModel::takeChallenge(bool boss) {
     if (boss) m_challenge->setRemainBossTimes(lessOne(m_challenge->getRemainBossTimes()));
     m_challenge->setRemainChallengeTimes(lessOne(m_challenge->getRemainChallengeTimes()));
-    postNotification("update pvpInfo");
+    postNotification(kUpdatePvpInfo);
 }
 
 void PvpModel::startBattle() {
     const bool mayNotSkip = player()->getVipLevel() < configUInt("SKIP_BATTLE_MIN_VIP");
-    globalEvents()->postNotification("start battle", engine::Integer::create(mayNotSkip ? 8 : 0));
+    globalEvents()->postNotification(kStartBattle, engine::Integer::create(mayNotSkip ? 8 : 0));
 }
 
 void PvpModel::drawAward(unsigned uuid, AwardInfo* award) {
@@ -150,14 +153,14 @@ void PvpModel::drawAward(unsigned uuid, AwardInfo* award) {
     } else if (award->getType() == AwardInfo::kAwardExchange) {
         const unsigned point = m_challenge->getPoint(), price = award->getThreshold();
         m_challenge->setPoint(point > price ? point - price : 0);
-        postNotification("update pvpInfo");
+        postNotification(kUpdatePvpInfo);
     } else if (award->getType() == AwardInfo::kAwardRank) {
         m_challenge->getRewards()->setObject(engine::Integer::create(award->getId()), award->getId());
-        postNotification("update awardlist");
+        postNotification(kUpdateAwardlist);
     }
     showDrop(uuid);
 }
 
 void PvpModel::showDrop(unsigned uuid) const {
-    globalEvents()->postNotification("show drops", engine::Integer::create(static_cast<int>(uuid)));
+    globalEvents()->postNotification(kShowDrops, engine::Integer::create(static_cast<int>(uuid)));
 }

@@ -5,6 +5,7 @@
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
 #include "model/platform/PlatformManager.h"
+#include "model/setting/SettingEvents.h"
 #include "model/user/UserModel.h"
 #include "utils/Lang.h"
 
@@ -43,13 +44,13 @@ void SettingModel::parseGuideList(const Table& rows) {
 void SettingModel::setSfxStatus(bool on) {
     m_sfx = on;
     store().setBoolForKey(kSfxKey, on);
-    postNotification("sfx status");
+    postNotification(kSfxStatus);
 }
 
 void SettingModel::setMusicStatus(bool on) {
     m_music = on;
     store().setBoolForKey(kMusicKey, on);
-    postNotification("music status");
+    postNotification(kMusicStatus);
 }
 
 int SettingModel::canMaxBattleSpeedStatus() const {

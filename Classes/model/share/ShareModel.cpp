@@ -1,6 +1,7 @@
 #include "model/share/ShareModel.h"
 
 #include "model/config/ConfigModel.h"
+#include "model/share/ShareEvents.h"
 
 bool ShareModel::init() {
     m_shares = readRecords<share::ShareInfo>("platform/share");
@@ -13,7 +14,7 @@ share::ShareInfo* ShareModel::getShareInfoByKey(const std::string& key) const {
 
 void ShareModel::setShareTimes(unsigned times) {
     m_shareTimes = times;
-    postNotification("share times updated");
+    postNotification(kShareTimesUpdated);
 }
 
 bool ShareModel::isCanReward() const { return m_shareTimes < configUInt("MAX_SHARE_TIMES"); }

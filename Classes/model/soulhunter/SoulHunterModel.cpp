@@ -2,6 +2,7 @@
 
 #include "model/DataManager.h"
 #include "model/drop/DropModel.h"
+#include "model/soulhunter/SoulHunterEvents.h"
 #include "model/warrior/WarriorCurInfo.h"
 #include "network/HttpClient.h"
 
@@ -42,7 +43,7 @@ void SoulHunterModel::reset() {
 void SoulHunterModel::parseSoulHunterInfo(const Json::Value& hunt) {
     m_info->parse(hunt);
     setSynced();
-    postNotification("hunter updated");
+    postNotification(kHunterUpdated);
 }
 
 void SoulHunterModel::parseSoulHunterRivalsInfo(const Json::Value& list) {
@@ -52,7 +53,7 @@ void SoulHunterModel::parseSoulHunterRivalsInfo(const Json::Value& list) {
         rival->loadData(element.value());
         m_rivals.add(rival);
     }
-    postNotification("rivals update");
+    postNotification(kRivalsUpdate);
 }
 
 void SoulHunterModel::parseSoulHunterAwardInfo(const Json::Value& request, const Json::Value& data) {
@@ -60,13 +61,13 @@ void SoulHunterModel::parseSoulHunterAwardInfo(const Json::Value& request, const
     if (reply.has("huntRes")) m_result = static_cast<int>(reply["huntRes"].asUInt());
     deductPower();
     setHunterDrops(models()->getDropModel()->getDropArray(JsonView(request)["uuid"].asUInt()));
-    postNotification("snatch finish");
+    postNotification(kSnatchFinish);
 }
 
 void SoulHunterModel::deductPower() {
     unsigned power = m_info->getPower();
     m_info->setPower(power > 1 ? power - 1 : 0);
-    postNotification("hunter updated");
+    postNotification(kHunterUpdated);
 }
 
 void SoulHunterModel::doLastBattleRequest() {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "model/Model.h"
+#include "model/soulhunter/SoulHunterEvents.h"
 
 namespace warrior {
 class WarriorCurInfo;
@@ -93,7 +94,7 @@ public:
     bool cannotSnatchWarroir(warrior::WarriorCurInfo* hero) const;
     void insertWarroirNoMoreSnatch(warrior::WarriorCurInfo* hero);
     void handleWarriorNoMoreSnatch() { insertWarroirNoMoreSnatch(getTargetWarrior()); }
-    void handleRivalNotExist() { postNotification("not exsit"); }
+    void handleRivalNotExist() { postNotification(kNotExsit); }
 
 private:
     RefPtr<soulhunter::SoulHunterInfo> m_info;

@@ -1,6 +1,7 @@
 #include "model/soulroad/SoulRoadModel.h"
 
 #include "model/DataManager.h"
+#include "model/soulroad/SoulRoadEvents.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "utils/TimeUtil.h"
@@ -59,7 +60,7 @@ void SoulRoadModel::rank() {
     const bool fresh = m_rankTime != 0 && TimeUtil::isSameDay(m_rankTime, now) &&
                        TimeUtil::getHour(m_rankTime) == TimeUtil::getHour(now);
     if (fresh) {
-        postNotification("SoulRoad  rank Data finish");
+        postNotification(kSoulRoadRankDataFinish);
     } else {
         httpClient()->SoulRoadRank();
     }
@@ -118,7 +119,7 @@ void SoulRoadModel::onGetSoulRoadData(const Json::Value& value) {
     parseRewardItems(road["items"].value(), road["itemstatus"].value());
     parseTargets(road["targets"].value());
     if (m_lv > m_bl) m_bl = m_lv;
-    postNotification("SoulRoad Data refresh");
+    postNotification(kSoulRoadDataRefresh);
 }
 
 void SoulRoadModel::parseAchieveReward(const Json::Value& ar) {
@@ -146,7 +147,7 @@ void SoulRoadModel::parseTargets(const Json::Value& list) {
         target->parseData(element.value());
         m_targets.add(target);
     }
-    postNotification("SoulRoad TAEGER Data refresh");
+    postNotification(kSoulRoadTaegerDataRefresh);
 }
 
 void SoulRoadModel::onAttack(const Json::Value& value) {
@@ -158,36 +159,36 @@ void SoulRoadModel::onAttack(const Json::Value& value) {
     m_addExp = exp;
     m_addScore = score;
     onGetSoulRoadData(value);
-    postNotification("SoulRoad Data refresh");
-    postNotification("SoulRoad MALL Data finish");
+    postNotification(kSoulRoadDataRefresh);
+    postNotification(kSoulRoadMallDataFinish);
 }
 
 void SoulRoadModel::onRefreshTarget(const Json::Value& value) {
     JsonView road(value);
     road.read("rt", m_rft);
     parseTargets(road["targets"].value());
-    postNotification("SoulRoad Data refresh");
+    postNotification(kSoulRoadDataRefresh);
 }
 
 void SoulRoadModel::onFindWin(const Json::Value& value) {
     JsonView(value).read("cws", m_cws);
-    postNotification("SoulRoad Data refresh");
+    postNotification(kSoulRoadDataRefresh);
 }
 
 void SoulRoadModel::onSoulRoadWinReward(const Json::Value& value) {
     JsonView(value).read("wr", m_wr);
-    postNotification("SoulRoad Data refresh");
+    postNotification(kSoulRoadDataRefresh);
 }
 
 void SoulRoadModel::onExchange(const Json::Value& value) {
     JsonView(value).read("s", m_score);
-    postNotification("SoulRoad Data refresh");
+    postNotification(kSoulRoadDataRefresh);
 }
 
 void SoulRoadModel::onMallRefesh(const Json::Value& value) {
     JsonView road(value);
     parseRewardItems(road["items"].value(), road["itemstatus"].value());
-    postNotification("SoulRoad MALL Data refresh");
+    postNotification(kSoulRoadMallDataRefresh);
 }
 
 void SoulRoadModel::onRank(const Json::Value& list) {
@@ -198,5 +199,5 @@ void SoulRoadModel::onRank(const Json::Value& list) {
         row->parse(element.value());
         m_ranks.add(row);
     }
-    postNotification("SoulRoad  rank Data finish");
+    postNotification(kSoulRoadRankDataFinish);
 }

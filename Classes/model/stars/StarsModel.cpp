@@ -2,6 +2,7 @@
 
 #include "model/Lists.h"
 #include "model/Prompts.h"
+#include "model/stars/StarsEvents.h"
 #include "network/HttpClient.h"
 #include "network/json_serializer.h"
 #include "utils/Lang.h"
@@ -9,10 +10,6 @@
 using namespace stars;
 
 namespace {
-
-constexpr const char* kUserEvent = "starUser update ";
-constexpr const char* kBagEvent = "starBag update ";
-constexpr const char* kStarEvent = "starDATA update ";
 
 void sortStars(const ArrayOf<StarCurInfo>& list) {
     const auto rank = [](StarCurInfo* star) {
@@ -81,23 +78,23 @@ void StarsModel::readDraws(JsonView json) {
 
 void StarsModel::parseStarUser(JsonView json) {
     readDraws(json);
-    postNotification(kUserEvent);
+    postNotification(kStarUserUpdate);
 }
 
 void StarsModel::getStars() {
-    if (!m_bagDirty) return postNotification(kBagEvent);
+    if (!m_bagDirty) return postNotification(kStarBagUpdate);
     httpClient()->starGetStars();
 }
 
 void StarsModel::onStarGetStars(JsonView array) {
     m_bagDirty = false;
     mergeStars(array);
-    postNotification(kBagEvent);
-    postNotification(kUserEvent);
+    postNotification(kStarBagUpdate);
+    postNotification(kStarUserUpdate);
 }
 
 void StarsModel::starGetStarUser() {
-    if (!m_userDirty) return postNotification(kUserEvent);
+    if (!m_userDirty) return postNotification(kStarUserUpdate);
     httpClient()->starGetStarUser();
 }
 
@@ -109,7 +106,7 @@ void StarsModel::onStarGetStarUser(JsonView data) {
 void StarsModel::onStarUser(JsonView data) {
     readDraws(data["starUser"]);
     mergeStars(data["stars"]);
-    postNotification(kUserEvent);
+    postNotification(kStarUserUpdate);
 }
 
 void StarsModel::starLvUp(unsigned id) { httpClient()->starLvUp(id); }
@@ -120,8 +117,8 @@ void StarsModel::onStarLvUp(JsonView json) {
     Star* star = findStarInBags(json["id"].asUInt());
     if (!star) return;
     star->setLv(json["lv"].asUInt(star->getLv()));
-    star->postNotification(kStarEvent);
-    postNotification(kStarEvent);
+    star->postNotification(kStarDataUpdate);
+    postNotification(kStarDataUpdate);
 }
 
 void StarsModel::emptyPendingBox() {
@@ -140,7 +137,7 @@ void StarsModel::onStarInlay() {
     emptyPendingBox();
     if (Star* star = findStarInBags(m_pendingStar)) star->setPos(m_pendingBox);
     sortStars(m_bag);
-    postNotification(kUserEvent);
+    postNotification(kStarUserUpdate);
 }
 
 void StarsModel::StarRemove(unsigned box) {
@@ -151,7 +148,7 @@ void StarsModel::StarRemove(unsigned box) {
 void StarsModel::onStarRemove(JsonView json) {
     emptyPendingBox();
     if (Star* star = findStarInBags(json["id"].asUInt())) star->setPos(0);
-    postNotification(kStarEvent);
+    postNotification(kStarDataUpdate);
 }
 
 void StarsModel::starDecompose(engine::Array* chosen) {
@@ -169,5 +166,5 @@ void StarsModel::doDecompose() {
 
 void StarsModel::onStarDecompose(JsonView ids) {
     for (unsigned id : ids.asUInts()) m_bag.remove(findStarInBags(id));
-    postNotification("starList update ");
+    postNotification(kStarListUpdate);
 }

@@ -1,5 +1,6 @@
 #include "model/title/TitleModel.h"
 
+#include "model/title/TitleEvents.h"
 #include "utils/TimeUtil.h"
 
 using namespace title;
@@ -83,5 +84,5 @@ void TitleModel::getTitleRewardSuccess(unsigned level) {
 
 void TitleModel::changed() {
     updateRemainNum();
-    postNotification("title info update");
+    postNotification(kTitleInfoUpdate);
 }

@@ -4,7 +4,9 @@
 
 #include "model/DataManager.h"
 #include "model/Lists.h"
+#include "model/battle/BattleEvents.h"
 #include "model/battle/BattleModel.h"
+#include "model/tower/TowerEvents.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "utils/TimeUtil.h"
@@ -43,12 +45,12 @@ void TowerModel::dailyReset(float) {
 void TowerModel::tower_get(const Json::Value& tower, bool notify) {
     m_info->parse(tower);
     setSynced();
-    if (notify) postNotification("update tower info");
+    if (notify) postNotification(kUpdateTowerInfo);
 }
 
 void TowerModel::tower_add(const Json::Value& value) {
     m_add->parse(value);
-    postNotification("update tower add");
+    postNotification(kUpdateTowerAdd);
 }
 
 void TowerModel::AddTowerScores(int delta) {
@@ -121,13 +123,13 @@ void TowerModel::updateTowerRanks(const Json::Value& list, const Json::Value& my
     fillRanks(m_ranks, list);
     m_myRank = JsonView(myRank).asUInt();
     m_rankTime = replyTime;
-    postNotification("update tower rank");
+    postNotification(kUpdateTowerRank);
 }
 
 void TowerModel::updateTowerOldRanks(const Json::Value& list) {
     m_oldRankDay = TimeUtil::getStartTimeOfToday(serverTime());
     fillRanks(m_oldRanks, list);
-    postNotification("update tower old rank");
+    postNotification(kUpdateTowerOldRank);
 }
 
 void TowerModel::cacheBattleInfo() { models()->getBattleModel()->serilization(m_battle); }
@@ -135,5 +137,5 @@ void TowerModel::cacheBattleInfo() { models()->getBattleModel()->serilization(m_
 void TowerModel::replayBattle() {
     if (!isCanReplayBattle()) return;
     models()->getBattleModel()->parseInfo(m_battle);
-    globalEvents()->postNotification("start battle", engine::Integer::create(0));
+    globalEvents()->postNotification(kStartBattle, engine::Integer::create(0));
 }

@@ -1,5 +1,6 @@
 #include "model/tutorials/TutorialModel.h"
 
+#include "model/tutorials/TutorialEvents.h"
 #include "network/HttpClient.h"
 
 using namespace tutorial;
@@ -34,11 +35,11 @@ void TutorialModel::getRookieInfo() {
 
 void TutorialModel::setLastStep(std::uint16_t id) {
     if (std::exchange(m_lastStepId, id) != id) {
-        if (StepInfo* step = getStepInfoById(id)) step->postNotification("step complete");
+        if (StepInfo* step = getStepInfoById(id)) step->postNotification(kStepComplete);
     }
     if (isSynced()) return;
     setSynced();
-    postNotification("init complete");
+    postNotification(kInitComplete);
 }
 
 bool TutorialModel::isAllStepComplete() const { return !isSynced() || (m_lastStepId != 0 && !getLastStep()); }

@@ -5,6 +5,7 @@
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
 #include "model/platform/AnalyticsManager.h"
+#include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "utils/TimeUtil.h"
 
@@ -24,23 +25,23 @@ Amount changed(Amount amount, std::int64_t delta) {
 }  // namespace
 
 void UserInfo::updatePoints(unsigned points, float delay) {
-    if (std::exchange(m_points, points) != points) postNotification("update useinfo", delay);
+    if (std::exchange(m_points, points) != points) postNotification(kUpdateUseinfo, delay);
 }
 
 void UserInfo::updateCoins(std::uint64_t coins, float delay) {
-    if (std::exchange(m_coins, coins) != coins) postNotification("update useinfo", delay);
+    if (std::exchange(m_coins, coins) != coins) postNotification(kUpdateUseinfo, delay);
 }
 
 void UserInfo::setPower(int power, float delay) {
     int old = std::exchange(m_power, power);
     if (old == power) return;
     if (old >= getMaxPower() && power < getMaxPower()) stampPower(serverTime());
-    postNotification("update useinfo", delay);
+    postNotification(kUpdateUseinfo, delay);
 }
 
 void UserInfo::stampPower(unsigned time) {
     m_updatePowerTs = time;
-    postNotification("reset schedule");
+    postNotification(kResetSchedule);
 }
 
 void UserInfo::changePoints(int delta, float delay) { updatePoints(changed(m_points, delta), delay); }
@@ -60,10 +61,10 @@ void UserInfo::addExp(unsigned exp, float delay) {
         ++m_level;
         getUpAward();
     }
-    postNotification("update useinfo", delay);
+    postNotification(kUpdateUseinfo, delay);
     if (!rises) return;
-    postNotification("user levelup", delay);
-    globalEvents()->postNotification("user levelup", delay);
+    postNotification(kUserLevelup, delay);
+    globalEvents()->postNotification(kUserLevelup, delay);
     AnalyticsManager::sharedAnalyticsManager()->userLevelUp(m_level);
 }
 
@@ -77,17 +78,17 @@ void UserInfo::getUpAward() {
 
 void UserInfo::setLocked(bool locked, float delay) {
     m_locked = locked;
-    if (!locked) postNotification("update useinfo", delay);
+    if (!locked) postNotification(kUpdateUseinfo, delay);
 }
 
 void UserInfo::setVipLevel(std::uint8_t level) {
     std::uint8_t old = std::exchange(m_vipLevel, level);
     if (level == old) return;
     if (level > old) {
-        postNotification("user viplevelup");
-        globalEvents()->postNotification("user viplevelup");
+        postNotification(kUserViplevelup);
+        globalEvents()->postNotification(kUserViplevelup);
     }
-    postNotification("update useinfo");
+    postNotification(kUpdateUseinfo);
 }
 
 bool UserInfo::checkLevelLimit() const { return m_level >= configInt("USER_LEVEL_MAX"); }

@@ -3,6 +3,7 @@
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
 #include "model/platform/AnalyticsManager.h"
+#include "model/user/UserEvents.h"
 #include "network/HttpClient.h"
 #include "utils/TimeUtil.h"
 #include "utils/TimerUtil.h"
@@ -23,9 +24,9 @@ bool UserModel::init() {
     loadUserUpAwardData();
     loadVipInfoData(readTable("data/vips"));
     loadPrivileges(readTable("data/privileges"));
-    m_user->addObserver(this, &UserModel::resetSchedule, "reset schedule");
+    m_user->addObserver(this, &UserModel::resetSchedule, kResetSchedule);
     resetSchedule();
-    globalEvents()->addObserver(this, &UserModel::onBuyMonthCard, "buy monthcard");
+    globalEvents()->addObserver(this, &UserModel::onBuyMonthCard, kBuyMonthcard);
     return Model::init();
 }
 
@@ -69,7 +70,7 @@ UserInfo* UserModel::parseUser(JsonView json, UserInfo* record) {
     json.read("everCharged", record->m_everCharged);
 
     if (unsigned powerTime = json["up_ts"].asUInt(json.has("pow") ? serverTime() : 0)) record->stampPower(powerTime);
-    if (record->m_lastRush != lastRush) postNotification("pve rush time");
+    if (record->m_lastRush != lastRush) postNotification(kPveRushTime);
     return record;
 }
 
@@ -79,16 +80,16 @@ void UserModel::parseUserInfo(JsonView json, bool* leveledUp) {
     bool rose = oldLevel != 0 && m_user->getUserLv() > oldLevel;
     if (leveledUp) *leveledUp = rose;
 
-    m_user->postNotification("update useinfo");
+    m_user->postNotification(kUpdateUseinfo);
     if (rose) {
         m_user->getUpAward();
-        postNotification("user levelup");
-        globalEvents()->postNotification("user levelup");
+        postNotification(kUserLevelup);
+        globalEvents()->postNotification(kUserLevelup);
         AnalyticsManager::sharedAnalyticsManager()->userLevelUp(m_user->getUserLv());
     }
     if (m_user->getVipLevel() > oldVipLevel) {
-        postNotification("user viplevelup");
-        globalEvents()->postNotification("user viplevelup");
+        postNotification(kUserViplevelup);
+        globalEvents()->postNotification(kUserViplevelup);
     }
 }
 
@@ -132,7 +133,7 @@ void UserModel::parsePrivileges(JsonView privileges) {
         unsigned left = m_earliestEnd - std::min(serverTime(), m_earliestEnd);
         serverTimers()->scheduleOnce({this, &UserModel::refreshPrivileges}, left + 1);
     }
-    postNotification("get privileges");
+    postNotification(kGetPrivileges);
 }
 
 void UserModel::resetPrivileges() {

@@ -7,6 +7,7 @@
 #include "model/DataManager.h"
 #include "model/platform/PlatformModel.h"
 #include "model/version/VersionDatabase.h"
+#include "model/version/VersionEvents.h"
 #include "network/HttpClient.h"
 #include "utils/CSVDecoder.h"
 #include "utils/Crypto.h"
@@ -146,8 +147,8 @@ void VersionModel::onGetVersion(JsonView, JsonView reply) {
     const auto* config = models()->getPlatformModel()->getConfig();
     m_remoteBase = formatText(config->getVersionURL(), data["folder"].asString(), version + "." + m_remoteRes);
 
-    if (version != VersionUtil::getShortVersion()) return postNotification("start force version");
-    if (*remote <= storedVersion(getItem(kResKey))) return postNotification("check version finish");
+    if (version != VersionUtil::getShortVersion()) return postNotification(kStartForceVersion);
+    if (*remote <= storedVersion(getItem(kResKey))) return postNotification(kCheckVersionFinish);
     // The rows that an interrupted update marked are still in the table.
     if (getItem(kUpdatingResKey) == m_remoteRes) return doUpdate();
     httpClient()->getFileVersion({this, &VersionModel::onGetFileList}, m_remoteBase + kFileList + kEncryptedExtension);
@@ -169,9 +170,9 @@ void VersionModel::onGetFileList(JsonView, JsonView reply) {
 
 void VersionModel::doUpdate() {
     if (!makeDownloadFileList()) return fail("UpdateListError");
-    if (!m_downloadList.empty()) return postNotification("start update version");
+    if (!m_downloadList.empty()) return postNotification(kStartUpdateVersion);
     updateComplete();
-    postNotification("check version finish");
+    postNotification(kCheckVersionFinish);
 }
 
 bool VersionModel::makeDownloadFileList() {
@@ -202,7 +203,7 @@ void VersionModel::updateComplete() {
 
 // Nothing is recorded, so a retry asks again from the start; the stored "res" stays.
 void VersionModel::fail(const std::string& textKey) {
-    postNotification("update version failed", engine::String::create(localText(textKey)));
+    postNotification(kUpdateVersionFailed, engine::String::create(localText(textKey)));
 }
 
 void VersionModel::checkResVersion() { httpClient()->getVersion({this, &VersionModel::onCheckResVersion}); }
@@ -210,7 +211,7 @@ void VersionModel::checkResVersion() { httpClient()->getVersion({this, &VersionM
 void VersionModel::onCheckResVersion(JsonView, JsonView reply) {
     std::optional<std::int64_t> remote = decimal(std::string_view(reply["data"][kResKey].asText()));
     bool newer = remote && storedVersion(getItem(kResKey)) < *remote;
-    globalEvents()->postNotification("check res version complete", engine::Bool::create(newer));
+    globalEvents()->postNotification(kCheckResVersionComplete, engine::Bool::create(newer));
 }
 
 void VersionModel::forceUpdateVersion() { httpClient()->getFileUrl({this, &VersionModel::onGetFileUrl}); }

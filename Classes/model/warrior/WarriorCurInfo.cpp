@@ -4,6 +4,7 @@
 #include "model/config/ConfigModel.h"
 #include "model/gear/Growth.h"
 #include "model/skill/SkillModel.h"
+#include "model/warrior/WarriorEvents.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
 
@@ -78,7 +79,7 @@ void WarriorCurInfo::computeWarriorProps() {
 void WarriorCurInfo::addUpLevel() {
     ++m_promotion;
     computeWarriorProps();
-    postNotification("update warriorInfo");
+    postNotification(kUpdateWarriorInfo);
 }
 
 bool WarriorCurInfo::reachLevel(unsigned level) {
@@ -97,7 +98,7 @@ void WarriorCurInfo::addExp(std::int64_t exp, float delay, bool* leveledUp) {
     const bool rose = reachLevel(heroes()->getWarriorLevelByExp(m_exp, m_base->getRealGrade(), m_level));
     if (checkLevelMax()) m_exp = heroes()->getWarriorAddExp(m_level, m_base->getRealGrade());
     if (leveledUp) *leveledUp = rose;
-    postNotification("update warriorInfo", delay);
+    postNotification(kUpdateWarriorInfo, delay);
 }
 
 void WarriorCurInfo::addTransForceExp(std::uint64_t exp) {
@@ -119,7 +120,7 @@ void WarriorCurInfo::resetWarriorCurInfo() {
     m_exp = m_skillExp = m_potential = m_spentPotential = 0;
     m_stats = m_trained = {};
     computeWarriorProps();
-    postNotification("update warriorInfo");
+    postNotification(kUpdateWarriorInfo);
 }
 
 void WarriorCurInfo::unDress() {

@@ -6,6 +6,7 @@
 #include "model/formation/FormationModel.h"
 #include "model/gear/Growth.h"
 #include "model/gundam/GundamEngineerFModel.h"
+#include "model/warrior/WarriorEvents.h"
 #include "network/HttpClient.h"
 
 using namespace warrior;
@@ -58,14 +59,14 @@ void WarriorModel::parseOneWarrior(JsonView json, bool notify) {
     const unsigned oldLevel = hero->getWarriorLv();
     hero->parse(json);
     hero->computeWarriorProps();
-    hero->postNotification("update warriorInfo");
+    hero->postNotification(kUpdateWarriorInfo);
     if (hero->getWarriorLv() != oldLevel) checkWarriorOrder(hero, notify);
 }
 
 void WarriorModel::parseWarriors(JsonView array) {
     for (JsonView json : array.elements()) parseOneWarrior(json, false);
     setSynced();
-    postNotification("update warriorList");
+    postNotification(kUpdateWarriorList);
 }
 
 void WarriorModel::parseRemoveWarrior(JsonView array) {
@@ -73,9 +74,9 @@ void WarriorModel::parseRemoveWarrior(JsonView array) {
         WarriorCurInfo* hero = getWarriorCurInfoByWID(json["wid"].asUInt());
         if (!hero || !hero->getBaseInfo()->isExpCarrier() || hero->getWarriorExp() != 0) continue;
         m_heroes.remove(hero);
-        postNotification("update warriorList");
+        postNotification(kUpdateWarriorList);
     }
-    postNotification("update warriorList");
+    postNotification(kUpdateWarriorList);
 }
 
 void WarriorModel::addWarrior(WarriorCurInfo* hero, bool) {
@@ -84,7 +85,7 @@ void WarriorModel::addWarrior(WarriorCurInfo* hero, bool) {
     if (!hero->getBaseInfo()) return logWarning("hero {} is unknown", hero->getWid());
     hero->computeWarriorProps();
     insertInOrder(hero);
-    postNotification("update warriorList");
+    postNotification(kUpdateWarriorList);
 }
 
 void WarriorModel::insertInOrder(WarriorCurInfo* hero) {
@@ -96,13 +97,13 @@ void WarriorModel::insertInOrder(WarriorCurInfo* hero) {
 
 void WarriorModel::checkWarriorOrder(WarriorCurInfo* hero, bool notify) {
     if (reinsert(m_heroes, hero, [this](WarriorCurInfo* moved) { insertInOrder(moved); }) && notify)
-        postNotification("update warriorList");
+        postNotification(kUpdateWarriorList);
 }
 
 void WarriorModel::removeWarriors(engine::Array* heroes) {
     if (!heroes || heroes->empty()) return;
     m_heroes.removeIf([&](WarriorCurInfo* hero) { return heroes->containsObject(hero); });
-    postNotification("update warriorList");
+    postNotification(kUpdateWarriorList);
 }
 
 void WarriorModel::dressUp(avatar::AvatarBaseInfo* dress, bool showBusy) {
@@ -140,5 +141,5 @@ void WarriorModel::dealWithPotBuff(WarriorCurInfo* hero, bool keep) {
     if (!result) return;
     if (keep) hero->addTraining(result->hp, result->attack, result->defence);
     m_trainings.remove(hero->getWid());
-    hero->postNotification("update warriorInfo");
+    hero->postNotification(kUpdateWarriorInfo);
 }

@@ -1,4 +1,5 @@
 #include "model/Lists.h"
+#include "model/warrior/WarriorEvents.h"
 #include "model/warrior/WarriorModel.h"
 
 using namespace warrior;
@@ -27,7 +28,7 @@ void WarriorModel::parseOneSoul(JsonView json, bool notify) {
 
 void WarriorModel::parseSouls(JsonView array) {
     for (JsonView json : array.elements()) parseOneSoul(json, false);
-    postNotification("update soulList");
+    postNotification(kUpdateSoulList);
     setSynced();
 }
 
@@ -50,7 +51,7 @@ void WarriorModel::addSoul(SoulInfo* soul, bool notify) {
     insertBefore(m_souls, soul, [&](SoulInfo* other) {
         return other->getBaseInfo()->getColorGrade() < soul->getBaseInfo()->getColorGrade();
     });
-    if (notify) postNotification("update soulList");
+    if (notify) postNotification(kUpdateSoulList);
 }
 
 void WarriorModel::removeSoul(SoulInfo* soul, bool notify) {
@@ -64,17 +65,17 @@ void WarriorModel::removeSoul(unsigned wid, unsigned num, bool notify) {
     notifySoulInfoUpdate(stack);
     if (stack->getNum() > 0) return;
     m_souls.remove(stack);
-    if (notify) postNotification("update soulList");
+    if (notify) postNotification(kUpdateSoulList);
 }
 
 void WarriorModel::removeSouls(engine::Array* souls) {
     if (!souls || souls->empty()) return;
     for (SoulInfo* soul : ArrayOf<SoulInfo>(souls->copy())) removeSoul(soul, false);
-    postNotification("update soulList");
+    postNotification(kUpdateSoulList);
 }
 
 void WarriorModel::notifySoulInfoUpdate(SoulInfo* stack) const {
     const unsigned wid = stack->getWid();
-    stack->postNotification("update soulInfo");
-    if (WarriorCurInfo* hero = getWarriorCurInfoByWID(wid)) hero->postNotification("update warriorInfo");
+    stack->postNotification(kUpdateSoulInfo);
+    if (WarriorCurInfo* hero = getWarriorCurInfoByWID(wid)) hero->postNotification(kUpdateWarriorInfo);
 }

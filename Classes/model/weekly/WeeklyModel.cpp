@@ -1,5 +1,6 @@
 #include "model/weekly/WeeklyModel.h"
 
+#include "model/weekly/WeeklyEvents.h"
 #include "utils/TimeUtil.h"
 
 using weekly::WeeklyTypeInfo;
@@ -35,7 +36,7 @@ void WeeklyModel::parseInfo(JsonView ids) {
     for (unsigned id : ids.asUInts()) {
         if (WeeklyTypeInfo* type = m_types.at(id)) type->active = true;
     }
-    globalEvents()->postNotification("weekly update");
+    globalEvents()->postNotification(kWeeklyUpdate);
 }
 
 void WeeklyModel::parseWeekly(JsonView list) {
@@ -44,7 +45,7 @@ void WeeklyModel::parseWeekly(JsonView list) {
         if (WeeklyTypeInfo* type = m_types.at(entry["type"].asUInt())) type->active = true;
         parseOneWeekly(entry);
     }
-    globalEvents()->postNotification("weekly update");
+    globalEvents()->postNotification(kWeeklyUpdate);
 }
 
 void WeeklyModel::parseOneWeekly(JsonView entry) {

@@ -2,11 +2,14 @@
 
 #include "components/BaseTips.h"
 #include "model/DataManager.h"
+#include "model/Prompts.h"
+#include "model/RequestEvents.h"
 #include "model/config/ConfigModel.h"
 #include "model/item/ItemModel.h"
 #include "model/platform/AnalyticsManager.h"
 #include "model/user/UserModel.h"
 #include "model/warrior/WarriorModel.h"
+#include "model/wish/WishEvents.h"
 #include "network/HttpClient.h"
 #include "utils/Lang.h"
 
@@ -33,7 +36,7 @@ bool WishItem::isUnlocked() const { return player()->getVipLevel() >= m_vipLevel
 bool WishModel::init() {
     for (std::uint8_t vipLevel : kSlotVipLevels)
         m_slots.set(m_slots.size(), engine::construct<WishItem>(m_slots.size(), vipLevel));
-    globalEvents()->addObserver(this, &WishModel::abandonHundredWish, "request failed");
+    globalEvents()->addObserver(this, &WishModel::abandonHundredWish, kRequestFailed);
     return Model::init();
 }
 
@@ -45,7 +48,7 @@ void WishModel::setWish(unsigned index, const warrior::WarriorCurInfo* warrior) 
     WishItem* slot = getWishItem(index);
     if (!slot || !warrior) return;
     slot->setWarriorId(warrior->getWid());
-    postNotification("wish update");
+    postNotification(kWishUpdate);
 }
 
 void WishModel::syncFromServer() {
@@ -58,7 +61,7 @@ void WishModel::wishesGet(JsonView, JsonView data) {
         if (slot->getIndex() < ids.size()) slot->setWarriorId(ifOwned(ids[slot->getIndex()]));
     }
     setSynced();
-    postNotification("wishes get");
+    postNotification(kWishesGet);
 }
 
 void WishModel::saveWishWarriors() {
@@ -73,7 +76,7 @@ void WishModel::saveWishWarriors() {
 bool WishModel::doWish(bool isTen, bool showTips) {
     // One wish's cost is enough to ask for ten; the server grants as many as the player can pay for.
     if (skyLights() < costPerWish()) {
-        if (showTips) globalEvents()->postNotification("not enough items", Integer::create(skyLightId()));
+        if (showTips) globalEvents()->postNotification(kNotEnoughItems, Integer::create(skyLightId()));
         return false;
     }
     ArrayOf<Integer> wished;
@@ -119,5 +122,5 @@ void WishModel::settle() {
     if (item::ItemBase* skyLight = models()->getItemModel()->getItemBaseByID(skyLightId()))
         AnalyticsManager::sharedAnalyticsManager()->useItem(skyLight->getItemName(), spent);
     m_warriorChanged = false;
-    postNotification("wish res get");
+    postNotification(kWishResGet);
 }

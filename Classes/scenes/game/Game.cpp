@@ -18,8 +18,10 @@
 #include "engine/widget/TtfLabel.h"
 #include "model/DataManager.h"
 #include "model/activity/ActivityModel.h"
+#include "model/battle/BattleEvents.h"
 #include "model/chat/ChatModel.h"
 #include "model/loginreward/LoginRewardModel.h"
+#include "model/navigation/NavigationEvents.h"
 #include "model/navigation/NavigationModel.h"
 #include "model/notice/NoticeModel.h"
 #include "model/platform/AnalyticsManager.h"
@@ -108,7 +110,7 @@ bool Game::init() {
     if (!models()->getTutorialModel()->isAllStepComplete()) m_tutorialLayer->addChild(Tutorial::sharedTutorial());
     NavigationModel* navigationModel = models()->getNavigationModel();
     if (navigationModel->getNavigationFuncVisible(navigation::kNavFuncChat)) {
-        observe(navigationModel, "nva lock update", &Game::addChatButton);
+        observe(navigationModel, kNvaLockUpdate, &Game::addChatButton);
         addChatButton();
     }
     if (!m_focus) NavigateTo(kNavHome);
@@ -257,7 +259,7 @@ void Game::startBattle(engine::Integer* skipType) {
     if (!battle) return endBattle();
     if (skipType) battle->setSkipType(skipType->getValue());
     m_battleLayer->addChild(battle);
-    globalEvents()->postNotification("battle started");
+    globalEvents()->postNotification(kBattleStarted);
 }
 
 void Game::endBattle() {
@@ -268,7 +270,7 @@ void Game::endBattle() {
     for (Node* layer : layers) {
         if (layer && !layer->getParent()) addChild(layer);  // each has kept its z order
     }
-    globalEvents()->postNotification("battle ended");
+    globalEvents()->postNotification(kBattleEnded);
 }
 
 // The back key

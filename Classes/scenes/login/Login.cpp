@@ -8,6 +8,8 @@
 #include "engine/scene/Director.h"
 #include "engine/widget/BitmapLabel.h"
 #include "model/DataManager.h"
+#include "model/RequestEvents.h"
+#include "model/platform/PlatformEvents.h"
 #include "model/platform/PlatformManager.h"
 #include "model/platform/PlatformModel.h"
 #include "model/user/UserModel.h"
@@ -22,7 +24,6 @@ namespace {
 
 enum ZOrder { kZContent = 10, kZMessage = 45, kZTips = 70, kZBusy = 80 };
 
-constexpr const char* kServerListEvent = "on get server list";
 constexpr const char* kLogInAgainCode = "8999";
 
 PlatformModel* platformModel() { return models()->getPlatformModel(); }
@@ -40,7 +41,7 @@ bool Login::init() {
     if (!initLayers()) return false;
     m_pVersion->setString(VersionUtil::getFullVersion());
     addNotifyHandler();
-    observe(platformModel(), kServerListEvent, &Login::getServerListCallBack);
+    observe(platformModel(), kOnGetServerList, &Login::getServerListCallBack);
     if (platformModel()->isSynced()) getServerListCallBack();
     platformModel()->syncServerList();
     return true;
@@ -69,9 +70,9 @@ bool Login::initLayers() {
 
 // The scene hears these while it is on stage, and never after it has gone.
 void Login::addNotifyHandler() {
-    observe(globalEvents(), "system maintain", &Login::systemMaintain);
-    observe(globalEvents(), "request failed", &Login::requestFailed);
-    observe(globalEvents(), "user not login", &Login::userNotLogin);
+    observe(globalEvents(), kSystemMaintain, &Login::systemMaintain);
+    observe(globalEvents(), kRequestFailed, &Login::requestFailed);
+    observe(globalEvents(), kUserNotLogin, &Login::userNotLogin);
 }
 
 // Only the first list that arrives leads on.

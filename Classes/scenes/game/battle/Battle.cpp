@@ -9,6 +9,7 @@
 #include "engine/action/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "model/DataManager.h"
+#include "model/battle/BattleEvents.h"
 #include "model/battle/BuffModel.h"
 #include "model/config/ConfigModel.h"
 #include "model/skill/SkillModel.h"
@@ -268,7 +269,7 @@ void Battle::showSettlement() {
 void Battle::quitBattle() {
     m_settlement.reset();
     resources()->clearCache();
-    globalEvents()->postNotification("end battle");
+    globalEvents()->postNotification(kEndBattle);
 }
 
 // A replay opens with the stage's dialogue again, whatever the last run ended on.

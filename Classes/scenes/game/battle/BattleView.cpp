@@ -15,6 +15,7 @@
 #include "engine/widget/RichLabel.h"
 #include "engine/widget/TtfLabel.h"
 #include "model/DataManager.h"
+#include "model/battle/BattleEvents.h"
 #include "model/friends/FriendsModel.h"
 #include "model/guildboss/GuildBossModel.h"
 #include "model/gundam/GundamModel.h"
@@ -158,7 +159,7 @@ void BattleView::initUnits() {
         UnitView* view = UnitView::create(unit);
         if (!view) continue;
         view->setNumLayer(m_pNumLayer);
-        observe(view, "hp changed", &BattleView::updatePower);
+        observe(view, kHpChanged, &BattleView::updatePower);
         m_units.set(unit->id, view);
         if (unit->position < 10 && m_unitHolders[side][unit->position]) {
             m_unitHolders[side][unit->position]->addChild(view);

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/widget/RichLabel.h"
 #include "model/DataManager.h"
+#include "model/battle/BattleEvents.h"
 #include "model/battle/BattleModel.h"
 #include "model/battle/BuffModel.h"
 #include "model/sound/SoundModel.h"
@@ -198,7 +199,7 @@ void UnitNormalView::setHp(long long hp, float t) {
 void UnitNormalView::showHp(unsigned hp) {
     m_showHp = hp;
     m_hpBar->setPercent(m_unit->max_hp ? static_cast<float>(hp) / m_unit->max_hp : 0, kBarFollows);
-    postNotification("hp changed");
+    postNotification(kHpChanged);
 }
 
 void UnitNormalView::settle(long long hp, bool shown) {

@@ -2,6 +2,7 @@
 
 #include "components/gui/DButton.h"
 #include "model/DataManager.h"
+#include "model/share/ShareEvents.h"
 #include "model/share/ShareModel.h"
 #include "utils/Lang.h"
 
@@ -20,6 +21,6 @@ void AwardPopupButtons::connect(DPopup* popup) {
 }
 
 void shareAward(DPopup* popup) {
-    globalEvents()->postNotification("share msg", engine::String::create(localText("ShareMessage")));
+    globalEvents()->postNotification(kShareMsg, engine::String::create(localText("ShareMessage")));
     popup->closePopup();
 }

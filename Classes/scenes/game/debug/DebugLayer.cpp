@@ -12,6 +12,7 @@
 #include "engine/widget/NineSlice.h"
 #include "engine/widget/TtfLabel.h"
 #include "model/DataManager.h"
+#include "model/battle/BattleEvents.h"
 #include "model/battle/BattleModel.h"
 #include "model/platform/PlatformModel.h"
 #include "network/HttpClient.h"
@@ -32,7 +33,7 @@ constexpr double kSlowFrameSeconds = 0.5;
 
 engine::FileUtils& files() { return engine::FileUtils::shared(); }
 
-void replayBattle() { globalEvents()->postNotification("start battle", engine::Integer::create(0)); }
+void replayBattle() { globalEvents()->postNotification(kStartBattle, engine::Integer::create(0)); }
 
 }  // namespace
 
@@ -69,7 +70,7 @@ bool DebugLayer::init() {
     m_input->setPosition(menu->getChildByTag(kInputRow)->getPosition() - engine::Point(kInputIndent, 0));
     addChild(m_input);
 
-    observeAlways(globalEvents(), "start battle", &DebugLayer::cacheBattle);
+    observeAlways(globalEvents(), kStartBattle, &DebugLayer::cacheBattle);
     return true;
 }
 
@@ -87,7 +88,7 @@ void DebugLayer::requestBattle(const char* method, const char* key, const std::s
 }
 
 void DebugLayer::startBattle(JsonView, JsonView reply) {
-    if (succeeded(reply)) globalEvents()->postNotification("start battle");
+    if (succeeded(reply)) globalEvents()->postNotification(kStartBattle);
 }
 
 void DebugLayer::testBattle() {

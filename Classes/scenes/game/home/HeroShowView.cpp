@@ -14,6 +14,7 @@
 #include "engine/widget/TtfLabel.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
+#include "model/formation/FormationEvents.h"
 #include "model/formation/FormationModel.h"
 #include "model/notice/NoticeModel.h"
 #include "model/warrior/WarriorModel.h"
@@ -81,7 +82,7 @@ void HeroShowView::setDelegate(NavigationDelegate* delegate) { m_delegate = dele
 Size HeroShowView::cellSizeForTable(DPageView*) { return kPagerArea.size; }
 
 void HeroShowView::onEnter() {
-    observe(models()->getFormationModel(), "update formation", &HeroShowView::onFormationUpdate);
+    observe(models()->getFormationModel(), kUpdateFormation, &HeroShowView::onFormationUpdate);
     onFormationUpdate();
     DLayer::onEnter();
 }

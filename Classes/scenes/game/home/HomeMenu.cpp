@@ -8,7 +8,9 @@
 #include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
+#include "model/navigation/NavigationEvents.h"
 #include "model/navigation/NavigationModel.h"
+#include "model/weekly/WeeklyEvents.h"
 #include "model/weekly/WeeklyModel.h"
 #include "scenes/game/navigation/NavigateByTag.h"
 #include "utils/Lang.h"
@@ -90,8 +92,8 @@ bool HomeMenu::init(NavigationNode* node) {
     if (!node || !Menu::init()) return false;
     m_node = node;
     updateNavNodes();
-    observe(models()->getNavigationModel(), "nva lock update", &HomeMenu::updateNavNodes);
-    observe(globalEvents(), "weekly update", &HomeMenu::updateNavNodes);
+    observe(models()->getNavigationModel(), kNvaLockUpdate, &HomeMenu::updateNavNodes);
+    observe(globalEvents(), kWeeklyUpdate, &HomeMenu::updateNavNodes);
     return true;
 }
 

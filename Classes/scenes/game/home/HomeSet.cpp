@@ -3,7 +3,9 @@
 #include "engine/action/Actions.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
+#include "model/mail/MailEvents.h"
 #include "model/mail/MailModel.h"
+#include "model/navigation/NavigationEvents.h"
 #include "model/platform/PlatformModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/home/MenuTouchHelper.h"
@@ -48,9 +50,9 @@ void HomeSet::bind(LayoutBinder& layout) {
 
 void HomeSet::onEnter() {
     DLayer::onEnter();
-    observe(globalEvents(), "home menu nav", &HomeSet::hideNav);
-    observe(models()->getMailModel(), "new mail count update", &HomeSet::onUpdateNewMailCount);
-    observe(models()->getMailModel(), "new mail count sync", &HomeSet::onUpdateNewMailCount, Refresh::now);
+    observe(globalEvents(), kHomeMenuNav, &HomeSet::hideNav);
+    observe(models()->getMailModel(), kNewMailCountUpdate, &HomeSet::onUpdateNewMailCount);
+    observe(models()->getMailModel(), kNewMailCountSync, &HomeSet::onUpdateNewMailCount, Refresh::now);
     watchOutsideTouches(m_open);
 }
 

@@ -8,6 +8,7 @@
 #include "model/config/ConfigModel.h"
 #include "model/navigation/NavigationModel.h"
 #include "model/platform/PlatformModel.h"
+#include "model/user/UserEvents.h"
 #include "scenes/game/home/HeroShowView.h"
 #include "scenes/game/home/HomeMenu.h"
 #include "scenes/game/home/HomeSet.h"
@@ -102,7 +103,7 @@ void HomeView::bind(LayoutBinder& layout) {
     layout.menu("titleCallBack", {this, [this] { navigate(kNavTitle); }});
     layout.menu("getAwardCallBack", {this, [this] { navigate(kNavPrize); }});
     layout.menu("discountCallBack", {this, [this] { navigate(kNavInventory); }});
-    layout.menu("reChargeCallBack", {this, [] { globalEvents()->postNotification("show recharge"); }});
+    layout.menu("reChargeCallBack", {this, [] { globalEvents()->postNotification(kShowRecharge); }});
     layout.menu("tvCallback", {this, [] { SystemUtil::showOnlineVideo(videoUrl().c_str()); }});
 }
 

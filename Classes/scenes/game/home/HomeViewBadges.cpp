@@ -1,11 +1,16 @@
 // The home screen's side buttons, which follow the models while the screen is on stage.
 #include "model/DataManager.h"
+#include "model/activeness/ActivenessEvents.h"
 #include "model/activeness/ActivenessModel.h"
 #include "model/config/ConfigModel.h"
+#include "model/item/ItemEvents.h"
 #include "model/item/ItemModel.h"
 #include "model/lottery/LotteryModel.h"
+#include "model/prize/PrizeEvents.h"
 #include "model/prize/PrizeModel.h"
+#include "model/title/TitleEvents.h"
 #include "model/title/TitleModel.h"
+#include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "scenes/game/home/HomeView.h"
 
@@ -31,13 +36,13 @@ void stackDownwards(const Nodes& nodes, float y) {
 
 // Each badge is brought up to date now and whenever the screen comes back from a battle or a feature.
 void HomeView::observeBadges() {
-    observe(models()->getActivenessModel(), "update activeness", &HomeView::onActivenessUpdate, Refresh::now);
-    observe(player(), "update useinfo", &HomeView::onUpdateUserInfo, Refresh::now);
-    observe(models()->getPrizeModel(), "prize init", &HomeView::onPrizeUpdate, Refresh::now);
-    observe(models()->getPrizeModel(), "prize update", &HomeView::onPrizeUpdate);
-    observe(models()->getUserModel(), "get privileges", &HomeView::updatePrivileges, Refresh::now);
-    observe(models()->getTitleModel(), "title info update", &HomeView::updateTitle, Refresh::now);
-    observe(models()->getItemModel(), "update itemList", &HomeView::updateDiscountInfo, Refresh::now);
+    observe(models()->getActivenessModel(), kUpdateActiveness, &HomeView::onActivenessUpdate, Refresh::now);
+    observe(player(), kUpdateUseinfo, &HomeView::onUpdateUserInfo, Refresh::now);
+    observe(models()->getPrizeModel(), kPrizeInit, &HomeView::onPrizeUpdate, Refresh::now);
+    observe(models()->getPrizeModel(), kPrizeUpdate, &HomeView::onPrizeUpdate);
+    observe(models()->getUserModel(), kGetPrivileges, &HomeView::updatePrivileges, Refresh::now);
+    observe(models()->getTitleModel(), kTitleInfoUpdate, &HomeView::updateTitle, Refresh::now);
+    observe(models()->getItemModel(), kUpdateItemList, &HomeView::updateDiscountInfo, Refresh::now);
 }
 
 void HomeView::onEnter() {

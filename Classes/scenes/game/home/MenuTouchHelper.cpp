@@ -2,6 +2,7 @@
 
 #include "components/TouchPriority.h"
 #include "engine/input/TouchDispatcher.h"
+#include "model/navigation/NavigationEvents.h"
 #include "utils/Notification.h"
 
 void MenuTouchHelper::setEnabled(bool enabled) {
@@ -13,6 +14,6 @@ void MenuTouchHelper::setEnabled(bool enabled) {
 bool MenuTouchHelper::ccTouchBegan(engine::Touch* touch) {
     if (m_rect.containsPoint(touch->getLocation())) return false;
     setEnabled(false);
-    globalEvents()->postNotification("home menu nav");
+    globalEvents()->postNotification(kHomeMenuNav);
     return false;
 }

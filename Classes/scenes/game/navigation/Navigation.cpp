@@ -7,6 +7,7 @@
 #include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
 #include "model/formation/FormationModel.h"
+#include "model/navigation/NavigationEvents.h"
 #include "model/navigation/NavigationModel.h"
 #include "model/weekly/WeeklyModel.h"
 
@@ -48,7 +49,7 @@ bool hidesBar(NavigationType type) {
 
 bool Navigation::init() {
     if (!DLayer::init() || !addLayout(kLayout)) return false;
-    observe(models()->getNavigationModel(), "nva lock update", &Navigation::updateNav);
+    observe(models()->getNavigationModel(), kNvaLockUpdate, &Navigation::updateNav);
     m_hint = resources()->getUIAnimate("activeness");
     if (m_hint) addChild(m_hint);
     setNavEnabled(true);

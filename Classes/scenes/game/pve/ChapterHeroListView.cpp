@@ -2,18 +2,14 @@
 
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
+#include "model/pvehero/PveHeroEvents.h"
 #include "model/pvehero/PveHeroModel.h"
+#include "scenes/game/pve/ChapterRows.h"
 #include "scenes/game/pve/PveHeroNodes.h"
 
 using pve::ChapterInfo;
-
-namespace {
-
-constexpr float kListWidth = 640, kListHeight = 670;
-constexpr float kCellWidth = 574, kCellHeight = 135;
-
-}  // namespace
 
 // The list
 
@@ -21,14 +17,10 @@ bool ChapterHeroListView::init() {
     if (!DLayer::init()) return false;
     m_pveModel = models()->getPveModel();
     m_pveHeroModel = models()->getPveHeroModel();
-    m_table =
-        ListView<ChapterHeroViewCell>::create({kListWidth, kListHeight}, {kCellWidth, kCellHeight},
-                                              "ui/ccb/pve/PveChapterHeroNode", {this, &ChapterHeroListView::fillCell});
-    m_table->setVerticalFillOrder(engine::kFillTopDown);
-    setContentSize({kListWidth, kListHeight});
-    addChild(m_table);
-    observe(m_pveModel, "pve chapters updated", &ChapterHeroListView::onChaptersUpdated);
-    observe(m_pveHeroModel, "heropve get chapters", &ChapterHeroListView::onChaptersUpdated);
+    m_table = chapterRows::addTo<ChapterHeroViewCell>(this, "ui/ccb/pve/PveChapterHeroNode",
+                                                      {this, &ChapterHeroListView::fillCell});
+    observe(m_pveModel, kPveChaptersUpdated, &ChapterHeroListView::onChaptersUpdated);
+    observe(m_pveHeroModel, kHeropveGetChapters, &ChapterHeroListView::onChaptersUpdated);
     return true;
 }
 
@@ -57,7 +49,7 @@ void ChapterHeroListView::fillCell(ChapterHeroViewCell* cell, unsigned index) {
 
 void ChapterHeroListView::rotateTo(unsigned index) {
     m_rotateIndex = index;
-    m_table->setContentOffset(m_table->restingOffset({0, (1.0f - float(index)) * kCellHeight}));
+    chapterRows::rotateTo(m_table.get(), index);
 }
 
 void ChapterHeroListView::touchChapterCell(unsigned cid) {
@@ -80,7 +72,7 @@ void ChapterHeroViewCell::bind(LayoutBinder& layout) {
 }
 
 void ChapterHeroViewCell::updateCell(ChapterInfo* chapter) {
-    if (chapter != m_chapter.get()) m_chapter.watch(chapter, "pve chapter updated", &ChapterHeroViewCell::updateView);
+    if (chapter != m_chapter.get()) m_chapter.watch(chapter, kPveChapterUpdated, &ChapterHeroViewCell::updateView);
 }
 
 void ChapterHeroViewCell::updateView() {

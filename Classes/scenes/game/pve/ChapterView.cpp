@@ -4,20 +4,15 @@
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "scenes/game/pve/ChapterHeroListView.h"
+#include "scenes/game/pve/ChapterRows.h"
 #include "scenes/game/pve/PveDelegate.h"
 #include "scenes/game/pve/RewardItemBox.h"
 
 using pve::ChapterInfo;
-
-namespace {
-
-constexpr float kListWidth = 640, kListHeight = 670;
-constexpr float kCellWidth = 574, kCellHeight = 135;
-
-}  // namespace
 
 // The chapter screen
 
@@ -89,12 +84,9 @@ void ChapterView::changePveTypeCallBack() {
 bool ChapterListView::init() {
     if (!DLayer::init()) return false;
     m_pveModel = models()->getPveModel();
-    m_table = ListView<ChapterViewCell>::create({kListWidth, kListHeight}, {kCellWidth, kCellHeight},
-                                                "ui/ccb/pve/PveChapterNode", {this, &ChapterListView::fillCell});
-    m_table->setVerticalFillOrder(engine::kFillTopDown);
-    setContentSize({kListWidth, kListHeight});
-    addChild(m_table);
-    observe(m_pveModel, "pve chapters updated", &ChapterListView::updateView, Refresh::now);
+    m_table =
+        chapterRows::addTo<ChapterViewCell>(this, "ui/ccb/pve/PveChapterNode", {this, &ChapterListView::fillCell});
+    observe(m_pveModel, kPveChaptersUpdated, &ChapterListView::updateView, Refresh::now);
     return true;
 }
 
@@ -106,8 +98,7 @@ void ChapterListView::fillCell(ChapterViewCell* cell, unsigned index) {
 
 void ChapterListView::rotateTo(unsigned cid) {
     m_rotateIndex = cid;
-    // A list shorter than the view rests at its top.
-    m_table->setContentOffset(m_table->restingOffset({0, (1.0f - float(cid)) * kCellHeight}));
+    chapterRows::rotateTo(m_table.get(), cid);
 }
 
 void ChapterListView::updateView() {
@@ -140,7 +131,7 @@ void ChapterViewCell::bind(LayoutBinder& layout) {
 
 void ChapterViewCell::updateCell(ChapterInfo* chapter) {
     m_pRewardItemBox->getTouchEvent()->setCallback({this, &ChapterViewCell::onTouchEquip});
-    if (chapter != m_chapter.get()) m_chapter.watch(chapter, "pve chapter updated", &ChapterViewCell::updateView);
+    if (chapter != m_chapter.get()) m_chapter.watch(chapter, kPveChapterUpdated, &ChapterViewCell::updateView);
 }
 
 void ChapterViewCell::updateView() {

@@ -1,7 +1,9 @@
 #include "scenes/game/pve/MapHeroView.h"
 
 #include "model/DataManager.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
+#include "model/pvehero/PveHeroEvents.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/pve/PveHeroReward.h"
@@ -29,7 +31,7 @@ bool MapHeroView::init() {
                                                         if (m_delegate && m_chapter)
                                                             m_delegate->showTouchItem(m_chapter->cid);
                                                     }});
-    observe(m_model, "heropve chapters updated", &MapHeroView::upData);
+    observe(m_model, kHeropveChaptersUpdated, &MapHeroView::upData);
     return true;
 }
 
@@ -49,7 +51,7 @@ void MapHeroView::bind(LayoutBinder& layout) {
 }
 
 void MapHeroView::setChapterInfo(ChapterInfo* chapter) {
-    m_chapter.watch(chapter, "pve chapter updated", &MapHeroView::upDataView);
+    m_chapter.watch(chapter, kPveChapterUpdated, &MapHeroView::upDataView);
     if (!chapter) return;
     m_model->setLastShowChapterID(int(chapter->cid));
     m_model->getHeroChapter(chapter->cid);

@@ -4,6 +4,7 @@
 #include "model/drop/AwardModels.h"
 #include "model/drop/Drop.h"
 #include "model/pve/PveInfo.h"
+#include "model/pvehero/PveHeroEvents.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
@@ -68,7 +69,7 @@ void MapHeroViewCell::updateCell(bool expanded) {
 }
 
 void MapHeroViewCell::setMapInfo(PveHeroMap* stage) {
-    if (stage != m_stage.get()) return m_stage.watch(stage, "heropve map updated", &MapHeroViewCell::updateView);
+    if (stage != m_stage.get()) return m_stage.watch(stage, kHeropveMapUpdated, &MapHeroViewCell::updateView);
     updateView();
 }
 
@@ -138,8 +139,8 @@ void pveHeroCondition::setMaxNum(unsigned stages) {
 
 void pveHeroCondition::onEnter() {
     ListCell::onEnter();
-    observe(heroCampaign(), "heropve chapters updated", &pveHeroCondition::updateView);
-    observe(heroCampaign(), "heropve reward change", &pveHeroCondition::updateView, Refresh::now);
+    observe(heroCampaign(), kHeropveChaptersUpdated, &pveHeroCondition::updateView);
+    observe(heroCampaign(), kHeropveRewardChange, &pveHeroCondition::updateView, Refresh::now);
 }
 
 namespace {

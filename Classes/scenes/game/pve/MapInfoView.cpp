@@ -4,6 +4,7 @@
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
 #include "model/battle/BattleModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "model/user/UserModel.h"
@@ -76,9 +77,9 @@ void MapInfoView::setMapInfo(MapInfo* stage) {
     // An effect id of 0 is a scene without weather.
     if (engine::Node* weather = scene && scene->effectId ? resources()->getEffect(scene->effectId) : nullptr)
         m_pEffectNode->addChild(weather);
-    m_chapter.watch(stage->chapter.get(), "pve chapter updated", &MapInfoView::onMapInfoUpdated, Refresh::later);
-    m_chapter.alsoWatch("pve chapter pres add", &MapInfoView::showPresAdd);
-    m_stage.watch(stage, "pve map updated", &MapInfoView::onMapInfoUpdated);
+    m_chapter.watch(stage->chapter.get(), kPveChapterUpdated, &MapInfoView::onMapInfoUpdated, Refresh::later);
+    m_chapter.alsoWatch(kPveChapterPresAdd, &MapInfoView::showPresAdd);
+    m_stage.watch(stage, kPveMapUpdated, &MapInfoView::onMapInfoUpdated);
 }
 
 // A stage whose runs are spent for the day gives way to its chapter's list.

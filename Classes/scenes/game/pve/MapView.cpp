@@ -3,6 +3,7 @@
 #include "engine/render/TextureCache.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "scenes/game/pve/MapViewCell.h"
@@ -35,7 +36,7 @@ bool MapView::init() {
     m_starLit = engine::TextureCache::shared()->addImage("ui/pve/img_star_h.png");
     m_pTitle1->setVisible(models()->getPveHeroModel()->isOpenHeroPve());
     m_pTitle2->setVisible(false);
-    observe(m_pveModel, "pve chapters updated", &MapView::onMapsUpdated);
+    observe(m_pveModel, kPveChaptersUpdated, &MapView::onMapsUpdated);
     return true;
 }
 
@@ -57,7 +58,7 @@ void MapView::bind(LayoutBinder& layout) {
 
 void MapView::setChapterInfo(ChapterInfo* chapter) {
     if (chapter) m_pveModel->setLastShowChapterID(int(chapter->cid));
-    m_chapter.watch(chapter, "pve chapter updated", &MapView::onMapsUpdated);
+    m_chapter.watch(chapter, kPveChapterUpdated, &MapView::onMapsUpdated);
 }
 
 void MapView::onEnter() {

@@ -4,9 +4,12 @@
 #include "components/CountdownLabel.h"
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
+#include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/mall/MallModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
+#include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "scenes/game/pve/MapView.h"
 #include "scenes/game/pve/PveDelegate.h"
@@ -22,7 +25,7 @@ namespace {
 constexpr float kClosedShift = -144;
 
 void notEnoughVip(const std::string& text) {
-    globalEvents()->postNotification("not enough vip level", engine::String::create(text));
+    globalEvents()->postNotification(kNotEnoughVipLevel, engine::String::create(text));
 }
 
 }  // namespace
@@ -30,7 +33,7 @@ void notEnoughVip(const std::string& text) {
 // Rows
 
 void MapRow::setChapterInfo(ChapterInfo* chapter) {
-    if (chapter != m_chapter.get()) return m_chapter.watch(chapter, "pve chapter updated", &MapRow::updateView);
+    if (chapter != m_chapter.get()) return m_chapter.watch(chapter, kPveChapterUpdated, &MapRow::updateView);
     updateView();
 }
 
@@ -83,14 +86,14 @@ void MapViewCell::updateCell(MapInfo* stage, bool expanded) {
     m_extNode->setVisible(expanded);
     m_pContent->setPositionY(expanded ? 0 : kClosedShift);
     if (stage == m_stage.get()) return updateView();
-    m_stage.watch(stage, "pve map updated", &MapViewCell::updateView);
+    m_stage.watch(stage, kPveMapUpdated, &MapViewCell::updateView);
 }
 
 void MapViewCell::onEnter() {
     MapRow::onEnter();
-    observe(globalEvents(), "user viplevelup", &MapViewCell::updateRushStatus);
-    observe(models()->getUserModel(), "get privileges", &MapViewCell::updateRushStatus, Refresh::now);
-    observe(models()->getUserModel(), "pve rush time", &MapViewCell::onRushUpdated, Refresh::now);
+    observe(globalEvents(), kUserViplevelup, &MapViewCell::updateRushStatus);
+    observe(models()->getUserModel(), kGetPrivileges, &MapViewCell::updateRushStatus, Refresh::now);
+    observe(models()->getUserModel(), kPveRushTime, &MapViewCell::onRushUpdated, Refresh::now);
 }
 
 void MapViewCell::updateView() {
@@ -173,7 +176,7 @@ void MapViewCell::onRush() {
     const int cost = player()->getRushCDCost();
     if (player()->getVipLevel() < clearLevel)
         return notEnoughVip(localText("VIP%dUserCanUse%dMoneyClearRushCD", clearLevel, cost));
-    if (int(player()->getPoints()) < cost) return globalEvents()->postNotification("not enough point");
+    if (int(player()->getPoints()) < cost) return globalEvents()->postNotification(kNotEnoughPoint);
     m_delegate->clearRushCD();
 }
 

@@ -1,7 +1,9 @@
 #include "scenes/game/pve/Pve.h"
 
 #include "model/DataManager.h"
+#include "model/battle/BattleEvents.h"
 #include "model/movie/MovieModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "model/user/UserModel.h"
@@ -39,9 +41,9 @@ bool Pve::init() {
     m_popupLayer->setVisible(false);
     UserInfoView::showIn(this, kZHeader);
     m_pveModel->getChapters();
-    observeAlways(globalEvents(), "pve_failure", &Pve::pveFailure);
-    observeAlways(globalEvents(), "pve_hero_open", &Pve::pveHeroOpen);
-    observe(globalEvents(), "battle ended", &Pve::afterFinalBattle);
+    observeAlways(globalEvents(), kPveFailure, &Pve::pveFailure);
+    observeAlways(globalEvents(), kPveHeroOpen, &Pve::pveHeroOpen);
+    observe(globalEvents(), kBattleEnded, &Pve::afterFinalBattle);
     return true;
 }
 

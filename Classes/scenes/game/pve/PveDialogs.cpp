@@ -1,7 +1,9 @@
 #include "components/BaseTips.h"
 #include "engine/base/FileUtils.h"
 #include "model/DataManager.h"
+#include "model/battle/BattleEvents.h"
 #include "model/battle/BattleModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "scenes/game/Game.h"
@@ -43,7 +45,7 @@ void Pve::displayPlotBattle() {
     battle->parsePlotInfo(bytes);
     battle->setIsShowResult(false);
     battle->setIsShowStart(false);
-    globalEvents()->postNotification("start battle", engine::Integer::create(kPlotSkipType));
+    globalEvents()->postNotification(kStartBattle, engine::Integer::create(kPlotSkipType));
     game()->setPopupVisible(true);
 }
 
@@ -81,9 +83,8 @@ void Pve::playNextDialog() {
     m_dialogs = nullptr;
     updateView();
     if (std::exchange(m_afterFinal, false)) {
-        globalEvents()->postNotification("after_dialog",
-                                         engine::Integer::create(m_pveModel->getLastShowChapterID() - 1));
-        if (m_pveHeroModel->isFriestOpenHeroPve()) globalEvents()->postNotification("pve_hero_open");
+        globalEvents()->postNotification(kAfterDialog, engine::Integer::create(m_pveModel->getLastShowChapterID() - 1));
+        if (m_pveHeroModel->isFriestOpenHeroPve()) globalEvents()->postNotification(kPveHeroOpen);
     }
     game()->setPopupVisible(true);
 }

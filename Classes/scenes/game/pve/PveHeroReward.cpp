@@ -7,6 +7,8 @@
 #include "model/config/ConfigModel.h"
 #include "model/drop/AwardModels.h"
 #include "model/drop/Drop.h"
+#include "model/drop/DropEvents.h"
+#include "model/pvehero/PveHeroEvents.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
@@ -102,7 +104,7 @@ engine::Sprite* PveHeroReward::getIcon(unsigned type, unsigned id) {
 
 void PveHeroReward::onEnter() {
     DPopup::onEnter();
-    observe(m_model, "Draw_Complete", &PveHeroReward::drawComplete);
+    observe(m_model, kDrawComplete, &PveHeroReward::drawComplete);
 }
 
 void PveHeroReward::onBackKey() {
@@ -167,7 +169,7 @@ void PveHeroReward::drawComplete(engine::Object* award) {
 void PveHeroReward::closeCallBack() {
     RefPtr<PveHeroReward> keep(this);
     unscheduleOnServer(&PveHeroReward::closeCallBack);
-    globalEvents()->postNotification("show drops", engine::Integer::create(int(m_model->getDropId())));
+    globalEvents()->postNotification(kShowDrops, engine::Integer::create(int(m_model->getDropId())));
     m_model->setisBattleReward(0);
     closePopup();
 }

@@ -2,9 +2,12 @@
 
 #include "components/gui/DButton.h"
 #include "model/DataManager.h"
+#include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/drop/Drop.h"
+#include "model/item/ItemEvents.h"
 #include "model/item/ItemModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
@@ -23,7 +26,7 @@ bool PveReward::init() {
     m_pBtnUserOne->getButton()->setCallback({this, &PveReward::onUserItemOneClick});
     m_pBtnUserTen->getButton()->setCallback({this, &PveReward::onUserItemTenClick});
     m_pItemIcon->updateView(drop::Drop::create(item::ItemInfo::create(prestigeItem(), 1)));
-    observe(models()->getItemModel(), "update itemList", &PveReward::updateInfo);
+    observe(models()->getItemModel(), kUpdateItemList, &PveReward::updateInfo);
     return true;
 }
 
@@ -42,7 +45,7 @@ void PveReward::bind(LayoutBinder& layout) {
 
 void PveReward::UpdateInfo(pve::ChapterInfo* chapter, PveRewardDelegate* delegate) {
     m_delegate = delegate;
-    if (chapter != m_chapter.get()) return m_chapter.watch(chapter, "pve chapter updated", &PveReward::updateInfo);
+    if (chapter != m_chapter.get()) return m_chapter.watch(chapter, kPveChapterUpdated, &PveReward::updateInfo);
     updateInfo();
 }
 
@@ -82,7 +85,7 @@ void PveReward::updateInfo() {
 
 void PveReward::onTouchGet(engine::MenuItem* button) {
     const int vip = button->getTag();
-    if (player()->getVipLevel() < vip) return globalEvents()->postNotification("not enough vip level");
+    if (player()->getVipLevel() < vip) return globalEvents()->postNotification(kNotEnoughVipLevel);
     if (m_delegate && m_chapter) m_delegate->onTouchPveRewardOk(m_chapter->cid, std::uint8_t(vip));
 }
 
@@ -97,7 +100,7 @@ void PveReward::onUserItemTenClick() { userItem(itemsOwned()); }
 void PveReward::userItem(unsigned count) {
     if (!m_chapter) return;
     if (count == 0 || itemsOwned() < count)
-        return globalEvents()->postNotification("not enough items", engine::Integer::create(int(prestigeItem())));
+        return globalEvents()->postNotification(kNotEnoughItems, engine::Integer::create(int(prestigeItem())));
     models()->getPveModel()->setAddChapterID(int(m_chapter->cid));
     httpClient()->usePrestigeItem(m_chapter->cid, count);
 }

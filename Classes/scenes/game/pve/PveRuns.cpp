@@ -3,7 +3,9 @@
 #include "engine/base/EventCenter.h"
 #include "model/DataManager.h"
 #include "model/Prompts.h"
+#include "model/battle/BattleEvents.h"
 #include "model/config/ConfigModel.h"
+#include "model/drop/DropEvents.h"
 #include "model/mall/MallModel.h"
 #include "model/pve/PveModel.h"
 #include "model/settlement/SettlementModel.h"
@@ -68,7 +70,7 @@ void Pve::displayWonders() {
 
 void Pve::showResultEnd(DEffectNode*) {
     if (SettlementInfoPve* run = lastRun())
-        globalEvents()->postNotification("show drops", engine::Integer::create(run->uuid));
+        globalEvents()->postNotification(kShowDrops, engine::Integer::create(run->uuid));
     game()->setPopupVisible(true);
 }
 
@@ -85,7 +87,7 @@ void Pve::displayExploreBattle(MapInfo* stage) {
 void Pve::exploreBattleEnd(DEffectNode*) {
     m_battleReturn = true;
     const int skip = lastRun() && lastRun()->getCanSkipBattle() ? kSkippable : kFirstWin;
-    globalEvents()->postNotification("start battle", engine::Integer::create(skip));
+    globalEvents()->postNotification(kStartBattle, engine::Integer::create(skip));
 }
 
 void Pve::playOnceMore(unsigned mapId) {

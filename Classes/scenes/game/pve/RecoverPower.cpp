@@ -2,8 +2,10 @@
 
 #include "components/gui/DButton.h"
 #include "model/DataManager.h"
+#include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/mall/MallModel.h"
+#include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/pve/PveDelegate.h"
@@ -49,7 +51,7 @@ void RecoverPower::bind(LayoutBinder& layout) {
 
 void RecoverPower::onEnter() {
     DLayer::onEnter();
-    observe(player(), "update useinfo", &RecoverPower::updateView, Refresh::now);
+    observe(player(), kUpdateUseinfo, &RecoverPower::updateView, Refresh::now);
 }
 
 unsigned RecoverPower::remaining() const { return unsigned(std::max(player()->getRemainBuyPowTimes(), 0)); }
@@ -99,10 +101,10 @@ void RecoverPower::closeCallBack() {
 
 void RecoverPower::submitCallBack() {
     if (m_count > remaining()) {
-        if (!atTopVip()) globalEvents()->postNotification("not enough vip level");
+        if (!atTopVip()) globalEvents()->postNotification(kNotEnoughVipLevel);
         return;
     }
-    if (player()->getPoints() < m_count * price()) return globalEvents()->postNotification("not enough point");
+    if (player()->getPoints() < m_count * price()) return globalEvents()->postNotification(kNotEnoughPoint);
     httpClient()->buyPow(m_count, {this, &RecoverPower::buyCallBack});
 }
 

@@ -5,6 +5,7 @@
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
 #include "model/pve/PveInfo.h"
+#include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "scenes/game/pve/StageAward.h"
 
@@ -37,7 +38,7 @@ void RewardItemBox::setInfo(pve::ChapterInfo* chapter, unsigned vipLevel) {
 // The box is watched only while it is on show.
 void RewardItemBox::onEnter() {
     OnStage::onEnter();
-    observe(globalEvents(), "user viplevelup", &RewardItemBox::updateStatus, Refresh::now);
+    observe(globalEvents(), kUserViplevelup, &RewardItemBox::updateStatus, Refresh::now);
 }
 
 void RewardItemBox::updateStatus() {

@@ -3,6 +3,7 @@
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
 #include "model/movie/MovieModel.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/pve/PveDelegate.h"
@@ -120,7 +121,7 @@ void WatchMovieOkCell::bind(LayoutBinder& layout) {
 
 void WatchMovieOkCell::setData(pve::ChapterInfo* chapter) {
     m_chapterId = chapter ? chapter->cid : 0;
-    m_chapter.watch(chapter, "pve chapter updated", &WatchMovieOkCell::updateView);
+    m_chapter.watch(chapter, kPveChapterUpdated, &WatchMovieOkCell::updateView);
 }
 
 void WatchMovieOkCell::updateView() {

@@ -2,6 +2,7 @@
 
 #include "components/gui/DButton.h"
 #include "model/DataManager.h"
+#include "model/drop/DropEvents.h"
 #include "model/pvehero/PveHeroModel.h"
 #include "model/settlement/SettlementInfo.h"
 #include "scenes/game/Game.h"
@@ -72,7 +73,7 @@ void SettlementViewHeroPve::showResultEnd(DEffectNode*) {
     if (!draw) {
         // No draw follows, so the stage view may offer earlier cards again.
         models()->getPveHeroModel()->setisBattleReward(0);
-        globalEvents()->postNotification("show drops", engine::Integer::create(m_info->uuid));
+        globalEvents()->postNotification(kShowDrops, engine::Integer::create(m_info->uuid));
         return;
     }
     draw->setMaxTime(stage->drawMax + 1);

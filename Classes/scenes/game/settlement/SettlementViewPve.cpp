@@ -5,7 +5,10 @@
 #include "components/gui/DButton.h"
 #include "engine/action/Tween.h"
 #include "model/DataManager.h"
+#include "model/drop/DropEvents.h"
+#include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
+#include "model/settlement/SettlementEvents.h"
 #include "model/settlement/SettlementInfo.h"
 #include "scenes/game/Game.h"
 
@@ -47,7 +50,7 @@ bool SettlementViewPve::init(SettlementDelegate* delegate, SettlementInfo* info)
                                              if (m_delegate) m_delegate->replayBattle();
                                          }});
     m_pQuit->getButton()->setCallback({this, &SettlementViewPve::quitBattle});
-    globalEvents()->postNotification("show pveSettlement");
+    globalEvents()->postNotification(kShowPveSettlement);
 
     if (engine::Sprite* title = stage ? resources()->getSettlementTitle(stage->chapterId) : nullptr) {
         title->setAnchorPoint({0.5f, 0.5f});
@@ -100,7 +103,7 @@ void SettlementViewPve::showHint(Hint& hint, pve::PveFailureInfo* info) {
 
 void SettlementViewPve::quitBattle() {
     RefPtr<SettlementViewPve> keep(this);
-    globalEvents()->postNotification("show drops", engine::Integer::create(m_info->uuid));
+    globalEvents()->postNotification(kShowDrops, engine::Integer::create(m_info->uuid));
     if (m_delegate) m_delegate->quitBattle();
 }
 
@@ -110,6 +113,6 @@ void SettlementViewPve::callBackUpgrade(engine::MenuItem* button) {
     RefPtr<SettlementViewPve> keep(this);
     game()->NavigateTo(navigation::NavigationType(hint->navType), false,
                        hint->navArg ? engine::Integer::create(int(hint->navArg)) : nullptr);
-    globalEvents()->postNotification("pve_failure", hint);
+    globalEvents()->postNotification(kPveFailure, hint);
     quitBattle();
 }

@@ -1,6 +1,7 @@
 #include "scenes/game/tutorials/Tutorial.h"
 
 #include "model/DataManager.h"
+#include "model/tutorials/TutorialEvents.h"
 #include "model/tutorials/TutorialModel.h"
 #include "scenes/game/tutorials/steps/StepPrompt.h"
 
@@ -24,7 +25,7 @@ void Tutorial::nextStep() {
     const bool forcedStepsEnded =
         last && next && last->getType() == tutorial::kStepEnForce && next->getType() == tutorial::kStepPrompt;
     if (std::exchange(m_notFirst, true) && forcedStepsEnded) {
-        globalEvents()->postNotification("tutorial last enforce step is complete");
+        globalEvents()->postNotification(kTutorialLastEnforceStepIsComplete);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/item/ItemModel.h"
+#include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/NotAvailable.h"
@@ -49,7 +50,7 @@ bool UserDetail::init() {
         m_pLabelPowerRecover, [] { return player()->getPowerRecTime(); }, hoursMinutesSeconds);
     CountdownLabel::attachTo(
         m_pLabelPowerFull, [] { return player()->getPowerFullTime(); }, hoursMinutesSeconds);
-    observe(player(), "update useinfo", &UserDetail::updateInfo);
+    observe(player(), kUpdateUseinfo, &UserDetail::updateInfo);
     scheduleOnServer({this, &UserDetail::reloadPrivileges}, kPrivilegeRefreshSeconds);
     return true;
 }
@@ -57,7 +58,7 @@ bool UserDetail::init() {
 // The list is filled once the popup shows.
 void UserDetail::onEnter() {
     DPopup::onEnter();
-    observe(models()->getUserModel(), "get privileges", &UserDetail::updatePrivileges, Refresh::now);
+    observe(models()->getUserModel(), kGetPrivileges, &UserDetail::updatePrivileges, Refresh::now);
 }
 
 void UserDetail::bind(LayoutBinder& layout) {

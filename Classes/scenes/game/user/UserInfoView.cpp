@@ -4,6 +4,7 @@
 #include "components/ResourceManager.h"
 #include "components/gui/DProgressBar.h"
 #include "model/DataManager.h"
+#include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/NotAvailable.h"
@@ -66,7 +67,7 @@ void UserInfoView::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void UserInfoView::onEnter() {
-    observe(player(), "update useinfo", &UserInfoView::onUserInfoUpdated);
+    observe(player(), kUpdateUseinfo, &UserInfoView::onUserInfoUpdated);
     updateUserInfo();
     DLayer::onEnter();
 }

@@ -9,6 +9,7 @@
 #include "model/drop/Drop.h"
 #include "model/prize/PrizeItem.h"
 #include "model/prize/PrizeModel.h"
+#include "model/user/UserEvents.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/common/gui/Holder.h"
@@ -237,7 +238,7 @@ void UserLevelup::closePopup() {
 void UserLevelup::closeWithoutNavigating() {
     RefPtr<UserLevelup> held = this;
     DPopup::closePopup();
-    globalEvents()->postNotification("hide levelup");
+    globalEvents()->postNotification(kHideLevelup);
 }
 
 // The reply marks the prize drawn and shows its awards.

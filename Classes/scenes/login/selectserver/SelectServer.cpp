@@ -8,6 +8,7 @@
 #include "engine/widget/EditBox.h"
 #include "engine/widget/MenuItem.h"
 #include "model/DataManager.h"
+#include "model/platform/PlatformEvents.h"
 #include "model/platform/PlatformManager.h"
 #include "model/platform/PlatformModel.h"
 #include "network/HttpClient.h"
@@ -48,7 +49,7 @@ void SelectServer::onEnter() {
     DLayer::onEnter();
     observe(globalEvents(), PlatformManager::kLoggedIn, &SelectServer::updateMyServer);
     observe(globalEvents(), PlatformManager::kLoggedOut, &SelectServer::updateMyServer);
-    observe(platformModel(), "on get server list", &SelectServer::updateView);
+    observe(platformModel(), kOnGetServerList, &SelectServer::updateView);
     updateView();
     platformModel()->syncServerList();
 }
@@ -80,7 +81,7 @@ void SelectServer::createInternalLogin() {
 void SelectServer::showMyServer() {
     m_pInputName->setVisible(false);
     m_pMyServer->getTouchMenu()->setCallback({this, &SelectServer::changeServerCallBack});
-    observe(platformModel(), "on select server", &SelectServer::updateMyServer);
+    observe(platformModel(), kOnSelectServer, &SelectServer::updateMyServer);
     updateMyServer();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/widget/MenuItem.h"
 #include "model/DataManager.h"
+#include "model/platform/PlatformEvents.h"
 #include "model/platform/PlatformModel.h"
 #include "scenes/login/selectserver/ServerCell.h"
 
@@ -47,7 +48,7 @@ ServerListView::List* ServerListView::addList(Node* container, engine::Array* se
 void ServerListView::onEnter() {
     DLayer::onEnter();
     m_allServers->setCount(platformModel()->getServerList()->count());
-    observe(platformModel(), "on get my server list", &ServerListView::updateView);
+    observe(platformModel(), kOnGetMyServerList, &ServerListView::updateView);
     updateView();
     platformModel()->syncMyServerList();
 }

@@ -14,6 +14,7 @@
 #include "engine/widget/MenuItem.h"
 #include "engine/widget/TtfLabel.h"
 #include "model/DataManager.h"
+#include "model/version/VersionEvents.h"
 #include "model/version/VersionModel.h"
 #include "utils/Lang.h"
 #include "utils/SystemUtil.h"
@@ -67,10 +68,10 @@ void UpdateGame::checkUpdate() {
     m_pPercent->setPercent(0);
     m_pPercentLabel->setString("0%");
     m_pRetryNode->setVisible(false);
-    observe(m_versionModel, "start force version", &UpdateGame::needForceUpdate);
-    observe(m_versionModel, "check version finish", &UpdateGame::updated);
-    observe(m_versionModel, "start update version", &UpdateGame::doUpdate);
-    observe(m_versionModel, "update version failed", &UpdateGame::updateFailed);
+    observe(m_versionModel, kStartForceVersion, &UpdateGame::needForceUpdate);
+    observe(m_versionModel, kCheckVersionFinish, &UpdateGame::updated);
+    observe(m_versionModel, kStartUpdateVersion, &UpdateGame::doUpdate);
+    observe(m_versionModel, kUpdateVersionFailed, &UpdateGame::updateFailed);
     m_versionModel->SyncToRemoteVersion();
 }
 

@@ -2,6 +2,7 @@
 
 #include "components/LayoutWidget.h"
 #include "model/DataManager.h"
+#include "model/share/ShareEvents.h"
 #include "model/share/ShareModel.h"
 
 namespace {
@@ -18,7 +19,7 @@ void DShareButton::bind(LayoutBinder& layout) {
 
 void DShareButton::onEnter() {
     OnStage::onEnter();
-    observe(models()->getShareModel(), "share times updated", &DShareButton::updateView, Refresh::now);
+    observe(models()->getShareModel(), kShareTimesUpdated, &DShareButton::updateView, Refresh::now);
 }
 
 void DShareButton::updateView() {

@@ -9,6 +9,7 @@
 #include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
 #include "model/pve/PveInfo.h"
+#include "model/tutorials/TutorialEvents.h"
 #include "model/tutorials/TutorialModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
@@ -41,7 +42,7 @@ bool Step::init(tutorial::StepInfo* step) {
     if (!DLayerModal::init()) return false;
     m_step = step;
     setVisible(false);
-    observeAlways(step, "step complete", &Step::onStepFinished);
+    observeAlways(step, kStepComplete, &Step::onStepFinished);
     checkIsTrigger();
     return true;
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "utils/EventName.h"
+
+// The events that the tutorials feature posts, by the names that every observer uses.
+inline const EventName kInitComplete{"init complete"};
+inline const EventName kStepComplete{"step complete"};
+inline const EventName kTutorialLastEnforceStepIsComplete{"tutorial last enforce step is complete"};
