@@ -6,6 +6,7 @@
 #include "model/DataManager.h"
 #include "model/avatar/AvatarModel.h"
 #include "model/mall/MallModel.h"
+#include "model/warrior/WarriorEvents.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
@@ -145,7 +146,7 @@ void DressChange::bind(LayoutBinder& layout) {
 }
 
 void DressChange::setWarriorInfo(WarriorCurInfo* hero) {
-    m_hero.watch(hero, "update warriorInfo", &DressChange::updateView);
+    m_hero.watch(hero, kUpdateWarriorInfo, &DressChange::updateView);
 }
 
 void DressChange::updateView() {

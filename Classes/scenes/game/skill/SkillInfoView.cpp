@@ -5,6 +5,7 @@
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
 #include "model/skill/SkillModel.h"
+#include "model/warrior/WarriorEvents.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/common/gui/SkillBox.h"
@@ -46,7 +47,7 @@ void SkillInfo::bind(LayoutBinder& layout) {
 
 void SkillInfo::setWarrior(WarriorCurInfo* hero) {
     if (hero && hero == m_hero) return;
-    m_hero.watch(hero, "update warriorInfo", &SkillInfo::updateSkillInfo);
+    m_hero.watch(hero, kUpdateWarriorInfo, &SkillInfo::updateSkillInfo);
 }
 
 void SkillInfo::showTexts(const skill::Skill* skill) {

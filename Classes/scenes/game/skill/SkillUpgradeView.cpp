@@ -10,6 +10,7 @@
 #include "model/config/ConfigModel.h"
 #include "model/item/ItemModel.h"
 #include "model/skill/SkillModel.h"
+#include "model/warrior/WarriorEvents.h"
 #include "network/HttpClient.h"
 #include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/common/gui/ItemBox.h"
@@ -57,7 +58,7 @@ void SkillUpgradeView::bind(LayoutBinder& layout) {
 }
 
 void SkillUpgradeView::setWarriorInfo(WarriorCurInfo* hero) {
-    m_hero.watch(hero, "update warriorInfo", &SkillUpgradeView::updateSkillView);
+    m_hero.watch(hero, kUpdateWarriorInfo, &SkillUpgradeView::updateSkillView);
 }
 
 void SkillUpgradeView::updateSkillView() {

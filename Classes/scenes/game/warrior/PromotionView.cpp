@@ -6,6 +6,7 @@
 #include "components/gui/DButton.h"
 #include "engine/base/EventCenter.h"
 #include "model/DataManager.h"
+#include "model/warrior/WarriorEvents.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/common/gui/Holder.h"
@@ -48,7 +49,7 @@ void PromotionView::bind(LayoutBinder& layout) {
 }
 
 void PromotionView::setWarrior(WarriorCurInfo* hero) {
-    m_hero.watch(hero, "update warriorInfo", &PromotionView::updatePromotion);
+    m_hero.watch(hero, kUpdateWarriorInfo, &PromotionView::updatePromotion);
 }
 
 // The view forgets its hero until its host gives it one again, quietly: no hero is no fault here.

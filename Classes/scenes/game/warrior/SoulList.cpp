@@ -5,7 +5,9 @@
 #include "components/ResourceManager.h"
 #include "components/gui/DButton.h"
 #include "model/DataManager.h"
+#include "model/share/ShareEvents.h"
 #include "model/share/ShareModel.h"
+#include "model/warrior/WarriorEvents.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
@@ -49,7 +51,7 @@ void SoulCell::bind(LayoutBinder& layout) {
 void SoulCell::setSoul(SoulInfo* soul) {
     if (soul == m_soul) return;
     m_pWarriorTypeMark->setWarriorInfo(soul ? soul->getBaseInfo() : nullptr);
-    m_soul.watch(soul, "update soulInfo", &SoulCell::updateView);
+    m_soul.watch(soul, kUpdateSoulInfo, &SoulCell::updateView);
 }
 
 void SoulCell::updateView() {
@@ -94,9 +96,9 @@ bool SoulListTable::init(engine::Size size) {
 }
 
 void SoulListTable::listen() {
-    observe(heroes(), "update warriorList", &SoulListTable::updateView, Refresh::now);
-    observe(heroes(), "update soulList", &SoulListTable::updateView);
-    observe(heroes(), "finish recruit", &SoulListTable::onWarriorRecruit);
+    observe(heroes(), kUpdateWarriorList, &SoulListTable::updateView, Refresh::now);
+    observe(heroes(), kUpdateSoulList, &SoulListTable::updateView);
+    observe(heroes(), kFinishRecruit, &SoulListTable::onWarriorRecruit);
 }
 
 void SoulListTable::updateView() {
@@ -167,7 +169,7 @@ void RecruitSettleView::viewCallback() {
 }
 
 void RecruitSettleView::shareCallback() {
-    globalEvents()->postNotification("share msg", engine::String::create(localText("ShareMessage")));
+    globalEvents()->postNotification(kShareMsg, engine::String::create(localText("ShareMessage")));
     menuCallBack();
 }
 

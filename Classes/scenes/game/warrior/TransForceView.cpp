@@ -11,6 +11,7 @@
 #include "model/formation/FormationModel.h"
 #include "model/item/ItemModel.h"
 #include "model/skill/SkillModel.h"
+#include "model/warrior/WarriorEvents.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
@@ -121,7 +122,7 @@ void TransForceView::bind(LayoutBinder& layout) {
 }
 
 void TransForceView::setWarrior(WarriorCurInfo* target) {
-    m_target.watch(target, "update warriorInfo", &TransForceView::updateTransForce);
+    m_target.watch(target, kUpdateWarriorInfo, &TransForceView::updateTransForce);
 }
 
 // Each opening starts with an empty source.
@@ -133,7 +134,7 @@ void TransForceView::onExit() {
 void TransForceView::setFromWarriorID(unsigned wid) {
     WarriorCurInfo* source = wid ? heroes()->getWarriorCurInfoByWID(wid) : nullptr;
     if (source == m_source) return;
-    m_source.watch(source, "update warriorInfo", &TransForceView::updateTransForceFrom);
+    m_source.watch(source, kUpdateWarriorInfo, &TransForceView::updateTransForceFrom);
 }
 
 void TransForceView::setSelectedWarrior(WarriorCurInfo* hero) {

@@ -11,6 +11,7 @@
 #include "model/config/ConfigModel.h"
 #include "model/item/ItemModel.h"
 #include "model/user/UserModel.h"
+#include "model/warrior/WarriorEvents.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/common/gui/Holder.h"
@@ -96,7 +97,7 @@ void WarriorDevelopView::bind(LayoutBinder& layout) {
 }
 
 void WarriorDevelopView::setWarrior(WarriorCurInfo* hero) {
-    m_hero.watch(hero, "update warriorInfo", &WarriorDevelopView::updateWarriorDevelop);
+    m_hero.watch(hero, kUpdateWarriorInfo, &WarriorDevelopView::updateWarriorDevelop);
 }
 
 void WarriorDevelopView::updateWarriorDevelop() {

@@ -6,6 +6,7 @@
 #include "model/DataManager.h"
 #include "model/avatar/AvatarModel.h"
 #include "model/skill/SkillModel.h"
+#include "model/warrior/WarriorEvents.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/common/gui/SkillBox.h"
@@ -77,7 +78,7 @@ void WarriorInfoView::bind(LayoutBinder& layout) {
 // Without a hero it shows at once, which gives the error tip.
 void WarriorInfoView::setWarrior(WarriorCurInfo* hero) {
     if (hero && hero == m_hero) return;
-    m_hero.watch(hero, "update warriorInfo", &WarriorInfoView::updateWarriorInfo);
+    m_hero.watch(hero, kUpdateWarriorInfo, &WarriorInfoView::updateWarriorInfo);
 }
 
 void WarriorInfoView::setWarrior(warrior::WarriorBaseInfo* base) { setWarrior(WarriorCurInfo::create(base)); }

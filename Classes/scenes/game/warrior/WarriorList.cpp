@@ -6,6 +6,7 @@
 #include "model/DataManager.h"
 #include "model/formation/FormationModel.h"
 #include "model/gundam/GundamEngineerFModel.h"
+#include "model/warrior/WarriorEvents.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/common/gui/WarriorTypeMark.h"
@@ -44,7 +45,7 @@ void WarriorCell::bind(LayoutBinder& layout) {
 void WarriorCell::setWarrior(WarriorCurInfo* hero, bool update) {
     if (hero == m_hero) return;
     if (m_pWarriorTypeMark) m_pWarriorTypeMark->setWarriorInfo(hero ? hero->getBaseInfo() : nullptr);
-    m_hero.watch(hero, "update warriorInfo", &WarriorCell::updateView,
+    m_hero.watch(hero, kUpdateWarriorInfo, &WarriorCell::updateView,
                  update ? Observing::Refresh::now : Observing::Refresh::later);
 }
 
@@ -144,7 +145,7 @@ void WarriorListCellSelect::onSelectClick() {
 // Tables
 
 void FiltableWarriorList::listen() {
-    observe(heroes(), "update warriorList", &FiltableWarriorList::updateView, Refresh::now);
+    observe(heroes(), kUpdateWarriorList, &FiltableWarriorList::updateView, Refresh::now);
 }
 
 void FiltableWarriorList::updateView() {
