@@ -72,7 +72,9 @@ void GameApp::loadShaders() {
                                                                        {"shader_hsv", "shader/hsv.fsh"}};
     for (auto [key, file] : kShaders) {
         if (auto source = engine::FileUtils::shared().getFileData(file)) {
-            UIUtil::shaderForKey(key, engine::kStandardVertexShader, source->c_str());
+            // Built now, so that a damaged one is named by its file.
+            engine::ShaderProgram* shader = UIUtil::shaderForKey(key, engine::kStandardVertexShader, source->c_str());
+            if (shader && !shader->prepare()) logError("The shader {} is damaged", file);
         } else {
             logError("The shader {} is missing", file);
         }

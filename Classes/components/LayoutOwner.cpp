@@ -7,7 +7,8 @@ engine::Node* LayoutOwner::loadLayout(const std::string& name, Bindings bindings
     readAhead();
     DCCBReader reader;
     reader.setBindings(std::move(bindings));
-    return reader.readNodeGraphFromFile(name, this);
+    engine::Node* root = reader.readNodeGraphFromFile(name, this);
+    return reader.hasFailed() ? nullptr : root;
 }
 
 bool LayoutOwner::addLayout(const std::string& name, Bindings bindings) {

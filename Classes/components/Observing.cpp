@@ -35,6 +35,14 @@ void Observing::drop(const void* slot) {
     });
 }
 
+void Observing::endObserving(Notification* source) {
+    std::erase_if(m_entries, [&](const Entry& entry) {
+        if (entry.source.get() != source) return false;
+        if (entry.live) source->removeObserver(entry.handler.target(), entry.name);
+        return true;
+    });
+}
+
 void Observing::attach(Entry& entry) {
     entry.live = entry.source && entry.source->addObserver(entry.handler, entry.name);
 }

@@ -52,6 +52,9 @@ protected:
     // The node base calls these from its `onEnter` and `onExit`.
     void enterStage();
     void leaveStage();
+    // Ends for good what the node observes on that source, as a scene must that stays on stage while it is taken
+    // down. Only a scene's own teardown needs it: whatever else is observed ends with the node.
+    void endObserving(Notification* source);
 
 private:
     template <class Record>

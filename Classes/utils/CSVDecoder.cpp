@@ -1,6 +1,7 @@
 #include "utils/CSVDecoder.h"
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "utils/BuildSettings.h"
 #include "utils/Crypto.h"
 
@@ -44,20 +45,25 @@ CSVDecoder* CSVDecoder::create(const char* name) {
 
 CSVDecoder* CSVDecoder::createWithBuffer(const char* data, unsigned size) {
     auto* decoder = engine::construct<CSVDecoder>();
-    decoder->initWithBuffer(data, size);
-    return decoder;
+    return decoder->initWithBuffer(data, size) ? decoder : nullptr;
 }
 
 bool CSVDecoder::initWithFile(const std::string& name) {
     std::string file = name + (name.ends_with(".txt") ? "" : ".txt") + kEncryptedExtension;
-    std::string bytes = engine::FileUtils::shared().getFileData(file).value_or("");
-    return initWithBuffer(bytes.data(), static_cast<unsigned>(bytes.size()));
+    std::optional<std::string> bytes = engine::FileUtils::shared().getFileData(file);
+    if (!bytes) return true;  // a table that is not there has no rows
+    if (initWithBuffer(bytes->data(), static_cast<unsigned>(bytes->size()))) return true;
+    engine::logError("The table {} is damaged: its length or its last block is wrong", file);
+    return false;
 }
 
 bool CSVDecoder::initWithBuffer(const char* data, unsigned size) {
-    std::string text = DecodeAES(build::kTableKey, {data, size});
-    std::erase(text, '\n');  // only CR ends a line
-    getLines(text);
+    m_header.clear();
+    m_rows.clear();
+    std::optional<std::string> text = DecodeAESChecked(build::kTableKey, {data, size});
+    if (!text) return false;
+    std::erase(*text, '\n');  // only CR ends a line
+    getLines(*text);
     return true;
 }
 

@@ -11,9 +11,11 @@
 class CSVDecoder : public engine::Object {
 public:
     static CSVDecoder* create(const char* name);
+    // None when the bytes are not a whole table.
     static CSVDecoder* createWithBuffer(const char* data, unsigned size);
 
-    // Both always succeed: a missing or empty file is a table without rows.
+    // A missing file is a table without rows. A damaged one, cut or with a wrong length, has no rows either: it fails,
+    // and the file is logged by name.
     bool initWithFile(const std::string& name);
     bool initWithBuffer(const char* data, unsigned size);
 

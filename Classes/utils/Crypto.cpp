@@ -46,6 +46,21 @@ std::string DecodeAES(std::string_view key, std::string_view data) {
     return blocks;
 }
 
+std::optional<std::string> DecodeAESChecked(std::string_view key, std::string_view data) {
+    if (data.size() < kBlock || data.size() % kBlock != 0) return std::nullopt;
+    std::string blocks(data);
+    cipherInPlace(key, blocks, false);
+    const std::size_t filled = blocks.size() - kBlock;
+    const std::size_t length = engine::ByteReader(std::string_view(blocks).substr(filled)).read<std::uint32_t>();
+    if (length > filled || filled - length >= kBlock) return std::nullopt;
+    const std::string_view view(blocks);
+    const bool zeroed = view.substr(length, filled - length).find_first_not_of('\0') == view.npos &&
+                        view.substr(filled + sizeof(std::uint32_t)).find_first_not_of('\0') == view.npos;
+    if (!zeroed) return std::nullopt;
+    blocks.resize(length);
+    return blocks;
+}
+
 std::string base64_encode(std::string_view bytes) {
     constexpr std::size_t kBytesPerLine = 48;
     std::string text;

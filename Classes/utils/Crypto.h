@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@ inline constexpr const char* kEncryptedExtension = ".varne";
 std::string EncodeAES(std::string_view key, std::string_view text);
 // Never gives more than the data holds, whatever length it claims. There is no integrity check.
 std::string DecodeAES(std::string_view key, std::string_view data);
+// The same, but none unless the framing is whole: whole blocks, a length that they hold, and zeros in the fill and in
+// the rest of the length block. A cut, emptied or grown file fails, and so does a damaged last block.
+std::optional<std::string> DecodeAESChecked(std::string_view key, std::string_view data);
 
 // In lines of 64 characters, with no line feed at the end.
 std::string base64_encode(std::string_view bytes);

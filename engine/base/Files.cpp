@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +62,20 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAc
     if (close(file) == 0 && written && rename(temporary.c_str(), path.c_str()) == 0) return true;
     unlink(temporary.c_str());
     return false;
+}
+
+void removeTemporaryCopies(const std::string& path) {
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+        const std::string_view thread = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (!thread.empty() && std::ranges::all_of(thread, [](char c) { return c >= '0' && c <= '9'; })) {
+            fs::remove(entry.path(), error);
+        }
+    }
 }
 
 std::optional<std::string> joinInside(std::string_view root, std::string_view name) {

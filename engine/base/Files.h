@@ -16,6 +16,10 @@ std::optional<std::string> readFile(const std::string& path);
 [[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes,
                                        FileAccess access = FileAccess::kDefault);
 
+// Removes the copies that `writeFileAtomically` left of that file when a process ended while writing it. For the start,
+// before anything writes it.
+void removeTemporaryCopies(const std::string& path);
+
 // `root` + `name`, or nothing when the name is empty, absolute, or holds "..", a backslash or a zero byte.
 std::optional<std::string> joinInside(std::string_view root, std::string_view name);
 

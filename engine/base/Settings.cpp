@@ -27,6 +27,7 @@ Settings& Settings::shared() {
 }
 
 Settings::Settings(std::string path) : m_path(std::move(path)) {
+    removeTemporaryCopies(m_path);
     for (const std::string& line : split(readFile(m_path).value_or(""), '\n')) {
         if (auto fields = split(line, '='); fields.size() == 2) m_values[unescape(fields[0])] = unescape(fields[1]);
     }

@@ -31,22 +31,29 @@ BitmapFont* BitmapFont::load(const std::string& file) {
     return nullptr;
 }
 
+// A font begins with its "info" line and counts its characters, so that a cut or changed file shows.
 bool BitmapFont::parse(std::string_view text, const std::string& folder) {
+    if (!text.starts_with("info ")) return false;
+    int counted = -1, chars = 0;
     for (const std::string& line : split(text, '\n')) {
         auto number = [&](std::string_view key) { return toInt(after(line, key)); };
-        if (line.starts_with("common ")) {
+        if (line.starts_with("chars ")) {
+            counted = number("count");
+        } else if (line.starts_with("common ")) {
             m_lineHeight = number("lineHeight");
         } else if (line.starts_with("page ") && number("id") == 0) {
             std::string name = quoted(after(line, "file"));
             if (!name.empty()) m_pictureFile = folder + name;
         } else if (line.starts_with("char ")) {
+            ++chars;
             m_glyphs[number("id")] = {Rect(number("x"), number("y"), number("width"), number("height")),
                                       Point(number("xoffset"), number("yoffset")), float(number("xadvance"))};
         } else if (line.starts_with("kerning ")) {
             m_kernings[{number("first"), number("second")}] = number("amount");
         }
     }
-    return m_lineHeight > 0 && !m_pictureFile.empty() && !m_glyphs.empty();
+    const bool wholeCount = counted < 0 || counted == chars;
+    return m_lineHeight > 0 && !m_pictureFile.empty() && !m_glyphs.empty() && wholeCount;
 }
 
 const BitmapFont::Glyph* BitmapFont::find(char32_t character) const {

@@ -25,6 +25,25 @@ bool isInvisible(char32_t c) {
            (c >= 0x1f3fb && c <= 0x1f3ff);
 }
 
+// A TrueType or OpenType file holds a sum of its own words, so that a cut or changed one shows. A collection is taken
+// as it is.
+bool isWhole(std::string_view bytes) {
+    constexpr std::uint32_t kWholeSum = 0xB1B0AFBA;
+    const bool single =
+        bytes.starts_with(std::string_view("\0\1\0\0", 4)) || bytes.starts_with("OTTO") || bytes.starts_with("true");
+    if (!single) return bytes.starts_with("ttcf");
+    std::uint32_t sum = 0;
+    for (std::size_t at = 0; at < bytes.size(); at += 4) {
+        std::uint32_t word = 0;
+        for (std::size_t byte = 0; byte < 4; ++byte) {
+            const auto value = at + byte < bytes.size() ? static_cast<unsigned char>(bytes[at + byte]) : 0u;
+            word = word << 8 | value;
+        }
+        sum += word;
+    }
+    return sum == kWholeSum;
+}
+
 }  // namespace
 
 FontFace::FontFace(const std::string& path) : m_measuring(TTF_OpenFont(path.c_str(), kMeasuringSize)) {
@@ -45,11 +64,12 @@ FontFace* FontFace::find(const std::string& file) {
     static auto& faces = *new std::map<std::string, std::unique_ptr<FontFace>>;
     std::string path = FileUtils::shared().fullPathForFilename(file);
     if (auto known = faces.find(path); known != faces.end()) return known->second.get();
-    if (!FileUtils::shared().isFileExist(file)) return nullptr;
+    std::optional<std::string> bytes = FileUtils::shared().getFileData(file);
+    if (!bytes) return nullptr;
 
     if (!TTF_WasInit()) TTF_Init();
-    auto& face = faces[path] = std::make_unique<FontFace>(path);
-    if (!face->m_painting) {
+    auto& face = faces[path] = isWhole(*bytes) ? std::make_unique<FontFace>(path) : nullptr;
+    if (!face || !face->m_painting) {
         logError("font {} is damaged", file);
         face.reset();
     }

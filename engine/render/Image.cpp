@@ -52,9 +52,10 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     startCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return {};
-    SDL_Surface* surface = IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
-                           : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
-                                               : nullptr;
+    // The JPEG decoder fills a cut picture with grey, so its end marker is looked for here.
+    SDL_Surface* surface = IMG_isPNG(stream)                                  ? IMG_LoadPNG_RW(stream)
+                           : IMG_isJPG(stream) && bytes.ends_with("\xFF\xD9") ? IMG_LoadJPG_RW(stream)
+                                                                              : nullptr;
     SDL_RWclose(stream);
     return takeSurface(surface);
 }

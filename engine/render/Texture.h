@@ -11,7 +11,7 @@ namespace engine {
 struct Image;
 
 // Scripts and content name these by number.
-enum class PixelFormat { kRGBA8888 = 0, kRGB888 = 1, kRGB565 = 2, kA8 = 3, kRGBA4444 = 6 };
+enum class PixelFormat { kRGBA8888 = 0, kRGB888 = 1, kA8 = 2, kRGB565 = 3, kRGBA4444 = 6 };
 
 // A picture for drawing, one pixel to a point. It goes to GL when it is first drawn, so making one needs no context.
 class Texture : public Object {

@@ -32,6 +32,8 @@ public:
     LocalServer& operator=(const LocalServer&) = delete;
 
     bool isOwn() const { return m_process > 0; }
+    // Such as "http://127.0.0.1:40123", for another process of the game.
+    std::string url() const { return "http://" + m_address; }
     void advance(double seconds) const;
     // POSTs the arguments to /control/NAME, or GETs it when they are null.
     Json::Value control(const std::string& name, const Json::Value& arguments) const;

@@ -1,5 +1,6 @@
 #include <json/json.h>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "model/DataManager.h"
@@ -9,6 +10,7 @@
 #include "model/tutorials/TutorialModel.h"
 #include "scenes/game/battle/Battle.h"
 #include "scenes/game/battle/BattleEffects.h"
+#include "scenes/game/battle/SkillCover.h"
 #include "scenes/game/battle/UnitView.h"
 #include "tests/game/GameTest.h"
 #include "utils/Notification.h"
@@ -155,6 +157,15 @@ TEST_F(Timeline, ABattleWithNothingToShowLeavesAtOnce) {
     play("waitFor('HomeView')");
 }
 
+TEST_F(Timeline, ABattleWithoutARecordSaysSoAndLeaves) {
+    models()->getBattleModel()->cleanup();
+    globalEvents()->postNotification("start battle", engine::Integer::create(0));
+    ASSERT_TRUE(session.runUntil([] { return onShow<Battle>() != nullptr; }, 5));
+    ASSERT_TRUE(session.runUntil([] { return !onShow<Battle>(); }, 5));
+    EXPECT_THAT(session.takeErrors(), testing::Contains(testing::HasSubstr("no battle to play")));
+    play("waitFor('HomeView')");
+}
+
 TEST_F(Timeline, ACupReplayMaySkipAtOnce) {
     start(kSpokenBattle, battle::kSkipCup);
     play("waitFor('skipBattle', 20) tap('skipBattle')");
@@ -169,6 +180,23 @@ TEST_F(Timeline, AFighterThatCannotBeLoadedHoldsNothingUp) {
     std::vector<std::string> errors = session.takeErrors();
     EXPECT_TRUE(std::ranges::any_of(
         errors, [](const std::string& e) { return e.find("battle/unit/424242") != std::string::npos; }));
+}
+
+TEST_F(Timeline, ASkillIsCoveredAsTheRowOfItsLookSays) {
+    // Flicker is of grade 1, but its look, 2, belongs to a row of grade 3: the whole screen is covered.
+    start(R"({"scene": 1, "winner": 1,
+        "forces": [{"id": 1, "units": [{"id": 1, "sid": 701, "position": 1, "max_hp": 100, "hp": 100}]},
+                   {"id": 2, "units": [{"id": 2, "sid": 702, "position": 1, "max_hp": 100, "hp": 100}]}],
+        "actions": [{"type": 2, "actor": 1, "skill_id": 1190, "results": [{"type": 1, "actor": 2, "damage": 10}]}]})",
+          0, false);
+    ASSERT_TRUE(session.runUntil([] { return onShow<SkillCover>() != nullptr; }, 20));
+    EXPECT_EQ(dynamic_cast<SkillCoverUnit*>(onShow<SkillCover>()), nullptr);
+    // The battle's own pictures in the formats that their loads name by number.
+    engine::TextureCache* textures = engine::TextureCache::shared();
+    ASSERT_NE(textures->textureForKey("battle/skill/common/skillcoverbg.png"), nullptr);
+    EXPECT_EQ(textures->textureForKey("battle/skill/common/skillcoverbg.png")->getPixelFormat(),
+              engine::PixelFormat{3});
+    EXPECT_EQ(textures->textureForKey("fonts/gundam.png")->getPixelFormat(), engine::PixelFormat{6});
 }
 
 TEST_F(Timeline, TheBackKeyQuitsDuringTheTutorialAndOtherwiseOnlyClosesTheResult) {

@@ -1,5 +1,6 @@
 #include "armature/ArmatureDataManager.h"
 #include "model/DataManager.h"
+#include "model/battle/BattleFormats.h"
 #include "model/battle/BattleModel.h"
 #include "scenes/game/battle/BattleEffects.h"
 #include "scenes/game/battle/BattleOutcome.h"
@@ -7,6 +8,7 @@
 #include "scenes/game/battle/SkillCover.h"
 #include "scenes/game/battle/UnitView.h"
 #include "tests/armature/Skeletons.h"
+#include "tests/support/Models.h"
 #include "tests/support/Support.h"
 
 using namespace battle;
@@ -60,6 +62,16 @@ TEST(SplitDamage, GivesTheLastHitWhatIsLeft) {
          }) {
         EXPECT_EQ(splitDamage(c.damage, *presentation(c.hits)), c.parts) << c.hits;
     }
+}
+
+TEST(SkippedBattle, StartsEachUnitAtMostAtItsMaximum) {
+    RefPtr<BattleInfo> battle = readJson(JsonDocument::parse(R"({"winner": 1,
+        "forces": [{"id": 1, "units": [{"id": 1, "sid": 701, "position": 1, "max_hp": 100, "hp": 150}]},
+                   {"id": 2, "units": [{"id": 2, "sid": 702, "position": 1, "max_hp": 100, "hp": 120}]}],
+        "actions": [{"type": 1, "actor": 1, "results": [{"type": 1, "actor": 2, "damage": 30}]}]})"));
+    std::vector<long long> hp;
+    for (const UnitOutcome& unit : outcomeOf(*battle)) hp.push_back(unit.hp);
+    EXPECT_THAT(hp, testing::ElementsAre(100, 70));
 }
 
 TEST_F(Views, HitPointsStayWithinTheUnitsRange) {
@@ -131,6 +143,19 @@ TEST_F(Views, CoversLastByTheirCasters) {
     EXPECT_EQ(stage->getChildrenCount(), 0u) << "every cover, with its dim layer, removes itself";
 }
 
+TEST_F(Views, ACoverWhoseArmatureIsMissingIsLoggedAndStillEnds) {
+    test::LoggedErrors errors;
+    auto* skill = static_cast<ActionSkill*>(Action::create(kActionSkill));
+    skill->actor = 1;
+    skill->coactors = {2};
+    SkillCover* cover = SkillCover::create(skill, 0.8f);
+    ASSERT_TRUE(cover);
+    stage->addChild(cover);
+    test::passTime(4);
+    EXPECT_EQ(stage->getChildrenCount(), 0u);
+    EXPECT_TRUE(errors.mention("skill_cover"));
+}
+
 TEST_F(Views, UnitEffectsTakeTheirVariantsInTurn) {
     // Three variants of 0.5, 1 and 1.5 seconds.
     std::string movements;
@@ -141,7 +166,9 @@ TEST_F(Views, UnitEffectsTakeTheirVariantsInTurn) {
                                                  R"(<armature name="unit_effect"><b name="b"><d name="red"/></b>
         </armature>)",
                                                  R"(<animation name="unit_effect">)" + movements + "</animation>")));
-    sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo("battle/skill/42.png", "SKILL_42");
+    // The look 42 belongs to the skill row 42, whose own resource, 43, names the armature.
+    test::provideRows("skill", {"42 Gust 1 slash 0 - 0 0 0 0% 1 0 1 1 0 1 - 0 43 0 0"});
+    sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo("battle/skill/42.png", "SKILL_43");
     auto* skill = engine::construct<battle::Skill>(42, JsonDocument::parse(R"({"unit_effect_num": 3})"));
 
     std::vector<std::pair<float, std::string>> played;

@@ -104,6 +104,7 @@ TEST(ScriptEngine, APurgeInsideACallDisarmsEveryHandler) {
     });
     int old = test::handler("function() logout() return 5 end");
     EXPECT_EQ(scripts->executeFunction(old, 0), 5);
+    EXPECT_EQ(scripts->executeFunction(old, 0), 0) << "whoever still holds the purged engine finds no handler";
 
     EXPECT_NE(test::handler("function() return 6 end"), old);
     EXPECT_EQ(ScriptEngine::current()->executeFunction(old, 0), 0);

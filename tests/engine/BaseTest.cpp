@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "engine/base/Boxed.h"
 #include "engine/base/ByteReader.h"
 #include "engine/base/Dictionary.h"
@@ -116,6 +118,18 @@ TEST(Settings, SurviveARestartAndStayPrivate) {
     struct stat status;
     ASSERT_EQ(stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST(Settings, CopiesLeftByAnEndedWriteAreRemovedAtStart) {
+    const std::string folder = test::scratchFolder();
+    ASSERT_TRUE(writeFileAtomically(folder + "settings", "a=1\n"));
+    for (const char* name : {"settings.4242.tmp", "settings.7.tmp", "settings.old.tmp", "other.4242.tmp"}) {
+        ASSERT_TRUE(writeFileAtomically(folder + name, "a=2\n"));
+    }
+    EXPECT_EQ(Settings(folder + "settings").getIntegerForKey("a"), 1);
+    for (const char* gone : {"settings.4242.tmp", "settings.7.tmp"})
+        EXPECT_FALSE(std::filesystem::exists(folder + gone));
+    for (const char* kept : {"settings.old.tmp", "other.4242.tmp"}) EXPECT_TRUE(std::filesystem::exists(folder + kept));
 }
 
 TEST(Text, CutsKeepCharactersWhole) {

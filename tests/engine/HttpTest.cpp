@@ -89,7 +89,9 @@ TEST_F(Http, FailsOnRefusalSilenceAndOtherSchemes) {
     // The failure is logged by address, without the query.
     EXPECT_THAT(logged, testing::HasSubstr(closed));
     EXPECT_THAT(logged, testing::Not(testing::HasSubstr("secret")));
-    EXPECT_FALSE(fetch("file:///etc/passwd").succeeded);
+    TransferResult local = fetch("file:///etc/passwd");
+    EXPECT_FALSE(local.succeeded);
+    EXPECT_THAT(local.body, testing::IsEmpty()) << "nothing is read from the machine's own files";
 
     test::WebServer slow([](auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
     agent->setTimeout(0.05);

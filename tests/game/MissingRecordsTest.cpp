@@ -1,7 +1,10 @@
 #include "model/DataManager.h"
 #include "model/formation/FormationModel.h"
 #include "model/navigation/NavigationModel.h"
+#include "model/user/UserModel.h"
+#include "scenes/game/Game.h"
 #include "scenes/game/home/HomeMenu.h"
+#include "scenes/game/user/UserLevelup.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/Network.h"
 
@@ -49,6 +52,14 @@ TEST_F(MissingRecords, TheHeaderBarShowsALevelWithoutItsRowAsFarAsItCan) {
     test::feedReply("User_get", "{'user':{'lv':999,'coin':1234}}");
     EXPECT_TRUE(logged("no level 999"));
     play("equal(text('level'), '999') equal(text('coins'), '1234')");
+}
+
+// Level 1 has no level before it to compare with: the popup opens no position.
+TEST_F(MissingRecords, ALevelUpWithoutTheLevelBeforeOpensNoPosition) {
+    test::feedReply("User_get", "{'user':{'lv':1}}");
+    ASSERT_EQ(player()->getUserLv(), 1u);
+    game()->openPopup(UserLevelup::create());
+    play("waitFor('UserLevelup') wait(1) assert(shows('m_pCloseButton') and not shows('m_pNavButton'))");
 }
 
 }  // namespace

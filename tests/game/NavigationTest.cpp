@@ -1,4 +1,5 @@
 #include "model/DataManager.h"
+#include "model/lottery/LotteryModel.h"
 #include "model/navigation/NavigationModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/GameEvents.h"
@@ -86,6 +87,21 @@ TEST_F(Navigating, AWeeklyEventGetsItsTypeAsItsObject) {
     ASSERT_TRUE(type);
     EXPECT_EQ(type->getValue(), kNavWeeklyAward);
     play("equal(screen(), 'NotAvailableView')");
+}
+
+TEST_F(Navigating, TheDrawBadgeShowsOnlyWhatTheServerSaid) {
+    const auto goHome = [this] {
+        game()->NavigateTo(kNavPve);
+        game()->NavigateTo(kNavHome);
+    };
+    goHome();
+    play("assert(shows('m_pLotteryDing'), 'the draws of the login are free')");
+    models()->getLotteryModel()->reset();
+    goHome();
+    play("assert(not shows('m_pLotteryDing'), 'draws of an earlier login are not known')");
+    test::feedReply("Card_get", "{'cards':[{'type':1,'times':1,'ts':0}]}");
+    goHome();
+    play("assert(shows('m_pLotteryDing'))");
 }
 
 }  // namespace

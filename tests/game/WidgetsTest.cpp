@@ -1,5 +1,9 @@
+#include <filesystem>
+
 #include "components/DPopupLayer.h"
 #include "components/ResourceManager.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Files.h"
 #include "engine/widget/RichLabel.h"
 #include "model/battle/BattleDialogInfo.h"
 #include "model/drop/AwardModels.h"
@@ -8,6 +12,7 @@
 #include "model/share/ShareModel.h"
 #include "model/skill/SkillModel.h"
 #include "model/stars/StarInfo.h"
+#include "model/version/VersionModel.h"
 #include "model/warrior/WarriorCurInfo.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/Game.h"
@@ -25,6 +30,10 @@
 #include "scenes/game/common/gui/WarriorHeadSmall.h"
 #include "scenes/game/common/gui/WarriorTypeMark.h"
 #include "tests/game/GameTest.h"
+
+namespace drive {
+extern const char* const kSourceFolder;
+}
 
 namespace {
 
@@ -174,6 +183,43 @@ TEST_F(Widgets, TheFactoryPicksTheSingleOrTheListPopup) {
     awards.add(Drop::createCoin(10));
     EXPECT_TRUE(dynamic_cast<AwardListView*>(AwardViewFactory::create(awards)));
     EXPECT_EQ(BoxPreviewView::create(nullptr), nullptr);
+}
+
+// The award popups' layouts, each without one member that the popup needs, packed with the rest of the sample and put
+// where the update puts new files: each popup is refused, with the layout and the member in the log.
+TEST_F(Widgets, AnAwardPopupWhoseLayoutLacksAMemberIsRefused) {
+    namespace fs = std::filesystem;
+    const std::string sources = test::scratchFolder() + "sources/", packed = test::scratchFolder() + "packed/";
+    fs::copy(std::string(drive::kSourceFolder) + "content", sources, fs::copy_options::recursive);
+    const std::pair<const char*, const char*> cut[] = {{"rewardItem", "m_pDesc"}, {"rewardMulti", "m_pContainer"}};
+    for (auto [layout, member] : cut) {
+        const std::string path = sources + "common/ui/ccb/common/reward/" + layout + ".xml";
+        std::string xml = engine::readFile(path).value();
+        const std::size_t at = xml.find(fmt::format("member=\"{}\"", member));
+        ASSERT_NE(at, std::string::npos) << layout;
+        xml.erase(at, std::string_view(member).size() + 9);
+        ASSERT_TRUE(engine::writeFileAtomically(path, xml));
+    }
+    const std::string command =
+        fmt::format("'{}tarv-pack' '{}' '{}' >/dev/null", engine::executableFolder(), sources, packed);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (auto [layout, member] : cut) {
+        const std::string file = fmt::format("ui/ccb/common/reward/{}.ccbi.varne", layout);
+        ASSERT_TRUE(engine::writeFileAtomically(VersionModel::getDownloadRoot() + file,
+                                                engine::readFile(packed + file).value()));
+    }
+    engine::FileUtils::shared().purgeCachedEntries();
+
+    ArrayOf<Drop> one, two;
+    one.add(Drop::create(drop::kDropTypeItem, 2001, 5));
+    two.add(Drop::createPoint(10));
+    two.add(Drop::createCoin(10));
+    for (auto [awards, member] : {std::pair{&one, "m_pDesc"}, {&two, "m_pContainer"}}) {
+        EXPECT_EQ(AwardViewFactory::create(*awards), nullptr) << member;
+        std::string errors;
+        for (const std::string& line : session.takeErrors()) errors += line + "\n";
+        EXPECT_NE(errors.find(fmt::format("lacks the member \"{}\"", member)), std::string::npos) << errors;
+    }
 }
 
 TEST_F(Widgets, TheBoxPreviewListsThreeToARowWithoutItsUseButton) {

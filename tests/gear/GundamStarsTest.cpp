@@ -83,13 +83,20 @@ TEST(Gundams, MissingMaterialsMayBeComposedFromTheirOwnIngredients) {
 
 // The figures were worked out from the formulas by a separate program.
 TEST(Stars, TheMainStatLeavesTheCurveAboveLevelTwenty) {
-    provideRows("star_Info", {"1 a 1 1 1 1 1 120 0 0 0 0 0 0.5 0 0 0 0.6"});
+    provideRows("star_Info", {"1 a 1 1 1 1 1 120 0 0 0 0 0 0.5 0 0 0 0.6", "2 b 1 1 1 1 1 120 0 0 0 0 0 0 0 0 0 100"});
     StarCurInfo* star = StarCurInfo::create(1u);
     for (auto [level, now, next] : {std::tuple(20, 79u, 83u), {21, 83, 86}}) {
         star->setLv(level);
         EXPECT_EQ(std::pair(star->getProp(), star->getNextProp()), std::pair(now, next));
     }
     EXPECT_EQ(std::pair(star->getBaseInfo()->getAddPropType(), star->getAddProp()), std::pair(kStarPropUprising, 0.5f));
+
+    // With a steep growth the two formulas part: the preview of level 21 is what level 21 has.
+    StarCurInfo* steep = StarCurInfo::create(2u);
+    steep->setLv(21);
+    const unsigned at21 = steep->getProp();
+    steep->setLv(20);
+    EXPECT_EQ(std::pair(steep->getNextProp(), at21), std::pair(11680u, 11680u));
 }
 
 TEST(Stars, LimitsFollowThePlayersLevel) {
@@ -133,19 +140,22 @@ TEST(Stars, InlayingReplacesAndDecomposingFollowsTheRequest) {
     EXPECT_THAT(order(), ElementsAre(4, 2));
 }
 
-TEST(Stars, ANewDayFetchesTheDrawsButNotTheBag) {
+TEST(Stars, ANewDayFetchesTheDrawsAndTheBag) {
     FakeServer server;
     feedReply("Star_getStarUser", "{'starUser':{'dvTimes':0}}");
     feedReply("Star_getStars", "{'stars':[]}");
     starsModel()->starGetStarUser();
+    starsModel()->getStars();
     EXPECT_THAT(server.sent(), IsEmpty());
     models()->resetData();
     server.reply("Star_getStarUser", "{'starUser':{'dvTimes':12}}");
+    server.reply("Star_getStars", "{'stars':[{'id':5,'sid':811}]}");
     starsModel()->getStars();
     starsModel()->starGetStarUser();
     passTime(0.1);
-    EXPECT_THAT(server.sent(), ElementsAre("Star_getStarUser"));
+    EXPECT_THAT(server.sent(), ElementsAre("Star_getStars", "Star_getStarUser"));
     EXPECT_EQ(starsModel()->getdvTimes(), 12u);
+    EXPECT_TRUE(starsModel()->findStarInBags(5));
 }
 
 }  // namespace

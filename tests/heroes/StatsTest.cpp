@@ -120,6 +120,25 @@ TEST_F(HeroStats, AHeroWhoDodgesEverythingHasAFinitePower) {
     EXPECT_GT(power(0, 2), power(0, 1));
 }
 
+TEST_F(HeroStats, MissingRowsCountAsNothing) {
+    provideRows("warrior_grade_info", {"2 3 30 0.65"});
+    provideRows("formation_unlock", {"1 2 2"});
+    LoggedErrors errors;
+    giveEverything();
+    auto* bare = heroes()->parseWarrior(json("{'wid':1,'lv':60}"));
+    bare->computeWarriorProps();
+    EXPECT_THAT(finals(bare), ElementsAre(140, 50, 900, 520, testing::_)) << "a grade without growth grows not";
+    EXPECT_TRUE(errors.mention("hero grade 1 has no growth row"));
+    EXPECT_EQ(heroes()->getWarriorUpExp(100000, 1), 0u) << "levels past the table";
+    EXPECT_EQ(heroes()->getWarriorAddExp(1, 99), 0u) << "a grade past the table";
+
+    // The slot of the hero has no unlock row: its stars add nothing.
+    WarriorCurInfo* hero = heroes()->getWarriorCurInfoByWID(1);
+    const std::vector<unsigned> withStars = finals(hero);
+    feedReply("Star_getStars", "{'stars':[]}");
+    EXPECT_EQ(finals(hero), withStars);
+}
+
 TEST(Skills, RatiosByGradeAndKind) {
     provideRows("skill", {"1 a 1", "2 b 2", "3 c 3", "4 d 4 0 0 - 0 0 0 - 1 0 0 2 0 1 - 0 9 0.5",
                           "5 e 4 0 0 - 301 0 0 - 1 0 0 2 0 0 - 0 9 0.5"});

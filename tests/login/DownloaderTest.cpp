@@ -1,12 +1,10 @@
 // The downloader on its own, against a loopback server.
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "engine/base/Files.h"
 #include "model/version/Downloader.h"
 #include "model/version/FileInfo.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Network.h"
 #include "utils/Crypto.h"
 
@@ -50,26 +48,6 @@ TEST(Downloader, ReportsEachFileAtMostTwoInAFrameAndNothingOnceDestroyed) {
     EXPECT_EQ(heard.texts.size(), 3u);
 }
 
-// Keeps the files written from now on under that many bytes, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int);
-};
-
 TEST(Downloader, AFileThatFailsLeavesTheOldOneInPlace) {
     const std::string bytes(64 * 1024, 'n');
     test::FakeServer server;
@@ -94,7 +72,7 @@ TEST(Downloader, AFileThatFailsLeavesTheOldOneInPlace) {
         Downloader downloader;
         downloader.setDelegate(&heard);
         {
-            FileSizeLimit limit(each.fileSizeLimit);
+            test::FileSizeLimit limit(each.fileSizeLimit);
             downloader.addFile(file);
             test::passTime(0.2);
         }

@@ -4,6 +4,7 @@
 #include "app/ShareManager.h"
 #include "components/BusyLayer.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "model/DataManager.h"
 #include "model/platform/AdsManager.h"
 #include "model/platform/AnalyticsManager.h"
@@ -143,9 +144,18 @@ struct PlatformWithAccounts : Platform {
 };
 
 TEST_F(PlatformWithAccounts, TheTokenIsEncodedAndKeptFromOtherUsers) {
+    std::string logged;
+    engine::LogSink earlier;
+    earlier = engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
+        logged += line + "\n";
+        if (earlier) earlier(level, line);
+    });
     play(R"(server.next("Platform_loginSetToken",
                 {body = {code = "0000", data = {plat_id = "a&b", plat_auth = {expire = "9", sig = "x=+ y"}}}})
             skipSplash() helpers.signIn("A&t=1"))");
+    engine::setLogSink(earlier);
+    EXPECT_THAT(logged, testing::Not(testing::AnyOf(testing::HasSubstr("x=+ y"), testing::HasSubstr("x%3D%2B%20y"))))
+        << "the token is never logged";
     EXPECT_THAT(platformManager()->getLoginCBParam(), testing::StartsWith("u=A%26t%3D1&t="));
     EXPECT_THAT(platformManager()->getLoginParam(),
                 testing::MatchesRegex("u=a%26b&c=\\w+&et=[^ &]+&e=9&s=x%3D%2B%20y"));

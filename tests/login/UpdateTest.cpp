@@ -1,4 +1,6 @@
 // The resource update in the running game, against a newer version that tarv-pack made from the sample's sources.
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "engine/base/FileUtils.h"
@@ -8,6 +10,7 @@
 #include "model/version/VersionModel.h"
 #include "network/HttpClient.h"
 #include "network/HttpHandler.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Support.h"
 #include "tools/drive/Scenario.h"
 #include "utils/BuildSettings.h"
@@ -38,8 +41,9 @@ public:
     static std::string downloaded(const std::string& path) { return VersionModel::getDownloadRoot() + path; }
     static std::string stored(const char* key) { return VersionModel::sharedVersionModel()->getItem(key).value_or(""); }
 
-    // Packs the sample's sources with a new text and a new line of the start-up script, as resource version 2.
-    void packNewerVersion() {
+    // Packs the sample's sources with a new text and a new line of the start-up script, as resource version 2, with
+    // that many more notes.
+    void packNewerVersion(int notes = 0) {
         const std::string sources = test::scratchFolder() + "sources/";
         fs::copy(std::string(drive::kSourceFolder) + "content", sources, fs::copy_options::recursive);
         write(sources + kTextTable,
@@ -47,13 +51,14 @@ public:
         write(sources + "app/scripts/init.lua", sourceOf("app/scripts/init.lua") + "\nCONTENT_NOTE = 'fresh'\n");
         write(sources + "update/platform/version.json", R"({"res": "2"})");
         write(sources + "update/notes/two words.txt", "fetched under its own name");
+        for (int note = 1; note <= notes; ++note) write(sources + fmt::format("update/notes/{}.txt", note), "a note");
         std::string command =
             fmt::format("'{}tarv-pack' '{}' '{}' >/dev/null", engine::executableFolder(), sources, resources());
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
-    void offerNewerVersion() {
-        packNewerVersion();
+    void offerNewerVersion(int notes = 0) {
+        packNewerVersion(notes);
         play(fmt::format("server.control('resources', {{folder = '{}'}})", resources()));
     }
 
@@ -68,6 +73,15 @@ public:
         std::string value = lua_isstring(state, -1) ? lua_tostring(state, -1) : "";
         lua_pop(state, 1);
         return value;
+    }
+
+    // None of the new version's files is in effect, nor any file left half written.
+    static void expectNoNewFileInEffect() {
+        EXPECT_EQ(stored("res"), "1");
+        std::error_code none;
+        for (const auto& entry : fs::recursive_directory_iterator(VersionModel::getDownloadRoot(), none)) {
+            EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+        }
     }
 
     // The update has stopped with that message, nothing is left half written, and the old version plays on.
@@ -133,6 +147,29 @@ TEST_F(Update, ANewAppStartsAgainFromItsOwnFiles) {
     EXPECT_EQ(stored("version"), "1.0");
     EXPECT_EQ(stored("res"), "1");
     EXPECT_FALSE(fs::exists(downloaded(kPackedTexts)));
+}
+
+// What a killed run left: a transfer under way is dropped; a file staged by an update whose bookkeeping was committed
+// goes in place when the table records it, and any other staged file is dropped.
+TEST_F(Update, WhatAKilledUpdateLeftIsTidiedAtStart) {
+    const std::string staging = VersionModel::getStagingRoot();
+    VersionModel::sharedVersionModel()->setItem("updating_res", "2");
+    write(staging + "data/local.txt.varne.download", "half");
+    write(staging + "notes/kept.txt", "kept");
+    VersionModel::purgeVersionModel();
+    EXPECT_EQ(stored("updating_res"), "2");  // as the game starts again
+    EXPECT_FALSE(fs::exists(staging + "data/local.txt.varne.download"));
+    EXPECT_TRUE(fs::exists(staging + "notes/kept.txt"));
+
+    const std::string shipped = engine::FileUtils::shared().getFileData("scripts/init.lua.varne").value();
+    write(staging + "scripts/init.lua.varne", shipped);
+    write(staging + "notes/unknown.txt", "not in the table");
+    VersionModel::sharedVersionModel()->removeItem("updating_res");
+    VersionModel::purgeVersionModel();
+    EXPECT_EQ(stored("res"), "1");
+    EXPECT_EQ(engine::readFile(downloaded("scripts/init.lua.varne")), shipped);
+    EXPECT_FALSE(fs::exists(downloaded("notes/unknown.txt")));
+    EXPECT_FALSE(fs::exists(staging));
 }
 
 TEST_F(Update, NewContentAtMidnightLogsThePlayerOutToFetchIt) {
@@ -220,5 +257,73 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault{"UnreadableVersion", "cannot be read",
                           "server.next('Platform_getVersion', {body = '<html>Sign in</html>'})"}),
     [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// A hostile row among good ones, which is fetched last, since files are handed out from the end of the list: the update
+// stops, and no file of the new version takes effect, neither now nor when the game starts again.
+struct LaterRow {
+    const char* name;
+    const char* message;
+    std::function<std::string()> row;
+};
+
+class UpdateLaterRow : public Update, public testing::WithParamInterface<LaterRow> {};
+
+TEST_P(UpdateLaterRow, LeavesNoNewFileInEffectBeforeOrAfterARestart) {
+    offerNewerVersion(12);
+    editList(*this,
+             [row = GetParam().row()](std::string text) { return text.insert(text.find('\r') + 2, row + "\r\n"); });
+    play("skipSplash() waitFor('m_pRetry')");
+    play(fmt::format("assert(shows{{containing = {:?}}})", GetParam().message));
+    expectNoNewFileInEffect();
+    VersionModel::purgeVersionModel();
+    expectNoNewFileInEffect();
+    EXPECT_EQ(stored("updating_res"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UpdateLaterRow,
+    testing::Values(LaterRow{"TheListItselfWithAWrongSum", "came damaged",
+                             [] { return fmt::format("platform/version.txt.varne\t{}\t16", md5("another list")); }},
+                    LaterRow{"ANameTooLongToStore", "could not be saved",
+                             [] { return fmt::format("{}.txt\t{}\t4", std::string(300, 'n'), md5("gone")); }}),
+    [](const testing::TestParamInfo<LaterRow>& info) { return info.param.name; });
+
+TEST_F(Update, AFullDiskLeavesTheOldVersionUntilSpaceIsFreed) {
+    offerNewerVersion();
+    play("allowError('bookkeeping')");
+    {
+        test::FileSizeLimit full(4096);
+        play("skipSplash() waitFor{containing = 'Free some space'} waitFor('m_pRetry')");
+        expectNoNewFileInEffect();
+    }
+    play("if SHOTS then shot(SHOTS .. '/update-full-disk.png') end");
+    play("tap('m_pRetry') waitFor('Enter the Vale anew')");
+    EXPECT_EQ(stored("res"), "2");
+    EXPECT_EQ(engine::readFile(downloaded(kPackedTexts)), engine::readFile(resources() + kPackedTexts));
+}
+
+// Another reader of the bookkeeping keeps the last commit from taking; the retry uses the files already fetched.
+TEST_F(Update, ACommitThatFailsIsAFailedUpdateThatTheRetryCompletes) {
+    offerNewerVersion();
+    play("device({network = 2}) skipSplash() waitFor{containing = 'mobile data'} allowError('bookkeeping')");
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open((engine::FileUtils::shared().getWritablePath() + "version").c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM version;", nullptr, nullptr, nullptr), SQLITE_OK);
+    play("tap('onOk') waitFor{containing = 'could not be stored'} waitFor('m_pRetry')");
+    expectNoNewFileInEffect();
+    EXPECT_TRUE(fs::exists(VersionModel::getStagingRoot() + kPackedTexts));
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+
+    play("tap('m_pRetry') waitFor{containing = 'mobile data'} tap('onOk') waitFor('Enter the Vale anew')");
+    play("equal(helpers.sent('Platform_getResource'), 3)");
+    EXPECT_EQ(stored("res"), "2");
+    EXPECT_EQ(stored("updating_res"), "");
+    EXPECT_FALSE(fs::exists(VersionModel::getStagingRoot()));
+}
 
 }  // namespace

@@ -52,6 +52,13 @@ TEST(Awards, GrantsEachKindExactlyOnce) {
     }
 }
 
+TEST(Awards, ListSoulsAndFragmentsWithTheirCounts) {
+    test::feedReply("System_init", "{'user':{'lv':60,'vip':0},'gundamPieces':[],'souls':[]}");
+    unsigned uuid = test::feedReply(
+        "A_b", "{'drops':[{'type':4,'soul':{'wid':301,'num':5}},{'type':27,'gundamPiece':{'gundamId':601,'num':3}}]}");
+    EXPECT_THAT(takeContents(uuid), testing::ElementsAre(testing::EndsWith("x5"), testing::EndsWith("x3")));
+}
+
 TEST(Awards, MergesTheListButStoresEachAward) {
     unsigned uuid = test::feedReply("A_b", R"({'drops':[
         {'type':1,'item':{'itemId':2001,'num':3}}, {'type':6,'coin':100}, {'type':3,'equip':{'id':1,'eid':10001}},
@@ -70,8 +77,11 @@ TEST(Awards, SkipsWhatIsUnknownAndNeverLowersVip) {
     test::feedReply("User_get", "{'user':{'vip':5}}");
     unsigned uuid =
         test::feedReply("A_b", R"({'drops':[{'coin':5}, {'type':8,'coin':5}, {'type':3,'equip':{'id':1,'eid':7}},
-        {'type':5,'warrior':{'wid':7}}, {'type':4}, {'type':26,'gundam':{'id':1,'gundamId':7}}, {'type':9,'vip':3}]})");
+        {'type':5,'warrior':{'wid':7}}, {'type':4}, {'type':26,'gundam':{'id':1,'gundamId':7}}, {'type':9,'vip':3},
+        {'type':257,'item':{'itemId':2001,'num':1}}, {'type':259,'equip':{'id':2,'eid':10001}}]})");
     EXPECT_EQ(takeContents(uuid), Texts{"VIP3"});
+    EXPECT_EQ(models()->getItemModel()->getItemNum(2001), 0u) << "a type is read whole";
+    EXPECT_EQ(models()->getEquipModel()->getEquipCurInfoByID(2), nullptr);
     EXPECT_EQ(player()->getVipLevel(), 5);
     EXPECT_EQ(player()->getCoins(), 0u);
     EXPECT_EQ(models()->getEquipModel()->getEquipCurInfoByID(1), nullptr);
@@ -87,6 +97,14 @@ TEST(Awards, GrantsTheVideoAwardOnceWithOrWithoutAutoSave) {
         EXPECT_EQ(diary->take(), Texts{fmt::format("show drops: {}", uuid)});
         EXPECT_EQ(takeContents(uuid).size(), 1u);
     }
+}
+
+TEST(Awards, TheAllStarRewardIsShown) {
+    auto diary = Diary::create();
+    diary->watch(globalEvents(), {"show drops"});
+    unsigned uuid = test::feedReply("Explore_gradeAward", "{'drop':{'type':7,'point':20}}", "{'cid':1}");
+    EXPECT_EQ(diary->take(), Texts{fmt::format("show drops: {}", uuid)});
+    EXPECT_EQ(takeContents(uuid).size(), 1u);
 }
 
 TEST(Awards, DescribesAwardsOfTheTables) {

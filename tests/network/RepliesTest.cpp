@@ -6,8 +6,9 @@
 #include "model/user/UserModel.h"
 #include "network/HttpHandler.h"
 #include "network/Replies.h"
-#include "network/requests/CampaignRequests.h"
+#include "network/requests/PveRequests.h"
 #include "tests/network/Watchers.h"
+#include "tests/support/Models.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
 
@@ -125,6 +126,24 @@ TEST(Replies, AnnouncesOnlyACreditedCharge) {
     test::feedReply("Charge_getResult", "{'cAmount':0}");
     unsigned uuid = test::feedReply("Charge_getResult", "{'cAmount':30}");
     EXPECT_EQ(diary->take(), (Texts{"user charge suc: 30", fmt::format("show drops: {}", uuid)}));
+}
+
+TEST(Replies, NameWhatTheyCannotFind) {
+    test::provideRows("warrior_grade_info", {"9 3 30 0.65"});
+    test::receive("'products':[{'id':501}]");
+    test::LoggedErrors gradeless(false);
+    const struct {
+        const char *name, *args, *warning;
+    } cases[] = {
+        {"Explore_rush", "{'mid':999999}", "the swept stage 999999 is unknown"},
+        {"Mall_buy", "{'id':999999,'num':1}", "the bought product 999999 is not in the mall"},
+        {"Mall_buy", "{'id':501,'num':1}", "the bought dress 501 is not owned"},
+        {"Soul_recruit", "{'wid':301}", "the grade of the recruited hero 301 has no growth row"},
+    };
+    for (const auto& c : cases) {
+        test::feedReply(c.name, "{}", c.args);
+        EXPECT_THAT(test::loggedWarnings(), testing::HasSubstr(c.warning));
+    }
 }
 
 // Every registered row gets values of every wrong shape, before and after a login has filled the models.

@@ -206,10 +206,10 @@ TEST_F(LayoutMutation, PackedLayouts) {
     });
 }
 
-// A table's rows, every field read as text and as numbers.
+// A table's rows, every field read as text and as numbers, unless its framing has it refused.
 void readRows(const std::string& encrypted) {
     CSVDecoder* decoder = CSVDecoder::createWithBuffer(encrypted.data(), static_cast<unsigned>(encrypted.size()));
-    ASSERT_TRUE(decoder);
+    if (!decoder) return;
     for (const TableRow& row : decoder->getData()) {
         ASSERT_EQ(row.fields().size(), decoder->getHeader().size());
         for (std::size_t field = 0; field < row.fields().size(); ++field) {
@@ -226,7 +226,7 @@ TEST_F(Mutation, Tables) {
 }
 
 // The packed list of the sample content, shortened; the download list that a damaged one yields stays inside the
-// download folder.
+// staging folder.
 TEST_F(Mutation, ResourceFileLists) {
     VersionModel::setStoragePath(test::scratchFolder() + "update/");
     VersionModel* version = VersionModel::sharedVersionModel();
@@ -240,7 +240,7 @@ TEST_F(Mutation, ResourceFileLists) {
         reply["data"]["data"] = base64_encode(encrypted);
         version->onGetFileList(JsonView(), JsonView(reply));
         for (auto* file : ArrayOf<version::FileInfo>(version->getDownloadList())) {
-            EXPECT_TRUE(file->getLocalURL().starts_with(VersionModel::getDownloadRoot())) << file->getLocalURL();
+            EXPECT_TRUE(file->getLocalURL().starts_with(VersionModel::getStagingRoot())) << file->getLocalURL();
             EXPECT_GE(file->getSize(), 0);
         }
     };

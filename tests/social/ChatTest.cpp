@@ -170,6 +170,14 @@ TEST_F(Chat, SendingRules) {
                 ElementsAre("Chat_sendPrivateChat {'id':7,'msg':'psst'}", "Chat_sendGuild {'msg':'again'}"));
 }
 
+TEST_F(Chat, AGuildSentWithoutItsMembersHearsEveryone) {
+    feedReply("Guild_get", "{'guild':{'id':5,'lv':1},'guildUser':{'uid':812,'gid':5}}");
+    server.reply("Chat_getGuild", "{'chatMsg':[" + message(3, 5) + "," + message(4, 6) + "]}");
+    chat()->syncGuild(false);
+    test::passTime(0.1);
+    EXPECT_THAT(shown(chat::kChatChannelGuild), ElementsAre(3, 4));
+}
+
 TEST_F(Chat, ANewGuildEmptiesTheGuildChannel) {
     auto members = "'arUser':[{'uid':812},{'uid':5}]";
     feedReply("Guild_get", fmt::format("{{'guild':{{'id':5,'lv':1,{}}},'guildUser':{{'uid':812,'gid':5}}}}", members));
@@ -190,6 +198,12 @@ TEST_F(Chat, PeersAreForgottenOnlyWhenBothListsAreKnown) {
     pullPrivate(privateMessage(1, 7, 812) + "," + privateMessage(2, 8, 812) + "," + privateMessage(3, 9, 812));
     feedReply("Friend_getFriends", "{'friends':[{'fid':7}]}");
     EXPECT_THAT(shown(chat::kChatChannelPrivate), ElementsAre(1, 2, 3)) << "guild mates are not known yet";
+    feedReply("Guild_get", "{'guild':{'id':5,'lv':1},'guildUser':{'uid':812,'gid':5}}");
+    EXPECT_THAT(shown(chat::kChatChannelPrivate), ElementsAre(1, 2, 3)) << "a guild sent without its members";
+    restart();
+    EXPECT_THAT(shown(chat::kChatChannelPrivate), ElementsAre(1, 2, 3));
+
+    feedReply("Friend_getFriends", "{'friends':[{'fid':7}]}");
     feedReply("Guild_get", "{'guild':{'id':5,'lv':1,'arUser':[{'uid':8}]},'guildUser':{'uid':812,'gid':5}}");
     EXPECT_THAT(shown(chat::kChatChannelPrivate), ElementsAre(1, 2));
     restart();
@@ -250,10 +264,18 @@ TEST_F(Chat, VoiceMessagesTravelAsFiles) {
     EXPECT_EQ(engine::readFile(stored).value_or(""), "recorded");
     EXPECT_THAT(engine::readFile(ChatModel::voiceListPath()).value_or(""), HasSubstr(stored));
 
+    // A list that names a file elsewhere, as a damaged or altered one might.
+    const std::string elsewhere = engine::FileUtils::shared().getWritablePath() + "keep.txt";
+    ASSERT_TRUE(engine::writeFileAtomically(elsewhere, "kept"));
+    std::string list = engine::readFile(ChatModel::voiceListPath()).value_or("");
+    list.insert(list.find("</info>"), "<content name=\"" + elsewhere + "\"/>");
+    ASSERT_TRUE(engine::writeFileAtomically(ChatModel::voiceListPath(), list));
+
     auto events = engine::construct<test::Events>();
     restart();
     events->listen(chat(), {"chat stop audio"});
     EXPECT_FALSE(FileUtil::access(stored)) << "the next start deletes the world's voices";
+    EXPECT_TRUE(FileUtil::access(elsewhere)) << "and nothing outside their folder";
     EXPECT_EQ(chat()->playAudio("abc"), 0u) << "a voice that is not on the device";
 
     int calls = 0;

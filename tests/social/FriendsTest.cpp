@@ -1,6 +1,7 @@
 #include "model/config/ConfigModel.h"
 #include "model/friends/FriendsModel.h"
 #include "model/item/ItemModel.h"
+#include "model/user/UserModel.h"
 #include "tests/social/Social.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
@@ -211,7 +212,10 @@ TEST_F(TeamDungeon, ABattleTakesTheBuffItemsAndNamesItsEnemy) {
     model()->setIsInTeam(true);
     auto events = engine::construct<test::Events>();
     events->listen(globalEvents(), {"start battle"});
-    feedReply("Friend_go", "{'friendDungeon':{'cList':[1]}}", "{'id':1,'progress':1}", false);
+    const unsigned coins = player()->getCoins();
+    feedReply("Friend_go", "{'friendDungeon':{'cList':[1]},'drops':[{'type':6,'coin':40}]}", "{'id':1,'progress':1}",
+              false);
+    EXPECT_EQ(player()->getCoins(), coins + 40) << "sent with auto-save off, it applies its own drops";
     EXPECT_EQ(models()->getItemModel()->getItemNum(9093), 1u);
     EXPECT_EQ(models()->getItemModel()->getItemNum(9095), 0u);
     EXPECT_TRUE(model()->getBuffItemNum().empty());

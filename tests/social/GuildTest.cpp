@@ -71,6 +71,18 @@ TEST_F(Guilds, TheGuildReplyBuildsMembersAndProgress) {
     EXPECT_TRUE(guild()->isSynced());
     guild()->resetGuild();
     EXPECT_FALSE(guild()->isSynced());
+
+    feedReply("Guild_get", "{'guild':{'id':5,'king_lv':99}}");
+    EXPECT_EQ(guild()->getTreeOverlord()->getLevel(), 99u) << "a level that the table lacks is logged and passed over";
+}
+
+// A refresh interval of 0 schedules nothing, rather than forgetting the guild every frame.
+TEST_F(Guilds, WithoutARefreshIntervalTheGuildIsKept) {
+    models()->getConfigModel()->setConfigByKey("GUILD_REFRESH_INTERVAL", "0");
+    RefPtr<GuildModel> fresh = engine::make<GuildModel>();
+    fresh->parse({});
+    test::passTime(0.5);
+    EXPECT_TRUE(fresh->isSynced());
 }
 
 TEST_F(Guilds, ContributionRaisesKnighthoodAndLevelsAskAgain) {
@@ -172,6 +184,11 @@ TEST_F(Guilds, ApplicationsAndTheListOfGuilds) {
     feedReply("Guild_dealApply", "{}", "{'id':44,'act':1}");
     EXPECT_THAT(events->take(), ElementsAre("guild get list", "guild get list", "guild apply list", "guild get",
                                             "guild apply list", "guild get", "guild get"));
+
+    feedReply("Guild_search", "[{'id':12}]", "{'name':'Twelve'}");
+    EXPECT_EQ(test::each<guild::GuildBasics>(guild()->getGuildList(), &guild::GuildBasics::getGuildID),
+              (std::vector<unsigned>{12}))
+        << "a search answers with a bare list";
 }
 
 TEST_F(Guilds, OtherGuildsAreKeptUntilAReset) {

@@ -32,7 +32,7 @@ protected:
     Messages() {
         test::provideTable("data/mail_format",
                            "type\ttext\n2\t%s owes you %d coins.\n7\tCup %s: %s\n8\t%s writes: %s (%s)\n"
-                           "9\t%s got %s and %d, %s\n27\t%s sent %d gifts.\n");
+                           "9\t%s got %s and %d, %s\n10\t%s was beaten by %s: %s\n27\t%s sent %d gifts.\n");
         test::provideTable("data/notice_template",
                            "type\ttext\tglobal\n10\t[b]%s[/b] reached floor %d\t1\n"
                            "12\t%s lit a beacon\t1\n14\tA plain day\t1\n15\t%s hides\t0\n");
@@ -95,6 +95,7 @@ TEST_F(Messages, MailTextsFillTheirTemplates) {
         {"'mail_type':9,'params':{'b':'first','a':2,'c':[3,'']}", "3 got first and 2, "},
         {"'mail_type':7,'params':{'user1':'Ann','user2':'Bo','finalNum':16}", "Cup AnnVSBo(round of 16 (8 matches)): "},
         {"'mail_type':7,'params':{'user1':'Ann','user2':'Bo','finalNum':2}", "Cup AnnVSBo(final): "},
+        {"'mail_type':10,'params':{'wid':999999,'attacker':'Rook'}", " was beaten by Rook: "},  // an unknown hero
         {"'mail_type':27,'params':{'uname':'Wren','num':'4'}", "Wren sent 4 gifts."},
         {"'mail_type':27", "%s sent %d gifts."},
         {"'mail_type':30,'content':'kept as sent %d'", "kept as sent %d"},

@@ -27,6 +27,9 @@ private:
     bool m_required;
 };
 
+// The warnings that this test has logged so far, one to a line.
+std::string loggedWarnings();
+
 // Runs the main scheduler at 60 frames a second, without drawing, waiting for background work before each frame.
 void passTime(double seconds);
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 
 #include "app/GameManager.h"
@@ -20,8 +21,14 @@ namespace {
 
 std::optional<engine::TemporaryFolder> folder;
 std::optional<std::string> expectedErrors;
+std::mutex warningsLock;  // warnings come from any thread
+std::string warnings;
 
 void onLog(engine::LogLevel level, const std::string& line) {
+    if (level == engine::LogLevel::kWarning) {
+        std::lock_guard hold(warningsLock);
+        warnings += line + '\n';
+    }
     if (level != engine::LogLevel::kError) {
         fmt::print("{}\n", line);
     } else if (expectedErrors) {
@@ -34,6 +41,8 @@ void onLog(engine::LogLevel level, const std::string& line) {
 class FreshStart : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         folder.emplace();
+        std::lock_guard hold(warningsLock);
+        warnings.clear();
         auto& files = engine::FileUtils::shared();
         files.setContentRoot(engine::executableFolder() + "../content/");
         files.setWritablePath(folder->path() + "writable/");
@@ -61,6 +70,11 @@ LoggedErrors::~LoggedErrors() {
 }
 
 std::string LoggedErrors::text() const { return expectedErrors.value_or(""); }
+
+std::string loggedWarnings() {
+    std::lock_guard hold(warningsLock);
+    return warnings;
+}
 
 void passTime(double seconds) {
     for (long frames = std::max(1L, std::lround(seconds * 60)); frames > 0; --frames) {

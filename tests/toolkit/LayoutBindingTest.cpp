@@ -107,6 +107,8 @@ TEST_F(Layouts, BindingFaultsAreLoggedWithTheLayoutsName) {
         EXPECT_FALSE(screen->addLayout("ui/ccb/main"));
         EXPECT_THAT(errors.text(), testing::HasSubstr(std::string("layout ui/ccb/main: ") + message));
         EXPECT_EQ(screen->getChildrenCount(), 0u);
+        // An owner that places the root itself is not handed one either.
+        EXPECT_EQ(make<Screen>()->loadLayout("ui/ccb/main"), nullptr) << message;
     }
 }
 

@@ -169,7 +169,7 @@ TEST_F(SoundTables, AKindCarriesOverFromRowToRow) {
     model()->playUnitEffSound(1101, 2, "none");
     model()->playEffectSound(77, 0, "none");
     model()->playUnitEffSound(1101, 0, "none");
-    model()->playSkillSound(1, 0, "none");  // no such skill
+    model()->playSkillSound(99999, 0, "none");  // no such skill
     EXPECT_THAT(take(), ElementsAre("skill/d 0 0", "skill/e 0 0", "skill/f 0 0"));
 }
 

@@ -131,15 +131,15 @@ void ChapterPeakMemory(benchmark::State& state) {
         std::ofstream("/proc/self/clear_refs") << "5";
         engine::Director::shared()->setRasterising(true);
         const bool played = bench::play(state, R"(
-            local campaign = require("campaign")
+            local pve = require("pve")
             post("logout Succeed")
-            campaign.start("Reader")
+            pve.start("Reader")
             tap("onExplore")
-            campaign.explore()
-            campaign.playChapter(40)
-            if shows("Battle") then campaign.watchStory() end
+            pve.explore()
+            pve.playChapter(40)
+            if shows("Battle") then pve.watchStory() end
             while shows("playNextDialog") do tap("playNextDialog") end
-            campaign.closePopups()
+            pve.closePopups()
             equal(server.control("player").user.mid, 106)
         )");
         engine::Director::shared()->setRasterising(false);

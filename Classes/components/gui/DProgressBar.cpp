@@ -22,7 +22,10 @@ DProgressBar* DProgressBar::create(const std::string& backgroundFile, const std:
     return create(engine::Sprite::create(backgroundFile), DMaskedSprite::create(barFile, maskFile));
 }
 
+// A picture that could not be made leaves its part empty; its error names the file.
 bool DProgressBar::initWithSprites(engine::Sprite* background, DMaskedSprite* bar) {
+    if (!background) background = engine::Sprite::create();
+    if (!bar) bar = DMaskedSprite::create();
     if (!background || !bar) return false;
     setAnchorPoint({0.5f, 0.5f});
     setCascadeOpacityEnabled(true);

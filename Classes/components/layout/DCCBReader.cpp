@@ -37,5 +37,6 @@ DCCBReader::Document DCCBReader::loadDocument(const std::string& name) {
 
 engine::Data* loadLayoutData(const std::string& name) {
     std::string stored = engine::FileUtils::shared().getFileData(DCCBReader::fileOf(name)).value_or("");
-    return engine::Data::create(DecodeAES(build::kLayoutKey, stored));
+    // A damaged framing gives no bytes, which the reader refuses as a damaged layout.
+    return engine::Data::create(DecodeAESChecked(build::kLayoutKey, stored).value_or(""));
 }

@@ -63,9 +63,9 @@ void BattleModel::setSettlementInfo(settlement::SettlementInfo* info) { m_settle
 
 void BattleModel::parseSkill(unsigned resourceId, const std::string& path) {
     if (m_skills.contains(resourceId)) return;
-    std::string text = engine::FileUtils::shared().getFileData(path).value_or("");
-    if (text.empty()) return;
-    JsonDocument json = JsonDocument::parse(text);
+    std::optional<std::string> text = engine::FileUtils::shared().getFileData(path);
+    if (!text) return;
+    JsonDocument json = JsonDocument::parse(*text);
     if (!json.view().isObject()) logError("the skill presentation {} is no JSON object", path);
     storeSkill(resourceId, json);
 }

@@ -220,8 +220,10 @@ void ChatModel::settle(unsigned index) {
 
 void ChatModel::postUpdate(unsigned index) { postNotification(*kUpdateEvents[index]); }
 
+// Only a guild sent with its member list tells who has left.
 void ChatModel::filterGuildUser() {
     GuildModel* guild = models()->getGuildModel();
+    if (!guild->getGuildUser()) return;
     channel(kChatChannelGuild).shown.removeIf([guild](engine::Object* message) {
         return !guild->getGuildUserBasicsByUserId(static_cast<ChatInfo*>(message)->getUid());
     });
@@ -250,14 +252,15 @@ void ChatModel::checkNumber(unsigned index) {
 
 // A peer is known to be gone only when both lists have arrived.
 void ChatModel::updatePrivateMsgList() {
-    GuildModel* guild = models()->getGuildModel();
-    if (guild->getGuildUser() || (guild->isSynced() && guild->getGuildInfo()->getGuildID() == 0)) forgetGonePeers();
+    if (models()->getGuildModel()->isSynced()) forgetGonePeers();
 }
 
+// Called once the guild has been read: a guild sent without its member list leaves its mates unknown.
 void ChatModel::forgetGonePeers() {
     FriendsModel* friends = models()->getFriendsModel();
     GuildModel* guild = models()->getGuildModel();
     if (!friends->getFriendsSynced()) return;
+    if (!guild->getGuildUser() && guild->getGuildInfo()->getGuildID() != 0) return;
     const unsigned before = channel(kChatChannelPrivate).shown.size();
     channel(kChatChannelPrivate).shown.removeIf([&](engine::Object* message) {
         const unsigned peer = peerOf(message);

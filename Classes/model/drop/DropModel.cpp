@@ -53,7 +53,7 @@ GlobalShowData* counted(Base* base, std::uint64_t count) {
 }  // namespace
 
 Drop* DropModel::parseDrop(JsonView json) const {
-    switch (static_cast<std::uint8_t>(json["type"].asUInt())) {
+    switch (json["type"].asUInt()) {
     case kDropTypeItem:
     case kDropTypePkg: return Drop::create(models()->getItemModel()->parseItem(json["item"]));
     case kDropTypeEquip: return Drop::create(models()->getEquipModel()->parseEquip(json["equip"]));
@@ -114,7 +114,8 @@ std::string DropModel::dropContent(Drop* drop) {
     switch (drop ? drop->getType() : kDropTypeNone) {
     case kDropTypeItem: return times(drop->getItem()->getBaseInfo()->getItemName(), drop->getItem()->getNum());
     case kDropTypeEquip: return times(drop->getEquip()->getBaseInfo()->getEquipName());
-    case kDropTypeSoul: return times(localText("%sSoul", drop->getSoul()->getBaseInfo()->getWarriorName()));
+    case kDropTypeSoul:
+        return times(localText("%sSoul", drop->getSoul()->getBaseInfo()->getWarriorName()), drop->getSoul()->getNum());
     case kDropTypeWarrior: return times(drop->getWarrior()->getBaseInfo()->getWarriorName());
     case kDropTypeCoin: return times(localText("Coin"), drop->getCoin());
     case kDropTypePoint: return times(localText("Point"), drop->getPoint());
@@ -125,7 +126,10 @@ std::string DropModel::dropContent(Drop* drop) {
         return times(drop->getAlchemy()->getBaseInfo()->getAlchemyName(), drop->getAlchemy()->getNum());
     case kDropTypeChiNum: return times(localText("ChiNum"), drop->getChiNum());
     case kDropTypeGundam: return times(drop->getGundam()->getBaseInfo()->getGName());
-    case kDropTypeGundamFrag: return times(drop->getGundamFrag()->getBaseInfo()->getGName() + localText("Frag"));
+    case kDropTypeGundamFrag: {
+        gundam::GundamFragInfo* fragments = drop->getGundamFrag();
+        return times(fragments->getBaseInfo()->getGName() + localText("Frag"), std::max(fragments->getNum(), 0));
+    }
     case kDropTypeStar: return times(drop->getStarInfo()->getBaseInfo()->getName());
     default: return {};
     }

@@ -82,10 +82,14 @@ void PlatformModel::syncServerList() {
     askUnlessSynced([this] { httpClient()->getServerList({this, &PlatformModel::parseServerList}); });
 }
 
+// A server without a numeric id cannot be logged in to, so it is left out; a list without any is not received, and
+// the login scene offers to ask again.
 void PlatformModel::parseServerList(JsonView, JsonView reply) {
     m_servers.clear();
     if (reply["data"].isArray()) {
-        for (JsonView json : reply["data"].elements()) m_servers.add(ServerInfo::create(json));
+        for (JsonView json : reply["data"].elements()) {
+            if (json["id"].isNumber()) m_servers.add(ServerInfo::create(json));
+        }
     }
     setSynced(!m_servers.empty());
     postNotification(kOnGetServerList);

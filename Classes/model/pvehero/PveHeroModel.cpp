@@ -77,10 +77,14 @@ unsigned PveHeroModel::getUnLockChapterNum() const {
     return m_chapters.values().filter([](auto* chapter) { return chapter->unlockMapId <= furthestStage(); }).size();
 }
 
-// Without a hero chapter there is nothing to open.
-bool PveHeroModel::isOpenHeroPve() const { return !m_chapters.empty() && furthestStage() >= m_openMapId; }
+// Without a hero chapter, or a chapter table to say where they open, there is nothing to open.
+bool PveHeroModel::isOpenHeroPve() const {
+    return m_openMapId && !m_chapters.empty() && furthestStage() >= *m_openMapId;
+}
 
-bool PveHeroModel::isFriestOpenHeroPve() const { return !m_chapters.empty() && furthestStage() == m_openMapId; }
+bool PveHeroModel::isFriestOpenHeroPve() const {
+    return m_openMapId && !m_chapters.empty() && furthestStage() == *m_openMapId;
+}
 
 void PveHeroModel::getHeroChapters() {
     if (!m_needChapters) return postNotification(kHeropveGetChapters);

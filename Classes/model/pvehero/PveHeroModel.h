@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "model/pvehero/PveHeroInfo.h"
 
 // The hero campaign: a second line of chapters, each beside the normal chapter of the same id.
@@ -37,7 +39,7 @@ public:
     unsigned getDropId() const { return m_dropId; }
     void setDropId(unsigned id) { m_dropId = id; }
     // The stage of the normal campaign that opens this one.
-    unsigned getOpenMapId() const { return m_openMapId; }
+    unsigned getOpenMapId() const { return m_openMapId.value_or(0); }
     void setOpenMapId(unsigned id) { m_openMapId = id; }
     // 1 while a battle's result is on its way to the player.
     unsigned getisBattleReward() const { return m_battleReward; }
@@ -61,7 +63,8 @@ private:
 
     DictionaryOf<pveHero::PveHeroChapterInfo> m_chapters;
     bool m_needChapters = true;
-    unsigned m_dropId = 0, m_openMapId = 0, m_battleReward = 0;
+    unsigned m_dropId = 0, m_battleReward = 0;
+    std::optional<unsigned> m_openMapId;  // none without a chapter table
     unsigned m_nowCid = 0, m_nowMapId = 0;
     int m_lastShowChapterId = 0;
     bool m_showChapter = false, m_showMap = false;

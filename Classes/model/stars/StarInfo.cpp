@@ -50,9 +50,9 @@ unsigned StarCurInfo::mainStatAt(unsigned level) const {
     const unsigned start = m_base ? m_base->getMainStat().second : 0;
     if (start == 0) return 0;
     const float rate = m_base->getGrow();
-    // The present level chooses the formula, also for the preview of the next.
+    // The level asked for chooses the formula, so that a preview of the next shows what that level will have.
     const float gained =
-        m_level <= kCurveTop
+        level <= kCurveTop
             ? static_cast<float>((growth::power(3 * level + 116) - 1) * configFloat("star_grow_ratio") * rate)
             : rate * (configFloat("star_grow_ratio1") +
                       configFloat("star_grow_ratio2") * static_cast<float>(3 * level - 63));

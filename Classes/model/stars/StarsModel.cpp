@@ -20,8 +20,9 @@ void sortStars(const ArrayOf<StarCurInfo>& list) {
 
 }  // namespace
 
+// After a relogin or the daily restart both the draws and the bag are fetched again.
 void StarsModel::reset() {
-    m_userDirty = true;
+    m_userDirty = m_bagDirty = true;
     Model::reset();
 }
 

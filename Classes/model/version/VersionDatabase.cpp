@@ -39,11 +39,12 @@ public:
         sqlite3_clear_bindings(m_statement);
     }
     bool row() { return m_statement && sqlite3_step(m_statement) == SQLITE_ROW; }
-    void done() {
-        if (m_statement && sqlite3_step(m_statement) != SQLITE_DONE) {
-            engine::logError("the update's bookkeeping cannot be written: {}",
-                             sqlite3_errmsg(sqlite3_db_handle(m_statement)));
-        }
+    bool done() {
+        if (!m_statement) return false;
+        if (sqlite3_step(m_statement) == SQLITE_DONE) return true;
+        engine::logError("the update's bookkeeping cannot be written: {}",
+                         sqlite3_errmsg(sqlite3_db_handle(m_statement)));
+        return false;
     }
 
 private:
@@ -102,32 +103,43 @@ std::optional<std::string> VersionDatabase::getItem(const std::string& key) {
     return column(statement, 0);
 }
 
-void VersionDatabase::setItem(const std::string& key, const std::string& value) {
+bool VersionDatabase::setItem(const std::string& key, const std::string& value) {
     sqlite3_stmt* statement = prepared(kSetItem);
-    if (!statement) return;
     Run run(statement);
-    bind(statement, 1, key);
-    bind(statement, 2, value);
-    run.done();
+    if (statement) {
+        bind(statement, 1, key);
+        bind(statement, 2, value);
+    }
+    return run.done();
 }
 
-void VersionDatabase::removeItem(const std::string& key) {
+bool VersionDatabase::removeItem(const std::string& key) {
     sqlite3_stmt* statement = prepared(kRemoveItem);
-    if (!statement) return;
     Run run(statement);
-    bind(statement, 1, key);
-    run.done();
+    if (statement) bind(statement, 1, key);
+    return run.done();
 }
 
-void VersionDatabase::updateFileInfo(const std::string& file, const std::string& md5, int size, int download) {
+bool VersionDatabase::updateFileInfo(const std::string& file, const std::string& md5, int size, int download) {
     sqlite3_stmt* statement = prepared(kUpdateFile);
-    if (!statement) return;
     Run run(statement);
-    bind(statement, 1, file);
-    bind(statement, 2, md5);
-    sqlite3_bind_int(statement, 3, size);
-    sqlite3_bind_int(statement, 4, download);
-    run.done();
+    if (statement) {
+        bind(statement, 1, file);
+        bind(statement, 2, md5);
+        sqlite3_bind_int(statement, 3, size);
+        sqlite3_bind_int(statement, 4, download);
+    }
+    return run.done();
+}
+
+bool VersionDatabase::commit() {
+    if (exec("COMMIT")) return true;
+    rollback();
+    return false;
+}
+
+void VersionDatabase::rollback() {
+    if (m_db && !sqlite3_get_autocommit(m_db)) exec("ROLLBACK");
 }
 
 bool VersionDatabase::isFileExist(const std::string& file, const std::string& md5, int size) {

@@ -8,7 +8,7 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The bookkeeping of the resource update: settings by key, and one row for each resource file. Every value is bound.
-// When the file cannot be opened every call does nothing and reads give nothing.
+// When the file cannot be opened every call does nothing and reads give nothing. Writes tell whether they took.
 class VersionDatabase {
 public:
     struct Row {
@@ -23,16 +23,19 @@ public:
     VersionDatabase& operator=(const VersionDatabase&) = delete;
 
     std::optional<std::string> getItem(const std::string& key);
-    void setItem(const std::string& key, const std::string& value);
-    void removeItem(const std::string& key);
-    void updateFileInfo(const std::string& file, const std::string& md5, int size, int download);
+    bool setItem(const std::string& key, const std::string& value);
+    bool removeItem(const std::string& key);
+    bool updateFileInfo(const std::string& file, const std::string& md5, int size, int download);
     // In any download state.
     bool isFileExist(const std::string& file, const std::string& md5, int size);
     // The rows whose download is not 0, in the table's order.
     std::vector<Row> getNeedUpdateFileList();
 
-    void begin() { exec("BEGIN"); }
-    void commit() { exec("COMMIT"); }
+    bool begin() { return exec("BEGIN"); }
+    // A commit that fails is rolled back, so that nothing of the transaction stays.
+    bool commit();
+    // Does nothing outside a transaction.
+    void rollback();
     // Drops both tables and makes them anew.
     void dropTable();
 

@@ -1,9 +1,11 @@
 #include "model/version/VersionModel.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "model/DataManager.h"
 #include "model/platform/PlatformModel.h"
 #include "model/version/VersionDatabase.h"
@@ -27,6 +29,7 @@ constexpr const char* kVersionKey = "version";
 constexpr const char* kUpdatingResKey = "updating_res";
 constexpr const char* kFileList = "platform/version.txt";
 constexpr const char* kShippedVersion = "platform/version.json";
+constexpr const char* kPartialExtension = ".download";
 constexpr std::size_t kLongestNumber = 18;
 
 std::string storageRoot, downloadRoot;
@@ -42,6 +45,12 @@ std::optional<std::int64_t> decimal(std::string_view text) {
 // A stored one, 0 when there is none.
 std::int64_t storedVersion(const std::optional<std::string>& text) {
     return text ? decimal(std::string_view(*text)).value_or(0) : 0;
+}
+
+// Such as "1.0": numbers joined by dots. Anything else is a reply that cannot be read, not a new app.
+bool isVersionText(std::string_view text) {
+    return !text.empty() && !text.starts_with('.') && !text.ends_with('.') && text.find("..") == text.npos &&
+           std::ranges::all_of(text, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
 }
 
 bool isMd5(std::string_view text) {
@@ -83,6 +92,8 @@ void VersionModel::setStoragePath(const std::string& path) {
 
 const std::string& VersionModel::getDownloadRoot() { return downloadRoot; }
 
+std::string VersionModel::getStagingRoot() { return storageRoot + "staging/"; }
+
 VersionModel::VersionModel() : m_dbPath(engine::FileUtils::shared().getWritablePath() + "version") {}
 
 VersionModel::~VersionModel() = default;
@@ -92,6 +103,8 @@ bool VersionModel::init() {
     Model::init();
     m_db = std::make_unique<VersionDatabase>(m_dbPath);
     JsonDocument shipped = JsonDocument::parse(engine::FileUtils::shared().getFileData(kShippedVersion).value_or(""));
+    if (!decimal(shipped.view()[kResKey].asText()))
+        logError("{} is missing or damaged: it names no resource version", kShippedVersion);
     if (!checkInit(shipped)) {
         FileUtil::removeDirectory(storageRoot);
         engine::FileUtils::shared().purgeCachedEntries();
@@ -99,7 +112,33 @@ bool VersionModel::init() {
         parseGameVersion(shipped);
         loadData();
     }
+    tidyStaging();
     return true;
+}
+
+// Transfers that a killed run left are dropped. Without an update under way, the staged files are those of one whose
+// bookkeeping was committed just before the end: each goes in place when it is the one that the table records.
+void VersionModel::tidyStaging() {
+    namespace fs = std::filesystem;
+    const std::string staging = getStagingRoot();
+    std::error_code error;
+    if (!fs::is_directory(staging, error)) return;
+    const bool updating = getItem(kUpdatingResKey).has_value();
+    std::vector<std::string> staged;
+    for (const auto& entry : fs::recursive_directory_iterator(staging, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        const std::string path = entry.path().string();
+        if (path.ends_with(kPartialExtension)) {
+            FileUtil::remove(path);
+        } else if (!updating) {
+            staged.push_back(path.substr(staging.size()));
+        }
+    }
+    for (const std::string& file : staged) {
+        std::optional<std::string> bytes = engine::readFile(staging + file);
+        if (bytes && m_db->isFileExist(file, md5(*bytes), static_cast<int>(bytes->size()))) putInPlace(file);
+    }
+    if (!updating) FileUtil::removeDirectory(staging);
 }
 
 bool VersionModel::checkInit(JsonView shipped) const {
@@ -128,11 +167,12 @@ void VersionModel::setItem(const std::string& key, const std::string& value) { m
 
 void VersionModel::removeItem(const std::string& key) { m_db->removeItem(key); }
 
-// The live file stays until a checked copy replaces it, so nothing is deleted here.
+// The live file stays until the whole update replaces it, so nothing is deleted here. A file that has been fetched
+// keeps its row marked as started, so that a retry checks the staged copy rather than fetching it again.
 void VersionModel::setFileDownloadStatus(FileInfo* file, std::uint8_t status) {
     if (!file || file->getDownloadStatus() == status) return;
     file->setDownloadStatus(status);
-    m_db->updateFileInfo(file->getFile(), file->getMD5(), file->getSize(), status);
+    if (status != FileInfo::kPresent) m_db->updateFileInfo(file->getFile(), file->getMD5(), file->getSize(), status);
 }
 
 void VersionModel::SyncToRemoteVersion() { httpClient()->getVersion({this, &VersionModel::onGetVersion}); }
@@ -140,7 +180,7 @@ void VersionModel::SyncToRemoteVersion() { httpClient()->getVersion({this, &Vers
 void VersionModel::onGetVersion(JsonView, JsonView reply) {
     JsonView data = reply["data"];
     std::optional<std::int64_t> remote = decimal(std::string_view(data[kResKey].asText()));
-    if (!data[kVersionKey].isString() || !remote) return fail("UpdateVersionError");
+    if (!isVersionText(data[kVersionKey].asString()) || !remote) return fail("UpdateVersionError");
     setSynced();
     m_remoteRes = std::to_string(*remote);
     std::string version = data[kVersionKey].asString();
@@ -157,36 +197,43 @@ void VersionModel::onGetVersion(JsonView, JsonView reply) {
 void VersionModel::onGetFileList(JsonView, JsonView reply) {
     std::optional<Table> rows = readFileList(base64_decode(reply["data"]["data"].asString()));
     if (!rows) return fail("UpdateListError");
-    m_db->begin();
-    for (const TableRow& row : *rows) {
-        if (!m_db->isFileExist(row.text(0), row.text(1), row.asInt(2))) {
-            m_db->updateFileInfo(row.text(0), row.text(1), row.asInt(2), FileInfo::kToDownload);
+    if (!markFileList(*rows)) return fail("UpdateSaveError");
+    doUpdate();
+}
+
+// In one transaction, which leaves nothing marked when any of it fails.
+bool VersionModel::markFileList(const Table& rows) {
+    bool written = m_db->begin();
+    for (const TableRow& row : rows) {
+        if (written && !m_db->isFileExist(row.text(0), row.text(1), row.asInt(2))) {
+            written = m_db->updateFileInfo(row.text(0), row.text(1), row.asInt(2), FileInfo::kToDownload);
         }
     }
-    setItem(kUpdatingResKey, m_remoteRes);
-    m_db->commit();
-    doUpdate();
+    written = written && m_db->setItem(kUpdatingResKey, m_remoteRes);
+    if (written) return m_db->commit();
+    m_db->rollback();
+    return false;
 }
 
 void VersionModel::doUpdate() {
     if (!makeDownloadFileList()) return fail("UpdateListError");
     if (!m_downloadList.empty()) return postNotification(kStartUpdateVersion);
-    updateComplete();
-    postNotification(kCheckVersionFinish);
+    if (updateComplete()) postNotification(kCheckVersionFinish);
 }
 
 bool VersionModel::makeDownloadFileList() {
     m_downloadList = {};
     m_totalSize = 0;
     for (const VersionDatabase::Row& row : m_db->getNeedUpdateFileList()) {
-        std::optional<std::string> local = engine::joinInside(downloadRoot, row.file);
-        if (!local) return false;
+        std::optional<std::string> local = engine::joinInside(getStagingRoot(), row.file);
+        if (!local || !engine::joinInside(downloadRoot, row.file)) return false;
         FileInfo* file = FileInfo::create();
         file->setFile(row.file);
         file->setMD5(row.md5);
         file->setSize(row.size);
         file->setDownloadStatus(static_cast<std::uint8_t>(row.download));
-        file->setResume(row.download == FileInfo::kDownloadStarted);
+        // A copy fetched and checked before, whose row could not be marked, is kept as well.
+        file->setResume(row.download == FileInfo::kDownloadStarted || FileUtil::access(*local));
         file->setLocalURL(*local);
         file->setRemoteURL(m_remoteBase + percentEncode(row.file));
         m_totalSize += static_cast<float>(row.size) / 1024 / 1024;
@@ -195,10 +242,46 @@ bool VersionModel::makeDownloadFileList() {
     return true;
 }
 
-void VersionModel::updateComplete() {
-    setItem(kResKey, m_remoteRes);
-    removeItem(kUpdatingResKey);
+bool VersionModel::updateComplete() {
+    const std::vector<VersionDatabase::Row> files = m_db->getNeedUpdateFileList();
+    // The folders first, so that nothing but the renames is left once the bookkeeping is committed.
+    if (!std::ranges::all_of(files, [](const VersionDatabase::Row& row) { return canPutInPlace(row.file); })) {
+        fail("UpdateFaildCreateFileError");
+        return false;
+    }
+    bool written = m_db->begin();
+    for (const VersionDatabase::Row& row : files) {
+        written = written && m_db->updateFileInfo(row.file, row.md5, row.size, FileInfo::kPresent);
+    }
+    written = written && m_db->setItem(kResKey, m_remoteRes) && m_db->removeItem(kUpdatingResKey);
+    if (!written) m_db->rollback();
+    if (!written || !m_db->commit()) {
+        fail("UpdateSaveError");
+        return false;
+    }
+    for (const VersionDatabase::Row& row : files) putInPlace(row.file);
+    FileUtil::removeDirectory(getStagingRoot());
+    engine::FileUtils::shared().purgeCachedEntries();
     m_downloadList = {};
+    return true;
+}
+
+bool VersionModel::canPutInPlace(const std::string& file) {
+    std::optional<std::string> live = engine::joinInside(downloadRoot, file);
+    std::error_code error;
+    return live && FileUtil::builddir(*live) && !std::filesystem::is_directory(*live, error);
+}
+
+// The staged copy replaces the live file; a file that the server no longer has is removed, so that the app's own shows.
+void VersionModel::putInPlace(const std::string& file) {
+    std::optional<std::string> staged = engine::joinInside(getStagingRoot(), file),
+                               live = engine::joinInside(downloadRoot, file);
+    if (!staged || !live) return;
+    if (!FileUtil::access(*staged)) {
+        FileUtil::remove(*live);
+    } else if (!FileUtil::builddir(*live) || !FileUtil::rename(*staged, *live)) {
+        engine::logError("{} cannot be put in place", file);
+    }
 }
 
 // Nothing is recorded, so a retry asks again from the start; the stored "res" stays.

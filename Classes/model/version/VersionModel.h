@@ -8,7 +8,9 @@
 class VersionDatabase;
 
 // The bookkeeping of the resource update: which resource version the device holds, which files it has, and which it
-// still has to fetch into the download folder, which the search paths look at first.
+// still has to fetch into the download folder, which the search paths look at first. An update is all or nothing: its
+// files are fetched into a staging folder and take the place of the old ones only once every one is there and the
+// bookkeeping is committed. What was fetched and checked stays staged for a retry.
 // Posts "start force version" (a new app is needed), "start update version" (the download list is ready),
 // "check version finish" (nothing more to fetch) and "update version failed" (with the reason, as a String).
 class VersionModel : public Model {
@@ -19,6 +21,7 @@ public:
     // paths.
     static void setStoragePath(const std::string& path);
     static const std::string& getDownloadRoot();
+    static std::string getStagingRoot();
 
     VersionModel();
     ~VersionModel() override;
@@ -32,14 +35,16 @@ public:
     std::optional<std::string> getItem(const std::string& key) const;
     void setItem(const std::string& key, const std::string& value);
     void removeItem(const std::string& key);
+    // A fetched file, status 0, is recorded as present only by `updateComplete`.
     void setFileDownloadStatus(version::FileInfo* file, std::uint8_t status);
 
     void SyncToRemoteVersion();
     void onGetVersion(JsonView request, JsonView reply);
     void onGetFileList(JsonView request, JsonView reply);
     void doUpdate();
-    // Records the fetched version as the device's own.
-    void updateComplete();
+    // Records the fetched version as the device's own and puts its staged files in place. False, with "update version
+    // failed" posted, when the bookkeeping cannot be committed; nothing has changed then.
+    bool updateComplete();
 
     // Posts the global "check res version complete" with a Bool: whether newer resources are out.
     void checkResVersion();
@@ -52,7 +57,11 @@ private:
     bool checkInit(JsonView shipped) const;
     void parseGameVersion(JsonView shipped);
     void loadData();
+    bool markFileList(const Table& rows);
     bool makeDownloadFileList();
+    void tidyStaging();
+    static bool canPutInPlace(const std::string& file);
+    static void putInPlace(const std::string& file);
     void fail(const std::string& textKey);
 
     std::string m_remoteBase, m_dbPath, m_remoteRes;

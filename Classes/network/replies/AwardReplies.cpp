@@ -1,7 +1,7 @@
 #include "model/drop/AwardModels.h"
 #include "model/drop/DropModel.h"
 #include "network/Replies.h"
-#include "network/requests/CampaignRequests.h"
+#include "network/requests/PveRequests.h"
 
 namespace replies {
 namespace {

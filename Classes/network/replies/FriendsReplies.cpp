@@ -80,7 +80,12 @@ void applyDungeonBattle(JsonView args, JsonView data, bool hero) {
     showDrops(args);
 }
 
-void friendGo(JsonView args, JsonView data) { applyDungeonBattle(args, data, false); }
+// Both are sent with auto-save off, so their gains are applied here.
+void friendGo(JsonView args, JsonView data) {
+    applyDataKey("drops", args, data["drops"]);
+    applyDataKey("activeness", args, data["dailyWork"]);
+    applyDungeonBattle(args, data, false);
+}
 
 void friendHeroGo(JsonView args, JsonView data) {
     applyDataKey("drops", args, data["drops"]);

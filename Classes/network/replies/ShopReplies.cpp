@@ -45,11 +45,18 @@ void getActivenessAward(JsonView args, JsonView reward) {
 // Only a dress gets an award popup, and is put on at once.
 void productBuy(JsonView args, JsonView) {
     RefPtr<mall::ProductInfo> product = models()->getMallModel()->getProductById(args["id"].asUInt());
-    if (!product) return removeDrops(args);
+    if (!product) {
+        logWarning("the bought product {} is not in the mall", args["id"].asUInt());
+        return removeDrops(args);
+    }
     mall::ProductBase* sold = product->getBaseInfo();
     if (sold->getType() == mall::kProductTypeAvatar) {
         auto* dress = models()->getAvatarModel()->getAvatarInfoById(sold->getItemId());
-        if (dress) models()->getWarriorModel()->dressUp(dress->getBaseInfo(), false);
+        if (dress) {
+            models()->getWarriorModel()->dressUp(dress->getBaseInfo(), false);
+        } else {
+            logWarning("the bought dress {} is not owned", sold->getItemId());
+        }
         showDrops(args);
     } else {
         removeDrops(args);

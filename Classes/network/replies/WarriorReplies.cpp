@@ -40,7 +40,11 @@ void recruitSoul(JsonView, JsonView data) {
     WarriorCurInfo* hero = WarriorCurInfo::create(wid);
     if (!hero) return logWarning("the recruited hero {} is unknown", wid);
     heroes()->addWarrior(hero);
-    if (auto* growth = heroes()->getWarriorGrowInfoByGrade(wid)) heroes()->removeSoul(wid, growth->getRctSoul(), true);
+    if (auto* growth = heroes()->getWarriorGrowInfoByGrade(wid)) {
+        heroes()->removeSoul(wid, growth->getRctSoul(), true);
+    } else {
+        logWarning("the grade of the recruited hero {} has no growth row; no souls are spent", wid);
+    }
     heroes()->postNotification("finish recruit", hero);
 }
 

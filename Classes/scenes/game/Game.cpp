@@ -334,7 +334,7 @@ void Game::purgeSharedGame() {
 // The scene stays on stage, empty and deaf, until the login scene replaces it in the next frame.
 void Game::takeDown() {
     setKeypadEnabled(false);
-    models()->getNavigationModel()->removeAllObservers(this);
+    endObserving(models()->getNavigationModel());
     removeNotifyHandler();
     DMessageBox::setContainer(nullptr);
     Tutorial::purgeTutorial();

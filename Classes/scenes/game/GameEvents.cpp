@@ -32,7 +32,7 @@ constexpr int kAlertAsTip = 1;
 }  // namespace
 
 void Game::addNotifyHandler() {
-    const auto on = [this](const char* event, auto handler) { globalEvents()->addObserver(this, handler, event); };
+    const auto on = [this](const char* event, auto handler) { observe(globalEvents(), event, handler); };
     on("end battle", &Game::endBattle);
     on("start battle", &Game::startBattle);
     on("show drops", &Game::showDropsHandler);
@@ -65,7 +65,7 @@ void Game::addNotifyHandler() {
     }
 }
 
-void Game::removeNotifyHandler() { globalEvents()->removeAllObservers(this); }
+void Game::removeNotifyHandler() { endObserving(globalEvents()); }
 
 // Awards
 

@@ -39,7 +39,7 @@ bool Login::init() {
     if (!BaseScenes::init()) return false;
     models()->getUserModel()->setLogin(false);
     if (!initLayers()) return false;
-    m_pVersion->setString(VersionUtil::getFullVersion());
+    if (m_pVersion) m_pVersion->setString(VersionUtil::getFullVersion());
     addNotifyHandler();
     observe(platformModel(), kOnGetServerList, &Login::getServerListCallBack);
     if (platformModel()->isSynced()) getServerListCallBack();
@@ -54,7 +54,9 @@ bool Login::initLayers() {
         return layer;
     };
     Node* content = loadLayout("ui/ccb/login/login");
-    if (!content || !m_pVersion || !m_pContainer) return false;
+    if (!content) return false;
+    // The layout's loading has named what it lacks; the pages then lie on the layout itself.
+    if (!m_pContainer) m_pContainer = content;
     stack(DLayer::create(), kZContent)->addChild(content);
     DMessageBox::setContainer(stack(DLayer::create(), kZMessage));
 

@@ -339,7 +339,7 @@ void Battle::playSkill(battle::ActionSkill* action) {
         actor->playAction(UnitView::CONJURE_BEGIN, 0);
         if (actorUnit->type == battle::kUnitGundam) {
             t = m_battleView->playSkillCoverGundam(action, kCoverStart);
-        } else if ((config && config->grade > 2) || !action->coactors.empty()) {
+        } else if (presentation->skill_info->grade > 2 || !action->coactors.empty()) {
             t = m_battleView->playSkillCover(action, kCoverStart);
             for (std::size_t i = 0; i < action->coactors.size(); ++i) {
                 if (UnitView* coactor = viewOf(action->coactors[i])) {

@@ -14,7 +14,9 @@ constexpr unsigned kStun = 1025, kShock = 2025;
 class Tally {
 public:
     explicit Tally(const BattleInfo& battle) {
-        for (BattleUnit* unit : battle.units) m_units.push_back({unit->id, unit->hp, unit->is_show, unit->max_hp});
+        // A unit starts at most at its maximum, as its view shows it.
+        for (BattleUnit* unit : battle.units)
+            m_units.push_back({unit->id, std::min(unit->hp, unit->max_hp), unit->is_show, unit->max_hp});
     }
 
     void apply(Result* result, const Skill* presentation) {

@@ -94,10 +94,11 @@ void SkillUnitEffect::onStart() { sounds()->playUnitEffSound(m_sid, m_variant, "
 Node* createFloatingNumber(battle::Result* result, bool mirrored) {
     Node* content = nullptr;
     bool strong = false;
+    // A mark or a font that cannot be loaded is left out; its error names the file.
     auto withMark = [&](const char* mark, unsigned amount, const char* font, float x) {
         Sprite* sprite = Sprite::create(mark);
-        if (font) {
-            BitmapLabel* number = BitmapLabel::create(std::to_string(amount), font);
+        if (!sprite) sprite = Sprite::create();
+        if (BitmapLabel* number = font ? BitmapLabel::create(std::to_string(amount), font) : nullptr) {
             number->setAnchorPoint({0, 0.5f});
             number->setPosition({sprite->getContentSize().width + x, sprite->getContentSize().height / 2});
             sprite->addChild(number);
@@ -125,7 +126,7 @@ Node* createFloatingNumber(battle::Result* result, bool mirrored) {
     } else {
         content = BitmapLabel::create();
     }
-    sp::Armature* armature = armatureOf("num", strong ? "crit" : "ordinary");
+    sp::Armature* armature = content ? armatureOf("num", strong ? "crit" : "ordinary") : nullptr;
     if (!armature) return nullptr;
     content->setAnchorPoint({0.5f, 0.5f});
     content->setScale(0.6f);

@@ -201,7 +201,8 @@ bool SkillCoverFour::init(battle::ActionSkill* action, float t) {
     std::vector<unsigned> casters{action->actor};
     casters.insert(casters.end(), action->coactors.begin(), action->coactors.end());
     // On the cover's band, left of the name's column.
-    std::vector<Sprite*> shown{Sprite::create(kCoverBackground)};
+    std::vector<Sprite*> shown;
+    if (Sprite* band = Sprite::create(kCoverBackground)) shown.push_back(band);
     float x = -250;
     for (unsigned unitId : casters) {
         Sprite* portrait = resources()->getUnitImage(avatarOf(unitId));
@@ -281,6 +282,7 @@ void SkillCoverGundam::showSkillName() {
     std::vector<float> steps;
     for (char32_t c : decodeUtf8(m_name)) {
         BitmapLabel* glyph = BitmapLabel::create(encodeUtf8(std::u32string(1, c)), "fonts/gundam.fnt");
+        if (!glyph) return;  // the font's error names it
         Sprite* letter = Sprite::create();
         letter->setContentSize(glyph->getContentSize());
         glyph->setPosition(glyph->getContentSize().center());

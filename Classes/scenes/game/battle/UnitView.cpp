@@ -71,6 +71,7 @@ void UnitNormalView::initView() {
     addChild(m_hpClock);
     // The track is a sprite of its own, so that all tracks and all fills can each be drawn at once.
     m_hpTrack = Sprite::create("battle/ui/bg_hp.png");
+    if (!m_hpTrack) m_hpTrack = Sprite::create();
     m_hpBar =
         DProgressBar::create(Sprite::create(), DMaskedSprite::create("battle/ui/bar_hp.png", "battle/ui/mask_hp.png"));
     for (Node* part : {static_cast<Node*>(m_hpTrack), static_cast<Node*>(m_hpBar)}) {
@@ -80,9 +81,10 @@ void UnitNormalView::initView() {
     if (m_unit->is_boss) {
         m_halo = resources()->getUIAnimate("bosshalo");
         if (m_halo) addChild(m_halo, -2);
-        Sprite* mark = Sprite::create("battle/ui/bosshpmark.png");
-        mark->setPosition({-6, -8});
-        m_hpBar->addChild(mark, 1);
+        if (Sprite* mark = Sprite::create("battle/ui/bosshpmark.png")) {
+            mark->setPosition({-6, -8});
+            m_hpBar->addChild(mark, 1);
+        }
     } else {
         setScale(0.8f);
     }

@@ -38,7 +38,7 @@ bool AwardItemView::init(drop::Drop* drop) {
     case drop::kDropTypeStar: setStarInfo(); break;
     default: return false;
     }
-    return m_pName != nullptr;
+    return m_read;
 }
 
 bool AwardItemView::readReward(const char* layout, const Extra& extra, engine::Node* picture) {
@@ -49,7 +49,9 @@ bool AwardItemView::readReward(const char* layout, const Extra& extra, engine::N
         m_buttons.bind(binder);
         extra(binder);
     });
+    // A layout that lacks a member refuses the whole view; the reader has logged which.
     if (!read) return false;
+    m_read = true;
     fillHolder(m_pContainer, picture);
     m_buttons.connect(this);
     return true;

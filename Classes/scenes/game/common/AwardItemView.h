@@ -53,6 +53,7 @@ private:
     void setPropertyLine(int line, int type, const std::string& text);
 
     RefPtr<drop::Drop> m_pDrop;
+    bool m_read = false;  // its layout, with every member
     AwardPopupButtons m_buttons;
     RefPtr<engine::Node> m_pContainer, m_pEffectNode, m_pPropertyGroup, m_pPropertyGroup1;
     RefPtr<engine::Label> m_pName, m_pName1, m_pDesc, m_pItemNum, m_pProperty, m_pProperty1, m_pAttack, m_pDefence,

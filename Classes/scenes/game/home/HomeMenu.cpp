@@ -117,8 +117,10 @@ void HomeMenu::updateNavNodes() {
 
     addMainButton();
     m_backdrop = NineSlice::create(kBackdropFile);
-    if (m_backdrop) m_backdrop->setName(fmt::format("backdrop{}", m_node->getID()));
-    addChild(m_backdrop);
+    if (m_backdrop) {
+        m_backdrop->setName(fmt::format("backdrop{}", m_node->getID()));
+        addChild(m_backdrop);
+    }
     for (const NavigationNode* feature : ArrayOf<NavigationNode>(m_node->getChildren())) {
         if (isOffered(feature)) addEntry(feature);
     }

@@ -56,8 +56,10 @@ void HomeView::onActivenessUpdate() {
     m_pActiveness->setString(std::to_string(activeness->getPoint()));
 }
 
+// Lit only from draws that the server has reported.
 void HomeView::showLotteryDing(float) {
-    const int wait = models()->getLotteryModel()->getMinCD();
+    const LotteryModel* lottery = models()->getLotteryModel();
+    const int wait = lottery->isSynced() ? lottery->getMinCD() : -1;
     m_pLotteryDing->setVisible(wait == 0);
     if (wait > 0) scheduleOnceOnServer({this, &HomeView::showLotteryDing}, float(wait));
 }

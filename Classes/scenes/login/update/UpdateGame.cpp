@@ -188,7 +188,7 @@ void UpdateGame::setProgress(float progress) {
 
 // Everything that was read from the old files is dropped, so that the new ones are read on first use.
 void UpdateGame::onComplete(float) {
-    m_versionModel->updateComplete();
+    if (!m_versionModel->updateComplete()) return;  // told, with a retry
     engine::SpriteFrameCache::shared()->removeUnusedSpriteFrames();
     engine::Director::shared()->purgeCachedData();
     engine::FileUtils::shared().purgeCachedEntries();

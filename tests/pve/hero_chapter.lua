@@ -1,6 +1,6 @@
 -- A whole hero chapter by taps: each trial won without a fall, its free picks taken, and every condition's reward
 -- claimed in order, until the chapter has nothing left to give.
-local campaign = require("campaign")
+local pve = require("pve")
 login()
 navigate(NAV.Pve)
 tap("onTouchArrow")
@@ -16,19 +16,19 @@ local function takeFreePicks()
         wait(1.5)
     end
     tap("m_pBtnCancel")
-    campaign.closePopups()
+    pve.closePopups()
 end
 
 local stages = { "Ashen Ambush", "The Cinder Wolves", "Hollow Court" }
 for number, name in ipairs(stages) do
     equal(text{"m_mapName", index = 1}, name)
     tap("onExplore")
-    campaign.fight()
+    pve.fight()
     takeFreePicks()
     equal(count{"m_pdone"}, number)
     local gems = server.control("player").user.point
     tap("onRewardBtnCallBack")
-    campaign.closePopups()
+    pve.closePopups()
     assert(server.control("player").user.point >= gems, "the reward is granted")
     equal(lastRequest("Hero_achieveReward").id, number)
 end

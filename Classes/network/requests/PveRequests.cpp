@@ -1,4 +1,4 @@
-#include "network/requests/CampaignRequests.h"
+#include "network/requests/PveRequests.h"
 #include "network/HttpClient.h"
 #include "network/json_serializer.h"
 

@@ -1,9 +1,9 @@
 -- What the scenarios of the campaign share.
 local awards = require("awards")
-local campaign = {}
+local pve = {}
 
 -- A new player, past the greeting, on the campaign screen.
-function campaign.start(name)
+function pve.start(name)
     local tutorial = require("tutorial")
     login(name)
     tutorial.finish()
@@ -11,7 +11,7 @@ function campaign.start(name)
 end
 
 -- Plays the battle under way to its end effect, and leaves its result screen by "Continue", after `onResult` when given.
-function campaign.fight(onResult)
+function pve.fight(onResult)
     waitUntil(function()
         if shows("BattleStart") then tap(320, 480) end
         if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
@@ -25,16 +25,16 @@ function campaign.fight(onResult)
 end
 
 -- One run of the stage on show, by its explore button, and the effects that follow it, a battle among them.
-function campaign.explore(onResult)
+function pve.explore(onResult)
     tap("onTouchExplore")
     wait(5)
-    if shows("Battle") then campaign.fight(onResult) end
-    campaign.closePopups()
+    if shows("Battle") then pve.fight(onResult) end
+    pve.closePopups()
 end
 
 -- Closes the awards and level-ups that a run brought, and the tutorial hints that a new level offers; a level that
 -- opens a position leads to the line-up, and back.
-function campaign.closePopups()
+function pve.closePopups()
     awards.take()
     while shows("UserLevelup") do
         local leaves = shows("onNavBut")
@@ -46,7 +46,7 @@ function campaign.closePopups()
 end
 
 -- A story battle, which ends without a result screen.
-function campaign.watchStory()
+function pve.watchStory()
     local next = { "m_pNextDialogButton", within = "Battle" }
     waitUntil(function()
         if shows(next) then tap(next) end
@@ -55,11 +55,11 @@ function campaign.watchStory()
 end
 
 -- Runs the newest stage until the story battle, the story or the chapter list comes; returns the number of runs.
-function campaign.playChapter(limit)
+function pve.playChapter(limit)
     for run = 1, limit do
         if shows("Battle") or shows("m_pNextDialogButton") or shows("ChapterView") then return run - 1 end
         if shows("onTouchExplore") then
-            campaign.explore()
+            pve.explore()
         else
             tap("onExplore")
         end
@@ -68,16 +68,16 @@ function campaign.playChapter(limit)
 end
 
 -- Fails unless the heads of a result screen's line-up are drawn large enough to read.
-function campaign.checkHeads()
+function pve.checkHeads()
     local name = bounds{"m_pWarriorName", index = 1}
     assert(name.height >= 20, "the heads' names stand " .. name.height .. " points high")
 end
 
 -- How often that request has been sent.
-function campaign.sent(name)
+function pve.sent(name)
     local times = 0
     for _, request in ipairs(requests()) do times = times + (request.name == name and 1 or 0) end
     return times
 end
 
-return campaign
+return pve

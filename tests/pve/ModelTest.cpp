@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class Campaign : public testing::Test {
+class PveModels : public testing::Test {
 protected:
     void SetUp() override {
         test::provideTable(
@@ -22,10 +22,10 @@ protected:
         test::provideTable("data/map",
                            "id\tchapter\tname\truns\tlevel\tdesc\tpower\tsteps\ttype\tdrop\twarrior\tstyle\n"
                            "101\t1\t\t999\t1\t\t2\t2\t0\t0\t0\t0\n102\t1\t\t5\t1\t\t9\t1\t0\t0\t0\t2\n"
-                           "201\t2\t\t5\t1\t\t9\t1\t0\t0\t0\t0\n");
+                           "201\t2\t\t5\t1\t\t9\t1\t1\t70001\t0\t0\n");
         test::provideTable("data/hero_map",
                            "id\tchapter\tname\truns\t-\tpower\ttype\tdrop\tdraws\tachievement\tdesc\n"
-                           "11\t1\t\t1\t\t5\t1\t2001\t2\t7\t\n12\t1\t\t1\t\t5\t1\t2001\t2\t8\t\n");
+                           "11\t1\t\t1\t\t5\t1\t2001\t2\t7\t\n12\t1\t\t1\t\t5\t1\t70002\t2\t8\t\n");
         test::provideTable("data/hero_chapter", "id\tunlock\ta\tb\tc\td\te\tf\n1\t102\t1\t2001\t1\t1\t2002\t3\n");
         models()->getConfigModel()->setConfigByKey("PVE_DEFAULT_MAP_ID", "101");
         feedReply("User_get", "{'user':{'lv':10,'pow':50,'coin':100}}");
@@ -46,7 +46,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Campaign, WinsOpenTheNextStageAndChapter) {
+TEST_F(PveModels, WinsOpenTheNextStageAndChapter) {
     pve->getChapters();
     EXPECT_EQ(pve->getLastShowMapID(), 101);
     run(101, "'times':1,'coin':5");
@@ -72,7 +72,24 @@ TEST_F(Campaign, WinsOpenTheNextStageAndChapter) {
     EXPECT_TRUE(heroes->isFriestOpenHeroPve());
 }
 
-TEST_F(Campaign, StagesAreFetchedOnceADay) {
+// Award ids are 32-bit numbers in the tables; the grade travels as a 16-bit one.
+TEST_F(PveModels, AwardIdsAreReadWholeAndTheGradeAsSixteenBits) {
+    EXPECT_EQ(pve->getMapInfo(201)->dropId, 70001u);
+    EXPECT_EQ(heroes->findHeroMapByMapId(1, 12)->dropId, 70002u);
+    pve->getChapters();
+    run(101, "'times':1,'battle':true,'grade':65538");
+    EXPECT_EQ(pve->getMapInfo(101)->score, 2u);
+}
+
+// A game without hero chapters never opens their tab.
+TEST_F(PveModels, WithoutHeroChaptersTheirTabStaysShut) {
+    test::provideTable("data/hero_chapter", "id\tunlock\ta\tb\tc\td\te\tf\n");
+    RefPtr<PveHeroModel> none = engine::make<PveHeroModel>();
+    EXPECT_FALSE(none->isOpenHeroPve());
+    EXPECT_FALSE(none->isFriestOpenHeroPve());
+}
+
+TEST_F(PveModels, StagesAreFetchedOnceADay) {
     server.reply("Explore_get", "{'explores':[{'mid':101,'times':2,'score':3},{'mid':999}]}");
     server.reply("Hero_chapter", "{'heroes':[{'mapId':11,'todayTimes':1,'score':1}]}");
     auto visit = [&] {
@@ -90,7 +107,7 @@ TEST_F(Campaign, StagesAreFetchedOnceADay) {
     EXPECT_EQ(visit().size(), 2u);
 }
 
-TEST_F(Campaign, PrestigeBoxes) {
+TEST_F(PveModels, PrestigeBoxes) {
     pve::ChapterInfo* chapter = pve->getChapterInfo(1);
     chapter->pres = chapter->getMaxPrestige() - 1;
     EXPECT_FALSE(chapter->isPresAwardCanGet(1));
@@ -104,7 +121,7 @@ TEST_F(Campaign, PrestigeBoxes) {
     EXPECT_TRUE(chapter->canGetMovieReward());
 }
 
-TEST_F(Campaign, AHeroStageWithItsDraws) {
+TEST_F(PveModels, AHeroStageWithItsDraws) {
     feedReply("Hero_chapter", "{'heroes':[]}");
     int skipType = -1;
     auto onStart = [&](engine::Object*, engine::Object* type) {
@@ -129,7 +146,7 @@ TEST_F(Campaign, AHeroStageWithItsDraws) {
     EXPECT_TRUE(heroes->findHeroMapByMapId(11)->cards.empty());
 }
 
-TEST_F(Campaign, ASettlementTakesOneWonderOrSeveral) {
+TEST_F(PveModels, ASettlementTakesOneWonderOrSeveral) {
     auto wondersOf = [](const char* json) {
         return models()->getSettlementModel()->setSettlementInfoPve({}, 1, JsonDocument::parse(json), 101)->wonders;
     };
@@ -138,7 +155,7 @@ TEST_F(Campaign, ASettlementTakesOneWonderOrSeveral) {
     EXPECT_EQ(wondersOf(R"([{"type":5},{"type":7,"raniId":99999}])").size(), 2u);
 }
 
-TEST_F(Campaign, ACupSettlementShowsTheWinner) {
+TEST_F(PveModels, ACupSettlementShowsTheWinner) {
     SettlementModel* settlements = models()->getSettlementModel();
     feedReply("User_get", "{'user':{'name':'Ann','lv':12}}");
     feedReply("User_privileges",

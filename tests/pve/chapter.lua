@@ -1,7 +1,7 @@
 -- A new player plays the first chapter by taps, hears its closing story, and finds the next chapter open; all of it
 -- is still there after logging in again. The second chapter ends with a word on the movies.
-local campaign = require("campaign")
-campaign.start("Rookie")
+local pve = require("pve")
+pve.start("Rookie")
 
 equal(text("m_ChapterName"), "Hearthwood")
 equal(text("m_mapName"), "1.The Cold Hearth")
@@ -9,18 +9,18 @@ local badge, name = bounds("m_bNewMap"), bounds("m_mapName")
 assert(badge.x + badge.width <= name.x, "the new stage's badge keeps clear of its name")
 tap("onExplore")
 equal(text("m_pLblPlan"), "0/80")
-campaign.explore()
+pve.explore()
 equal(text("m_pLblPlan"), "2/80")
-campaign.explore(campaign.checkHeads)
+pve.explore(pve.checkHeads)
 
-local runs = campaign.playChapter(40)
+local runs = pve.playChapter(40)
 assert(runs >= 20, "the chapter takes its steps: " .. runs)
 equal(server.control("player").user.mid, 106)
 
 -- The story battle of the finished chapter, which the champions lose.
 assert(shows("Battle"), "the story battle plays")
 assert(shows("The Three Champions") and shows("The Hollow King"), "its two sides")
-campaign.watchStory()
+pve.watchStory()
 
 -- The story of the finished chapter, line by line, on the last stage.
 equal(text("m_mapName"), "6.The Glowing Hollow")
@@ -33,11 +33,11 @@ equal(#lines, 4)
 assert(lines[2]:find("Hollow King"), lines[2])
 
 -- The first chapter opens the hero trials, whose notice, behind the last run's awards, leads to their chapter list.
-campaign.closePopups()
+pve.closePopups()
 waitFor("PveHeroOpen")
 assert(text("m_pContent"):find("Hero Trials are open"), text("m_pContent"))
 tap("goCallBack")
-campaign.closePopups()
+pve.closePopups()
 equal(text("m_ChapterName"), "Hearthwood")
 equal(count("m_ChapterName"), 1)
 tap("changePveTypeCallBack")
@@ -57,13 +57,13 @@ assert(count("onRush") >= 2, "won stages can be swept")
 assert(enabled("rewardCallBack"), "every stage has three stars")
 local gems = server.control("player").user.point
 tap("rewardCallBack")
-campaign.closePopups()
+pve.closePopups()
 assert(not shows("rewardCallBack"), "the all-star reward is collected")
 equal(server.control("player").user.point, gems + 60)
 assert(enabled("replayCallBack"), "the story can be replayed")
 tap("replayCallBack")
 assert(shows("Battle"), "the story battle comes first")
-campaign.watchStory()
+pve.watchStory()
 assert(shows("m_pNextDialogButton"))
 back()
 assert(shows("m_pNextDialogButton"))
@@ -72,10 +72,10 @@ while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
 -- After the second chapter's story the game tells of the chapters' movies.
 back()
 tap{"onTouchArrow", index = 1}
-campaign.playChapter(60)
-campaign.watchStory()
+pve.playChapter(60)
+pve.watchStory()
 while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
-campaign.closePopups()
+pve.closePopups()
 waitFor("WatchMovieTips")
 tap{"closeCallBack", within = "WatchMovieTips"}
 equal(text{"m_ChapterName", index = 1}, "The Drowned Barrows")

@@ -1,9 +1,9 @@
 -- The result screen's Replay plays the same record again, from its start effect and dialogue, without asking the
 -- server; Continue then goes on to the next stage.
-local campaign = require("campaign")
-campaign.start("Encore")
+local pve = require("pve")
+pve.start("Encore")
 tap("onExplore")
-campaign.explore()
+pve.explore()
 tap("onTouchExplore")
 waitFor("Battle", 5)
 
@@ -24,7 +24,7 @@ local function playToEnd()
 end
 local lines, gains = playToEnd()
 assert(#lines > 0, "the stage has its dialogue")
-local runs, gold = campaign.sent("Explore_exec"), server.control("player").user.coin
+local runs, gold = pve.sent("Explore_exec"), server.control("player").user.coin
 
 tap("m_pReplay")
 waitFor("BattleStart", 10)
@@ -32,7 +32,7 @@ assert(not shows("m_pReplay"), "the result screen is gone")
 local again, gainsAgain = playToEnd()
 equal(table.concat(again, "|"), table.concat(lines, "|"))
 equal(gainsAgain, gains)
-equal(campaign.sent("Explore_exec"), runs)
+equal(pve.sent("Explore_exec"), runs)
 equal(server.control("player").user.coin, gold)
 
 tap("m_pQuit")

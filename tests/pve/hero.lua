@@ -1,6 +1,6 @@
 -- A hero trial by taps: the hero chapters, a stage, its battle and result, and the card draw, free picks first and
 -- then one for gems; the stage keeps its condition and its day's run afterwards.
-local campaign = require("campaign")
+local pve = require("pve")
 login()
 navigate(NAV.Pve)
 tap("onTouchArrow")
@@ -16,7 +16,7 @@ tap("onExplore")
 equal(lastRequest("Hero_battle").mid, 1101)
 waitFor("m_pQuit", 60)
 assert(shows("m_pWin") and shows("m_pReach"), "a flawless win meets the condition")
-campaign.checkHeads()
+pve.checkHeads()
 tap("m_pQuit")
 waitFor("PveHeroReward", 10)
 wait(2)
@@ -43,7 +43,7 @@ assert(shows("m_pdone"), "the condition is done")
 equal(text("m_pRewardTxt"), "Reward 1 is ready: Gems x20.")
 gems = server.control("player").user.point
 tap("onRewardBtnCallBack")
-campaign.closePopups()
+pve.closePopups()
 equal(server.control("player").user.point, gems + 20)
 equal(text("m_pRewardTxt"), "Meet the next condition to earn Training Pill x3.")
 

@@ -7,7 +7,7 @@
 #include "model/user/UserModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/Replies.h"
-#include "network/requests/CampaignRequests.h"
+#include "network/requests/PveRequests.h"
 
 namespace replies {
 namespace {
@@ -75,7 +75,11 @@ void rush(JsonView args, JsonView data) {
         models()->getSettlementModel()->setSettlementInfoPve(sweep, args["uuid"].asInt(), data["wonders"], mapId);
     rewardPlayer(*gains, kAlmostAtOnce);
     player()->setPower(sweep["power"].asInt(player()->getPower()), 0);
-    if (pve::MapInfo* stage = campaign()->getMapInfo(mapId)) stage->updateRush(sweep);
+    if (pve::MapInfo* stage = campaign()->getMapInfo(mapId)) {
+        stage->updateRush(sweep);
+    } else {
+        logWarning("the swept stage {} is unknown", mapId);
+    }
     rewardLineUp(*gains, 0);
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-class ExploreService : public testing::Test {
+class PveService : public testing::Test {
 protected:
     JsonDocument explore(const std::string& method, const std::string& args = "{}") {
         return m_server.request("Explore", method, args, method == "exec");
@@ -23,7 +23,7 @@ protected:
     test::RealServer m_server;
 };
 
-TEST_F(ExploreService, RefusesWhatIsClosedUnpaidOrUnearned) {
+TEST_F(PveService, RefusesWhatIsClosedUnpaidOrUnearned) {
     m_server.login("Ash");
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"get", R"({"cid": 2})", "1201"},
@@ -45,7 +45,7 @@ TEST_F(ExploreService, RefusesWhatIsClosedUnpaidOrUnearned) {
     EXPECT_EQ(m_server.request("Mall", "buyPow", R"({"num": 3})")["code"].asString(), "1009");
 }
 
-TEST_F(ExploreService, EachChapterRewardIsGivenOnce) {
+TEST_F(PveService, EachChapterRewardIsGivenOnce) {
     m_server.login();
     const unsigned gems = player()->getPoints();
     for (const char* method : {"cAward", "gradeAward", "getVideoAward"}) {
@@ -57,7 +57,7 @@ TEST_F(ExploreService, EachChapterRewardIsGivenOnce) {
     EXPECT_EQ(chapter(1)->awardFlags, 4u);
 }
 
-TEST_F(ExploreService, PrestigeItemsStopAtTheCap) {
+TEST_F(PveService, PrestigeItemsStopAtTheCap) {
     m_server.login();
     models()->getPveModel()->setAddChapterID(2);
     EXPECT_EQ(code("usePrestigeItem", R"({"cid": 2, "num": 200})"), "0000");
@@ -67,7 +67,7 @@ TEST_F(ExploreService, PrestigeItemsStopAtTheCap) {
     EXPECT_EQ(code("usePrestigeItem", R"({"cid": 2, "num": 1})"), "1013");
 }
 
-TEST_F(ExploreService, SpentRunsComeBackWithTheNextDay) {
+TEST_F(PveService, SpentRunsComeBackWithTheNextDay) {
     m_server.login();
     for (int sweep = 0; sweep < 2; ++sweep) {
         EXPECT_EQ(code("rush", R"({"mid": 106})"), "0000");
@@ -80,7 +80,7 @@ TEST_F(ExploreService, SpentRunsComeBackWithTheNextDay) {
 }
 
 // Two starting heroes, never trained or equipped, who simply try again after a loss.
-TEST_F(ExploreService, ANewPlayerCanFinishTheCampaignInOneSitting) {
+TEST_F(PveService, ANewPlayerCanFinishTheCampaignInOneSitting) {
     m_server.login("Ash");
     int losses = 0;
     for (unsigned cid = 1; cid <= 3; ++cid) {

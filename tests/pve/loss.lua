@@ -1,6 +1,6 @@
 -- A new player let into the third chapter loses its first battle; the loss screen's hints lead back to earlier stages
 -- and to other screens, and a lost battle is fought again on the next run.
-local campaign = require("campaign")
+local pve = require("pve")
 login("Greenhorn")
 require("tutorial").finish()
 -- A level well above the heroes', so that the walks raise no level.
@@ -41,16 +41,16 @@ local screens = {
 }
 local higher = text("m_pLabelGreat")
 assert(screens[higher], higher)
-shot("campaign-loss")
+shot("pve-loss")
 
 -- The level hint goes back to the stage list, and the very next run is that battle again.
 tap("m_pButtonNormal")
 waitFor("MapView")
 equal(text{"m_mapName", index = 1}, "1.Sunken Causeway")
 tap("onExplore")
-local runs = campaign.sent("Explore_exec")
+local runs = pve.sent("Explore_exec")
 loseBattle()
-equal(campaign.sent("Explore_exec"), runs + 1)
+equal(pve.sent("Explore_exec"), runs + 1)
 
 -- The other hint leaves the battle for its screen, which is not built yet.
 tap("m_pButtonGreat")

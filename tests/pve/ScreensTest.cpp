@@ -9,6 +9,7 @@
 #include "scenes/game/pve/Pve.h"
 #include "scenes/game/pve/RewardItemBox.h"
 #include "scenes/game/pve/StageAward.h"
+#include "scenes/game/pve/WatchMoviePopup.h"
 #include "scenes/game/settlement/SettlementViewMatch.h"
 #include "scenes/game/settlement/SettlementViewPve.h"
 #include "tests/game/GameTest.h"
@@ -55,6 +56,23 @@ TEST_F(Screens, TheFactoryMakesAScreenOnlyForAKnownKind) {
     EXPECT_TRUE(dynamic_cast<SettlementViewPve*>(SettlementView::create(battle, result("{'grade':1,'battle':true}"))));
     EXPECT_TRUE(dynamic_cast<SettlementViewMatch*>(
         SettlementView::create(battle, engine::construct<settlement::SettlementInfoMatch>())));
+}
+
+// What the tables lack is logged and skipped: a stage, a movie, the stage of a result.
+TEST_F(Screens, RecordsThatTheTablesLackAreSkipped) {
+    play("navigate(NAV.Pve)");
+    auto* campaign = dynamic_cast<Pve*>(game()->getFocusLayer());
+    ASSERT_TRUE(campaign);
+    campaign->showMapInfoView(99999);
+    campaign->rushMap(99999);
+    play("wait(0.5) assert(not shows('MapInfoView'))");
+
+    RefPtr<WatchMoviePopup> movies = WatchMoviePopup::create();
+    ASSERT_TRUE(movies && movies->setData(models()->getPveModel()->getChapterInfo(1)));
+    movies->showMovie(99);
+
+    show(models()->getSettlementModel()->setSettlementInfoPve(test::json("{'grade':1,'battle':true}"), 7, {}, 99999));
+    play("equal(text('m_pMapName'), '') tap('Continue')");
 }
 
 TEST_F(Screens, AWinShowsItsGradeAndLeavesAfterTheAwards) {

@@ -48,12 +48,14 @@ protected:
 };
 
 TEST_F(HeroScreens, ALossMissesTheConditionAndLeavesWithTheAwards) {
+    heroes->setisBattleReward(1);  // as the battle's reply leaves it
     show(result("{'win':false,'aComp':true,'coin':50}"));
     play(R"(assert(shows("m_pLose") and shows("m_pUnReach") and not shows("m_pReach"))
             assert(not shows{"m_pNormal", within = "m_pHeroCondition"}, "the pip stays dark")
             equal(text("m_pMapName"), "Ashen Ambush") equal(text("m_pGold"), "50")
             tap("Continue"))");
     EXPECT_EQ(battle->calls, (std::vector<std::string>{"show drops", "quit"}));
+    EXPECT_EQ(heroes->getisBattleReward(), 0u) << "no draw follows, so the stage view may offer earlier cards";
 }
 
 TEST_F(HeroScreens, DealtCardsOpenTheDrawInsteadOfTheAwards) {

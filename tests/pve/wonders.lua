@@ -1,6 +1,6 @@
 -- Events met on a walk play after its gains, one after the other, each with its own picture.
-local campaign = require("campaign")
-campaign.start("Rookie")
+local pve = require("pve")
+pve.start("Rookie")
 tap("onExplore")
 
 local run = [[{"code":"0000","ts":1772452900,"data":{

@@ -8,7 +8,7 @@ equal(count("onRush"), 2) -- the newest stage has no stars to sweep for
 tap{"onRush", near = "5.Drake's Bowl"}
 waitFor("RushSettle")
 assert(tonumber(text("m_pGold")) > 0 and tonumber(text("m_pExp")) > 0, "the sweep gave coins and experience")
-require("campaign").checkHeads()
+require("pve").checkHeads()
 assert(not shows("MapView"), "the stage list steps aside for the results")
 tap("closeCallBack")
 waitFor("AwardItemView")

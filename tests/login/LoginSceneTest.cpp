@@ -1,0 +1,35 @@
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "scenes/login/Login.h"
+#include "tests/support/Packing.h"
+#include "tests/support/Support.h"
+#include "tools/drive/Scenario.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+template <class Kind>
+Kind* find(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* found = dynamic_cast<Kind*>(node)) return found;
+    for (engine::Node* child : node->getChildren()) {
+        if (Kind* found = find<Kind>(child)) return found;
+    }
+    return nullptr;
+}
+
+// A login layout without the version label and the page holder says what it lacks and still leads into the game.
+TEST(LoginScene, ALayoutWithoutItsMembersStillLeadsIn) {
+    test::provideContent({{"t/ui/ccb/login/login.xml", R"(<Node size="640,960"/>)"}});
+    drive::Session session;
+    drive::Scenario scenario{session};
+    ASSERT_TRUE(session.runUntil([] { return find<Login>(engine::Director::shared()->getRunningScene()); }, 20));
+    const std::vector<std::string> errors = session.takeErrors();
+    EXPECT_THAT(errors, Contains(HasSubstr("m_pVersion")));
+    EXPECT_THAT(errors, Contains(HasSubstr("m_pContainer")));
+    scenario.play("login() waitFor('HomeView')");
+}
+
+}  // namespace
