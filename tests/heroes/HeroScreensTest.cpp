@@ -4,6 +4,8 @@
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/dress/DressChange.h"
+#include "scenes/game/dress/DressInfo.h"
+#include "scenes/game/mall/MallDelegate.h"
 #include "scenes/game/skill/SkillInfoView.h"
 #include "scenes/game/skill/SkillUpgradeView.h"
 #include "scenes/game/warrior/TransForceView.h"
@@ -138,6 +140,25 @@ TEST_F(HeroScreens, APromotionThatClosesAtOnceIsNotShown) {
     screen->showInfoView(kPromotionView, top, nullptr);
     play("wait(0.2) assert(not shows('PromotionView') and shows('UserInfoView'))");
     EXPECT_EQ(screen->getShownType(), kWarriorNone);
+}
+
+// Of a dress's bonuses, the first two show: attack before speed; the shop closes the detail.
+TEST_F(HeroScreens, ADressDetailShowsItsFirstTwoBonuses) {
+    struct Shop : engine::Object, MallDelegate {
+        void closeDressInfoView() override { ++closed; }
+        int closed = 0;
+    };
+    RefPtr<Shop> shop = engine::construct<Shop>();
+    DressInfo* detail = DressInfo::create();
+    detail->m_mall = shop;
+    detail->setDressId(503);
+    show(detail);
+    expectText("m_pName1", "DressInfo", "Silver Huntress");
+    expectText("m_pName", "DressInfo", "Seris Moonveil");
+    expectText("m_pProperty", "DressInfo", "+10%");
+    expectText("m_pProperty1", "DressInfo", "+15");
+    play("tap{'m_pButton', within = 'DressInfo'}");
+    EXPECT_EQ(shop->closed, 1);
 }
 
 TEST_F(HeroScreens, AnIntegerOpensThatTab) {

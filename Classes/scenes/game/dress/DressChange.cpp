@@ -11,6 +11,7 @@
 #include "network/HttpClient.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
 #include "scenes/game/common/gui/Holder.h"
+#include "scenes/game/dress/DressInfo.h"
 #include "utils/Lang.h"
 
 using avatar::AvatarBaseInfo;
@@ -20,30 +21,6 @@ namespace {
 
 constexpr engine::Size kCell{265, 331};
 constexpr float kFigureScale = 0.8f;
-
-struct Bonus {
-    equip::EquipPropType type;
-    std::string text;
-};
-
-// Attack, defence and hit points as ratios, then speed, dodge, critical and block.
-std::vector<Bonus> bonusesOf(const AvatarBaseInfo* dress) {
-    std::vector<Bonus> bonuses;
-    const auto ratio = [&](float value, equip::EquipPropType type) {
-        if (value > 0) bonuses.push_back({type, formatText("+%d%%", int(value * 100))});
-    };
-    ratio(dress->getAttack(), equip::kEquipPropAttack);
-    ratio(dress->getDefence(), equip::kEquipPropDefence);
-    ratio(dress->getHp(), equip::kEquipPropHp);
-    if (dress->getSpeed()) bonuses.push_back({equip::kEquipPropSpeed, formatText("+%d", dress->getSpeed())});
-    const std::pair<unsigned, equip::EquipPropType> rates[] = {{dress->getDodgeRate(), equip::kEquipPropDodge},
-                                                               {dress->getCriticalRate(), equip::kEquipPropCritical},
-                                                               {dress->getBlockRate(), equip::kEquipPropBlock}};
-    for (auto [value, type] : rates) {
-        if (value) bonuses.push_back({type, formatText("+%d%%", value)});
-    }
-    return bonuses;
-}
 
 mall::ProductInfo* productOf(const AvatarBaseInfo* dress) {
     return models()->getMallModel()->getProductBaseByItemId(int(dress->getId()));
@@ -103,17 +80,10 @@ void DressViewCell::setAvatarInfo(AvatarBaseInfo* dress) {
         showAll({m_pPrice, m_pOnSale}, oldPrice != 0);
     }
 
-    const std::vector<Bonus> bonuses = bonusesOf(dress);
-    m_pPropertyGroup->setVisible(!bonuses.empty());
-    m_pPropertyGroup1->setVisible(bonuses.size() >= 2);
-    if (!bonuses.empty()) {
-        m_pPropertyType->setEquipType(bonuses[0].type);
-        m_pProperty->setString(bonuses[0].text);
-    }
-    if (bonuses.size() >= 2) {
-        m_pPropertyType1->setEquipType(bonuses[1].type);
-        m_pProperty1->setString(bonuses[1].text);
-    }
+    engine::Node* groups[] = {m_pPropertyGroup, m_pPropertyGroup1};
+    EquipPropertyType* icons[] = {m_pPropertyType, m_pPropertyType1};
+    engine::Label* values[] = {m_pProperty, m_pProperty1};
+    showDressBonuses(dress, groups, icons, values);
     m_pName->setString(dress->getName());
 }
 
