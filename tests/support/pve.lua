@@ -10,8 +10,9 @@ function pve.start(name)
     navigate(NAV.Pve)
 end
 
--- Plays the battle under way to its end effect, and leaves its result screen by "Continue", after `onResult` when given.
+-- Plays the battle under way, whose fighters stand apart, to its end effect, and leaves its result screen by "Continue", after `onResult` when given.
 function pve.fight(onResult)
+    require("field").checkApart()
     waitUntil(function()
         if shows("BattleStart") then tap(320, 480) end
         if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end

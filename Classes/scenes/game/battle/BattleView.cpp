@@ -160,11 +160,12 @@ void BattleView::initUnits() {
         view->setNumLayer(m_pNumLayer);
         view->addObserver(this, &BattleView::updatePower, "hp changed");
         m_units.set(unit->id, view);
-        if (unit->position < 10 && m_unitHolders[side][unit->position]) {
+        if (unit->position < 10 && m_unitHolders[side][unit->position])
             m_unitHolders[side][unit->position]->addChild(view);
-            view->setHpLayers(m_pHpTracks, m_pHpFills);
-        }
     }
+    arrangeSide(m_unitHolders[0], false);
+    arrangeSide(m_unitHolders[1], true);
+    for (UnitView* view : m_units) view->setHpLayers(m_pHpTracks, m_pHpFills);
     m_pGundamLeft->setVisible(m_hasGundam[0]);
     m_pGundamRight->setVisible(m_hasGundam[1]);
     doUpdatePower(0);

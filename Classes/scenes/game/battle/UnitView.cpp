@@ -33,6 +33,8 @@ constexpr unsigned kStun = 1025, kShock = 2025;
 constexpr float kPassage = 0.6f;  // a unit appears or vanishes this long after its effect starts
 constexpr float kBarFollows = 0.3f;
 constexpr Point kHpBarAt{0, -10};
+// The scale of a fighter's place at which its name plate is drawn as made, and the plate's height in the plate.
+constexpr float kNamePlateScale = 0.9f, kNamePlateAt = 255;
 
 bool isStun(unsigned buffId) { return buffId == kStun || buffId == kShock; }
 
@@ -100,6 +102,13 @@ void UnitNormalView::initView() {
         m_armature->getAnimation()->play(STAND);
     }
     if (!m_unit->is_show) hideUnit();
+}
+
+std::optional<Rect> UnitNormalView::figure() {
+    if (!m_armature) return std::nullopt;
+    m_armature->update(0);
+    Rect box = m_armature->nodeToParentTransform().apply(m_armature->getBoundingBox());
+    return nodeToParentTransform().apply(box.unionWith(m_hpTrack->boundingBox()));
 }
 
 void UnitNormalView::setHpLayers(Node* tracks, Node* fills) {
@@ -170,7 +179,11 @@ void UnitNormalView::showName() {
         label->enableShadow({2, -2}, {0, 0, 0, 200});
         label->setAnchorPoint({0.5f, 0.5f});
         if (sp::Bone* bone = m_name->getBone("name")) bone->replaceDisplayAt(label, 0);
-        m_nameWidth = label->getContentSize().width;
+        // The plate reads the same on a fighter drawn small to make room for others, and stays over its head.
+        float grown = getParent() ? std::max(1.f, kNamePlateScale / getParent()->getScale()) : 1;
+        m_name->setScale(grown);
+        m_name->setPositionY(kNamePlateAt * (1 - grown));
+        m_nameWidth = label->getContentSize().width * grown;
         addChild(m_name, 3);
     }
     keepNameOnScreen();

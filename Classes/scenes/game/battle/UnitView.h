@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
 #include "model/battle/BattleInfo.h"
 #include "utils/Notification.h"
@@ -40,6 +42,8 @@ public:
     battle::BattleUnit* getUnitInfo() const { return m_unit; }
     // Where the hit point bars of all units go, so that they are drawn together: tracks first, then fills.
     virtual void setHpLayers(engine::Node*, engine::Node*) {}
+    // The box of the fighter as it stands, in the view's parent; none for a unit that shows nothing.
+    virtual std::optional<engine::Rect> figure() { return std::nullopt; }
 
     // `loop` restarts a movement that is already playing.
     virtual float playAction(const std::string& name, float t, bool loop = false, float scale = 1,
@@ -96,6 +100,7 @@ public:
     void settle(long long hp, bool shown) override;
     bool init(battle::BattleUnit* unit) override;
     void setHpLayers(engine::Node* tracks, engine::Node* fills) override;
+    std::optional<engine::Rect> figure() override;
 
 private:
     void initView();
