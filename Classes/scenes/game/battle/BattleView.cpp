@@ -163,8 +163,9 @@ void BattleView::initUnits() {
         if (unit->position < 10 && m_unitHolders[side][unit->position])
             m_unitHolders[side][unit->position]->addChild(view);
     }
-    arrangeSide(m_unitHolders[0], false);
-    arrangeSide(m_unitHolders[1], true);
+    auto room = std::make_shared<NumberRoom>();
+    arrangeSide(m_unitHolders[0], false, room, m_pNumLayer);
+    arrangeSide(m_unitHolders[1], true, room, m_pNumLayer);
     for (UnitView* view : m_units) view->setHpLayers(m_pHpTracks, m_pHpFills);
     m_pGundamLeft->setVisible(m_hasGundam[0]);
     m_pGundamRight->setVisible(m_hasGundam[1]);

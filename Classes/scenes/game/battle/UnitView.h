@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/scene/Node.h"
@@ -7,6 +8,7 @@
 #include "utils/Notification.h"
 
 class DProgressBar;
+struct NumberRoom;
 namespace battle {
 struct Skill;
 }
@@ -44,6 +46,11 @@ public:
     virtual void setHpLayers(engine::Node*, engine::Node*) {}
     // The box of the fighter as it stands, in the view's parent; none for a unit that shows nothing.
     virtual std::optional<engine::Rect> figure() { return std::nullopt; }
+    // Where its floating numbers find room, and the height in the view's parent above which they rise.
+    void setNumberRoom(std::shared_ptr<NumberRoom> room, float from) {
+        m_numberRoom = std::move(room);
+        m_numbersFrom = from;
+    }
 
     // `loop` restarts a movement that is already playing.
     virtual float playAction(const std::string& name, float t, bool loop = false, float scale = 1,
@@ -74,6 +81,8 @@ protected:
 
     RefPtr<battle::BattleUnit> m_unit;
     RefPtr<engine::Node> m_numLayer;
+    std::shared_ptr<NumberRoom> m_numberRoom;
+    float m_numbersFrom = 0;
 };
 
 // A hero on the field.
@@ -109,6 +118,7 @@ private:
     void showName();
     void keepNameOnScreen();
     void showHp(unsigned hp);
+    void placeNumber(engine::Node* number);
     float playPassage(bool show, float t);
     // The fighter, its bar and its halo.
     void showUnit() { setUnitVisible(true); }
