@@ -22,7 +22,6 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavTeam, "Team"},
     {kNavWarrior, "Warrior"},
     {kNavInventory, "Inventory"},
-    {kNavDestiny, "Destiny"},
     {kNavEquip, "Equip"},
     {kNavSetting, "Setting"},
     {kNavLottery, "Lottery"},
@@ -40,25 +39,19 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavFriends, "Friends"},
     {kNavAlchemy, "Alchemy"},
     {kNavKingTomb, "KingTomb"},
-    {kNavTitle, "Title"},
     {kNavGundam, "Gundam"},
     {kNavManor, "Manor"},
     {kNavStarsBag, "StarsGetAndBagView"},
 };
 
 constexpr std::string_view kPopups[] = {
-    "Account",     "Announce",   "AwardShareItemView", "ShareAward",    "ChangeName", "Chat", "FriendsMessageView",
-    "LoginReward", "LowBalance", "LowBalanceFirst",    "TitleGetHonor", "TitleUp",
+    "Account", "Announce",           "AwardShareItemView", "ShareAward", "ChangeName",
+    "Chat",    "FriendsMessageView", "LoginReward",        "LowBalance", "LowBalanceFirst",
 };
 
 void openPopup(std::string_view name) { game()->openPopup(NotAvailable::popup(name)); }
 
 const GameEventRows kEvents{
-    {"title up", [](engine::Object*) { openPopup("TitleUp"); }},
-    {"title get honor",
-     [](engine::Object* amount) {
-         if (dynamic_cast<engine::Integer*>(amount)) openPopup("TitleGetHonor");
-     }},
     // A message to the player that the record names.
     {"edit message",
      [](engine::Object* posted) {
