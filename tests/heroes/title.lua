@@ -1,15 +1,7 @@
 -- Titles: the rank and its honour, the daily salary, the one-time rewards with their badges, and the popups.
 local awards = require("awards")
+local tabs = require("tabs")
 
--- The tabs' strip is a list of its own, in order from the left.
-local function tapTab(index)
-    local tabs = {}
-    for _, button in ipairs(buttons()) do
-        if button.name == "MenuItemImage in DTableView" then tabs[#tabs + 1] = button end
-    end
-    table.sort(tabs, function(a, b) return a.x < b.x end)
-    tap(tabs[index].x, tabs[index].y)
-end
 login("Warden Tess")
 navigate(NAV.Title)
 equal(screen(), "Title")
@@ -28,7 +20,7 @@ assert(not enabled("m_pReceiveButton"), "the salary is drawn for today")
 assert(not shows("m_pSalaryNum"), "its badge is gone")
 
 -- The rewards: the last ones first; those out of reach send nothing, those ready are drawn once.
-tapTab(2)
+tabs.tap(2)
 assert(not shows("m_pReceive"), "the salary area is the salary tab's")
 equal(count("receiveCallBack"), 2)
 shot("title-rewards")
@@ -42,7 +34,7 @@ equal(count("receiveCallBack"), 0)
 assert(not shows("m_pRewardNum"), "the reward badge clears once nothing waits")
 local drawn = server.control("player").title.titleRewards
 equal(#drawn, 5)
-tapTab(1)
+tabs.tap(1)
 assert(shows("m_pReceive"), "the salary tab shows its area again")
 
 -- Honour gained, as a script posts it, and a new title that leads to this screen.
