@@ -58,9 +58,17 @@ waitFor("DestinyInfoViewAward")
 equal(text{"m_pCount", within = "m_pSlot1"}, "5/10")
 assert(server.control("player").heroes["102"] == nil, "the hero was fed")
 
--- Giving up sends nothing; the back key closes the view, then leaves the screen.
+-- Old Garrick is fed elsewhere while his question is open: the answer finds none left, and adds nothing.
 tap{"m_pMenuItem", within = "m_pSlot2"}
 waitFor("DestinyWarriorView")
+tap("m_pWarriorHead")
+equal(count("DMessageBox"), 1)
+request("Destiny", "improve", {id = 4, warriors = {104}, souls = {}})
+tap{"OK", within = "DMessageBox"}
+equal(text("m_pCompleteCount"), "5")
+equal(text{"m_pCount", within = "m_pWarriorHead"}, "0")
+
+-- Giving up sends nothing; the back key closes the view, then leaves the screen.
 local sent = #requests()
 tap("m_pGiveup")
 waitFor("DestinyInfoViewAward")
@@ -68,3 +76,22 @@ equal(#requests(), sent)
 back()
 assert(not shows("DestinyInfoViewAward"), "the back key closes the destiny first")
 equal(screen(), "Destiny")
+
+-- Wren is worth ten souls, more than the four short of Arms of the Watch's first slot: the souls chosen before drop
+-- to none, never below.
+tap{"touchItem", index = 2}
+waitFor("DestinyInfoViewAward")
+equal(text{"m_pCount", within = "m_pSlot0"}, "4/10")
+tap{"m_pMenuItem", within = "m_pSlot0"}
+waitFor("DestinyWarriorView")
+tap("m_pSoulHead")
+tap("m_pSoulHead")
+equal(text{"m_pCount", within = "m_pSoulHead"}, "38")
+tap("m_pWarriorHead")
+tap{"OK", within = "DMessageBox"}
+equal(text{"m_pCount", within = "m_pSoulHead"}, "40")
+equal(text("m_pCompleteCount"), "14")
+tap("m_pSubmit")
+fed = lastRequest("Destiny_improve")
+equal(fed.warriors[1], 201)
+equal(#fed.souls, 0)
