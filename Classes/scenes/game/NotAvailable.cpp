@@ -20,9 +20,7 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavWonder, "Wonder"},
     {kNavMall, "Mall"},  // an integer user object selects its table
     {kNavTeam, "Team"},
-    {kNavWarrior, "Warrior"},
     {kNavInventory, "Inventory"},
-    {kNavEquip, "Equip"},
     {kNavSetting, "Setting"},
     {kNavLottery, "Lottery"},
     {kNavMatch, "Match"},
