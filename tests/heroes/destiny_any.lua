@@ -1,6 +1,16 @@
 -- A destiny of any hero: the live preview of the level a choice reaches, the reset, the feed, and the stat bonus.
 local tabs = require("tabs")
 login("Warden Tess")
+
+-- Every hero carries the destinies' bonus in its hit points.
+local function kaelsHitPoints()
+    navigate(NAV.Warrior)
+    tap{"m_pAvatarButton", near = "Kael Emberblade"}
+    waitFor("WarriorInfoView")
+    return tonumber(text{"m_pHp", within = "WarriorInfoView"})
+end
+local hitPoints = kaelsHitPoints()
+
 navigate(NAV.Destiny)
 tabs.tap(2)
 equal(text{"m_pLevel", index = 1}, "13")
@@ -48,3 +58,4 @@ waitUntil(function() return not shows("DestinyInfoViewAny") end)
 equal(server.control("player").destinies[1].level, 13)
 equal(text{"m_pLevel", index = 1}, "14")
 equal(text{"m_pProperty", index = 1}, "+708")
+equal(kaelsHitPoints(), hitPoints + 708 - 636)
