@@ -21,7 +21,6 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavMall, "Mall"},  // an integer user object selects its table
     {kNavTeam, "Team"},
     {kNavInventory, "Inventory"},
-    {kNavDestiny, "Destiny"},
     {kNavSetting, "Setting"},
     {kNavLottery, "Lottery"},
     {kNavMatch, "Match"},
@@ -38,25 +37,19 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavFriends, "Friends"},
     {kNavAlchemy, "Alchemy"},
     {kNavKingTomb, "KingTomb"},
-    {kNavTitle, "Title"},
     {kNavGundam, "Gundam"},
     {kNavManor, "Manor"},
     {kNavStarsBag, "StarsGetAndBagView"},
 };
 
 constexpr std::string_view kPopups[] = {
-    "Account",     "Announce",   "AwardShareItemView", "ShareAward",    "ChangeName", "Chat", "FriendsMessageView",
-    "LoginReward", "LowBalance", "LowBalanceFirst",    "TitleGetHonor", "TitleUp",
+    "Account", "Announce",           "AwardShareItemView", "ShareAward", "ChangeName",
+    "Chat",    "FriendsMessageView", "LoginReward",        "LowBalance", "LowBalanceFirst",
 };
 
 void openPopup(std::string_view name) { game()->openPopup(NotAvailable::popup(name)); }
 
 const GameEventRows kEvents{
-    {"title up", [](engine::Object*) { openPopup("TitleUp"); }},
-    {"title get honor",
-     [](engine::Object* amount) {
-         if (dynamic_cast<engine::Integer*>(amount)) openPopup("TitleGetHonor");
-     }},
     // A message to the player that the record names.
     {"edit message",
      [](engine::Object* posted) {
