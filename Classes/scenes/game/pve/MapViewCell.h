@@ -3,6 +3,7 @@
 #include <array>
 
 #include "components/ListView.h"
+#include "scenes/game/pve/StageRows.h"
 
 class CountdownLabel;
 class MapView;
@@ -37,6 +38,10 @@ public:
     void onEnter() override;
 
 private:
+    stageRows::Stage parts() {
+        return {m_mapName,    m_suggestLev, m_haveTimes,         m_NeedMoneyNum, m_MapBackDesc,
+                m_pItemNone1, m_extNode,    m_pNewMapEffectNode, m_NeedMoney,    m_bNewMap};
+    }
     void bind(LayoutBinder& layout) override;
     void updateView() override;
     void updateRushStatus();
