@@ -29,10 +29,8 @@ public:
     void setMapInfo(pveHero::PveHeroMap* stage);
 
 private:
-    stageRows::Stage parts() {
-        return {m_mapName,    m_suggestLev, m_haveTimes,         m_NeedMoneyNum, m_MapBackDesc,
-                m_pItemNone1, m_extNode,    m_pNewMapEffectNode, m_NeedMoney,    m_bNewMap};
-    }
+    friend stageRows::Stage;
+    stageRows::Stage parts() { return stageRows::Stage::of(*this); }
     void bind(LayoutBinder& layout) override;
     void updateView();
     void onExplore();
@@ -84,10 +82,8 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
-    stageRows::Header header() {
-        return {this,       m_delegate,       m_chapter, m_pNodeChild, m_ChapterName,
-                m_pLblPlan, m_pRewardItemBox, m_pTitle1, m_pTitle2};
-    }
+    friend stageRows::Header;
+    stageRows::Header header() { return stageRows::Header::of(*this); }
     void upDataView();
     void upData();
     unsigned rowCount() const;

@@ -39,10 +39,8 @@ private:
     enum RowKind : unsigned { kAllStarRow, kMovieRow, kStageRow };
 
     void bind(LayoutBinder& layout) override;
-    stageRows::Header header() {
-        return {this,       m_delegate,       m_chapter, m_pNodeChild, m_ChapterName,
-                m_pLblPlan, m_pRewardItemBox, m_pTitle1, m_pTitle2};
-    }
+    friend stageRows::Header;
+    stageRows::Header header() { return stageRows::Header::of(*this); }
     void onMapsUpdated();
     void updateView();
     unsigned firstStageRow() const { return m_movieShown ? 2 : 1; }

@@ -38,10 +38,8 @@ public:
     void onEnter() override;
 
 private:
-    stageRows::Stage parts() {
-        return {m_mapName,    m_suggestLev, m_haveTimes,         m_NeedMoneyNum, m_MapBackDesc,
-                m_pItemNone1, m_extNode,    m_pNewMapEffectNode, m_NeedMoney,    m_bNewMap};
-    }
+    friend stageRows::Stage;
+    stageRows::Stage parts() { return stageRows::Stage::of(*this); }
     void bind(LayoutBinder& layout) override;
     void updateView() override;
     void updateRushStatus();

@@ -14,8 +14,14 @@ namespace stageRows {
 
 inline constexpr float kRowWidth = 600, kHeaderHeight = 100, kStageHeight = 126, kExpandedHeight = 271;
 
-// The header's members, which each view keeps as its own.
+// The header's members, which each view keeps as its own; a view names this its friend.
 struct Header {
+    template <class View>
+    static Header of(View& view) {
+        return {&view,           view.m_delegate,       view.m_chapter, view.m_pNodeChild, view.m_ChapterName,
+                view.m_pLblPlan, view.m_pRewardItemBox, view.m_pTitle1, view.m_pTitle2};
+    }
+
     engine::Object* view;
     WeakRef<PveDelegate>& delegate;
     Watched<pve::ChapterInfo>& chapter;
@@ -56,8 +62,14 @@ void toggleRow(ListView<Row>* list, int& expandedRow, engine::TableViewCell* cel
     list->reloadData();
 }
 
-// The members of a stage row that both kinds of stage show.
+// The members of a stage row that both kinds of stage show; a row names this its friend.
 struct Stage {
+    template <class Row>
+    static Stage of(Row& row) {
+        return {row.m_mapName,    row.m_suggestLev, row.m_haveTimes,         row.m_NeedMoneyNum, row.m_MapBackDesc,
+                row.m_pItemNone1, row.m_extNode,    row.m_pNewMapEffectNode, row.m_NeedMoney,    row.m_bNewMap};
+    }
+
     RefPtr<engine::Label>&m_mapName, &m_suggestLev, &m_haveTimes, &m_NeedMoneyNum, &m_MapBackDesc;
     RefPtr<engine::Node>&m_pItemNone1, &m_extNode, &m_pNewMapEffectNode, &m_NeedMoney, &m_bNewMap;
 
