@@ -67,6 +67,7 @@ public:
         return added(container, create(container->getContentSize(), std::move(sizeOf), std::move(kindOf)));
     }
 
+    // A kind of row, made from its own layout and filled by its own callback; kinds count from 0 in the order added.
     template <class Kind>
     void addKind(std::string layout, Callback<Kind*, unsigned> fill) {
         static_assert(std::is_base_of_v<Cell, Kind>);
