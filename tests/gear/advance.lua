@@ -11,6 +11,8 @@ equal(text("m_pToProps"), "+1801")
 equal(text{"m_pNum1", within = "m_pEquipPromoteCell1"}, "200")
 equal(text{"m_pNum2", within = "m_pEquipPromoteCell1"}, "20")
 assert(not shows("m_pEquipPromoteCell3"), "this step needs two materials")
+local held, made = bounds{"m_pNum1", within = "m_pEquipPromoteCell2"}, bounds{"m_pGrade", within = "m_pNextItemBox"}
+assert(made.y + made.height < held.y, "what the last step makes stays below the counts")
 shot("advance")
 
 -- A material's details, and back to the same piece; then the piece that the last step makes.
