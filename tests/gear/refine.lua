@@ -5,6 +5,9 @@ gear.open()
 gear.tab(2)
 local name = text{"m_pName", index = 1}
 local attack = text{"m_pProperty", index = 1}
+local wearer = gear.wearer(name)
+local heroAttack = gear.heroStat(wearer, "m_pAttack")
+gear.reopen(2)
 tap{"m_pSelectButton", index = 1}
 tap{"m_pRefineButton", within = "EquipViewCell"}
 waitFor("EquipRefine")
@@ -53,3 +56,4 @@ equal(items["7013"], 200 - tonumber(left:sub(2)))
 equal(text{"m_pName", index = 1}, name)
 assert(text{"m_pProperty", index = 1} ~= attack, "the refined weapon hits harder")
 shot("refined")
+assert(gear.heroStat(wearer, "m_pAttack") > heroAttack, "the wearer hits harder")
