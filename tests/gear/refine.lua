@@ -37,10 +37,10 @@ equal(shows("m_pProgressText"), false)
 equal(text("m_pToProps"), "")
 local left = text{"m_pItemNeed", within = "m_pEquipRefineCell3"}
 assert(tonumber(left:sub(2)) > 100, "the hold stopped at the cap")
+shot("refine-at-cap")
 tap("m_pEquipRefineCell3")
 waitFor{containing = "as far as it goes"}
 equal(text{"m_pItemNeed", within = "m_pEquipRefineCell3"}, left)
-shot("refine-at-cap")
 
 -- Refused: the screen stays, with its preview.
 server.next("Equip_refine", {body = {code = "1005"}})
