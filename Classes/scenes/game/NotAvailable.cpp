@@ -20,7 +20,6 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavWonder, "Wonder"},
     {kNavMall, "Mall"},  // an integer user object selects its table
     {kNavTeam, "Team"},
-    {kNavInventory, "Inventory"},
     {kNavDestiny, "Destiny"},
     {kNavSetting, "Setting"},
     {kNavLottery, "Lottery"},
@@ -45,7 +44,7 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
 };
 
 constexpr std::string_view kPopups[] = {
-    "Account",     "Announce",   "AwardShareItemView", "ShareAward",    "ChangeName", "Chat", "FriendsMessageView",
+    "Account",     "Announce",   "AwardShareItemView", "ShareAward",    "Chat",    "FriendsMessageView",
     "LoginReward", "LowBalance", "LowBalanceFirst",    "TitleGetHonor", "TitleUp",
 };
 
