@@ -2,9 +2,23 @@
 local gear = require("gear")
 login()
 navigate(NAV.Inventory)
-waitFor("Inventory")
 waitFor("Recruit's Pack")
 shot("bag-items")
+
+-- A gift package shows what it holds; using the last one closes its details.
+tap{"viewCallBack", near = "Recruit's Pack"}
+waitFor("PkgInfoView")
+equal(text{"m_pName", within = "PkgInfoView"}, "Recruit's Pack")
+equal(text("m_pAmount"), "x1")
+assert(count("AwardItemSmall") > 0, "its contents are listed")
+shot("bag-package")
+tap{"Use", within = "PkgInfoView"}
+equal(lastRequest("Item_useItem").id, 4101)
+waitUntil(function() return not shows("ItemInfoView") end)
+equal(text("coins"), "5005000")
+assert(not shows("Recruit's Pack"), "the used-up package leaves the bag")
+waitFor("AwardListView")
+tap{"OK", within = "AwardListView"}
 
 -- Beacon Crystal comes from a stage that the player has reached: its Go leads there, and the bag's button leads back.
 gear.tab(2)

@@ -12,16 +12,23 @@
 #include "model/pve/PveModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/common/gui/ItemBox.h"
+#include "scenes/game/inventory/PkgInfoView.h"
 #include "utils/Lang.h"
 
 bool ItemInfoView::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/inventory/itemInfo")) return false;
+    m_package = PkgInfoView::create();
+    if (!m_package) return false;
+    m_package->setVisible(false);
+    m_package->getCloseButton()->getButton()->setCallback({this, &ItemInfoView::closeCallBack});
+    addChild(m_package);
     for (unsigned i = 0; i < kSources; ++i) m_pBtnNav[i]->setCallback({this, [this, i] { callBackNav(i); }});
     return true;
 }
 
 void ItemInfoView::bind(LayoutBinder& layout) {
     layout.member("m_pItemBox", m_pItemBox);
+    layout.member("m_pDetail", m_pDetail);
     layout.member("m_pName", m_pName);
     layout.member("m_pDesc", m_pDesc);
     layout.member("m_pAmount", m_pCount);
@@ -51,6 +58,9 @@ void ItemInfoView::updateView() {
     if (!base) return;
     const ItemModel* items = models()->getItemModel();
     if (m_usable && items->getItemNum(base->getItemId()) == 0) closeCallBack();
+    if (base->getItemType() == item::kItemTypeVipPk) return showPackage(m_item->getBaseInfo());
+    m_pDetail->setVisible(true);
+    m_package->setVisible(false);
     m_pItemBox->getContainer()->addChild(resources()->getItemIcon50P(base->getItemId()));
     m_pItemBox->getGrade()->setColor(items->getItemColorByGrade(base->getItemGrade()));
     m_pName->setString(base->getItemName());
@@ -67,6 +77,18 @@ void ItemInfoView::updateView() {
         m_pTTFDropFrom[i]->setString(source ? source->getDropDes() : "");
         m_pBtnNav[i]->setVisible(source && (source->getDropMap() != 0 || source->getDropNav() != 0));
     }
+}
+
+void ItemInfoView::showPackage(item::ItemBase* base) {
+    m_pDetail->setVisible(false);
+    m_package->setVisible(true);
+    m_package->setItemInfo(base);
+    m_package->getButton()->getButton()->setCallback(
+        {this, m_usable ? &ItemInfoView::useCallback : &ItemInfoView::closeCallBack});
+    m_package->getUse()->setVisible(m_usable);
+    m_package->getOK()->setVisible(!m_usable);
+    m_package->getAmount()->setVisible(m_usable);
+    m_package->getAmount()->setString(fmt::format("x{}", m_item->getNum()));
 }
 
 void ItemInfoView::closeCallBack() {

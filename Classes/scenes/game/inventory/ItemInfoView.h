@@ -6,9 +6,10 @@
 
 class DButton;
 class ItemBox;
+class PkgInfoView;
 
 // An item's details: icon, name, description and how many the player holds, where to get it with a way there, and
-// the use of an owned usable stack.
+// the use of an owned usable stack. A gift package shows what it holds instead.
 class ItemInfoView : public DLayer, public LayoutOwner {
 public:
     static constexpr unsigned kSources = 3;
@@ -26,11 +27,14 @@ private:
     void closeCallBack();
     void useCallback();
     void callBackNav(unsigned index);
+    void showPackage(item::ItemBase* base);
 
     InventoryDelegate* m_delegate = nullptr;
     Watched<item::ItemInfo> m_item{this};
     bool m_usable = false;
     RefPtr<ItemBox> m_pItemBox;
+    RefPtr<engine::Node> m_pDetail;
+    RefPtr<PkgInfoView> m_package;
     RefPtr<engine::Label> m_pName, m_pDesc, m_pCount;
     RefPtr<engine::Node> m_pAmountNode, m_pUse, m_pReturn;
     RefPtr<DButton> m_pUseMenuItem;
