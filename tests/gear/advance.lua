@@ -21,10 +21,10 @@ shot("advance")
 -- A material's details, and back to the same piece; then the piece that the last step makes.
 tap{"m_pTouchEvent", within = "m_pEquipPromoteCell1"}
 waitFor("ItemInfoView")
-equal(text("m_pItemName"), "Ember Ore")
-equal(text("m_pHeld"), "200")
+equal(text("m_pName"), "Ember Ore")
+equal(text("m_pAmount"), "x200")
 shot("advance-material")
-tap("m_pCloseButton")
+tap("m_pUseMenuItem")
 waitFor("EquipAdvance")
 equal(text("m_pCurProps"), "+1752")
 tap{"m_pTouchEvent", within = "m_pNextItemBox"}

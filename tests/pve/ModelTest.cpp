@@ -188,3 +188,22 @@ TEST_F(PveModels, ACupSettlementShowsTheWinner) {
     EXPECT_EQ(settlements->getSettlementInfoMatch()->getUserName(), "Vex");
     EXPECT_EQ(settlements->getSettlementInfoMatch()->getRank(), 0u);
 }
+
+TEST_F(PveModels, AStageIsReachableUpToTheOneAfterTheCurrentUntilItsChapterIsFetched) {
+    auto reachable = [&](unsigned mid, unsigned target) {
+        feedReply("User_get", fmt::format("{{'user':{{'mid':{}}}}}", mid));
+        return pve->isMapReachable(target);
+    };
+    EXPECT_TRUE(reachable(101, 102));
+    EXPECT_FALSE(reachable(101, 201));
+    EXPECT_TRUE(reachable(102, 201)) << "the next stage of a chapter's last is the next chapter's first";
+    EXPECT_TRUE(reachable(201, 201));
+    EXPECT_FALSE(reachable(999, 101)) << "an unknown current stage reaches nothing";
+    EXPECT_FALSE(reachable(101, 999));
+
+    server.reply("Explore_get", "{'explores':[{'mid':101,'times':1}]}");
+    pve->getMaps(1);
+    test::passTime(0.1);
+    EXPECT_TRUE(reachable(102, 101));
+    EXPECT_FALSE(reachable(102, 102)) << "once fetched, the server's word holds";
+}
