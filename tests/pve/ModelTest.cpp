@@ -107,6 +107,21 @@ TEST_F(PveModels, StagesAreFetchedOnceADay) {
     EXPECT_EQ(visit().size(), 2u);
 }
 
+// A chapter or stages that the tables lack are logged and passed over.
+TEST_F(PveModels, RecordsThatTheTablesLackAreLoggedAndSkipped) {
+    pve->getMaps(99);
+    test::passTime(0.1);
+    EXPECT_THAT(server.sent(), ElementsAre());
+    feedReply("Explore_get", "{'explores':[{'mid':999}]}", "{'cid':1}");
+    EXPECT_FALSE(pve->getChapterInfo(1)->isSynced());
+    pve->setAddChapterID(99);
+    feedReply("Explore_usePrestigeItem", "{'chapter':{'pres':5}}");
+    const std::string warnings = test::loggedWarnings();
+    for (const char* words :
+         {"no chapter 99", "no known stage among those of chapter 1", "prestige came for the unknown chapter 99"})
+        EXPECT_THAT(warnings, testing::HasSubstr(words));
+}
+
 TEST_F(PveModels, PrestigeBoxes) {
     pve::ChapterInfo* chapter = pve->getChapterInfo(1);
     chapter->pres = chapter->getMaxPrestige() - 1;
