@@ -46,7 +46,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
-    void starBoxCallback(engine::Object* sender);
+    void starBoxCallback(engine::MenuItem* sender);
     void equipAlchemyCallBack();
     void finishAnimateCallBack(float);
     void openStarsSeleteView(unsigned need);
