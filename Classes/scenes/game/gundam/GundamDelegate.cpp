@@ -2,6 +2,7 @@
 
 #include "model/Prompts.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/gundam/GundamEnhanceView.h"
 #include "scenes/game/inventory/ItemInfoView.h"
 #include "utils/Lang.h"
 
@@ -44,6 +45,13 @@ void GundamDelegate::showInfoView(GundamViewType type, GundamInfo* gundam,
     case kGundamViewEnhance:
         if (!gundam->canEnhance()) return prompts::tip(localText("GundamEnhanceMax"));
         takeOff(m_info);
+        if (!m_enhance) m_enhance = GundamEnhanceView::create();
+        if (!m_enhance) return;
+        m_enhance->setDelegate(this);
+        if (!m_container) return;
+        m_enhance->removeFromParent();
+        m_enhance->setGundamInfo(gundam);
+        m_container->addChild(m_enhance);
         return;
     case kGundamViewPromote:
         if (!gundam->canPromte()) return prompts::tip(localText("GundamPromoteMax"));
@@ -64,6 +72,7 @@ void GundamDelegate::closeGundamMaterialCompose() {
 
 void GundamDelegate::showItemInfo(item::ItemInfo* item, GundamViewType returnType) {
     m_itemReturn = returnType;
+    takeOff(m_enhance);
     if (!m_itemInfo) m_itemInfo = ItemInfoView::create();
     if (!m_itemInfo) return;
     m_itemInfo->setDelegate(this);
@@ -92,11 +101,13 @@ bool GundamDelegate::hasOpenView() const { return isOpen(m_itemInfo) || isOpen(m
 
 void GundamDelegate::closeAllViews() {
     takeOff(m_info);
+    takeOff(m_enhance);
     takeOff(m_itemInfo);
 }
 
 void GundamDelegate::onBackKey() {
-    for (engine::Node* view : {static_cast<engine::Node*>(m_itemInfo), static_cast<engine::Node*>(m_info)}) {
+    for (engine::Node* view : {static_cast<engine::Node*>(m_itemInfo), static_cast<engine::Node*>(m_enhance),
+                               static_cast<engine::Node*>(m_info)}) {
         if (isOpen(view)) return view->removeFromParent();
     }
     BackKeyInterface::onBackKey();

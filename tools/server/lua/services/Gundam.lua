@@ -21,10 +21,44 @@ function GundamPiece.compose(player, args)
     return { piece_change = { gundamId = kind, num = 0 - count }, drops = awards.grant(player, awards.GUNDAM, kind, 1) }
 end
 
--- A spare gundam gives back half the enhance material spent on it, and its fragments' worth in coins.
-local COST_COLUMNS = { [2] = "blueTotal", [3] = "purpleTotal", [4] = "redTotal" }
+local COST_COLUMNS = { [2] = "blue", [3] = "purple", [4] = "red" }
 local COINS_PER_FRAGMENT = 100
 local ENHANCE_ITEM = 8009
+local LEVELS_PER_PLAYER_LEVEL = 3
+local AUTO_VIP = 2
+
+local function belowCap(player, record)
+    return record.lv < LEVELS_PER_PLAYER_LEVEL * player.user.lv
+end
+
+-- One level for the enhance material of the gundam's level and grade. Returns the "item_change" member.
+local function enhanceOnce(player, record, row)
+    need(belowCap(player, record), "limit")
+    local cost = need(tables.row("gundam_level_exp", record.lv), "limit")
+    local change = bag.take(player, ENHANCE_ITEM, cost[COST_COLUMNS[row.grade] .. "Cost"])
+    record.lv = record.lv + 1
+    return change
+end
+
+function Gundam.strengthen(player, args)
+    local record, row = gear.owned(player, "gundams", args.id)
+    return { gundam = record, item_change = enhanceOnce(player, record, row) }
+end
+
+-- As many levels as the cap and the material allow, at least one.
+function Gundam.auto(player, args)
+    local record, row = gear.owned(player, "gundams", args.id)
+    need(player.user.vip >= AUTO_VIP, "vip")
+    local change = enhanceOnce(player, record, row)
+    while belowCap(player, record) do
+        local ok, more = pcall(enhanceOnce, player, record, row)
+        if not ok then break end
+        change.num = change.num + more.num
+    end
+    return { gundam = record, item_change = change }
+end
+
+-- A spare gundam gives back half the enhance material spent on it, and its fragments' worth in coins.
 
 function Gundam.decompose(player, args)
     local ids = need(type(args.ids) == "table" and #args.ids > 0 and args.ids)
@@ -34,7 +68,7 @@ function Gundam.decompose(player, args)
         need(record.pos == 0 and not record.infor, "gone")
         player.gundams[record.id] = nil
         local spent = tables.row("gundam_level_exp", record.lv)
-        local material = spent and math.floor((spent[COST_COLUMNS[row.grade]] or 0) / 2) or 0
+        local material = spent and math.floor(spent[COST_COLUMNS[row.grade] .. "Total"] / 2) or 0
         gains[#gains + 1] = { awards.COIN, 0, tables.row("gundam_grade_info", row.grade).fragments * COINS_PER_FRAGMENT }
         if material > 0 then gains[#gains + 1] = { awards.ITEM, ENHANCE_ITEM, material } end
     end
