@@ -6,7 +6,7 @@ navigate(50)
 waitFor("GundamListView")
 tap{"onExplodeClick", near = "Timber Strider"}
 wait(0.5)
-tap("onEnhanceClick")
+tap{"onEnhanceClick", near = "Timber Strider"}
 waitFor("GundamEnhanceView")
 equal(text("m_pItemNeedNum"), "X2")
 equal(text("m_pItemNum"), "X200")

@@ -22,7 +22,7 @@ navigate(50)
 waitFor("GundamListView")
 tap{"onExplodeClick", near = "Timber Strider"}
 wait(0.5)
-tap("onEnhanceClick")
+tap{"onEnhanceClick", near = "Timber Strider"}
 waitFor("GundamEnhanceView")
 equal(text{"m_pLevel", within = "GundamEnhanceView"}, "256")
 server.next("Gundam_strengthen", {body = {code = "0000", data = {gundam = {id = strider.id, lv = 257}}}})

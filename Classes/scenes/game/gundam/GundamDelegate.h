@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "components/BackKeyInterface.h"
 #include "model/gundam/GundamInfo.h"
 #include "model/item/InventoryDelegate.h"
@@ -58,6 +60,8 @@ protected:
 
 private:
     void addToContainer(engine::Node* view);
+    // The views that the back key closes, topmost first.
+    std::array<engine::Node*, 5> backOrder() const;
 
     RefPtr<gundam::GundamInfo> m_gundam;
     GundamViewType m_itemReturn = kGundamViewNone, m_composeReturn = kGundamViewNone;

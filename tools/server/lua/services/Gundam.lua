@@ -74,3 +74,49 @@ function Gundam.decompose(player, args)
     end
     return { drops = awards.grantAll(player, gains) }
 end
+
+local ITEM_PART, GUNDAM_PART = 1, 26
+
+local function promoteNeed(record, row, cell)
+    local rows = tables.where("gundam_promote_need", { grade = row.grade, promotion = record.refining + 1, cell = cell })
+    return rows[1]
+end
+
+-- Fills one part of the next promotion, with items or with spare gundams of the same kind and promotion.
+function Gundam.inlay(player, args)
+    local record, row = gear.owned(player, "gundams", args.gundamId)
+    local cell = uint(args.cellId, 1, 4)
+    local part = need(promoteNeed(record, row, cell), "limit")
+    record.refined = record.refined or {}
+    need(not record.refined[tostring(cell)], "limit")
+    local data = { gundam = record }
+    if part.type == ITEM_PART then
+        data.item_change = bag.take(player, part.needId, part.count)
+    elseif part.type == GUNDAM_PART then
+        local spares = lists.filter(player.gundams, function(other)
+            return other.id ~= record.id and other.gundamId == record.gundamId and other.refining == record.refining
+                and other.pos == 0 and not other.infor
+        end)
+        local used, ordered = {}, lists.values(spares)
+        table.sort(ordered, function(a, b) return a.id < b.id end)
+        for _, spare in ipairs(ordered) do
+            if #used < part.count then used[#used + 1] = spare.id end
+        end
+        need(#used >= part.count, "items")
+        for _, id in ipairs(used) do player.gundams[id] = nil end
+        data.gundams_del = used
+    end
+    record.refined[tostring(cell)] = true
+    return data
+end
+
+-- Once every part is filled, the promotion rises and the parts start empty.
+function Gundam.refine(player, args)
+    local record, row = gear.owned(player, "gundams", args.id)
+    local max = tables.row("gundam_grade_info", row.grade).maxPromotion
+    need(record.refining < max, "limit")
+    local parts = tables.where("gundam_promote_need", { grade = row.grade, promotion = record.refining + 1 })
+    for _, part in ipairs(parts) do need(record.refined and record.refined[tostring(part.cell)], "items") end
+    record.refining, record.refined = record.refining + 1, {}
+    return { gundam = record }
+end
