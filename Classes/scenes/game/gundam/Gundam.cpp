@@ -64,3 +64,13 @@ void Gundam::SelectTabAtIndex(DTabView*, unsigned index) {
 }
 
 void Gundam::onDecomposeMulti() { showMultiDecoposeView(); }
+
+void Gundam::addChild(engine::Node* child, int zOrder, int tag) {
+    DLayer::addChild(child, zOrder, tag);
+    if (m_tabs) m_tabs->setVisible(!isCovered());
+}
+
+void Gundam::removeChild(engine::Node* child, bool cleanup) {
+    DLayer::removeChild(child, cleanup);
+    if (m_tabs) m_tabs->setVisible(!isCovered());
+}

@@ -22,6 +22,10 @@ public:
 
     void SelectTabAtIndex(DTabView* view, unsigned index) override;
     void onEnter() override;
+    // The tabs hide while a gundam view covers them, as their lists would still take touches.
+    using DLayer::addChild;
+    void addChild(engine::Node* child, int zOrder, int tag) override;
+    void removeChild(engine::Node* child, bool cleanup = true) override;
 
 private:
     void bind(LayoutBinder& layout) override;

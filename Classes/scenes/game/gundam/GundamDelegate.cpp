@@ -136,6 +136,8 @@ bool GundamDelegate::hasOpenView() const {
     return false;
 }
 
+bool GundamDelegate::isCovered() const { return hasOpenView() || isOpen(m_decompose); }
+
 void GundamDelegate::closeAllViews() {
     for (engine::Node* view : backOrder()) takeOff(view);
 }

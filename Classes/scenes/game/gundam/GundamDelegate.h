@@ -55,6 +55,8 @@ public:
 protected:
     // Whether one of the views that the back key closes is open.
     bool hasOpenView() const;
+    // Whether any gundam view is open, the batch decompose included.
+    bool isCovered() const;
     // Takes every gundam view off the container.
     void closeAllViews();
 
