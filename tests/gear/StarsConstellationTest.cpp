@@ -1,0 +1,107 @@
+// The constellation as the line-up shows it, with a stand-in for the line-up that opens the star picker.
+#include <cstdlib>
+#include <filesystem>
+
+#include "model/DataManager.h"
+#include "model/formation/FormationDelegate.h"
+#include "model/stars/StarsModel.h"
+#include "scenes/game/Game.h"
+#include "scenes/game/stars/StarSelectView.h"
+#include "scenes/game/stars/StarsView.h"
+#include "tests/game/GameTest.h"
+
+using namespace stars;
+
+namespace {
+
+// Over the home screen and under the navigation bar, as the line-up lies.
+constexpr int kLineUpZ = 15;
+
+// What the line-up does for its stars page.
+struct LineUp : FormationDelegate {
+    void showFormationView() override {}
+    void showChangeFormationView(engine::Object*) override {}
+    void showEquipSelectView(engine::Array*, formation::PositionInfo*) override {}
+    void showEquipInfoView(unsigned, formation::PositionInfo*) override {}
+    void showEquipEnhanceView(unsigned) override {}
+    void showEquipAdvance(unsigned) override {}
+    void showEquipRefineView(unsigned) override {}
+    void showAlchemySelectView(engine::Array*, formation::PositionInfo*) override {}
+    void showAlchemyInfoView(unsigned, formation::PositionInfo*) override {}
+    void showAlchemyEnhanceView(unsigned) override {}
+    engine::Node* getPopupLayer() override { return nullptr; }
+    void setFormationPage(std::uint8_t) override {}
+    void selectedEquip(equip::EquipCurInfo*) override {}
+    void selectedAlchemy(alchemy::AlchemyCurInfo*) override {}
+    void showStarsSelectView(StarPType side, int need, StarSelecteDelegate* owner) override {
+        if (!picker) {
+            picker = StarSelectView::create();
+            picker->setDelegate(owner);
+        }
+        picker->setPType(side);
+        picker->setNeed(unsigned(need));
+        game()->openPopup(picker);
+    }
+    RefPtr<StarSelectView> picker;
+};
+
+class Constellation : public test::GameTest {
+protected:
+    Constellation() {
+        const char* rewrite = std::getenv("TARV_SHOTS_REWRITE");
+        // The programs lie in build/<preset>/bin.
+        const auto sources = std::filesystem::canonical("/proc/self/exe").parent_path() / "../../..";
+        scenario.fingerprintShots(sources / "tests/gear/stars_constellation.shots", rewrite && *rewrite);
+        view = StarsView::create();
+        view->setDelegate(&lineUp);
+        game()->addChild(view, kLineUpZ);
+        play("wait(0.5)");
+    }
+    ~Constellation() override { view->removeFromParent(); }
+
+    StarsModel* model() { return models()->getStarsModel(); }
+    // Everything that the stars of a side add to its heroes.
+    float sideTotal(StarPType side) {
+        float total = 0;
+        for (int prop = 0; prop < kStarPropTotal; ++prop) total += model()->getPropByPType(side, StarPropType(prop));
+        return total;
+    }
+
+    LineUp lineUp;
+    RefPtr<StarsView> view;
+};
+
+// A star goes into an empty slot of each side and comes out again; the side gains and loses its stats.
+TEST_F(Constellation, StarsAreInlaidOnBothSidesAndRemoved) {
+    play("shot('constellation-full')");
+    for (StarPType side : {kStarFront, kStarBack}) {
+        const unsigned box = (side == kStarFront ? 100 : 200) + 5;
+        const float before = sideTotal(side);
+        ASSERT_FALSE(model()->findStarByPos(box));
+        play("tap('m_pTouch5')");
+        play("tap{'onSelectClick', within = 'StarSelectView'}");
+        play("tap{'m_pConfirmButton', within = 'StarSelectView'}");
+        StarCurInfo* star = model()->findStarByPos(box);
+        ASSERT_TRUE(star) << "side " << side;
+        EXPECT_NE(sideTotal(side), before);
+        play("tap('m_pTouch5')");
+        play("tap('m_pRemoveButton')");
+        EXPECT_FALSE(model()->findStarByPos(box));
+        EXPECT_EQ(sideTotal(side), before);
+        if (side == kStarFront) {
+            play("tap('m_pEquipAlchemy') wait(1.2)");
+            EXPECT_EQ(view->getPType(), kStarBack);
+        }
+    }
+}
+
+// An empty side: every slot open and empty, and sums of 0.
+TEST_F(Constellation, AnEmptySideShowsEmptySlots) {
+    for (unsigned box : {101u, 102u, 103u, 104u}) model()->StarRemove(box);
+    play("wait(0.5)");
+    for (unsigned box = 101; box <= 112; ++box) ASSERT_FALSE(model()->findStarByPos(box));
+    play("shot('constellation-empty')");
+    play("equal(text('m_pProp1'), '+0')");
+}
+
+}  // namespace
