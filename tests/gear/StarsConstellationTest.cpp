@@ -6,6 +6,7 @@
 #include "model/formation/FormationDelegate.h"
 #include "model/stars/StarsModel.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/stars/StarLook.h"
 #include "scenes/game/stars/StarSelectView.h"
 #include "scenes/game/stars/StarsView.h"
 #include "tests/game/GameTest.h"
@@ -48,16 +49,22 @@ struct LineUp : FormationDelegate {
 class Constellation : public test::GameTest {
 protected:
     Constellation() {
-        const char* rewrite = std::getenv("TARV_SHOTS_REWRITE");
-        // The programs lie in build/<preset>/bin.
-        const auto sources = std::filesystem::canonical("/proc/self/exe").parent_path() / "../../..";
-        scenario.fingerprintShots(sources / "tests/gear/stars_constellation.shots", rewrite && *rewrite);
         view = StarsView::create();
         view->setDelegate(&lineUp);
         game()->addChild(view, kLineUpZ);
         play("wait(0.5)");
     }
     ~Constellation() override { view->removeFromParent(); }
+
+    // Held to the fingerprints in the test's own file beside this one.
+    void shot(const std::string& name) {
+        const char* rewrite = std::getenv("TARV_SHOTS_REWRITE");
+        // The programs lie in build/<preset>/bin.
+        const auto sources = std::filesystem::canonical("/proc/self/exe").parent_path() / "../../..";
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        scenario.fingerprintShots(sources / ("tests/gear/stars_" + test + ".shots"), rewrite && *rewrite);
+        play("shot('" + name + "')");
+    }
 
     StarsModel* model() { return models()->getStarsModel(); }
     // Everything that the stars of a side add to its heroes.
@@ -73,7 +80,7 @@ protected:
 
 // A star goes into an empty slot of each side and comes out again; the side gains and loses its stats.
 TEST_F(Constellation, StarsAreInlaidOnBothSidesAndRemoved) {
-    play("shot('constellation-full')");
+    shot("constellation-full");
     for (StarPType side : {kStarFront, kStarBack}) {
         const unsigned box = (side == kStarFront ? 100 : 200) + 5;
         const float before = sideTotal(side);
@@ -95,13 +102,30 @@ TEST_F(Constellation, StarsAreInlaidOnBothSidesAndRemoved) {
     }
 }
 
+// A choice made before the bag is refilled picks nothing from the new list.
+TEST_F(Constellation, APickerForgetsItsChoiceWhenTheBagIsRefilled) {
+    play("tap('m_pTouch5')");
+    play("tap{'onSelectClick', within = 'StarSelectView'}");
+    ASSERT_EQ(lineUp.picker->getSelected(), 0);
+    model()->getStars();
+    play("tap{'m_pConfirmButton', within = 'StarSelectView'}");
+    EXPECT_FALSE(model()->findStarByPos(105));
+}
+
 // An empty side: every slot open and empty, and sums of 0.
 TEST_F(Constellation, AnEmptySideShowsEmptySlots) {
     for (unsigned box : {101u, 102u, 103u, 104u}) model()->StarRemove(box);
     play("wait(0.5)");
     for (unsigned box = 101; box <= 112; ++box) ASSERT_FALSE(model()->findStarByPos(box));
-    play("shot('constellation-empty')");
+    shot("constellation-empty");
     play("equal(text('m_pProp1'), '+0')");
+}
+
+// Six significant digits cut two places after the point; a large sum is written whole.
+TEST(StarNumbers, AreCutTwoPlacesAfterThePoint) {
+    const std::pair<float, const char*> cases[] = {
+        {12.5f, "12.5"}, {3.14159f, "3.14"}, {100.0f, "100"}, {0.015f, "0.01"}, {1234567.0f, "1234567"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(formatStarValue(value), text) << value;
 }
 
 }  // namespace
