@@ -4,7 +4,10 @@
 
 #include "model/DataManager.h"
 #include "model/formation/FormationDelegate.h"
+#include "model/formation/FormationModel.h"
 #include "model/stars/StarsModel.h"
+#include "model/warrior/WarriorCurInfo.h"
+#include "model/warrior/WarriorModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/stars/StarLook.h"
 #include "scenes/game/stars/StarSelectView.h"
@@ -67,34 +70,43 @@ protected:
     }
 
     StarsModel* model() { return models()->getStarsModel(); }
-    // Everything that the stars of a side add to its heroes.
-    float sideTotal(StarPType side) {
-        float total = 0;
-        for (int prop = 0; prop < kStarPropTotal; ++prop) total += model()->getPropByPType(side, StarPropType(prop));
-        return total;
+    // The final attack, defence and hp of the first hero whose slot takes the stars of that side.
+    unsigned heroStats(StarPType side) {
+        FormationModel* formation = models()->getFormationModel();
+        for (unsigned i = 0; i < 9; ++i) {
+            formation::PositionInfo* position = formation->getPositionInfoByIndex(i);
+            if (!position || !position->wid) continue;
+            formation::FormationUnLockConfig* slot = formation->getUnlockConfig(position->pid);
+            if (!slot || slot->starType != side) continue;
+            const warrior::WarriorCurInfo* hero = models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid);
+            return hero->computeWarriorFinalProps(warrior::kPropTypeAttak) + hero->computeWarriorFinalProps(warrior::kPropTypeDefence) +
+                   hero->computeWarriorFinalProps(warrior::kPropTypeHp);
+        }
+        ADD_FAILURE() << "no hero takes the stars of side " << side;
+        return 0;
     }
 
     LineUp lineUp;
     RefPtr<StarsView> view;
 };
 
-// A star goes into an empty slot of each side and comes out again; the side gains and loses its stats.
+// A star goes into an empty slot of each side and comes out again; a hero of that side gains and loses its stats.
 TEST_F(Constellation, StarsAreInlaidOnBothSidesAndRemoved) {
     shot("constellation-full");
     for (StarPType side : {kStarFront, kStarBack}) {
         const unsigned box = (side == kStarFront ? 100 : 200) + 5;
-        const float before = sideTotal(side);
+        const unsigned before = heroStats(side);
         ASSERT_FALSE(model()->findStarByPos(box));
         play("tap('m_pTouch5')");
         play("tap{'onSelectClick', within = 'StarSelectView'}");
         play("tap{'m_pConfirmButton', within = 'StarSelectView'}");
         StarCurInfo* star = model()->findStarByPos(box);
         ASSERT_TRUE(star) << "side " << side;
-        EXPECT_NE(sideTotal(side), before);
+        EXPECT_NE(heroStats(side), before);
         play("tap('m_pTouch5')");
         play("tap('m_pRemoveButton')");
         EXPECT_FALSE(model()->findStarByPos(box));
-        EXPECT_EQ(sideTotal(side), before);
+        EXPECT_EQ(heroStats(side), before);
         if (side == kStarFront) {
             play("tap('m_pEquipAlchemy') wait(1.2)");
             EXPECT_EQ(view->getPType(), kStarBack);
