@@ -79,7 +79,8 @@ protected:
             formation::FormationUnLockConfig* slot = formation->getUnlockConfig(position->pid);
             if (!slot || slot->starType != side) continue;
             const warrior::WarriorCurInfo* hero = models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid);
-            return hero->computeWarriorFinalProps(warrior::kPropTypeAttak) + hero->computeWarriorFinalProps(warrior::kPropTypeDefence) +
+            return hero->computeWarriorFinalProps(warrior::kPropTypeAttak) +
+                   hero->computeWarriorFinalProps(warrior::kPropTypeDefence) +
                    hero->computeWarriorFinalProps(warrior::kPropTypeHp);
         }
         ADD_FAILURE() << "no hero takes the stars of side " << side;

@@ -25,7 +25,7 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavGuild, "Guild"},         {kNavGuildBoss, "GuildBoss"},
     {kNavFriends, "Friends"},     {kNavAlchemy, "Alchemy"},
     {kNavKingTomb, "KingTomb"},   {kNavGundam, "Gundam"},
-    {kNavManor, "Manor"},         {kNavStarsBag, "StarsGetAndBagView"},
+    {kNavManor, "Manor"},
 };
 
 constexpr std::string_view kPopups[] = {
