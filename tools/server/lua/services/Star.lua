@@ -6,7 +6,7 @@ local SLOTS, MOST_OF_A_TYPE = 12, 4
 local DRAWS = { [1] = 1, [2] = 1, [3] = 10 }
 local GRADE_ODDS = { { 1, 55 }, { 2, 30 }, { 3, 12 }, { 4, 3 } }
 -- What scattering a star gives back: stones by grade, and half of what its levels took.
-local SCATTER_STONES = { [0] = 1, [1] = 2, [2] = 5, [3] = 12, [4] = 30 }
+local SCATTER_STONES = { [0] = 10, [1] = 20, [2] = 50, [3] = 120, [4] = 300 }
 
 players.share("divination", function(state) state.draws, state.dvTs, state.isFirst = 0, 0, true end)
 players.onNewDay(function(player) player.divination.draws = 0 end)
