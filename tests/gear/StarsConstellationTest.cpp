@@ -5,10 +5,13 @@
 #include "model/DataManager.h"
 #include "model/formation/FormationDelegate.h"
 #include "model/formation/FormationModel.h"
+#include "model/otherformation/FormationInfo.h"
+#include "model/otherformation/OtherFormationModel.h"
 #include "model/stars/StarsModel.h"
 #include "model/warrior/WarriorCurInfo.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/stars/OtherStarsFormation.h"
 #include "scenes/game/stars/StarLook.h"
 #include "scenes/game/stars/StarSelectView.h"
 #include "scenes/game/stars/StarsView.h"
@@ -132,6 +135,55 @@ TEST_F(Constellation, AnEmptySideShowsEmptySlots) {
     for (unsigned box = 101; box <= 112; ++box) ASSERT_FALSE(model()->findStarByPos(box));
     shot("constellation-empty");
     play("equal(text('m_pProp1'), '+0')");
+}
+
+// Another player's constellation, as the popup of their line-up shows it.
+class OtherConstellation : public Constellation {
+protected:
+    void show(otherFormation::FormationInfo* snapshot) {
+        view->removeFromParent();
+        popup = DPopup::create();
+        page = OtherStarsFormation::create();
+        page->setDelegate(popup);
+        popup->addChild(page);
+        page->setFormationInfo(snapshot);
+        page->upDataBox();
+        game()->openPopup(popup);
+        play("wait(0.5)");
+    }
+
+    RefPtr<DPopup> popup;
+    RefPtr<OtherStarsFormation> page;
+};
+
+// Every slot is open; each side shows its own stars from the snapshot, and the close button closes the popup.
+TEST_F(OtherConstellation, ShowsBothSidesOfAPlayersSnapshot) {
+    play(R"(server.next("Formation_getOtherFormation", {body = {code = "0000", data = {otherFormation = {uid = 77,
+        stars = {{id = 1, sid = 814, lv = 5, pos = 101}, {id = 2, sid = 823, lv = 2, pos = 107},
+                 {id = 3, sid = 854, lv = 3, pos = 203}}}}}})
+        request("Formation", "getOtherFormation", {uid = 77}))");
+    show(models()->getOtherFormationModel()->getForamtionInfoByUid(77));
+    shot("other-front");
+    play("equal(count('m_pLockTTF'), 0)");
+    // The sword on the front gives its attack at level 5.
+    StarCurInfo* sword = StarCurInfo::create(814u);
+    sword->setLv(5);
+    play("equal(text('m_pProp1'), '+" + std::to_string(sword->getProp()) + "')");
+    play("tap('m_pEquipAlchemy') wait(1.2)");
+    EXPECT_EQ(page->getPType(), kStarBack);
+    EXPECT_EQ(model()->curPType, kStarBack);
+    play("tap('m_pEquipAlchemy') wait(1.2)");
+    EXPECT_EQ(page->getPType(), kStarFront);
+    play("tap('closeCallBack') wait(0.5)");
+    EXPECT_FALSE(popup->isOpening());
+}
+
+// A robot's line-up has no stars: twelve empty slots and sums of 0.
+TEST_F(OtherConstellation, ARobotsIsEmpty) {
+    show(models()->getOtherFormationModel()->getRobotFormationInfoByFid(1, 40));
+    play("equal(text('m_pProp1'), '+0') equal(text('m_pProp2'), '+0%')");
+    play("back() wait(0.5)");
+    EXPECT_FALSE(popup->isOpening());
 }
 
 // Six significant digits cut two places after the point; a large sum is written whole.

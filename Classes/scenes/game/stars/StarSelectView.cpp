@@ -120,6 +120,7 @@ void StarSelectView::fillCell(StarSelectViewCell* cell, unsigned index) {
 void StarSelectView::setSelectedCell(StarSelectViewCell* cell) {
     const int index = int(cell->getIdx());
     StarCurInfo* star = cell->getData();
+    if (!star || !star->getBaseInfo()) return;
     if (index == m_selected) {
         m_selected = -1;
     } else if (model()->findStarTypeNum(star) == kMostOfAType) {

@@ -131,7 +131,12 @@ void StarsBagView::onEnter() {
     model()->getStars();
 }
 
-void StarsBagView::upData() { m_table->setCount(ArrayOf<StarCurInfo>(model()->getStarBags()).size()); }
+// Stars of a kind that the tables lack are left out.
+void StarsBagView::upData() {
+    m_stars =
+        ArrayOf<StarCurInfo>(model()->getStarBags()).filter([](StarCurInfo* star) { return star->getBaseInfo(); });
+    m_table->setCount(m_stars.size());
+}
 
 void StarsBagView::upDataList() {
     upData();
@@ -141,7 +146,7 @@ void StarsBagView::upDataList() {
 void StarsBagView::fillCell(StarsBagViewCell* cell, unsigned index) {
     cell->getSelectButton()->setCallback({this, [this, cell] { onTouch(cell); }});
     cell->setDelegate(m_owner);
-    cell->setData(ArrayOf<StarCurInfo>(model()->getStarBags()).at(index));
+    cell->setData(m_stars.at(index));
     cell->adjust(int(index) == m_expanded ? StarsBagViewCell::kExpanded : StarsBagViewCell::kCollapsed);
 }
 

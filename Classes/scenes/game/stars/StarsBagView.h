@@ -59,6 +59,7 @@ private:
 
     StarsDelegate* m_owner = nullptr;
     int m_expanded = -1;
+    ArrayOf<stars::StarCurInfo> m_stars;
     RefPtr<ListView<StarsBagViewCell>> m_table;
     RefPtr<engine::Node> m_pContainer;
     RefPtr<DButton> m_pResolveButton;

@@ -42,6 +42,7 @@ std::vector<std::string> StarsGetAndBagView::layoutsAhead() const {
 
 void StarsGetAndBagView::showInfoView(StarsViewType type, StarCurInfo* star, engine::Object* sender) {
     StarsDelegate::showInfoView(type, star, sender);
+    if (star && !star->getBaseInfo()) return;
     if (type == kStarsInfo && star) {
         if (!m_info) {
             if (!(m_info = StarsInfoView::create())) return;

@@ -119,7 +119,8 @@ void StarsView::upData() {
 
 void StarsView::starBoxCallback(engine::MenuItem* sender) {
     m_tapped = int(boxPosition(unsigned(sender->getTag())));
-    if (StarCurInfo* star = model()->findStarByPos(unsigned(m_tapped))) return showInfoView(kStarsInfo, star, nullptr);
+    StarCurInfo* star = model()->findStarByPos(unsigned(m_tapped));
+    if (star && star->getBaseInfo()) return showInfoView(kStarsInfo, star, nullptr);
     if (model()->getLeftPower(m_side) < kLeastPowerToInlay) return tips()->error(localText("StarNeedError"));
     openStarsSeleteView(0);
 }
@@ -156,7 +157,8 @@ void StarsView::selectedStar(StarCurInfo* star) {
 
 void StarsView::showInfoView(StarsViewType type, StarCurInfo* star, engine::Object* sender) {
     StarsDelegate::showInfoView(type, star, sender);
-    if (!star) return;
+    // A star of a kind that the tables lack has nothing to show.
+    if (!star || !star->getBaseInfo()) return;
     if (type == kStarsInfo) {
         if (!m_info) {
             m_info = StarsInfoView::create();
