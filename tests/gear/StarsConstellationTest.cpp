@@ -118,6 +118,14 @@ TEST_F(Constellation, StarsAreInlaidOnBothSidesAndRemoved) {
     }
 }
 
+// The back key closes the picker, the details and the enhancement, one at a time, and leaves the page as it was.
+TEST_F(Constellation, TheBackKeyClosesEachPopup) {
+    play("tap('m_pTouch5') waitFor('StarSelectView') back() wait(0.5) equal(shows('StarSelectView'), false)");
+    play("tap('m_pTouch1') waitFor('StarsInfoView') back() wait(0.5) equal(shows('StarsInfoView'), false)");
+    play("tap('m_pTouch1') tap{'m_pEnhanceButton', within = 'StarsInfoView'} waitFor('StarsEnhance')");
+    play("back() wait(0.5) equal(shows('StarsEnhance'), false) equal(shows('StarsView'), true)");
+}
+
 // A choice made before the bag is refilled picks nothing from the new list.
 TEST_F(Constellation, APickerForgetsItsChoiceWhenTheBagIsRefilled) {
     play("tap('m_pTouch5')");

@@ -32,15 +32,22 @@ equal(enabled("m_pDecompositionButton"), true)
 equal(count("StarIconInfoView"), 3)
 shot("bag-details")
 
--- Enhancing automatically: as many levels as the stones pay for, with the levels gained over the effect.
+-- The details' enhance popup stays with the screen; closed, it plays nothing for an enhance made elsewhere.
 tap{"m_pEnhanceButton1", within = "StarsInfoView"}
+waitFor("StarsEnhance")
+back()
+waitUntil(function() return not shows("StarsEnhance") end)
+
+-- Enhancing automatically from the card: as many levels as the stones pay for, shown once over the effect.
+tap{"enhanceCallBack", within = "StarsBagView"}
 waitFor("StarsEnhance")
 local level = tonumber(text("m_pEnhanceLevel"))
 local stones = tonumber(text("m_pItemCount"))
 tap("m_pAutoButton")
 waitFor("StarEnhanceEffect")
 shot("bag-enhanced")
-wait(2)
+wait(1.5)
+equal(shows("StarEnhanceEffect"), false)
 local gained = tonumber(text("m_pEnhanceLevel")) - level
 equal(gained > 1, true)
 equal(tonumber(text("m_pItemCount")) < stones, true)
