@@ -194,6 +194,27 @@ TEST_F(OtherConstellation, ARobotsIsEmpty) {
     EXPECT_FALSE(popup->isOpening());
 }
 
+// A star of a kind that the tables lack is left out of the bag, and its slot shows empty and offers the picker.
+TEST(UnknownStars, AreLeftOut) {
+    drive::Session session;
+    drive::Scenario scenario{session};
+    scenario.play(R"(login()
+        local stars = {{id = 900, sid = 9999, lv = 1, pos = 105}, {id = 901, sid = 811, lv = 1, pos = 0}}
+        server.next("Star_getStarUser", {body = {code = "0000", data = {starUser = {dvTimes = 5}, stars = stars}}})
+        server.next("Star_getStars", {body = {code = "0000", data = {stars = stars}}})
+        navigate(54)
+        waitFor("StarsGetAndBagView")
+        require("gear").tab(2)
+        waitFor("StarsBagViewCell")
+        equal(count("StarsBagViewCell"), 1))");
+    LineUp lineUp;
+    RefPtr<StarsView> view = StarsView::create();
+    view->setDelegate(&lineUp);
+    game()->addChild(view, kLineUpZ);
+    scenario.play("wait(0.5) tap('m_pTouch5') waitFor('StarSelectView') equal(shows('StarsInfoView'), false)");
+    view->removeFromParent();
+}
+
 // Six significant digits cut two places after the point; a large sum is written whole.
 TEST(StarNumbers, AreCutTwoPlacesAfterThePoint) {
     const std::pair<float, const char*> cases[] = {

@@ -30,6 +30,13 @@ equal(lastRequest("Star_divine").type, 3)
 back()
 equal(text("m_pLeftTimes"), (allowed - 11) .. "/" .. allowed)
 
+-- A reply without a star shows nothing.
+server.next("Star_divine", {body = {code = "0000", data = {starUser = {isFirst = false}}}})
+tap{"menuCallBack", within = "StarsGet", index = 2}
+wait(1)
+equal(shows("StarEffect"), false)
+request("Star", "getStarUser")
+
 -- For points, until fewer than ten are left: then ten are refused, and one still draws.
 while tonumber(text("m_pLeftTimes"):match("^(%d+)")) >= 10 do
     tap{"menuCallBack", within = "StarsGet", index = 2}
