@@ -5,10 +5,9 @@
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
 #include "model/stars/StarInfo.h"
+#include "scenes/game/stars/ConstellationFace.h"
 
 class DPopup;
-class StarsBox;
-class UIAnimate;
 namespace otherFormation {
 class FormationInfo;
 }
@@ -17,8 +16,6 @@ class FormationInfo;
 // snapshot, and the sums of the side shown.
 class OtherStarsFormation : public DLayer, public LayoutOwner {
 public:
-    static constexpr unsigned kSlots = 12, kStatLabels = 10;
-
     static OtherStarsFormation* create() { return engine::make<OtherStarsFormation>(); }
     bool init();
     // The popup of that player's line-up, which the close button closes.
@@ -26,8 +23,8 @@ public:
     DPopup* getDelegate() const { return m_owner; }
     void setFormationInfo(otherFormation::FormationInfo* snapshot);
     otherFormation::FormationInfo* getFormationInfo() const { return m_snapshot; }
-    engine::Node* getWarriorListContainer() const { return m_pWarriorListContainer; }
-    engine::Node* getWarriorInfoContainer() const { return m_pWarriorInfoContainer; }
+    engine::Node* getWarriorListContainer() const { return m_face.warriorList; }
+    engine::Node* getWarriorInfoContainer() const { return m_face.warriorInfo; }
     stars::StarPType getPType() const { return m_side; }
 
     void upDataBox();
@@ -45,10 +42,5 @@ private:
     WeakRef<DPopup> m_owner;
     RefPtr<otherFormation::FormationInfo> m_snapshot;
     stars::StarPType m_side = stars::kStarFront;
-    std::array<RefPtr<StarsBox>, kSlots> m_boxes;
-    std::array<RefPtr<engine::Label>, kStatLabels> m_props;
-    RefPtr<engine::Node> m_pWarriorListContainer, m_pWarriorInfoContainer, m_pImage1, m_pImage2, m_pBgFront, m_pBgBack;
-    RefPtr<engine::Label> m_pGetExp;
-    RefPtr<UIAnimate> m_pAnimateAlchemy;
-    RefPtr<engine::MenuItem> m_pEquipAlchemy;
+    ConstellationFace m_face;
 };

@@ -8,10 +8,7 @@
 #include "model/stars/StarsEvents.h"
 #include "model/stars/StarsModel.h"
 #include "scenes/game/Game.h"
-#include "scenes/game/common/gui/WarriorTypeMark.h"
 #include "scenes/game/stars/StarEnhanceRules.h"
-#include "scenes/game/stars/StarLook.h"
-#include "scenes/game/stars/StarPropertyType.h"
 #include "scenes/game/stars/StarsEnhance.h"
 
 using namespace stars;
@@ -25,62 +22,31 @@ StarsModel* model() { return models()->getStarsModel(); }
 }  // namespace
 
 void StarsBagViewCell::bind(LayoutBinder& layout) {
+    m_card.bind(layout);
     layout.member("m_pSelectButton", m_pSelectButton);
     layout.member("m_pInfoContainer", m_pInfoContainer);
     layout.member("m_pExtNode", m_pExtNode);
     layout.member("m_pEnhanceButton", m_pEnhanceButton);
     layout.member("m_pSellButton", m_pSellButton);
-    layout.member("m_pName", m_pName);
-    layout.member("m_pCost", m_pCost);
-    layout.member("m_pLevel", m_pLevel);
-    layout.member("m_pContainer", m_pContainer);
-    layout.member("m_pGrade", m_pGrade);
-    layout.member("m_pGradeBg", m_pGradeBg);
-    layout.member("m_pProp1", m_pProp1);
-    layout.member("m_pProp2", m_pProp2);
-    layout.member("m_pProp3", m_pProp3);
-    layout.member("m_pPropType1", m_pPropType1);
-    layout.member("m_pPropType2", m_pPropType2);
-    layout.member("m_pPropType3", m_pPropType3);
-    layout.member("m_pPropOne", m_pPropOne);
-    layout.member("m_pPropTwo", m_pPropTwo);
     layout.member("m_pIsUse", m_pIsUse);
-    layout.member("m_pQ", m_pQ);
-    layout.member("m_pPtyoeMark", m_pPtyoeMark);
     layout.menu("viewCallBack", &StarsBagViewCell::viewCallBack);
     layout.menu("sellCallBack", &StarsBagViewCell::sellCallBack);
     layout.menu("enhanceCallBack", &StarsBagViewCell::enhanceCallBack);
 }
 
 void StarsBagViewCell::setData(StarCurInfo* star) {
-    const StarBaseInfo* base = star ? star->getBaseInfo() : nullptr;
-    if (!base) return;
-    if (star != m_star) m_star.watch(star, kStarDataUpdate, &StarsBagViewCell::upDataView);
-    m_pName->setString(base->getName());
-    m_pCost->setString(fmt::format("{}", base->getNeed()));
-    showStarIcon(m_pContainer, star);
-    tintStarGrade(m_pGradeBg, star);
-    tintStarGrade(m_pGrade, star);
-    m_pPropType1->setStarType(starMainPropType(base));
-    m_pPropType3->setStarType(starMainPropType(base));
-    m_pPropType2->setStarType(base->getAddPropType());
+    if (!star || !star->getBaseInfo()) return;
+    star == m_star ? upDataView() : m_star.watch(star, kStarDataUpdate, &StarsBagViewCell::upDataView);
     m_pSellButton->getButton()->setEnabled(!star->isInlaid());
-    m_pPtyoeMark->setStarInfo(base->getPType());
-    m_pEnhanceButton->getButton()->setEnabled(!isAtLastLevel(star));
 }
 
+// The card follows the star's level.
 void StarsBagViewCell::upDataView() {
     const StarCurInfo* star = m_star;
     if (!star || !star->getBaseInfo()) return;
+    m_card.show(star);
     m_pEnhanceButton->getButton()->setEnabled(!isAtLastLevel(star));
-    m_pLevel->setString(fmt::format("{}", star->getLv()));
-    m_pProp1->setString(mainPropText(star));
-    m_pProp3->setString(mainPropText(star));
-    m_pPropOne->setVisible(star->getAddProp() == 0);
-    m_pPropTwo->setVisible(!m_pPropOne->isVisible());
-    m_pProp2->setString(addPropText(star));
     m_pIsUse->setVisible(star->isInlaid());
-    showStarQuality(m_pQ, star);
 }
 
 void StarsBagViewCell::adjust(CellStatus status) {

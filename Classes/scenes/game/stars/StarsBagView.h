@@ -2,11 +2,10 @@
 
 #include "components/DLayer.h"
 #include "components/ListView.h"
+#include "scenes/game/stars/StarCard.h"
 #include "scenes/game/stars/StarsDelegate.h"
 
 class DButton;
-class StarPropertyType;
-class WarriorTypeMark;
 
 // A star's card in the bag; expanded, it offers enhance, scatter and view.
 class StarsBagViewCell : public ListCell {
@@ -30,13 +29,10 @@ private:
 
     Watched<stars::StarCurInfo> m_star{this};
     StarsDelegate* m_owner = nullptr;
+    StarCard m_card;
     RefPtr<engine::MenuItem> m_pSelectButton;
-    RefPtr<engine::Node> m_pInfoContainer, m_pExtNode, m_pContainer, m_pGrade, m_pGradeBg, m_pPropOne, m_pPropTwo,
-        m_pIsUse, m_pQ;
+    RefPtr<engine::Node> m_pInfoContainer, m_pExtNode, m_pIsUse;
     RefPtr<DButton> m_pEnhanceButton, m_pSellButton;
-    RefPtr<engine::Label> m_pName, m_pCost, m_pLevel, m_pProp1, m_pProp2, m_pProp3;
-    RefPtr<StarPropertyType> m_pPropType1, m_pPropType2, m_pPropType3;
-    RefPtr<WarriorTypeMark> m_pPtyoeMark;
 };
 
 // Every owned star, inlaid ones first; one card at a time is expanded.
