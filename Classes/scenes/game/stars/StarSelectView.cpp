@@ -1,7 +1,5 @@
 #include "scenes/game/stars/StarSelectView.h"
 
-#include <fmt/format.h>
-
 #include "components/BaseTips.h"
 #include "components/gui/DButton.h"
 #include "engine/widget/Menu.h"

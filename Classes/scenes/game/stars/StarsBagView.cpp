@@ -1,7 +1,5 @@
 #include "scenes/game/stars/StarsBagView.h"
 
-#include <fmt/format.h>
-
 #include "components/gui/DButton.h"
 #include "engine/widget/Menu.h"
 #include "model/DataManager.h"
