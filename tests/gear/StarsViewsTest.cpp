@@ -1,4 +1,5 @@
-// The constellation as the line-up shows it, with a stand-in for the line-up that opens the star picker.
+// The star views that no screen of their own hosts yet: the constellation as the line-up shows it, with a stand-in
+// for the line-up that opens the star picker, another player's constellation, and the scattering.
 #include <cstdlib>
 #include <filesystem>
 
@@ -7,12 +8,14 @@
 #include "model/formation/FormationModel.h"
 #include "model/otherformation/FormationInfo.h"
 #include "model/otherformation/OtherFormationModel.h"
+#include "model/stars/StarsEvents.h"
 #include "model/stars/StarsModel.h"
 #include "model/warrior/WarriorCurInfo.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/stars/OtherStarsFormation.h"
 #include "scenes/game/stars/StarLook.h"
+#include "scenes/game/stars/StarMultiSelectView.h"
 #include "scenes/game/stars/StarSelectView.h"
 #include "scenes/game/stars/StarsView.h"
 #include "tests/game/GameTest.h"
@@ -213,6 +216,17 @@ TEST(UnknownStars, AreLeftOut) {
     game()->addChild(view, kLineUpZ);
     scenario.play("wait(0.5) tap('m_pTouch5') waitFor('StarSelectView') equal(shows('StarsInfoView'), false)");
     view->removeFromParent();
+}
+
+// Select-all goes out when the list is filled again, after a scattering or a new bag.
+TEST_F(Constellation, SelectAllGoesOutWithAnUpdate) {
+    RefPtr<StarMultiSelectView> scatter = StarMultiSelectView::create();
+    game()->addChild(scatter, kLineUpZ + 1);
+    play("wait(0.5) tap('selectCallback')");
+    ASSERT_TRUE(scatter->getSelectButton()->isSelected());
+    model()->postNotification(kStarListUpdate);
+    EXPECT_FALSE(scatter->getSelectButton()->isSelected());
+    scatter->removeFromParent();
 }
 
 // Six significant digits cut two places after the point; a large sum is written whole.
