@@ -155,10 +155,11 @@ end
 
 function Star.decompose(player, args)
     local ids = need(type(args.ids) == "table" and #args.ids > 0 and args.ids)
-    local stones = 0
+    local stones, seen = 0, {}
     for _, id in ipairs(ids) do
         local star, kind = gear.owned(player, "stars", id)
-        need(star.pos == 0)
+        need(star.pos == 0 and not seen[star.id])
+        seen[star.id] = true
         stones = stones + SCATTER_STONES[kind.grade] * star.lv
     end
     for _, id in ipairs(ids) do player.stars[id] = nil end
