@@ -1,0 +1,29 @@
+#include "scenes/game/inventory/AwardInfoLayer.h"
+
+#include "scenes/game/equip/EquipInfoView.h"
+#include "scenes/game/inventory/ItemInfoView.h"
+
+void AwardInfoLayer::showItem(item::ItemInfo* item, InventoryDelegate* delegate) {
+    removeAllChildren();
+    if (!m_itemInfo) m_itemInfo = ItemInfoView::create();
+    if (!m_itemInfo) return;
+    m_itemInfo->setDelegate(delegate);
+    m_itemInfo->setItemInfo(item);
+    addChild(m_itemInfo);
+}
+
+void AwardInfoLayer::showEquip(EquipViewType type, equip::EquipCurInfo* piece, EquipDelegate* delegate) {
+    removeAllChildren();
+    if (type != kEquipInfo) return;
+    if (!m_equipInfo) m_equipInfo = EquipInfoView::create(EquipInfoView::kTypeEnhanceOnly);
+    if (!m_equipInfo) return;
+    m_equipInfo->setDelegate(delegate);
+    m_equipInfo->setEquip(piece);
+    addChild(m_equipInfo);
+}
+
+bool AwardInfoLayer::close() {
+    if (getChildrenCount() == 0) return false;
+    removeAllChildren();
+    return true;
+}
