@@ -103,10 +103,10 @@ tap{"touchItem", index = 1}
 waitFor("DestinyInfoViewAward")
 tap("m_pViewInfoMenuItem")
 waitFor("ItemInfoView")
-equal(text("m_pItemName"), "Silver Chest")
-equal(text("m_pHeld"), "15")
+equal(text{"m_pName", within = "ItemInfoView"}, "Silver Chest")
+equal(text("m_pAmount"), "x3")
 shot("destiny-award-item")
-tap("m_pCloseButton")
+tap{"closeCallBack", within = "ItemInfoView"}
 assert(not shows("ItemInfoView"), "the close button closes the item")
 equal(text("m_pName"), "Village Muster")
 back()

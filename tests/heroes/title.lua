@@ -49,10 +49,10 @@ assert(shows("m_pReceive"), "the salary tab shows its area again")
 -- A salary's item opens over the screen and closes with its button.
 tap{"m_pTouchEvent", within = "m_pItembox3"}
 waitFor("ItemInfoView")
-equal(text("m_pItemName"), "Training Pill")
-equal(text("m_pHeld"), "214")
+equal(text{"m_pName", within = "ItemInfoView"}, "Training Pill")
+equal(text("m_pAmount"), "x14")
 shot("title-salary-item")
-tap("m_pCloseButton")
+tap{"closeCallBack", within = "ItemInfoView"}
 assert(not shows("ItemInfoView"), "the close button closes the item")
 equal(screen(), "Title")
 

@@ -1,7 +1,16 @@
 #include "scenes/game/inventory/AwardInfoLayer.h"
 
+#include "components/DPopup.h"
+#include "engine/scene/LayerColor.h"
 #include "scenes/game/equip/EquipInfoView.h"
 #include "scenes/game/inventory/ItemInfoView.h"
+
+// The details lie over a shade, as a popup's do, so that the screen below neither shows through nor takes touches.
+void AwardInfoLayer::open(engine::Node* view) {
+    if (!m_shade) m_shade = engine::LayerColor::create(kPopupDimming);
+    addChild(m_shade);
+    addChild(view);
+}
 
 void AwardInfoLayer::showItem(item::ItemInfo* item, InventoryDelegate* delegate) {
     removeAllChildren();
@@ -9,7 +18,7 @@ void AwardInfoLayer::showItem(item::ItemInfo* item, InventoryDelegate* delegate)
     if (!m_itemInfo) return;
     m_itemInfo->setDelegate(delegate);
     m_itemInfo->setItemInfo(item);
-    addChild(m_itemInfo);
+    open(m_itemInfo);
 }
 
 void AwardInfoLayer::showEquip(EquipViewType type, equip::EquipCurInfo* piece, EquipDelegate* delegate) {
@@ -19,7 +28,7 @@ void AwardInfoLayer::showEquip(EquipViewType type, equip::EquipCurInfo* piece, E
     if (!m_equipInfo) return;
     m_equipInfo->setDelegate(delegate);
     m_equipInfo->setEquip(piece);
-    addChild(m_equipInfo);
+    open(m_equipInfo);
 }
 
 bool AwardInfoLayer::close() {

@@ -4,6 +4,9 @@
 #include "model/equip/EquipDelegate.h"
 #include "model/item/InventoryDelegate.h"
 
+namespace engine {
+class LayerColor;
+}
 class EquipInfoView;
 class ItemInfoView;
 
@@ -20,6 +23,9 @@ public:
     bool close();
 
 private:
+    void open(engine::Node* view);
+
+    RefPtr<engine::LayerColor> m_shade;
     RefPtr<ItemInfoView> m_itemInfo;
     RefPtr<EquipInfoView> m_equipInfo;
 };
