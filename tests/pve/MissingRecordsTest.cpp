@@ -49,6 +49,24 @@ TEST(MissingPveRecords, AStageOfAChapterWithoutASceneShowsNoWeather) {
     EXPECT_THAT(test::loggedWarnings(), HasSubstr("chapter 1 has no scene"));
 }
 
+// The first chapter counts three movies and has two: the list shows those two and the reward.
+TEST(MissingPveRecords, AChapterShortOfItsMoviesListsThoseItHas) {
+    drive::Session session;
+    test::provideTable("data/map_ani",
+                       "chapter\tcount\tposition\ttitle\tinfo\turl\n"
+                       "1\t3\t1\tThe Dark Beacon\tTold.\thttp://127.0.0.1:8642/movies/1-1.html\n"
+                       "1\t3\t2\tWick's Lantern\tTold.\thttp://127.0.0.1:8642/movies/1-2.html\n");
+    drive::Scenario scenario{session};
+    scenario.play("login() navigate(NAV.Pve)");
+    auto* campaign = dynamic_cast<Pve*>(game()->getFocusLayer());
+    ASSERT_TRUE(campaign);
+    campaign->showMovieListPanel(1);
+    scenario.play(
+        "waitFor('WatchMoviePopup') drag(320, 200, 320, 900) drag(320, 200, 320, 900) wait(1) "
+        "assert(shows('WatchMovieOkCell'))");
+    EXPECT_THAT(test::loggedWarnings(), HasSubstr("chapter 1 has no movie 3"));
+}
+
 // Hero trials for the second and third chapters only, and rewards for the third only: the first chapter's row shows
 // no pips, and the second chapter's stages name no reward.
 TEST(MissingPveRecords, HeroChaptersWithoutTrialsOrRewardsShowWhatTheyHave) {
