@@ -49,6 +49,19 @@ TEST(MissingPveRecords, AStageOfAChapterWithoutASceneShowsNoWeather) {
     EXPECT_THAT(test::loggedWarnings(), HasSubstr("chapter 1 has no scene"));
 }
 
+// A run's reply brings a battle for a stage that the tables lack: it is logged, and the run goes no further.
+TEST(MissingPveRecords, ARunsBattleForAnUnknownStageIsPassedOver) {
+    drive::Session session;
+    drive::Scenario scenario{session};
+    scenario.play(R"(login() navigate(NAV.Pve)
+        server.next("Explore_exec", {body = "\0\0" .. '{"code":"0000","ts":1772452900,"data":{"pve":{"battle":true}}}'}))");
+    auto* campaign = dynamic_cast<Pve*>(game()->getFocusLayer());
+    ASSERT_TRUE(campaign);
+    campaign->startExploreRequest(99999);
+    scenario.play("wait(1) assert(not shows('ExploreBattleEffect'))");
+    EXPECT_THAT(test::loggedWarnings(), HasSubstr("a battle came for an unknown stage"));
+}
+
 // The first chapter counts three movies and has two: the list shows those two and the reward.
 TEST(MissingPveRecords, AChapterShortOfItsMoviesListsThoseItHas) {
     drive::Session session;
