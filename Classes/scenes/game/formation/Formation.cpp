@@ -1,5 +1,6 @@
 #include "scenes/game/formation/Formation.h"
 
+#include "engine/scene/LayerColor.h"
 #include "model/DataManager.h"
 #include "model/alchemy/AlchemyModel.h"
 #include "model/equip/EquipModel.h"
@@ -31,6 +32,7 @@ using warrior::WarriorCurInfo;
 namespace {
 
 constexpr int kPillBoxesFirst = 1;
+constexpr engine::Color4B kShade{8, 10, 20, 215};
 
 template <class View, class... Args>
 View* cached(RefPtr<View>& slot, Args... args) {
@@ -88,9 +90,13 @@ void Formation::showChangeFormationView(engine::Object* tab) {
         m_editor->setSelectTab(FormationChangeType(value->getValue()));
 }
 
+// The pages stay under the view, dimmed and out of reach.
 void Formation::showOver(engine::Node* view) {
     m_overlay->removeAllChildren(false);
-    if (view) m_overlay->addChild(view);
+    if (!view) return;
+    if (!m_shade) m_shade = engine::LayerColor::create(kShade);
+    m_overlay->addChild(m_shade);
+    m_overlay->addChild(view);
 }
 
 void Formation::showInfoView(WarriorViewType type, WarriorCurInfo* hero, engine::Object* sender) {

@@ -78,7 +78,7 @@ private:
     // After a pick, the page view comes back on the page of the position's hero.
     void backToPosition();
 
-    RefPtr<engine::Node> m_content, m_overlay;
+    RefPtr<engine::Node> m_content, m_overlay, m_shade;
     bool m_showPageOnEntry = true;
     // The position by its id, which outlives the line-up's records; the box as touched.
     unsigned m_positionId = 0, m_chosenBox = 0;

@@ -54,6 +54,7 @@ bool FormationGundamInfoView::init() {
     if (!addLayout("ui/ccb/gundam/gundamShow")) return false;
     setContentSize(getChildren().front()->getContentSize());
     m_pZoom->setVisible(false);
+    m_pTouchMenu->setCallback({this, &FormationGundamInfoView::touchGundam});
     return true;
 }
 
@@ -61,7 +62,6 @@ void FormationGundamInfoView::bind(LayoutBinder& layout) {
     m_look.bind(layout);
     layout.member("m_pTouchMenu", m_pTouchMenu);
     layout.member("m_pZoom", m_pZoom);
-    layout.menu("touchGundam", &FormationGundamInfoView::touchGundam);
 }
 
 void FormationGundamInfoView::onEnter() {
@@ -76,6 +76,6 @@ void FormationGundamInfoView::resetGundam() {
 
 void FormationGundamInfoView::updateView() { m_look.show(m_gundam); }
 
-void FormationGundamInfoView::touchGundam() {
+void FormationGundamInfoView::touchGundam(engine::MenuItem*) {
     if (m_gundam && m_onTouch) m_onTouch(m_gundam);
 }

@@ -49,7 +49,7 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void updateView();
-    void touchGundam();
+    void touchGundam(engine::MenuItem*);
 
     Callback<gundam::GundamInfo*> m_onTouch;
     Watched<gundam::GundamInfo> m_gundam{this};
