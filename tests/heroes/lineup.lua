@@ -38,14 +38,37 @@ local worn = lastRequest("Formation_equip")
 equal(worn.fid, helpers.player().positions[3].id)
 assert(text("m_pAttack") ~= attack and text("m_pTotalPrice") ~= power, "the figures follow the piece")
 
--- The swap button puts the pills in front, and rests for a second.
+-- The swap button puts the pills in front, and rests for a second. Seris wears no pill: her first box lists the
+-- pills of its type, and one is worn there, even though a reply rebuilt the line-up while the picker was open.
+page("Seris Moonveil")
 tap("equipAlchemyCallBack")
 wait(0.5)
 assert(not enabled("equipAlchemyCallBack"))
 wait(1)
 assert(enabled("equipAlchemyCallBack") and shows("m_pAlchemyBox1"))
+attack = text("m_pAttack")
+tap{ "m_pTouchEvent", within = "m_pAlchemyBox1" }
+waitFor("AlchemySelectView")
+request("Formation", "get")
+tap{ "onSelectClick", index = 1 }
+tap{ "m_pConfirmButton", within = "AlchemySelectView" }
+waitFor("FormationView")
+local pill = lastRequest("Alchemy_equipAlchemyPill")
+equal(pill.fid, helpers.player().positions[6].id)
+equal(pill.pos, 1)
+assert(shows{ "Seris Moonveil", within = "FormationWarriorInfoView" } and text("m_pAttack") ~= attack)
 tap("equipAlchemyCallBack")
 wait(1.5)
+
+-- Her empty gundam box offers the picker; the gundam picked is hers, with her figures up.
+attack = text("m_pAttack")
+tap{ "m_pTouchMenu", within = "m_pBoxGundam" }
+waitFor("GundamSelectListView")
+tap{ "onSelectClick", index = 1 }
+tap{ "m_pDBtnConfirm", within = "GundamSelectListView" }
+waitUntil(function() return not shows("GundamSelectListView") end)
+equal(lastRequest("Formation_gundam").fid, helpers.player().positions[6].id)
+assert(text("m_pAttack") ~= attack, "the gundam adds to her stats")
 
 -- Seris watches for Kael: benched, her fate goes out; back in his place, it lights again.
 page("Seris Moonveil")

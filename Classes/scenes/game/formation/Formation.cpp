@@ -9,6 +9,7 @@
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/alchemy/AlchemySelectView.h"
 #include "scenes/game/common/EquipSelectView.h"
 #include "scenes/game/dress/DressChange.h"
 #include "scenes/game/equip/EquipEnhance.h"
@@ -20,6 +21,7 @@
 #include "scenes/game/inventory/ItemInfoView.h"
 #include "scenes/game/skill/SkillInfoView.h"
 #include "scenes/game/skill/SkillUpgradeView.h"
+#include "scenes/game/stars/StarSelectView.h"
 #include "scenes/game/warrior/PromotionView.h"
 #include "scenes/game/warrior/SoulList.h"
 #include "scenes/game/warrior/TransForceView.h"
@@ -227,9 +229,13 @@ void Formation::showEquipRefineView(unsigned equipId) {
     showOver(m_equipRefine);
 }
 
-void Formation::showAlchemySelectView(engine::Array*, PositionInfo* position) {
+void Formation::showAlchemySelectView(engine::Array* pills, PositionInfo* position) {
     m_overlay->removeAllChildren(false);
     takePosition(position);
+    cached(m_pillPicker)->setAlchemySelecteDelegate(this);
+    m_pillPicker->setAlchemyList(pills, currentHeroId());
+    showOver(m_pillPicker);
+    m_content->setVisible(false);
 }
 
 void Formation::showAlchemyInfoView(unsigned, PositionInfo* position) {
@@ -239,8 +245,13 @@ void Formation::showAlchemyInfoView(unsigned, PositionInfo* position) {
 
 void Formation::showAlchemyEnhanceView(unsigned) { m_overlay->removeAllChildren(false); }
 
-void Formation::showStarsSelectView(stars::StarPType, int, StarSelecteDelegate*) {
+// The picker takes itself away when it is done.
+void Formation::showStarsSelectView(stars::StarPType side, int need, StarSelecteDelegate* owner) {
+    cached(m_starPicker)->setDelegate(owner);
+    m_starPicker->setPType(side);
+    m_starPicker->setNeed(unsigned(std::max(need, 0)));
     m_overlay->removeAllChildren(false);
+    m_overlay->addChild(m_starPicker);
 }
 
 void Formation::setFormationPage(std::uint8_t page) {
@@ -301,6 +312,7 @@ void Formation::closeInfoView(EquipViewType type) {
 
 void Formation::onBackKey() {
     if (m_heroView != kWarriorNone) return closeInfoView(m_heroView);
+    if (m_pages && m_pages->getParent() && m_pages->closeGundamView()) return;
     if (!m_overlay->getChildren().empty()) return showFormationView();
     BackKeyInterface::onBackKey();
 }

@@ -7,6 +7,7 @@
 #include "model/item/InventoryDelegate.h"
 #include "scenes/game/equip/EquipAdvance.h"
 
+class AlchemySelectView;
 class ChangeFormationView;
 class DressChange;
 class EquipEnhance;
@@ -20,6 +21,7 @@ class PromotionView;
 class RecruitSettleView;
 class SkillInfoView;
 class SkillUpgradeView;
+class StarSelectView;
 class TransForceView;
 class WarriorDevelopSettleView;
 class WarriorDevelopView;
@@ -102,4 +104,6 @@ private:
     RefPtr<EquipRefine> m_equipRefine;
     RefPtr<EquipTreasureRefine> m_treasureRefine;
     RefPtr<ItemInfoView> m_itemInfo;
+    RefPtr<AlchemySelectView> m_pillPicker;
+    RefPtr<StarSelectView> m_starPicker;
 };

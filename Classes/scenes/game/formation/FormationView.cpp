@@ -20,12 +20,14 @@
 #include "model/stars/StarsModel.h"
 #include "model/user/UserModel.h"
 #include "model/warrior/WarriorModel.h"
+#include "network/HttpClient.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/common/gui/AlchemyBox.h"
 #include "scenes/game/common/gui/EquipBox.h"
 #include "scenes/game/common/gui/SkillBox.h"
 #include "scenes/game/formation/FormationPages.h"
 #include "scenes/game/formation/GundamEngineerFView.h"
+#include "scenes/game/gundam/GundamSelectListView.h"
 #include "utils/Lang.h"
 
 using formation::PositionInfo;
@@ -63,6 +65,7 @@ bool FormationView::init(bool equipFront) {
         m_boxes.pill(i)->getTouchEvent()->setCallback({this, &FormationView::touchAlchemyCallBack});
     }
     m_pBoxGundam->setDelegate(this);
+    setContainer(this);
     return true;
 }
 
@@ -128,7 +131,8 @@ void FormationView::showFormations() {
             ->setWarriorInfo(models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid));
     }
     if (models()->getGundamEFModel()->isGundamOpen()) {
-        if (!m_gundamPage) m_gundamPage = FormationGundamInfoView::create();
+        if (!m_gundamPage && (m_gundamPage = FormationGundamInfoView::create()))
+            m_gundamPage->setOnTouch({this, &FormationView::touchGundamPage});
         if (m_gundamPage) m_pages.add(m_gundamPage);
     }
     m_pageView->reloadData();
@@ -321,11 +325,48 @@ void FormationView::touchWarriorIcon(WarriorCurInfo* hero) {
 void FormationView::showEngineerChangeFormation() { navigateToEditor(kEngineerTab); }
 
 void FormationView::showGundam(GundamBox*, gundam::GundamInfo* gundam) {
-    if (gundam) return;
+    if (gundam) return GundamDelegate::showInfoView(kGundamViewInfo, gundam, GundamInfoView::kTypeChange);
     if (!models()->getGundamModel()->hasGundam()) {
         DMessageBox::showMessageBox(localText("ConfirmNoGundamToMall"),
                                     {this, [](MessageType answer, DMessageBox*) {
                                          if (answer == kMessageTypeOk) game()->NavigateTo(navigation::kNavMall);
                                      }});
+        return;
     }
+    if (currentHero()) changeGundam(nullptr, nullptr);
+}
+
+void FormationView::touchGundamPage(gundam::GundamInfo* gundam) {
+    GundamDelegate::showInfoView(kGundamViewInfo, gundam, GundamInfoView::kTypeChange);
+}
+
+void FormationView::changeGundam(GundamInfoView* details, gundam::GundamInfo*) {
+    if (details) details->removeFromParent();
+    const PositionInfo* position = currentPosition();
+    if (!position) return;
+    if (m_gundamPicker) m_gundamPicker->removeFromParent();
+    m_gundamPicker = GundamSelectListView::create();
+    if (!m_gundamPicker) return;
+    m_gundamPicker->setFormationID(position->id);
+    m_gundamPicker->setDelegate(this);
+    addChild(m_gundamPicker);
+}
+
+void FormationView::gundamSelected(GundamSelectListView* picker, gundam::GundamInfo* gundam) {
+    if (!gundam) return;
+    httpClient()->equipGundam(gundam->getId(), picker->getFormationID(), {this, &FormationView::gundamEquiped});
+}
+
+void FormationView::gundamEquiped(JsonView, JsonView reply) {
+    if (succeeded(reply) && isRunning() && m_gundamPicker) m_gundamPicker->removeFromParent();
+}
+
+bool FormationView::closeGundamView() {
+    if (m_gundamPicker && m_gundamPicker->getParent()) {
+        m_gundamPicker->removeFromParent();
+        return true;
+    }
+    if (!hasOpenView()) return false;
+    GundamDelegate::onBackKey();
+    return true;
 }

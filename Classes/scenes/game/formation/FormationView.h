@@ -6,10 +6,13 @@
 #include "scenes/game/formation/GearBoxes.h"
 #include "scenes/game/formation/LineUpLooks.h"
 #include "scenes/game/formation/LineUpPager.h"
+#include "scenes/game/gundam/GundamDelegate.h"
+#include "scenes/game/gundam/GundamSelectDelegate.h"
 
 class FormationDelegate;
 class FormationGundamInfoView;
 class GundamEngineerFView;
+class GundamSelectListView;
 class SkillBox;
 namespace formation {
 struct PositionInfo;
@@ -18,7 +21,12 @@ struct PositionInfo;
 // The line-up as the player sees it before a battle: a page for each open position, the gundam page with the
 // engineers and the stars page, the strip of heads, and under the pages the current hero's stats, skills, fates and
 // gear. Every view that a box or button opens goes through the line-up screen.
-class FormationView : public DLayer, public LayoutOwner, public LineUpPager, public GundamBoxDelegate {
+class FormationView : public DLayer,
+                      public LayoutOwner,
+                      public LineUpPager,
+                      public GundamBoxDelegate,
+                      public GundamSelectDelegate,
+                      public GundamDelegate {
 public:
     // False puts the pill boxes in front.
     static FormationView* create(bool equipFront) { return engine::make<FormationView>(equipFront); }
@@ -32,6 +40,11 @@ public:
     void updateInfo();
     void showEngineerChangeFormation();
     void showGundam(GundamBox* box, gundam::GundamInfo* gundam) override;
+    // Also the change button of the gundam's details: the picker of the current position.
+    void changeGundam(GundamInfoView* details, gundam::GundamInfo* gundam) override;
+    void gundamSelected(GundamSelectListView* picker, gundam::GundamInfo* gundam) override;
+    // The back key closes the picker or the gundam's details first; false when neither is open.
+    bool closeGundamView();
     bool isEquipFront() const { return m_boxes.isEquipFront(); }
 
     std::vector<std::string> layoutsAhead() const override;
@@ -57,11 +70,14 @@ private:
     void equipAlchemyCallBack();
     void touchWarrior();
     void touchWarriorIcon(warrior::WarriorCurInfo* hero);
+    void touchGundamPage(gundam::GundamInfo* gundam);
+    void gundamEquiped(JsonView args, JsonView reply);
 
     FormationDelegate* m_delegate = nullptr;
     RefPtr<engine::Node> m_layoutRoot;
     RefPtr<GundamEngineerFView> m_engineers;
     RefPtr<FormationGundamInfoView> m_gundamPage;
+    RefPtr<GundamSelectListView> m_gundamPicker;
     GearBoxes m_boxes;
     FateLabels m_fates;
     RefPtr<engine::Node> m_pWarriorListContainer, m_pWarriorInfoContainer;
