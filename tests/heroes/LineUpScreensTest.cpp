@@ -151,12 +151,10 @@ TEST_F(LineUpScreens, ARobotsLineUpSendsNothing) {
 
 // The head strip lights the gundam's own head on the gundam page while a position is still locked.
 TEST_F(LineUpScreens, TheGundamPageLightsItsOwnHead) {
-    Json::Value args;
-    args["account"] = "WardenEight";
-    args["user"]["lv"] = 45;
-    session.server().control("player", args);
     play(R"(
-        login("WardenEight")
+        login()
+        server.control("player", { user = { lv = 45 } })
+        request("User", "get")
         navigate(NAV.Formation)
         waitFor("FormationView")
         local info = bounds("m_pWarriorInfoContainer")
@@ -165,6 +163,7 @@ TEST_F(LineUpScreens, TheGundamPageLightsItsOwnHead) {
             wait(0.4)
         end
         waitFor("GundamEngineerFView")
+        assert(shows{ "m_pUnlockLevel", within = "FormationListView" }, "the ninth place is locked")
         local lit = bounds{ "m_pHighLight", within = "FormationListView" }
         local head = bounds{ "Leading golem", within = "FormationListView" }
         assert(math.abs((lit.x + lit.width / 2) - (head.x + head.width / 2)) < 2, "the gundam head is lit"))");
