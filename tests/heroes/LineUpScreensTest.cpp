@@ -169,9 +169,9 @@ TEST_F(LineUpScreens, TheGundamPageLightsItsOwnHead) {
         assert(math.abs((lit.x + lit.width / 2) - (head.x + head.width / 2)) < 2, "the gundam head is lit"))");
 }
 
-// Opened on a tab that the golems' lock refuses, the editor keeps the hero tab and its bench.
+// Turned to a tab that the golems' lock refuses, the editor keeps the hero tab and its bench.
 TEST_F(LineUpScreens, ARefusedTabKeepsTheBench) {
-    play(R"(login("Novice") require("tutorial").finish())");
+    play(R"(login("Novice") require("tutorial").finish() navigate(NAV.Formation) waitFor("FormationView"))");
     game()->NavigateTo(navigation::kNavChangeFormation, false, engine::Integer::create(kFormationChangeEngineers));
     play(R"(
         waitFor{ containing = "Reach level" }
