@@ -38,7 +38,7 @@ class LineUpScreens : public testing::Test {
 protected:
     void play(const std::string& code) { scenario.play(code); }
 
-    // The shots of one test, held to the fingerprints in its own file.
+    // The shots of the next play of one test, held to the fingerprints in the test's own file.
     void holdShots(const std::string& name) {
         const char* rewrite = std::getenv("TARV_SHOTS_REWRITE");
         scenario.fingerprintShots(fmt::format("{}tests/heroes/{}.shots", drive::kSourceFolder, name),
@@ -79,10 +79,10 @@ protected:
 // Another player's line-up is fetched once an hour, shown page by page with what its heroes wear, and its engineer
 // page follows a second reply without adding its view twice.
 TEST_F(LineUpScreens, AnotherPlayersLineUpFromTheArena) {
-    holdShots("lineup_other");
     play("login()");
     RefPtr<pvp::ChTargetInfo> rival = playerRival();
     openRival(rival);
+    holdShots("lineup_other");
     play(fmt::format(R"(
         local helpers = require("login")
         waitFor{{ "Thorne Oakheart", within = "OtherFormationWarriorInfoView" }}
@@ -128,11 +128,11 @@ TEST_F(LineUpScreens, AnotherPlayersLineUpFromTheArena) {
 
 // A robot's line-up is made here, at the rival's level, and asks the server nothing.
 TEST_F(LineUpScreens, ARobotsLineUpSendsNothing) {
-    holdShots("lineup_robot");
     play("login()");
     RefPtr<pvp::ChTargetInfo> robot = pvp::ChTargetInfo::createRobot(15);
     ASSERT_TRUE(robot->getRobotFormation());
     RefPtr<OtherFormationView> view = openRival(robot);
+    holdShots("lineup_robot");
     EXPECT_TRUE(view->getFormationInfo()->getIsRobot());
     EXPECT_EQ(view->getFormationInfo()->getID(), robot->getRobotFormation()->fid);
     play(R"(
