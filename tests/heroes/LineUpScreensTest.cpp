@@ -48,9 +48,9 @@ protected:
     OtherFormationView* openRival(pvp::ChTargetInfo* rival) {
         OtherFormationModel* others = models()->getOtherFormationModel();
         otherFormation::FormationInfo* snapshot =
-            rival->getRobotFormation() ? others->getRobotFormationInfoByFid(rival->getRobotFormation()->fid,
-                                                                          rival->getLevel())
-                                       : others->getForamtionInfoByUid(rival->getUserId());
+            rival->getRobotFormation()
+                ? others->getRobotFormationInfoByFid(rival->getRobotFormation()->fid, rival->getLevel())
+                : others->getForamtionInfoByUid(rival->getUserId());
         OtherFormationView* view = OtherFormationView::create();
         view->setFormationInfo(snapshot);
         game()->openPopup(view);

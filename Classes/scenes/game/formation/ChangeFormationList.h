@@ -48,6 +48,7 @@ public:
 
     // Refills the entries and reloads.
     void onFormationJoined();
+    // The entries as the models have them now, redrawn.
     void updateWarriorList() { onFormationJoined(); }
     void setChangeState(bool on);
     void resetChangeState();

@@ -44,6 +44,13 @@ View* cached(RefPtr<View>& slot, Args... args) {
 
 }  // namespace
 
+void Formation::preloadPictures() {
+    preloadLayoutPictures({"ui/ccb/formation/formationView", "ui/ccb/formation/warriorShow",
+                           "ui/ccb/formation/formationHeadSmallView", "ui/ccb/gundam/gundamShow",
+                           "ui/ccb/common/equipBox", "ui/ccb/common/alchemyBox", "ui/ccb/common/skillBox",
+                           "ui/ccb/common/gundamBox", "ui/ccb/common/warriorHeadSmall"});
+}
+
 bool Formation::init() {
     if (!DLayer::init()) return false;
     m_content = engine::Node::create();

@@ -38,6 +38,8 @@ class Formation : public DLayer,
                   public EquipDelegate {
 public:
     static Formation* create() { return engine::make<Formation>(); }
+    // The line-up is the screen of every battle's eve: its pictures are decoded from the login on.
+    static void preloadPictures();
     bool init();
     void onEnter() override;
 

@@ -107,8 +107,6 @@ void FormationView::onEnter() {
     updateFormation();
 }
 
-void FormationView::onExit() { DLayer::onExit(); }
-
 void FormationView::updateFormation() {
     showFormations();
     updateView();

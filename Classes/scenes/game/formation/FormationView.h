@@ -32,7 +32,6 @@ public:
     static FormationView* create(bool equipFront) { return engine::make<FormationView>(equipFront); }
     bool init(bool equipFront);
     void onEnter() override;
-    void onExit() override;
 
     void setDelegate(FormationDelegate* delegate) { m_delegate = delegate; }
     FormationDelegate* getDelegate() const { return m_delegate; }

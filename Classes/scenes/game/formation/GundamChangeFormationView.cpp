@@ -48,8 +48,6 @@ void GundamChangeFormationView::onEnter() {
     DLayer::onEnter();
 }
 
-void GundamChangeFormationView::onExit() { DLayer::onExit(); }
-
 void GundamChangeFormationView::resetGundam() {
     m_gundam.watch(models()->getGundamModel()->getGundamInformation(), kGundamInfoUpdate,
                    &GundamChangeFormationView::updateView);

@@ -14,7 +14,6 @@ public:
     static GundamChangeFormationView* create() { return engine::make<GundamChangeFormationView>(); }
     bool init();
     void onEnter() override;
-    void onExit() override;
     void updateView() override;
 
 private:

@@ -124,7 +124,7 @@ void GundamEngineerChangeFView::updateView() {
     m_pNoneWarrior->setVisible(!free);
     if (!m_list) return;
     m_list->setVisible(free);
-    if (free) m_list->updateView();
+    if (free) m_list->updateWarriorList();
 }
 
 unsigned GundamEngineerChangeFView::slotKey(unsigned index) const {

@@ -109,7 +109,7 @@ void WarriorChangeFormationView::updateView() {
     m_pNoneWarrior->setVisible(!free);
     if (!m_list) return;
     m_list->setVisible(free);
-    if (free) m_list->updateView();
+    if (free) m_list->updateWarriorList();
 }
 
 unsigned WarriorChangeFormationView::slotKey(unsigned index) const {
