@@ -95,3 +95,31 @@ tap("m_pSubmit")
 fed = lastRequest("Destiny_improve")
 equal(fed.warriors[1], 201)
 equal(#fed.souls, 0)
+
+-- The award's details open over the destiny: an item closes with its button, a piece with the back key, and each
+-- leads back to the destiny it came from.
+back()
+tap{"touchItem", index = 1}
+waitFor("DestinyInfoViewAward")
+tap("m_pViewInfoMenuItem")
+waitFor("ItemInfoView")
+equal(text{"m_pName", within = "ItemInfoView"}, "Silver Chest")
+equal(text("m_pAmount"), "x3")
+shot("destiny-award-item")
+tap{"closeCallBack", within = "ItemInfoView"}
+assert(not shows("ItemInfoView"), "the close button closes the item")
+equal(text("m_pName"), "Village Muster")
+back()
+tap{"touchItem", index = 2}
+waitFor("DestinyInfoViewAward")
+tap("m_pViewInfoMenuItem")
+waitFor("EquipInfoView")
+equal(text{"m_pName", within = "EquipInfoView"}, "Oakheart Plate")
+assert(shows("m_pCloseOnly"), "a piece not owned can only be closed")
+shot("destiny-award-equip")
+back()
+assert(not shows("EquipInfoView"), "the back key closes the piece first")
+equal(text("m_pName"), "Arms of the Watch")
+back()
+assert(not shows("DestinyInfoViewAward"), "then the destiny")
+equal(screen(), "Destiny")

@@ -34,8 +34,27 @@ equal(count("receiveCallBack"), 0)
 assert(not shows("m_pRewardNum"), "the reward badge clears once nothing waits")
 local drawn = server.control("player").title.titleRewards
 equal(#drawn, 5)
+
+-- A reward's piece opens over the screen; the back key closes it and leaves the screen where it was.
+tap{"viewCallBack", index = 1}
+waitFor("EquipInfoView")
+equal(text{"m_pName", within = "EquipInfoView"}, "Emberbrand")
+shot("title-reward-equip")
+back()
+assert(not shows("EquipInfoView"), "the back key closes the piece first")
+equal(screen(), "Title")
 tabs.tap(1)
 assert(shows("m_pReceive"), "the salary tab shows its area again")
+
+-- A salary's item opens over the screen and closes with its button.
+tap{"m_pTouchEvent", within = "m_pItembox3"}
+waitFor("ItemInfoView")
+equal(text{"m_pName", within = "ItemInfoView"}, "Training Pill")
+equal(text("m_pAmount"), "x14")
+shot("title-salary-item")
+tap{"closeCallBack", within = "ItemInfoView"}
+assert(not shows("ItemInfoView"), "the close button closes the item")
+equal(screen(), "Title")
 
 -- Honour gained, as a script posts it, and a new title that leads to this screen.
 navigate(NAV.Home)

@@ -15,6 +15,7 @@
 #include "scenes/game/destiny/DestinyInfoViews.h"
 #include "scenes/game/destiny/DestinyWarriorView.h"
 #include "scenes/game/destiny/DestinyWarriors.h"
+#include "scenes/game/inventory/AwardInfoLayer.h"
 #include "scenes/game/user/UserInfoView.h"
 #include "utils/TimeUtil.h"
 
@@ -147,6 +148,8 @@ bool Destiny::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/destiny/destiny")) return false;
     m_destinyLayer = engine::Node::create();
     addChild(m_destinyLayer, 1);
+    m_infoLayer = AwardInfoLayer::create();
+    addChild(m_infoLayer, 2);
     m_tabs = DTabView::create(kTabArea, kTabMargin);
     addChild(m_tabs);
     m_tabs->addTabWithFontImg(DestinyView::create(kDestinyRequireAssign, this), "ui/common/font_sheet_tianzhi.png");
@@ -171,6 +174,7 @@ void Destiny::onEnter() {
 }
 
 void Destiny::onBackKey() {
+    if (m_infoLayer->close()) return;
     if (m_destinyLayer->getChildrenCount() > 0) return m_destinyLayer->removeAllChildren();
     BackKeyInterface::onBackKey();
 }
@@ -203,6 +207,26 @@ void Destiny::showDestinyInfoView(DestinyInfo* destiny) {
     (*view)->setDelegate(this);
     (*view)->setDestinyInfo(destiny);
     m_destinyLayer->addChild(*view);
+}
+
+void Destiny::showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) {
+    InventoryDelegate::showInfoView(type, item, sender);
+    m_infoLayer->showItem(item, this);
+}
+
+void Destiny::showInfoView(EquipViewType type, equip::EquipCurInfo* piece, engine::Object* sender) {
+    EquipDelegate::showInfoView(type, piece, sender);
+    m_infoLayer->showEquip(type, piece, this);
+}
+
+void Destiny::closeInfoView(InventoryType type) {
+    InventoryDelegate::closeInfoView(type);
+    m_infoLayer->close();
+}
+
+void Destiny::closeInfoView(EquipViewType type) {
+    EquipDelegate::closeInfoView(type);
+    m_infoLayer->close();
 }
 
 void Destiny::showDestinyWarriorView(DestinyInfo* destiny, unsigned char slot) {

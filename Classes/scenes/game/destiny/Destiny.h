@@ -7,6 +7,7 @@
 #include "model/destiny/DestinyInfo.h"
 #include "scenes/game/destiny/DestinyDelegate.h"
 
+class AwardInfoLayer;
 class DPageDot;
 class DTabView;
 class DestinyInfoView;
@@ -70,6 +71,10 @@ public:
     void onBackKey() override;
     std::vector<std::string> layoutsAhead() const override;
 
+    void showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) override;
+    void showInfoView(EquipViewType type, equip::EquipCurInfo* piece, engine::Object* sender) override;
+    void closeInfoView(InventoryType type) override;
+    void closeInfoView(EquipViewType type) override;
     void showDestinyInfoView(destiny::DestinyInfo* destiny) override;
     void showDestinyWarriorView(destiny::DestinyInfo* destiny, unsigned char slot) override;
     void reward(unsigned destinyId) override;
@@ -83,6 +88,7 @@ private:
     void updateSoulList();
 
     RefPtr<Node> m_destinyLayer;
+    RefPtr<AwardInfoLayer> m_infoLayer;
     RefPtr<DTabView> m_tabs;
     RefPtr<DestinyInfoView> m_noAwardView, m_awardView, m_anyView;
     RefPtr<DestinyWarriorView> m_warriorView;

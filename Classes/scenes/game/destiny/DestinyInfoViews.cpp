@@ -111,6 +111,7 @@ void DestinyInfoViewNoAward::updateSlots() {
 bool DestinyInfoViewAward::init() {
     if (!DestinyInfoViewNoAward::init("ui/ccb/destiny/destinyInfoViewAward")) return false;
     m_pRewardMenuItem->setCallback({this, &DestinyInfoViewAward::reward});
+    m_pViewInfoMenuItem->setCallback({this, &DestinyInfoViewAward::viewInfo});
     showAnimation(m_pRewardEffect, true, "destinyreward");
     return true;
 }
@@ -118,6 +119,7 @@ bool DestinyInfoViewAward::init() {
 void DestinyInfoViewAward::bind(LayoutBinder& layout) {
     DestinyInfoViewNoAward::bind(layout);
     layout.member("m_pRewardMenuItem", m_pRewardMenuItem);
+    layout.member("m_pViewInfoMenuItem", m_pViewInfoMenuItem);
     layout.member("m_pAwardName", m_pAwardName);
     layout.member("m_pAwardContainer", m_pAwardContainer);
     layout.member("m_pRewardEffect", m_pRewardEffect);
@@ -176,6 +178,18 @@ void DestinyInfoViewAward::updateAward() {
 
 void DestinyInfoViewAward::reward() {
     if (m_delegate && m_destiny) m_delegate->reward(m_destiny->getID());
+}
+
+void DestinyInfoViewAward::viewInfo() {
+    DestinyUpgradeInfo* record = m_destiny ? m_destiny->getCurrentDestinyUpgradeInfo() : nullptr;
+    if (!m_delegate || !record) return;
+    const unsigned id = record->getRewardItemID();
+    switch (record->getRewardItemType()) {
+    case kDestinyRewardItemEquip: return m_delegate->showInfoView(kEquipInfo, equip::EquipCurInfo::create(id), nullptr);
+    case kDestinyRewardItemItem:
+        return m_delegate->showInfoView(kItemInfo, item::ItemInfo::create(id, record->getRewardItemNum()), nullptr);
+    default: return;
+    }
 }
 
 bool DestinyInfoViewAny::init() {

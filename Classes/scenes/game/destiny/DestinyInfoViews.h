@@ -66,8 +66,9 @@ private:
     void updateDestinyInfo() override;
     void updateAward();
     void reward();
+    void viewInfo();
 
-    RefPtr<engine::MenuItem> m_pRewardMenuItem;
+    RefPtr<engine::MenuItem> m_pRewardMenuItem, m_pViewInfoMenuItem;
     RefPtr<engine::Label> m_pAwardName, m_pAwardCount;
     RefPtr<Node> m_pAwardContainer, m_pRewardEffect, m_pAwardGrade;
     RefPtr<engine::Sprite> m_pRewardDaily;

@@ -2,6 +2,10 @@
 
 #include "model/Prompts.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/gundam/GundamEnhanceView.h"
+#include "scenes/game/gundam/GundamMaterialComposeView.h"
+#include "scenes/game/gundam/GundamMultiDecomposeView.h"
+#include "scenes/game/gundam/GundamPromoteView.h"
 #include "scenes/game/inventory/ItemInfoView.h"
 #include "utils/Lang.h"
 
@@ -14,6 +18,14 @@ void takeOff(engine::Node* view) {
 }
 
 bool isOpen(const engine::Node* view) { return view && view->getParent(); }
+
+// Made once, and told its host.
+template <class View>
+View* made(RefPtr<View>& slot, GundamDelegate* host) {
+    if (!slot) slot = View::create();
+    if (slot) slot->setDelegate(host);
+    return slot;
+}
 
 }  // namespace
 
@@ -44,17 +56,36 @@ void GundamDelegate::showInfoView(GundamViewType type, GundamInfo* gundam,
     case kGundamViewEnhance:
         if (!gundam->canEnhance()) return prompts::tip(localText("GundamEnhanceMax"));
         takeOff(m_info);
+        if (!made(m_enhance, this) || !m_container) return;
+        m_enhance->removeFromParent();
+        m_enhance->setGundamInfo(gundam);
+        m_container->addChild(m_enhance);
         return;
     case kGundamViewPromote:
         if (!gundam->canPromte()) return prompts::tip(localText("GundamPromoteMax"));
         takeOff(m_info);
+        takeOff(m_compose);
+        if (!made(m_promote, this) || !m_container) return;
+        m_promote->removeFromParent();
+        m_promote->setGundamInfo(gundam);
+        m_container->addChild(m_promote);
         return;
     default: return;
     }
 }
 
-void GundamDelegate::showGundamMaterialCompose(GundamMaterialInfo*, int, GundamViewType returnType) {
+void GundamDelegate::showGundamMaterialCompose(GundamMaterialInfo* material, int count, GundamViewType returnType) {
     if (returnType != kGundamViewNone) m_composeReturn = returnType;
+    if (!made(m_compose, this)) return;
+    takeOff(m_promote);
+    if (!m_container) return;
+    m_compose->removeFromParent();
+    if (material) {
+        m_compose->setMaterialInfo(material);
+        m_compose->updateMaterialSequence(material, count);
+    }
+    m_compose->setIsFromPromotion(m_composeReturn == kGundamViewPromote);
+    m_container->addChild(m_compose);
 }
 
 void GundamDelegate::closeGundamMaterialCompose() {
@@ -64,6 +95,8 @@ void GundamDelegate::closeGundamMaterialCompose() {
 
 void GundamDelegate::showItemInfo(item::ItemInfo* item, GundamViewType returnType) {
     m_itemReturn = returnType;
+    takeOff(m_enhance);
+    takeOff(m_compose);
     if (!m_itemInfo) m_itemInfo = ItemInfoView::create();
     if (!m_itemInfo) return;
     m_itemInfo->setDelegate(this);
@@ -83,21 +116,42 @@ void GundamDelegate::closeInfoView(InventoryType type) {
 
 void GundamDelegate::changeGundam(GundamInfoView* infoView, GundamInfo*) {
     takeOff(infoView);
-    Game::sharedGame()->NavigateTo(navigation::kNavChangeFormation, false, engine::Integer::create(2));
+    game()->NavigateTo(navigation::kNavChangeFormation, false, engine::Integer::create(2));
 }
 
-void GundamDelegate::showMultiDecoposeView() { closeAllViews(); }
+void GundamDelegate::showMultiDecoposeView() {
+    if (!m_decompose) m_decompose = GundamMultiDecomposeView::create();
+    if (!m_decompose) return;
+    closeAllViews();
+    if (m_container) addToContainer(m_decompose);
+}
 
-bool GundamDelegate::hasOpenView() const { return isOpen(m_itemInfo) || isOpen(m_info); }
+std::array<engine::Node*, 5> GundamDelegate::backOrder() const {
+    return {m_itemInfo.get(), m_compose.get(), m_promote.get(), m_enhance.get(), m_info.get()};
+}
+
+bool GundamDelegate::hasOpenView() const {
+    for (engine::Node* view : backOrder())
+        if (isOpen(view)) return true;
+    return false;
+}
+
+bool GundamDelegate::isCovered() const { return hasOpenView() || isOpen(m_decompose); }
 
 void GundamDelegate::closeAllViews() {
-    takeOff(m_info);
-    takeOff(m_itemInfo);
+    for (engine::Node* view : backOrder()) takeOff(view);
 }
 
 void GundamDelegate::onBackKey() {
-    for (engine::Node* view : {static_cast<engine::Node*>(m_itemInfo), static_cast<engine::Node*>(m_info)}) {
-        if (isOpen(view)) return view->removeFromParent();
+    for (engine::Node* view : backOrder()) {
+        if (!isOpen(view)) continue;
+        view->removeFromParent();
+        // A chain left this way starts over, and leads nowhere when the next one closes.
+        if (view == m_compose.get()) {
+            m_compose->clearSequence();
+            m_composeReturn = kGundamViewNone;
+        }
+        return;
     }
     BackKeyInterface::onBackKey();
 }

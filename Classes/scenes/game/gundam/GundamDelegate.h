@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "components/BackKeyInterface.h"
 #include "model/gundam/GundamInfo.h"
 #include "model/item/InventoryDelegate.h"
@@ -53,11 +55,15 @@ public:
 protected:
     // Whether one of the views that the back key closes is open.
     bool hasOpenView() const;
+    // Whether any gundam view is open, the batch decompose included.
+    bool isCovered() const;
     // Takes every gundam view off the container.
     void closeAllViews();
 
 private:
     void addToContainer(engine::Node* view);
+    // The views that the back key closes, topmost first.
+    std::array<engine::Node*, 5> backOrder() const;
 
     RefPtr<gundam::GundamInfo> m_gundam;
     GundamViewType m_itemReturn = kGundamViewNone, m_composeReturn = kGundamViewNone;

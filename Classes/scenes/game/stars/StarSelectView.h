@@ -3,11 +3,10 @@
 #include "components/DPopup.h"
 #include "components/ListView.h"
 #include "model/stars/StarInfo.h"
+#include "scenes/game/stars/StarCard.h"
 #include "scenes/game/stars/StarSelecteDelegate.h"
 
 class DButton;
-class StarPropertyType;
-class WarriorTypeMark;
 
 // A star's row in the picker and in the decomposition list: its card and a check.
 class StarSelectViewCell : public ListCell {
@@ -24,11 +23,8 @@ private:
 
     RefPtr<stars::StarCurInfo> m_star;
     StarListTableDelegate* m_owner = nullptr;
+    StarCard m_card;
     RefPtr<engine::MenuItem> m_pSelectButton;
-    RefPtr<engine::Label> m_pCost, m_pName, m_pLevel, m_pProp1, m_pProp2, m_pProp3;
-    RefPtr<engine::Node> m_pContainer, m_pGrade, m_pGradeBg, m_pPropOne, m_pPropTwo, m_pQ;
-    RefPtr<StarPropertyType> m_pPropType1, m_pPropType2, m_pPropType3;
-    RefPtr<WarriorTypeMark> m_pPtyoeMark;
 };
 
 // Picks one star of a side that is in the bag, for a slot of the constellation. It refuses a fifth star of one type on

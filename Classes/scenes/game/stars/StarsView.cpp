@@ -14,7 +14,6 @@
 #include "model/stars/StarsModel.h"
 #include "model/user/UserModel.h"
 #include "scenes/game/Game.h"
-#include "scenes/game/stars/StarLook.h"
 #include "scenes/game/stars/StarsBox.h"
 #include "scenes/game/stars/StarsEnhance.h"
 #include "scenes/game/stars/StarsInfoView.h"
@@ -32,38 +31,28 @@ constexpr float kSwitchSeconds = 1.0f;
 
 bool StarsView::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/constellation/starsView")) return false;
-    for (unsigned k = 1; k <= kSlots; ++k) {
-        m_boxes[k - 1]->setTag(int(k));
+    for (unsigned k = 1; k <= ConstellationFace::kSlots; ++k) {
+        m_face.boxes[k - 1]->setTag(int(k));
         m_touches[k - 1]->setTag(int(k));
         m_touches[k - 1]->setCallback({this, &StarsView::starBoxCallback});
     }
     m_install = resources()->getUIAnimate("constellation_install", sp::BATCHNODE_ZORDER);
-    m_pEquipAlchemy->setCallback({this, &StarsView::equipAlchemyCallBack});
-    m_pAnimateAlchemy->playByIndex(1, 0, 0, true);
+    m_face.switchButton->setCallback({this, &StarsView::equipAlchemyCallBack});
+    m_face.turn->playByIndex(1, 0, 0, true);
     m_pEffect->setVisible(false);
     return true;
 }
 
 void StarsView::bind(LayoutBinder& layout) {
-    layout.members("m_pStar{}", m_boxes, 1);
+    m_face.bind(layout);
     layout.members("m_pTouch{}", m_touches, 1);
-    layout.members("m_pProp{}", m_props, 1);
-    layout.member("m_pWarriorListContainer", m_pWarriorListContainer);
-    layout.member("m_pWarriorInfoContainer", m_pWarriorInfoContainer);
-    layout.member("m_pGetExp", m_pGetExp);
-    layout.member("m_pImage1", m_pImage1);
-    layout.member("m_pImage2", m_pImage2);
-    layout.member("m_pBgFront", m_pBgFront);
-    layout.member("m_pBgBack", m_pBgBack);
-    layout.member("m_pAnimateAlchemy", m_pAnimateAlchemy);
-    layout.member("m_pEquipAlchemy", m_pEquipAlchemy);
     layout.member("m_pEffect", m_pEffect);
 }
 
 // Every entry shows the front.
 void StarsView::onEnter() {
     DLayer::onEnter();
-    m_pAnimateAlchemy->playByIndex(1, 0, 0, true);
+    m_face.turn->playByIndex(1, 0, 0, true);
     model()->curPType = kStarFront;
     model()->postNotification(kStarDataChangeType);
     observe(model(), kStarUserUpdate, &StarsView::upDataBox);
@@ -72,13 +61,11 @@ void StarsView::onEnter() {
     model()->starGetStarUser();
 }
 
-unsigned StarsView::boxPosition(unsigned slot) const { return slot + (m_side == kStarFront ? 100 : 200); }
-
 void StarsView::upDataBox() {
     m_side = model()->curPType;
     const unsigned level = player()->getUserLv();
-    for (unsigned k = 1; k <= kSlots; ++k) {
-        StarsBox* box = m_boxes[k - 1];
+    for (unsigned k = 1; k <= ConstellationFace::kSlots; ++k) {
+        StarsBox* box = m_face.boxes[k - 1];
         const unsigned unlock = model()->starBoxIsUnLock(k, m_side);
         const bool open = level >= unlock;
         box->isOpen(open);
@@ -87,7 +74,7 @@ void StarsView::upDataBox() {
             box->setLockLv(unlock);
             continue;
         }
-        StarCurInfo* star = model()->findStarByPos(boxPosition(unsigned(box->getTag())));
+        StarCurInfo* star = model()->findStarByPos(ConstellationFace::position(m_side, unsigned(box->getTag())));
         if (star && star != box->getData() && model()->getStarIsChange() && m_install) {
             m_install->removeFromParent();
             box->addChild(m_install, 1);
@@ -95,7 +82,7 @@ void StarsView::upDataBox() {
         }
         box->setData(star);
     }
-    m_pGetExp->setString(fmt::format("{}", model()->getLeftPower(m_side)));
+    m_face.powerLeft->setString(fmt::format("{}", model()->getLeftPower(m_side)));
     if (model()->getStarIsChange()) {
         m_pEffect->setVisible(true);
         m_pEffect->playByIndex(0, -1, -1, true);
@@ -105,21 +92,13 @@ void StarsView::upDataBox() {
 }
 
 void StarsView::upData() {
-    static constexpr StarPropType kShown[kStatLabels] = {
-        kStarPropAttack, kStarPropAttack100, kStarPropDefence,      kStarPropDefence100,     kStarPropHp,
-        kStarPropHp100,  kStarPropUprising,  kStarPropSkillThrough, kStarPropCriticalDamage, kStarPropAddHp,
-    };
-    for (unsigned i = 0; i < kStatLabels; ++i)
-        m_props[i]->setString(sumPropText(kShown[i], model()->getPropByPType(m_side, kShown[i])));
-    m_pImage1->setVisible(m_side == kStarFront);
-    m_pBgFront->setVisible(m_side == kStarFront);
-    m_pImage2->setVisible(m_side == kStarBack);
-    m_pBgBack->setVisible(m_side == kStarBack);
+    m_face.showSide(m_side, [this](StarPropType prop) { return model()->getPropByPType(m_side, prop); });
 }
 
 void StarsView::starBoxCallback(engine::MenuItem* sender) {
-    m_tapped = int(boxPosition(unsigned(sender->getTag())));
-    if (StarCurInfo* star = model()->findStarByPos(unsigned(m_tapped))) return showInfoView(kStarsInfo, star, nullptr);
+    m_tapped = int(ConstellationFace::position(m_side, unsigned(sender->getTag())));
+    StarCurInfo* star = model()->findStarByPos(unsigned(m_tapped));
+    if (star && star->getBaseInfo()) return showInfoView(kStarsInfo, star, nullptr);
     if (model()->getLeftPower(m_side) < kLeastPowerToInlay) return tips()->error(localText("StarNeedError"));
     openStarsSeleteView(0);
 }
@@ -129,26 +108,16 @@ void StarsView::openStarsSeleteView(unsigned need) {
 }
 
 void StarsView::equipAlchemyCallBack() {
-    if (m_pAnimateAlchemy->isRunningAnimation()) return;
+    if (m_face.turn->isRunningAnimation()) return;
     changeType();
     scheduleOnceOnServer({this, &StarsView::finishAnimateCallBack}, kSwitchSeconds);
-    m_pEquipAlchemy->setEnabled(false);
+    m_face.switchButton->setEnabled(false);
     upData();
 }
 
-void StarsView::finishAnimateCallBack(float) { m_pEquipAlchemy->setEnabled(true); }
+void StarsView::finishAnimateCallBack(float) { m_face.switchButton->setEnabled(true); }
 
-void StarsView::changeType() {
-    if (m_side == kStarFront) {
-        m_pAnimateAlchemy->playByIndex(3, -1, -1, false);
-        m_side = kStarBack;
-    } else {
-        m_pAnimateAlchemy->playByIndex(2, -1, -1, false);
-        m_side = kStarFront;
-    }
-    model()->curPType = m_side;
-    model()->postNotification(kStarDataChangeType);
-}
+void StarsView::changeType() { m_side = m_face.switchSide(m_side); }
 
 void StarsView::selectedStar(StarCurInfo* star) {
     if (star && m_tapped > 0) model()->StarInlayInlay(star, unsigned(m_tapped));
@@ -156,7 +125,8 @@ void StarsView::selectedStar(StarCurInfo* star) {
 
 void StarsView::showInfoView(StarsViewType type, StarCurInfo* star, engine::Object* sender) {
     StarsDelegate::showInfoView(type, star, sender);
-    if (!star) return;
+    // A star of a kind that the tables lack has nothing to show.
+    if (!star || !star->getBaseInfo()) return;
     if (type == kStarsInfo) {
         if (!m_info) {
             m_info = StarsInfoView::create();

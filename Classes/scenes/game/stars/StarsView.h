@@ -4,11 +4,11 @@
 
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
+#include "scenes/game/stars/ConstellationFace.h"
 #include "scenes/game/stars/StarSelecteDelegate.h"
 #include "scenes/game/stars/StarsDelegate.h"
 
 class FormationDelegate;
-class StarsBox;
 class StarsEnhance;
 class StarsInfoView;
 class UIAnimate;
@@ -20,8 +20,6 @@ class Armature;
 // and the sums of its stats. Slots unlock with the player's level; a tap inlays, shows or changes a star.
 class StarsView : public DLayer, public LayoutOwner, public StarSelecteDelegate, public StarsDelegate {
 public:
-    static constexpr unsigned kSlots = 12;
-    static constexpr unsigned kStatLabels = 10;
     // The power that a side must have left before an empty slot offers the picker.
     static constexpr unsigned kLeastPowerToInlay = 80;
 
@@ -31,8 +29,8 @@ public:
     void setDelegate(FormationDelegate* delegate) { m_delegate = delegate; }
     FormationDelegate* getDelegate() const { return m_delegate; }
     // Where the line-up puts its hero list and its hero's details while the page is shown.
-    engine::Node* getWarriorListContainer() const { return m_pWarriorListContainer; }
-    engine::Node* getWarriorInfoContainer() const { return m_pWarriorInfoContainer; }
+    engine::Node* getWarriorListContainer() const { return m_face.warriorList; }
+    engine::Node* getWarriorInfoContainer() const { return m_face.warriorInfo; }
     stars::StarPType getPType() const { return m_side; }
 
     void upDataBox();
@@ -50,7 +48,6 @@ private:
     void equipAlchemyCallBack();
     void finishAnimateCallBack(float);
     void openStarsSeleteView(unsigned need);
-    unsigned boxPosition(unsigned slot) const;
 
     FormationDelegate* m_delegate = nullptr;
     stars::StarPType m_side = stars::kStarFront;
@@ -58,13 +55,9 @@ private:
     RefPtr<sp::Armature> m_install;
     RefPtr<StarsInfoView> m_info;
     RefPtr<StarsEnhance> m_enhance;
-    std::array<RefPtr<StarsBox>, kSlots> m_boxes;
-    std::array<RefPtr<engine::MenuItem>, kSlots> m_touches;
-    std::array<RefPtr<engine::Label>, kStatLabels> m_props;
-    RefPtr<engine::Node> m_pWarriorListContainer, m_pWarriorInfoContainer, m_pImage1, m_pImage2, m_pBgFront, m_pBgBack;
-    RefPtr<engine::Label> m_pGetExp;
-    RefPtr<UIAnimate> m_pAnimateAlchemy, m_pEffect;
-    RefPtr<engine::MenuItem> m_pEquipAlchemy;
+    ConstellationFace m_face;
+    std::array<RefPtr<engine::MenuItem>, ConstellationFace::kSlots> m_touches;
+    RefPtr<UIAnimate> m_pEffect;
 };
 
 // The stars page in the line-up's page list; the constellation covers it while shown.

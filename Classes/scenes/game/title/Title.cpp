@@ -7,6 +7,7 @@
 #include "model/title/TitleModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/inventory/AwardInfoLayer.h"
 #include "scenes/game/title/TitleLists.h"
 #include "scenes/game/user/UserInfoView.h"
 
@@ -44,12 +45,38 @@ bool Title::init() {
     m_tabs->setTopMenuisLeftAlignment(false);
     m_tabs->setDelegate(this);
     m_pContainer->getParent()->addChild(m_tabs);
-    m_tabs->addTabWithFontImg(TitleSalaryView::create(area.size), "ui/common/font_sheet_fenglu.png");
-    m_tabs->addTabWithFontImg(TitleRewardView::create(area.size), "ui/common/font_sheet_fengshang.png");
+    m_tabs->addTabWithFontImg(TitleSalaryView::create(this, area.size), "ui/common/font_sheet_fenglu.png");
+    m_tabs->addTabWithFontImg(TitleRewardView::create(this, area.size), "ui/common/font_sheet_fengshang.png");
     m_pSalaryNum->setZOrder(1);
     m_pRewardNum->setZOrder(1);
+    m_infoLayer = AwardInfoLayer::create();
+    addChild(m_infoLayer, 1);
     UserInfoView::showIn(this, kZHeader);
     return true;
+}
+
+void Title::onBackKey() {
+    if (!m_infoLayer->close()) BackKeyInterface::onBackKey();
+}
+
+void Title::showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) {
+    InventoryDelegate::showInfoView(type, item, sender);
+    m_infoLayer->showItem(item, this);
+}
+
+void Title::showInfoView(EquipViewType type, equip::EquipCurInfo* piece, engine::Object* sender) {
+    EquipDelegate::showInfoView(type, piece, sender);
+    m_infoLayer->showEquip(type, piece, this);
+}
+
+void Title::closeInfoView(InventoryType type) {
+    InventoryDelegate::closeInfoView(type);
+    m_infoLayer->close();
+}
+
+void Title::closeInfoView(EquipViewType type) {
+    EquipDelegate::closeInfoView(type);
+    m_infoLayer->close();
 }
 
 std::vector<std::string> Title::layoutsAhead() const {

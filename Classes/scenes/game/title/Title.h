@@ -5,7 +5,9 @@
 #include "components/DPopup.h"
 #include "components/DTabView.h"
 #include "components/LayoutOwner.h"
+#include "scenes/game/title/TitleDelegate.h"
 
+class AwardInfoLayer;
 class DButton;
 class DProgressBar;
 class ItemBox;
@@ -15,13 +17,23 @@ class TitleModel;
 void showTitleProgress(engine::Label* name, DProgressBar* bar, engine::Label* text);
 
 // The player's title and honour, the draw of today's salary, and the salary and reward tabs with their badges.
-class Title : public DLayer, public LayoutOwner, public DTabViewDelegate, public BackKeyInterface {
+class Title : public DLayer,
+              public LayoutOwner,
+              public TitleDelegate,
+              public DTabViewDelegate,
+              public BackKeyInterface {
 public:
     static Title* create() { return engine::make<Title>(); }
     bool init();
     void onEnter() override;
 
     void SelectTabAtIndex(DTabView* view, unsigned index) override;
+    // An open award detail closes before the screen does.
+    void onBackKey() override;
+    void showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) override;
+    void showInfoView(EquipViewType type, equip::EquipCurInfo* piece, engine::Object* sender) override;
+    void closeInfoView(InventoryType type) override;
+    void closeInfoView(EquipViewType type) override;
     std::vector<std::string> layoutsAhead() const override;
 
 private:
@@ -31,6 +43,7 @@ private:
 
     TitleModel* m_model = nullptr;
     RefPtr<DTabView> m_tabs;
+    RefPtr<AwardInfoLayer> m_infoLayer;
     RefPtr<engine::Label> m_pTitleLevel, m_pProgressText;
     RefPtr<DProgressBar> m_pProgress;
     RefPtr<Node> m_pContainer, m_pReceive, m_pSalaryNum, m_pRewardNum;

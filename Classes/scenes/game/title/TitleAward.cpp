@@ -6,6 +6,7 @@
 #include "model/drop/Drop.h"
 #include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/common/gui/ItemBox.h"
+#include "scenes/game/title/TitleDelegate.h"
 
 using namespace drop;
 
@@ -69,4 +70,14 @@ bool showTitleAward(const TitleAwardParts& parts, unsigned type, unsigned id, un
     if (parts.name) parts.name->setString(look->name);
     fillHolder(parts.container, look->icon);
     return true;
+}
+
+void viewTitleAward(TitleDelegate* delegate, unsigned type, unsigned id, unsigned count) {
+    if (!delegate) return;
+    switch (type) {
+    case kDropTypeItem:
+    case kDropTypePkg: return delegate->showInfoView(kItemInfo, item::ItemInfo::create(id, count), nullptr);
+    case kDropTypeEquip: return delegate->showInfoView(kEquipInfo, equip::EquipCurInfo::create(id), nullptr);
+    default: return;
+    }
 }

@@ -23,6 +23,12 @@ void TitleSalaryCell::bind(LayoutBinder& layout) {
     layout.member("m_pItembox3", m_pItembox3);
 }
 
+void TitleSalaryCell::viewCallBack(unsigned position) {
+    if (!m_salary || position >= 3) return;
+    viewTitleAward(m_delegate, m_salary->getItemTypes()[position], m_salary->getItemIds()[position],
+                   m_salary->getItemNums()[position]);
+}
+
 void TitleSalaryCell::setData(title::TitleSalaryInfo* salary) {
     m_salary = salary;
     ItemBox* boxes[] = {m_pItembox1, m_pItembox2, m_pItembox3};
@@ -31,6 +37,7 @@ void TitleSalaryCell::setData(title::TitleSalaryInfo* salary) {
     if (!salary) return;
     const auto types = salary->getItemTypes(), ids = salary->getItemIds(), nums = salary->getItemNums();
     for (unsigned p = 0; p < 3; ++p) {
+        boxes[p]->getTouchEvent()->setCallback({this, [this, p] { viewCallBack(p); }});
         boxes[p]->setVisible(showTitleAward(TitleAwardParts::of(boxes[p]), types[p], ids[p], nums[p]));
     }
 }
@@ -45,6 +52,11 @@ void TitleRewardCell::bind(LayoutBinder& layout) {
     layout.member("m_pGotten", m_pGotten);
     layout.member("m_pCanGet", m_pCanGet);
     layout.menu("receiveCallBack", &TitleRewardCell::receiveCallBack);
+    layout.menu("viewCallBack", &TitleRewardCell::viewCallBack);
+}
+
+void TitleRewardCell::viewCallBack() {
+    if (m_reward) viewTitleAward(m_delegate, m_reward->getItemType(), m_reward->getItemId(), m_reward->getItemNum());
 }
 
 void TitleRewardCell::setData(title::TitleRewardInfo* reward) {
@@ -72,8 +84,9 @@ void TitleRewardCell::receiveCallBack() {
     httpClient()->getTitleReward(level);
 }
 
-bool TitleSalaryView::init(engine::Size size) {
+bool TitleSalaryView::init(TitleDelegate* delegate, engine::Size size) {
     if (!DLayer::init()) return false;
+    m_delegate = delegate;
     setContentSize(size);
     m_model = titles();
     m_rows = m_model->getTitleBaseInfoList();
@@ -96,13 +109,15 @@ void TitleSalaryView::updateView() { m_table->setCount(m_rows.size()); }
 
 void TitleSalaryView::fillCell(TitleSalaryCell* cell, unsigned index) {
     const title::TitleBaseInfo* row = m_rows.at(m_rows.size() - 1 - index);
+    cell->setDelegate(m_delegate);
     cell->setTitleLevel(row->getName());
     cell->setIsCurrent(row->getTitleLevel() == playerTitle());
     cell->setData(m_model->getTitleSalaryInfoById(row->getSalaryId()));
 }
 
-bool TitleRewardView::init(engine::Size size) {
+bool TitleRewardView::init(TitleDelegate* delegate, engine::Size size) {
     if (!DLayer::init()) return false;
+    m_delegate = delegate;
     setContentSize(size);
     m_model = titles();
     m_rows = m_model->getTitleRewardList();
@@ -129,5 +144,6 @@ void TitleRewardView::updateView() {
 }
 
 void TitleRewardView::fillCell(TitleRewardCell* cell, unsigned index) {
+    cell->setDelegate(m_delegate);
     cell->setData(m_rows.at(m_rows.size() - 1 - index));
 }

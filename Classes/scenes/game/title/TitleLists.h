@@ -3,6 +3,7 @@
 #include "components/DLayer.h"
 #include "components/ListView.h"
 #include "model/title/TitleModel.h"
+#include "scenes/game/title/TitleDelegate.h"
 
 class ItemBox;
 
@@ -13,9 +14,13 @@ public:
     void setIsCurrent(bool current) { m_pCurrent->setVisible(current); }
     // A missing salary leaves the boxes empty.
     void setData(title::TitleSalaryInfo* salary);
+    void setDelegate(TitleDelegate* delegate) { m_delegate = delegate; }
 
 private:
     void bind(LayoutBinder& layout) override;
+    void viewCallBack(unsigned position);
+
+    TitleDelegate* m_delegate = nullptr;
 
     RefPtr<title::TitleSalaryInfo> m_salary;
     RefPtr<engine::Label> m_pTitleLevel;
@@ -27,10 +32,14 @@ private:
 class TitleRewardCell : public ListCell {
 public:
     void setData(title::TitleRewardInfo* reward);
+    void setDelegate(TitleDelegate* delegate) { m_delegate = delegate; }
 
 private:
     void bind(LayoutBinder& layout) override;
     void receiveCallBack();
+    void viewCallBack();
+
+    TitleDelegate* m_delegate = nullptr;
 
     RefPtr<title::TitleRewardInfo> m_reward;
     RefPtr<engine::Sprite> m_pGrade;
@@ -41,14 +50,17 @@ private:
 // The salary of every title level, highest first, scrolled to the player's level.
 class TitleSalaryView : public DLayer {
 public:
-    static TitleSalaryView* create(engine::Size size) { return engine::make<TitleSalaryView>(size); }
-    bool init(engine::Size size);
+    static TitleSalaryView* create(TitleDelegate* delegate, engine::Size size) {
+        return engine::make<TitleSalaryView>(delegate, size);
+    }
+    bool init(TitleDelegate* delegate, engine::Size size);
     void onEnter() override;
     void updateView();
 
 private:
     void fillCell(TitleSalaryCell* cell, unsigned index);
 
+    TitleDelegate* m_delegate = nullptr;
     TitleModel* m_model = nullptr;
     ArrayOf<title::TitleBaseInfo> m_rows;
     RefPtr<ListView<TitleSalaryCell>> m_table;
@@ -57,14 +69,17 @@ private:
 // The one-time rewards, last first, scrolled to the last that waits.
 class TitleRewardView : public DLayer {
 public:
-    static TitleRewardView* create(engine::Size size) { return engine::make<TitleRewardView>(size); }
-    bool init(engine::Size size);
+    static TitleRewardView* create(TitleDelegate* delegate, engine::Size size) {
+        return engine::make<TitleRewardView>(delegate, size);
+    }
+    bool init(TitleDelegate* delegate, engine::Size size);
     void onEnter() override;
     void updateView();
 
 private:
     void fillCell(TitleRewardCell* cell, unsigned index);
 
+    TitleDelegate* m_delegate = nullptr;
     TitleModel* m_model = nullptr;
     ArrayOf<title::TitleRewardInfo> m_rows;
     RefPtr<ListView<TitleRewardCell>> m_table;
