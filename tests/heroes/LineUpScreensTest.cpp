@@ -108,6 +108,14 @@ TEST_F(LineUpScreens, AnotherPlayersLineUpFromTheArena) {
         wait(0.5)
         assert(shows{{ "Grum Boulderfist", within = "GundamEngineerFView" }})
         shot("lineup-other-gundam")
+        tap{{ "Stars", within = "FormationListView" }}
+        waitFor("OtherStarsFormation")
+        assert(shows("FormationListView"), "the heads stay over the stars")
+        wait(1)
+        shot("lineup-other-stars")
+        tap{{ "Sylva Everbloom", within = "FormationListView" }}
+        waitFor{{ "Sylva Everbloom", within = "OtherFormationWarriorInfoView" }}
+        assert(not shows("OtherStarsFormation"))
         tap("closeCallBack")
         assert(not shows("OtherFormationView"))
         rivalFetches = helpers.sent("Formation_getOtherFormation"))",
@@ -145,6 +153,8 @@ TEST_F(LineUpScreens, ARobotsLineUpSendsNothing) {
         tap{ "Leading golem", within = "FormationListView" }
         waitFor("GundamEngineerFView")
         assert(not shows{ "m_pAbility", within = "GundamEngineerFView" }, "robots bring no gundam")
+        tap{ "Stars", within = "FormationListView" }
+        waitFor("OtherStarsFormation")
         tap("closeCallBack")
         assert(not shows("OtherFormationView")))");
 }

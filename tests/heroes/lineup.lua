@@ -137,6 +137,20 @@ waitFor("GundamEngineerFView")
 assert(shows{ "Furnace Knight", within = "FormationGundamInfoView" } and shows{ "Old Garrick", within = "GundamEngineerFView" })
 shot("lineup-gundam")
 
+-- The stars page: an empty slot's picker inlays a star, and the page comes back with it.
+tap{ "Stars", within = "FormationListView" }
+waitFor("StarsView")
+tap{ "m_pTouch5", within = "StarsView" }
+waitFor("StarSelectView")
+tap{ "onSelectClick", index = 1 }
+tap{ "m_pConfirmButton", within = "StarSelectView" }
+waitUntil(function() return not shows("StarSelectView") end)
+local inlaid = lastRequest("Star_inlay")
+assert(inlaid and inlaid.pid > 100, "a star went into a slot")
+assert(shows("StarsView") and shows("FormationListView"))
+wait(1)
+shot("lineup-stars")
+
 -- The back key: from the hero details, from their skill, and from a picker, to the page; from the page, home.
 page("Kael Emberblade")
 tap("touchWarrior")

@@ -28,6 +28,7 @@
 #include "scenes/game/formation/FormationPages.h"
 #include "scenes/game/formation/GundamEngineerFView.h"
 #include "scenes/game/gundam/GundamSelectListView.h"
+#include "scenes/game/stars/StarsView.h"
 #include "utils/Lang.h"
 
 using formation::PositionInfo;
@@ -133,6 +134,11 @@ void FormationView::showFormations() {
             m_gundamPage->setOnTouch({this, &FormationView::touchGundamPage});
         if (m_gundamPage) m_pages.add(m_gundamPage);
     }
+    // Without its placeholder the stars get no page.
+    if (models()->getStarsModel()->isStarOpen()) {
+        if (!m_starsPage) m_starsPage = StarsFormation::create();
+        if (m_starsPage) m_pages.add(m_starsPage);
+    }
     m_pageView->reloadData();
 }
 
@@ -153,17 +159,28 @@ unsigned FormationView::litHead() const {
     return page + 1;
 }
 
+// A page is a mode of the whole view: the hero layout, the engineers or the constellation, each of which takes the
+// heads and the pages into its own containers.
 void FormationView::updateView() {
     const unsigned heroes = heroCount();
     const unsigned page = unsigned(std::max(m_currentPage, 0));
-    if (page == heroes && m_pages.size() > heroes) {
+    const bool starsPage = m_starsPage && page < m_pages.size() && m_pages.at(page) == m_starsPage;
+    if (m_starsPage) m_starsPage->getImg()->setVisible(!starsPage);
+    if (starsPage) {
+        if (!m_stars && (m_stars = StarsView::create())) m_stars->setDelegate(m_delegate);
+        detach(m_layoutRoot);
+        detach(m_engineers);
+        LineUpPager::place(this, m_stars, m_stars->getWarriorListContainer(), m_stars->getWarriorInfoContainer());
+    } else if (page == heroes && page < m_pages.size()) {
         if (!m_engineers && (m_engineers = GundamEngineerFView::create(true)))
             m_engineers->setOnTouch({this, &FormationView::touchWarriorIcon});
         detach(m_layoutRoot);
+        detach(m_stars);
         LineUpPager::place(this, m_engineers, m_engineers->getWarriorListContainer(),
                            m_engineers->getWarriorInfoContainer());
     } else {
         detach(m_engineers);
+        detach(m_stars);
         LineUpPager::place(this, m_layoutRoot, m_pWarriorListContainer, m_pWarriorInfoContainer);
         updateInfo();
     }

@@ -14,6 +14,8 @@ class FormationGundamInfoView;
 class GundamEngineerFView;
 class GundamSelectListView;
 class SkillBox;
+class StarsFormation;
+class StarsView;
 namespace formation {
 struct PositionInfo;
 }
@@ -77,6 +79,8 @@ private:
     RefPtr<GundamEngineerFView> m_engineers;
     RefPtr<FormationGundamInfoView> m_gundamPage;
     RefPtr<GundamSelectListView> m_gundamPicker;
+    RefPtr<StarsFormation> m_starsPage;
+    RefPtr<StarsView> m_stars;
     GearBoxes m_boxes;
     FateLabels m_fates;
     RefPtr<engine::Node> m_pWarriorListContainer, m_pWarriorInfoContainer;

@@ -40,6 +40,8 @@ void LineUpPager::place(engine::Node* host, engine::Node* mode, engine::Node* li
         mode->removeFromParent(false);
         host->addChild(mode);
     }
+    // The heads keep to the top of a container that is taller than they are.
+    m_strip->setPosition(0, std::max(listContainer->getContentSize().height - m_strip->getContentSize().height, 0.0f));
     listContainer->addChild(m_strip);
     infoContainer->addChild(m_pageView);
 }

@@ -12,6 +12,8 @@
 #include "scenes/game/common/gui/SkillBox.h"
 #include "scenes/game/formation/EngineerSlot.h"
 #include "scenes/game/formation/GundamEngineerFView.h"
+#include "scenes/game/stars/OtherStarsFormation.h"
+#include "scenes/game/stars/StarsView.h"
 
 using otherFormation::FormationInfo;
 using otherFormation::WarriorPropInfo;
@@ -137,6 +139,9 @@ void OtherFormationView::showFormations() {
             m_gundamPage->setFormationInfo(m_snapshot);
             m_pages.add(m_gundamPage);
         }
+        // Without its placeholder the stars get no page.
+        if (!m_starsPage) m_starsPage = StarsFormation::create();
+        if (m_starsPage) m_pages.add(m_starsPage);
     }
     m_pageView->reloadData();
 }
@@ -148,19 +153,31 @@ unsigned OtherFormationView::heroOfPage(engine::Node* page) const {
 
 void OtherFormationView::updateView() {
     const unsigned heroes = heroCount();
-    if (unsigned(std::max(m_currentPage, 0)) == heroes) {
+    const unsigned page = unsigned(std::max(m_currentPage, 0));
+    const bool starsPage = m_starsPage && page < m_pages.size() && m_pages.at(page) == m_starsPage;
+    if (m_starsPage) m_starsPage->getImg()->setVisible(!starsPage);
+    if (starsPage) {
+        if (!m_stars && (m_stars = OtherStarsFormation::create())) m_stars->setDelegate(this);
+        detach(m_layoutRoot);
+        detach(m_engineers);
+        LineUpPager::place(m_host, m_stars, m_stars->getWarriorListContainer(), m_stars->getWarriorInfoContainer());
+        m_stars->setFormationInfo(m_snapshot);
+        m_stars->upDataBox();
+    } else if (page == heroes && page < m_pages.size()) {
         if (!m_engineers && (m_engineers = GundamEngineerFView::create(false)))
             m_engineers->setOnClose({this, &OtherFormationView::doClosePopup});
         detach(m_layoutRoot);
+        detach(m_stars);
         LineUpPager::place(m_host, m_engineers, m_engineers->getWarriorListContainer(),
                            m_engineers->getWarriorInfoContainer());
         updateEngineers();
     } else {
         detach(m_engineers);
+        detach(m_stars);
         LineUpPager::place(m_host, m_layoutRoot, m_pWarriorListContainer, m_pWarriorInfoContainer);
         updateInfo();
     }
-    showCurrent(heroes + 2, unsigned(std::max(m_currentPage, 0)));
+    showCurrent(heroes + 2, page);
 }
 
 void OtherFormationView::updateEngineers() {

@@ -9,6 +9,8 @@
 
 class GundamBox;
 class GundamEngineerFView;
+class OtherStarsFormation;
+class StarsFormation;
 class SkillBox;
 
 // A hero page of another line-up.
@@ -79,6 +81,8 @@ private:
     RefPtr<engine::Node> m_layoutRoot, m_host;
     RefPtr<GundamEngineerFView> m_engineers;
     RefPtr<OtherFormationGundamInfoView> m_gundamPage;
+    RefPtr<StarsFormation> m_starsPage;
+    RefPtr<OtherStarsFormation> m_stars;
     GearBoxes m_boxes;
     FateLabels m_fates;
     RefPtr<engine::Node> m_pWarriorListContainer, m_pWarriorInfoContainer;
