@@ -168,7 +168,8 @@ TEST_F(LineUpScreens, TheGundamPageLightsItsOwnHead) {
         navigate(NAV.Formation)
         waitFor("FormationView")
         local info = bounds("m_pWarriorInfoContainer")
-        for _ = 1, 9 do
+        for _ = 1, 10 do
+            if shows("GundamEngineerFView") then break end
             drag(info.x + info.width - 20, info.y + info.height / 2, info.x + 20, info.y + info.height / 2)
             wait(0.4)
         end
