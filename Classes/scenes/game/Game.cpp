@@ -31,6 +31,7 @@
 #include "scenes/game/NotAvailable.h"
 #include "scenes/game/TouchLayer.h"
 #include "scenes/game/battle/Battle.h"
+#include "scenes/game/formation/Formation.h"
 #include "scenes/game/home/HomeView.h"
 #include "scenes/game/navigation/Navigation.h"
 #include "scenes/game/navigation/Screens.h"
@@ -97,6 +98,7 @@ void Game::preloadPictures() {
     preloadLayoutPictures({kBorderLayout, Navigation::kLayout});
     engine::TextureCache::shared()->preloadImages({kNoticeBackground});
     HomeView::preloadPictures();
+    Formation::preloadPictures();
 }
 
 bool Game::init() {

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "components/BackKeyInterface.h"
+#include "components/DLayer.h"
+#include "model/equip/EquipDelegate.h"
+#include "model/formation/FormationDelegate.h"
+#include "model/item/InventoryDelegate.h"
+#include "scenes/game/equip/EquipAdvance.h"
+
+class AlchemySelectView;
+class ChangeFormationView;
+class DressChange;
+class EquipEnhance;
+class EquipInfoView;
+class EquipRefine;
+class EquipSelectView;
+class EquipTreasureRefine;
+class FormationView;
+class ItemInfoView;
+class PromotionView;
+class RecruitSettleView;
+class SkillInfoView;
+class SkillUpgradeView;
+class StarSelectView;
+class TransForceView;
+class WarriorDevelopSettleView;
+class WarriorDevelopView;
+class WarriorInfoView;
+class WarriorTransForceSettleView;
+
+// The line-up screen of navigation types 2 and 21: the pages or the editor in its content layer, and above them the
+// one view that a page, the editor or another view opened. It puts the picked piece or pill on the position.
+class Formation : public DLayer,
+                  public FormationDelegate,
+                  public BackKeyInterface,
+                  public EquipAdvanceDelegate,
+                  public InventoryDelegate,
+                  public EquipDelegate {
+public:
+    static Formation* create() { return engine::make<Formation>(); }
+    // The line-up is the screen of every battle's eve: its pictures are decoded from the login on.
+    static void preloadPictures();
+    bool init();
+    void onEnter() override;
+
+    void showFormationView() override;
+    void showChangeFormationView(engine::Object* tab) override;
+    void showInfoView(WarriorViewType type, warrior::WarriorCurInfo* hero, engine::Object* sender) override;
+    void closeInfoView(WarriorViewType type) override;
+    void showDevSettleView(warrior::WarriorCurInfo* hero);
+    void showEquipSelectView(engine::Array* pieces, formation::PositionInfo* position) override;
+    void showEquipInfoView(unsigned equipId, formation::PositionInfo* position) override;
+    void showEquipEnhanceView(unsigned equipId) override;
+    void showEquipAdvance(unsigned equipId) override;
+    void showEquipRefineView(unsigned equipId) override;
+    void showAlchemySelectView(engine::Array* pills, formation::PositionInfo* position) override;
+    void showAlchemyInfoView(unsigned pillId, formation::PositionInfo* position) override;
+    void showAlchemyEnhanceView(unsigned pillId) override;
+    engine::Node* getPopupLayer() override { return m_overlay; }
+    void setFormationPage(std::uint8_t page) override;
+    void showStarsSelectView(stars::StarPType side, int box, StarSelecteDelegate* owner) override;
+    void selectedEquip(equip::EquipCurInfo* piece) override;
+    void selectedAlchemy(alchemy::AlchemyCurInfo* pill) override;
+    void showAdvancItem(unsigned itemId) override;
+    void showAdvancEquip(unsigned equipId) override;
+    void closeAdvancEquip() override;
+    void closeInfoView(InventoryType type) override;
+    void closeInfoView(EquipViewType type) override;
+    void onBackKey() override;
+
+    FormationView* getFormationView() const { return m_pages; }
+    ChangeFormationView* getChangeFormationView() const { return m_editor; }
+    engine::Node* getContentLayer() const { return m_content; }
+
+private:
+    // Clears the overlay and opens a view in it.
+    void showOver(engine::Node* view);
+    // Takes the position of a box for the views and pickers that follow; null keeps the one taken before.
+    void takePosition(formation::PositionInfo* position);
+    formation::PositionInfo* currentPosition() const;
+    unsigned currentHeroId() const;
+    // After a pick, the page view comes back on the page of the position's hero.
+    void backToPosition();
+
+    RefPtr<engine::Node> m_content, m_overlay, m_shade;
+    bool m_showPageOnEntry = true;
+    // The position by its id, which outlives the line-up's records; the box as touched.
+    unsigned m_positionId = 0, m_chosenBox = 0;
+    WarriorViewType m_heroView = kWarriorNone;
+    RefPtr<FormationView> m_pages;
+    RefPtr<ChangeFormationView> m_editor;
+    RefPtr<WarriorInfoView> m_heroInfo;
+    RefPtr<PromotionView> m_promotion;
+    RefPtr<TransForceView> m_transfer;
+    RefPtr<WarriorDevelopView> m_develop;
+    RefPtr<WarriorTransForceSettleView> m_transferResult;
+    RefPtr<WarriorDevelopSettleView> m_developResult;
+    RefPtr<RecruitSettleView> m_recruitResult;
+    RefPtr<SkillInfoView> m_skillInfo;
+    RefPtr<SkillUpgradeView> m_skillUpgrade;
+    RefPtr<DressChange> m_dressChange;
+    RefPtr<EquipSelectView> m_equipPicker;
+    RefPtr<EquipInfoView> m_equipInfo, m_advancePreview;
+    RefPtr<EquipEnhance> m_equipEnhance;
+    RefPtr<EquipAdvance> m_equipAdvance;
+    RefPtr<EquipRefine> m_equipRefine;
+    RefPtr<EquipTreasureRefine> m_treasureRefine;
+    RefPtr<ItemInfoView> m_itemInfo;
+    RefPtr<AlchemySelectView> m_pillPicker;
+    RefPtr<StarSelectView> m_starPicker;
+};

@@ -1,0 +1,387 @@
+#include "scenes/game/formation/FormationView.h"
+
+#include "components/BaseTips.h"
+#include "components/DMessageBox.h"
+#include "engine/widget/Menu.h"
+#include "model/DataManager.h"
+#include "model/alchemy/AlchemyEvents.h"
+#include "model/alchemy/AlchemyModel.h"
+#include "model/avatar/AvatarModel.h"
+#include "model/equip/EquipEvents.h"
+#include "model/equip/EquipModel.h"
+#include "model/formation/FormationDelegate.h"
+#include "model/formation/FormationEvents.h"
+#include "model/formation/FormationModel.h"
+#include "model/gundam/GundamEngineerFModel.h"
+#include "model/gundam/GundamEvents.h"
+#include "model/gundam/GundamModel.h"
+#include "model/skill/SkillModel.h"
+#include "model/stars/StarsEvents.h"
+#include "model/stars/StarsModel.h"
+#include "model/user/UserModel.h"
+#include "model/warrior/WarriorModel.h"
+#include "network/HttpClient.h"
+#include "scenes/game/Game.h"
+#include "scenes/game/common/gui/AlchemyBox.h"
+#include "scenes/game/common/gui/EquipBox.h"
+#include "scenes/game/common/gui/SkillBox.h"
+#include "scenes/game/formation/FormationPages.h"
+#include "scenes/game/formation/GundamEngineerFView.h"
+#include "scenes/game/gundam/GundamSelectListView.h"
+#include "scenes/game/stars/StarsView.h"
+#include "utils/Lang.h"
+
+using formation::PositionInfo;
+using warrior::WarriorCurInfo;
+
+namespace {
+
+constexpr unsigned kAllPositions = 9;
+constexpr unsigned kStarsHeadLevel = 40;  // the stars head's own level, not the stars feature's
+constexpr unsigned kAnyPillBox = 3;
+constexpr unsigned kHeroTab = 0, kEngineerTab = 1;
+
+FormationModel* lineUp() { return models()->getFormationModel(); }
+
+void navigateToEditor(unsigned tab) {
+    game()->NavigateTo(navigation::kNavChangeFormation, false, engine::Integer::create(int(tab)));
+}
+
+}  // namespace
+
+bool FormationView::init(bool equipFront) {
+    if (!DLayer::init()) return false;
+    m_layoutRoot = loadLayout("ui/ccb/formation/formationView");
+    if (!m_layoutRoot) return false;
+    addChild(m_layoutRoot);
+    buildPager(m_pWarriorInfoContainer, {this, &FormationView::fillHead}, {this, &FormationView::touchHead});
+    m_pWarriorListContainer->addChild(m_strip);
+    for (SkillBox* box : {m_pSkillBox.get(), m_pSkillBoxSP.get()}) {
+        box->setShowCanEnhance(false);
+        box->getTouchMenu()->setCallback({this, &FormationView::touchSkillCallBack});
+    }
+    m_boxes.setUp(equipFront, true);
+    for (unsigned i = 0; i < GearBoxes::kBoxes; ++i) {
+        m_boxes.equip(i)->getTouchEvent()->setCallback({this, &FormationView::touchEquipCallBack});
+        m_boxes.pill(i)->getTouchEvent()->setCallback({this, &FormationView::touchAlchemyCallBack});
+    }
+    m_pBoxGundam->setDelegate(this);
+    setContainer(this);
+    return true;
+}
+
+std::vector<std::string> FormationView::layoutsAhead() const {
+    return {"ui/ccb/formation/formationView", "ui/ccb/formation/warriorShow", "ui/ccb/formation/formationHeadSmallView",
+            "ui/ccb/gundam/gundamShow"};
+}
+
+void FormationView::bind(LayoutBinder& layout) {
+    layout.member("m_pWarriorListContainer", m_pWarriorListContainer);
+    layout.member("m_pWarriorInfoContainer", m_pWarriorInfoContainer);
+    layout.member("m_pAttack", m_pAttack);
+    layout.member("m_pSpeed", m_pSpeed);
+    layout.member("m_pDefence", m_pDefence);
+    layout.member("m_pHp", m_pHp);
+    layout.member("m_pTotalPrice", m_pTotalPrice);
+    layout.member("m_pSkillBox", m_pSkillBox);
+    layout.member("m_pSkillBoxSP", m_pSkillBoxSP);
+    layout.member("m_pDress1", m_pDress1);
+    layout.member("m_pDress2", m_pDress2);
+    layout.member("m_pViewWarrior", m_pViewWarrior);
+    layout.member("m_pBoxGundam", m_pBoxGundam);
+    m_boxes.bind(layout);
+    m_fates.bind(layout);
+    layout.menu("dressCallBack", &FormationView::dressCallBack);
+    layout.menu("equipAlchemyCallBack", &FormationView::equipAlchemyCallBack);
+    layout.menu("touchWarrior", &FormationView::touchWarrior);
+}
+
+void FormationView::onEnter() {
+    DLayer::onEnter();
+    observe(lineUp(), kUpdateFormation, &FormationView::updateFormation);
+    observe(models()->getEquipModel(), kUpdateEquipedList, &FormationView::updateInfo);
+    observe(models()->getAlchemyModel(), kUpdateAlchemyEquipedList, &FormationView::updateInfo);
+    observe(models()->getGundamModel(), kGundamEquipedUpdate, &FormationView::updateInfo);
+    observe(models()->getGundamModel(), kGundamInfoUpdate, &FormationView::updateInfo);
+    observe(models()->getStarsModel(), kStarBagUpdate, &FormationView::updateInfo);
+    if (models()->getStarsModel()->isStarOpen()) models()->getStarsModel()->getStars();
+    updateFormation();
+}
+
+void FormationView::updateFormation() {
+    showFormations();
+    updateView();
+}
+
+unsigned FormationView::heroCount() const { return lineUp()->getUnlockedPositionsCount(); }
+
+void FormationView::showFormations() {
+    const unsigned heroes = heroCount();
+    while (m_pages.size() > heroes) m_pages.removeAt(m_pages.size() - 1);
+    for (unsigned i = 0; i < heroes; ++i) {
+        if (i >= m_pages.size()) {
+            FormationWarriorInfoView* page = FormationWarriorInfoView::create(i);
+            if (!page) return;
+            page->setOnTouch({this, &FormationView::touchWarriorIcon});
+            m_pages.add(page);
+        }
+        PositionInfo* position = lineUp()->getUnlockedPositionInfoByIndex(i);
+        static_cast<FormationWarriorInfoView*>(m_pages.at(i))
+            ->setWarriorInfo(models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid));
+    }
+    if (models()->getGundamEFModel()->isGundamOpen()) {
+        if (!m_gundamPage && (m_gundamPage = FormationGundamInfoView::create()))
+            m_gundamPage->setOnTouch({this, &FormationView::touchGundamPage});
+        if (m_gundamPage) m_pages.add(m_gundamPage);
+    }
+    // Without its placeholder the stars get no page.
+    if (models()->getStarsModel()->isStarOpen()) {
+        if (!m_starsPage) m_starsPage = StarsFormation::create();
+        if (m_starsPage) m_pages.add(m_starsPage);
+    }
+    m_pageView->reloadData();
+}
+
+unsigned FormationView::heroOfPage(engine::Node* page) const {
+    auto* hero = dynamic_cast<FormationWarriorInfoView*>(page);
+    return hero ? hero->getWid() : 0;
+}
+
+unsigned FormationView::headCount() const {
+    const unsigned heroes = heroCount();
+    return heroes >= kAllPositions ? heroes + 2 : heroes + 3;
+}
+
+// The gundam and stars pages light their own heads, which stand after the next locked position while one is left.
+unsigned FormationView::litHead() const {
+    const unsigned heroes = heroCount(), page = unsigned(std::max(m_currentPage, 0));
+    if (page < heroes || heroes >= kAllPositions) return page;
+    return page + 1;
+}
+
+// A page is a mode of the whole view: the hero layout, the engineers or the constellation, each of which takes the
+// heads and the pages into its own containers.
+void FormationView::updateView() {
+    const unsigned heroes = heroCount();
+    const unsigned page = unsigned(std::max(m_currentPage, 0));
+    const bool starsPage = m_starsPage && page < m_pages.size() && m_pages.at(page) == m_starsPage;
+    if (m_starsPage) m_starsPage->getImg()->setVisible(!starsPage);
+    if (starsPage) {
+        if (!m_stars && (m_stars = StarsView::create())) m_stars->setDelegate(m_delegate);
+        detach(m_layoutRoot);
+        detach(m_engineers);
+        LineUpPager::place(this, m_stars, m_stars->getWarriorListContainer(), m_stars->getWarriorInfoContainer());
+    } else if (page == heroes && page < m_pages.size()) {
+        if (!m_engineers && (m_engineers = GundamEngineerFView::create(true)))
+            m_engineers->setOnTouch({this, &FormationView::touchWarriorIcon});
+        detach(m_layoutRoot);
+        detach(m_stars);
+        LineUpPager::place(this, m_engineers, m_engineers->getWarriorListContainer(),
+                           m_engineers->getWarriorInfoContainer());
+    } else {
+        detach(m_engineers);
+        detach(m_stars);
+        LineUpPager::place(this, m_layoutRoot, m_pWarriorListContainer, m_pWarriorInfoContainer);
+        updateInfo();
+    }
+    showCurrent(headCount(), litHead());
+}
+
+void FormationView::fillHead(FormationListViewCell* cell, unsigned index) {
+    const unsigned heroes = heroCount();
+    const bool full = heroes >= kAllPositions;
+    cell->setType(FormationListViewCell::kHero);
+    cell->setLock(false);
+    cell->setHighlight(index == litHead());
+    if (index == (full ? heroes : heroes + 1)) {
+        cell->setType(FormationListViewCell::kGundam);
+        GundamEngineerFModel* engineers = models()->getGundamEFModel();
+        cell->setLock(!engineers->isGundamOpen());
+        if (engineers->isGundamOpen()) return cell->setGundamInfo();
+        return cell->setUnLockInfo(int(engineers->getUnlockLevel(1)));
+    }
+    if (index == (full ? heroes + 1 : heroes + 2)) {
+        cell->setType(FormationListViewCell::kStars);
+        const bool open = player()->getUserLv() >= kStarsHeadLevel;
+        cell->setLock(!open);
+        if (!open) cell->setUnLockInfo(int(kStarsHeadLevel));
+        return;
+    }
+    if (index >= heroes) {
+        cell->setLock(true);
+        PositionInfo* next = lineUp()->getPositionInfoByIndex(index);
+        cell->setUnLockInfo(next ? lineUp()->getUnlockLevel(next->pid) : 0);
+        cell->setWarriorInfo(static_cast<WarriorCurInfo*>(nullptr));
+        return;
+    }
+    PositionInfo* position = lineUp()->getUnlockedPositionInfoByIndex(index);
+    cell->setWarriorInfo(models()->getWarriorModel()->getWarriorCurInfoByWID(position ? position->wid : 0));
+}
+
+// Below nine open positions the last heads do not answer; the stars head needs the stars open.
+void FormationView::touchHead(FormationListViewCell*, unsigned index) {
+    const unsigned heroes = heroCount();
+    if (heroes < kAllPositions && index >= heroes) return;
+    if (index == kAllPositions + 1 && !models()->getStarsModel()->isStarOpen()) return;
+    if (index == kAllPositions && !models()->getGundamEFModel()->isGundamOpen()) return;
+    if (index >= m_pages.size()) return;
+    m_pageView->setCurrentPage(int(index), false);
+    setCurrentPage(int(index));
+}
+
+PositionInfo* FormationView::currentPosition() const {
+    if (m_currentPage < 0 || unsigned(m_currentPage) >= heroCount()) return nullptr;
+    return lineUp()->getUnlockedPositionInfoByIndex(unsigned(m_currentPage));
+}
+
+WarriorCurInfo* FormationView::currentHero() const {
+    const PositionInfo* position = currentPosition();
+    return position ? models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid) : nullptr;
+}
+
+void FormationView::updateInfo() {
+    const PositionInfo* position = currentPosition();
+    if (!position) return;
+    WarriorCurInfo* hero = currentHero();
+    m_pTotalPrice->setString(std::to_string(lineUp()->getFormationTotalForce()));
+    m_pViewWarrior->setVisible(hero);
+    const warrior::WarriorBaseInfo* base = hero ? hero->getBaseInfo() : nullptr;
+    if (!base) {
+        for (engine::Label* stat : {m_pAttack.get(), m_pDefence.get(), m_pHp.get(), m_pSpeed.get()})
+            stat->setString("0");
+        m_pSkillBox->reset();
+        m_pSkillBoxSP->reset();
+        m_pSkillBox->getTouchMenu()->setTag(0);
+        m_pSkillBoxSP->getTouchMenu()->setTag(0);
+        m_boxes.clear();
+        m_fates.show(nullptr, {});
+        m_pBoxGundam->setData(nullptr, true);
+        return;
+    }
+    m_pAttack->setString(std::to_string(hero->computeWarriorFinalProps(warrior::kPropTypeAttak)));
+    m_pDefence->setString(std::to_string(hero->computeWarriorFinalProps(warrior::kPropTypeDefence)));
+    m_pHp->setString(std::to_string(hero->computeWarriorFinalProps(warrior::kPropTypeHp)));
+    m_pSpeed->setString(std::to_string(hero->computeWarriorFinalProps(warrior::kPropTypeSpeed)));
+    SkillModel* skills = models()->getSkillModel();
+    skill::Skill* own = skills->getSkill(base->getSkillId());
+    m_pSkillBox->updateView(own, hero);
+    m_pSkillBox->getTouchMenu()->setTag(own ? int(base->getSkillId()) : 0);
+    skill::Skill* combined = skills->getSkill(base->getSpSkillId());
+    m_pSkillBoxSP->updateView(combined, static_cast<signed char>(skills->getSpecialSkillLv(combined)));
+    m_pSkillBoxSP->getTouchMenu()->setTag(combined ? int(base->getSpSkillId()) : 0);
+    engine::Array* dresses = models()->getAvatarModel()->findAvatarInfoForWarrior(hero->getWid());
+    const bool dressed = dresses && dresses->count() > 0;
+    m_pDress1->setVisible(dressed);
+    m_pDress2->setVisible(!dressed);
+    for (unsigned i = 0; i < GearBoxes::kBoxes; ++i) {
+        EquipBox* equip = m_boxes.equip(i);
+        equip->reset();
+        if (auto* piece = models()->getEquipModel()->getEquipedEquipByIdAndType(position->id, equip::EquipType(i + 1)))
+            equip->setEquipInfo(piece, hero->getWid());
+        AlchemyBox* pill = m_boxes.pill(i);
+        pill->reset();
+        if (auto* worn = models()->getAlchemyModel()->getEquipedAlchemyByIdAndType(position->id, i + 1))
+            pill->setAlchemyInfo(worn, hero->getWid());
+    }
+    WarriorModel* heroes = models()->getWarriorModel();
+    m_fates.show(base->getFateArray(),
+                 [heroes](const warrior::FateInfo* fate) { return heroes->checkFateActivated(fate); });
+    m_pBoxGundam->setData(models()->getGundamModel()->getGundamByFid(position->id), true);
+}
+
+void FormationView::touchEquipCallBack(engine::MenuItem* sender) {
+    PositionInfo* position = currentPosition();
+    if (!m_delegate || !currentHero() || !position) return;
+    const unsigned box = unsigned(sender->getTag());
+    position->chosenBox = box + 1;
+    if (equip::EquipCurInfo* piece = m_boxes.equip(box)->getEquipInfo())
+        return m_delegate->showEquipInfoView(piece->getId(), position);
+    auto* pieces = engine::Array::create();
+    models()->getEquipModel()->getEquipListByTypeIgnoreID(equip::EquipType(box + 1), 0, pieces);
+    m_delegate->showEquipSelectView(pieces, position);
+}
+
+void FormationView::touchAlchemyCallBack(engine::MenuItem* sender) {
+    PositionInfo* position = currentPosition();
+    if (!m_delegate || !currentHero() || !position) return;
+    const unsigned box = unsigned(sender->getTag());
+    position->chosenBox = box + 1;
+    if (alchemy::AlchemyCurInfo* pill = m_boxes.pill(box)->getAlchemyInfo())
+        return m_delegate->showAlchemyInfoView(pill->getId(), position);
+    auto* pills = engine::Array::create();
+    const auto type = box == kAnyPillBox ? alchemy::kAlchemyTypeALL : alchemy::AlchemyType(box + 1);
+    models()->getAlchemyModel()->getAlchemyListByTypeIgnoreID(type, 0, pills);
+    m_delegate->showAlchemySelectView(pills, position);
+}
+
+void FormationView::touchSkillCallBack(engine::MenuItem* sender) {
+    WarriorCurInfo* hero = currentHero();
+    if (!m_delegate || !hero || sender->getTag() == 0) return;
+    m_delegate->showInfoView(kSkillInfoView, hero, engine::Integer::create(sender->getTag()));
+}
+
+void FormationView::dressCallBack() {
+    WarriorCurInfo* hero = currentHero();
+    if (!hero || !m_delegate) return;
+    engine::Array* dresses = models()->getAvatarModel()->findAvatarInfoForWarrior(hero->getWid());
+    if (!dresses || dresses->count() == 0) return tips()->alert(localText("WithoutDress"));
+    m_delegate->showInfoView(kDressChangeView, hero, nullptr);
+}
+
+void FormationView::equipAlchemyCallBack() { m_boxes.swap(*this); }
+
+void FormationView::touchWarrior() { touchWarriorIcon(currentHero()); }
+
+void FormationView::touchWarriorIcon(WarriorCurInfo* hero) {
+    if (!hero) return navigateToEditor(m_currentPage == int(heroCount()) ? kEngineerTab : kHeroTab);
+    if (m_delegate) m_delegate->showInfoView(kWarriorInfo, hero, nullptr);
+}
+
+void FormationView::showEngineerChangeFormation() { navigateToEditor(kEngineerTab); }
+
+void FormationView::showGundam(GundamBox*, gundam::GundamInfo* gundam) {
+    if (gundam) return GundamDelegate::showInfoView(kGundamViewInfo, gundam, GundamInfoView::kTypeChange);
+    if (!models()->getGundamModel()->hasGundam()) {
+        DMessageBox::showMessageBox(localText("ConfirmNoGundamToMall"),
+                                    {this, [](MessageType answer, DMessageBox*) {
+                                         if (answer == kMessageTypeOk) game()->NavigateTo(navigation::kNavMall);
+                                     }});
+        return;
+    }
+    if (currentHero()) changeGundam(nullptr, nullptr);
+}
+
+void FormationView::touchGundamPage(gundam::GundamInfo* gundam) {
+    GundamDelegate::showInfoView(kGundamViewInfo, gundam, GundamInfoView::kTypeChange);
+}
+
+void FormationView::changeGundam(GundamInfoView* details, gundam::GundamInfo*) {
+    if (details) details->removeFromParent();
+    const PositionInfo* position = currentPosition();
+    if (!position) return;
+    if (m_gundamPicker) m_gundamPicker->removeFromParent();
+    m_gundamPicker = GundamSelectListView::create();
+    if (!m_gundamPicker) return;
+    m_gundamPicker->setFormationID(position->id);
+    m_gundamPicker->setDelegate(this);
+    addChild(m_gundamPicker);
+}
+
+void FormationView::gundamSelected(GundamSelectListView* picker, gundam::GundamInfo* gundam) {
+    if (!gundam) return;
+    httpClient()->equipGundam(gundam->getId(), picker->getFormationID(), {this, &FormationView::gundamEquiped});
+}
+
+void FormationView::gundamEquiped(JsonView, JsonView reply) {
+    if (succeeded(reply) && isRunning() && m_gundamPicker) m_gundamPicker->removeFromParent();
+}
+
+bool FormationView::closeGundamView() {
+    if (m_gundamPicker && m_gundamPicker->getParent()) {
+        m_gundamPicker->removeFromParent();
+        return true;
+    }
+    if (!hasOpenView()) return false;
+    GundamDelegate::onBackKey();
+    return true;
+}

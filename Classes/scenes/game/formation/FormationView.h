@@ -1,0 +1,91 @@
+#pragma once
+
+#include "components/DLayer.h"
+#include "components/LayoutOwner.h"
+#include "scenes/game/common/gui/GundamBox.h"
+#include "scenes/game/formation/GearBoxes.h"
+#include "scenes/game/formation/LineUpLooks.h"
+#include "scenes/game/formation/LineUpPager.h"
+#include "scenes/game/gundam/GundamDelegate.h"
+#include "scenes/game/gundam/GundamSelectDelegate.h"
+
+class FormationDelegate;
+class FormationGundamInfoView;
+class GundamEngineerFView;
+class GundamSelectListView;
+class SkillBox;
+class StarsFormation;
+class StarsView;
+namespace formation {
+struct PositionInfo;
+}
+
+// The line-up as the player sees it before a battle: a page for each open position, the gundam page with the
+// engineers and the stars page, the strip of heads, and under the pages the current hero's stats, skills, fates and
+// gear. Every view that a box or button opens goes through the line-up screen.
+class FormationView : public DLayer,
+                      public LayoutOwner,
+                      public LineUpPager,
+                      public GundamBoxDelegate,
+                      public GundamSelectDelegate,
+                      public GundamDelegate {
+public:
+    // False puts the pill boxes in front.
+    static FormationView* create(bool equipFront) { return engine::make<FormationView>(equipFront); }
+    bool init(bool equipFront);
+    void onEnter() override;
+
+    void setDelegate(FormationDelegate* delegate) { m_delegate = delegate; }
+    FormationDelegate* getDelegate() const { return m_delegate; }
+    void updateFormation();
+    void updateInfo();
+    void showEngineerChangeFormation();
+    void showGundam(GundamBox* box, gundam::GundamInfo* gundam) override;
+    // Also the change button of the gundam's details: the picker of the current position.
+    void changeGundam(GundamInfoView* details, gundam::GundamInfo* gundam) override;
+    void gundamSelected(GundamSelectListView* picker, gundam::GundamInfo* gundam) override;
+    // The back key closes the picker or the gundam's details first; false when neither is open.
+    bool closeGundamView();
+    bool isEquipFront() const { return m_boxes.isEquipFront(); }
+
+    std::vector<std::string> layoutsAhead() const override;
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void showFormations();
+    void updateView() override;
+    unsigned heroOfPage(engine::Node* page) const override;
+    unsigned heroCount() const;
+    unsigned headCount() const;
+    unsigned litHead() const;
+    void fillHead(FormationListViewCell* cell, unsigned index);
+    void touchHead(FormationListViewCell* cell, unsigned index);
+    // The open position of the current page; null on the gundam and stars pages.
+    formation::PositionInfo* currentPosition() const;
+    warrior::WarriorCurInfo* currentHero() const;
+
+    void touchEquipCallBack(engine::MenuItem* sender);
+    void touchAlchemyCallBack(engine::MenuItem* sender);
+    void touchSkillCallBack(engine::MenuItem* sender);
+    void dressCallBack();
+    void equipAlchemyCallBack();
+    void touchWarrior();
+    void touchWarriorIcon(warrior::WarriorCurInfo* hero);
+    void touchGundamPage(gundam::GundamInfo* gundam);
+    void gundamEquiped(JsonView args, JsonView reply);
+
+    FormationDelegate* m_delegate = nullptr;
+    RefPtr<engine::Node> m_layoutRoot;
+    RefPtr<GundamEngineerFView> m_engineers;
+    RefPtr<FormationGundamInfoView> m_gundamPage;
+    RefPtr<GundamSelectListView> m_gundamPicker;
+    RefPtr<StarsFormation> m_starsPage;
+    RefPtr<StarsView> m_stars;
+    GearBoxes m_boxes;
+    FateLabels m_fates;
+    RefPtr<engine::Node> m_pWarriorListContainer, m_pWarriorInfoContainer;
+    RefPtr<engine::Label> m_pAttack, m_pSpeed, m_pDefence, m_pHp, m_pTotalPrice;
+    RefPtr<SkillBox> m_pSkillBox, m_pSkillBoxSP;
+    RefPtr<engine::MenuItem> m_pDress1, m_pDress2, m_pViewWarrior;
+    RefPtr<GundamBox> m_pBoxGundam;
+};

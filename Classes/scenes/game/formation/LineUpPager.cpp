@@ -1,0 +1,57 @@
+#include "scenes/game/formation/LineUpPager.h"
+
+void LineUpPager::showWarrior(unsigned wid) {
+    int page = 0;
+    for (unsigned i = 0; i < m_pages.size(); ++i) {
+        if (wid && heroOfPage(m_pages.at(i)) == wid) {
+            page = int(i);
+            break;
+        }
+    }
+    m_pageView->setCurrentPage(page, false);
+    setCurrentPage(page);
+}
+
+engine::Size LineUpPager::cellSizeForTable(DPageView* view) { return {kPageWidth, view->getViewSize().height}; }
+
+void LineUpPager::scrollViewDidScroll(engine::ScrollView*) {
+    if (m_pageView) setCurrentPage(m_pageView->getCurrentPage());
+}
+
+void LineUpPager::buildPager(engine::Node* infoContainer, FormationListView::Heads::CellCallback fill,
+                             FormationListView::Heads::CellCallback touch) {
+    m_pageView = DPageView::create(this, infoContainer->getContentSize());
+    m_pageView->setContentOffset({0, 0}, false);
+    m_pageView->setFade(false);
+    m_pageView->setDelegate(this);
+    infoContainer->addChild(m_pageView);
+    m_strip = FormationListView::create(std::move(fill), std::move(touch));
+}
+
+void LineUpPager::detach(engine::Node* mode) {
+    if (mode) mode->removeFromParent(false);
+}
+
+void LineUpPager::place(engine::Node* host, engine::Node* mode, engine::Node* listContainer,
+                        engine::Node* infoContainer) {
+    m_pageView->removeFromParent(false);
+    m_strip->removeFromParent(false);
+    if (host && mode->getParent() != host) {
+        mode->removeFromParent(false);
+        host->addChild(mode);
+    }
+    // The heads keep to the top of a container that is taller than they are.
+    m_strip->setPosition(0, std::max(listContainer->getContentSize().height - m_strip->getContentSize().height, 0.0f));
+    listContainer->addChild(m_strip);
+    infoContainer->addChild(m_pageView);
+}
+
+void LineUpPager::showCurrent(unsigned heads, unsigned litHead) {
+    m_pageView->setCurrentPage(m_currentPage, false);
+    m_strip->updateView(heads, litHead);
+}
+
+void LineUpPager::resetPages() {
+    m_pages.clear();
+    m_pageView->reloadData();
+}

@@ -1,0 +1,257 @@
+#include "scenes/game/formation/OtherFormationView.h"
+
+#include "engine/widget/Menu.h"
+#include "model/DataManager.h"
+#include "model/otherformation/OtherFormationEvents.h"
+#include "model/otherformation/OtherFormationModel.h"
+#include "model/skill/SkillModel.h"
+#include "network/HttpClient.h"
+#include "scenes/game/common/gui/AlchemyBox.h"
+#include "scenes/game/common/gui/EquipBox.h"
+#include "scenes/game/common/gui/GundamBox.h"
+#include "scenes/game/common/gui/SkillBox.h"
+#include "scenes/game/formation/EngineerSlot.h"
+#include "scenes/game/formation/GundamEngineerFView.h"
+#include "scenes/game/stars/OtherStarsFormation.h"
+#include "scenes/game/stars/StarsView.h"
+
+using otherFormation::FormationInfo;
+using otherFormation::WarriorPropInfo;
+
+bool OtherFormationWarriorInfoView::init(unsigned pageIndex) {
+    m_pageIndex = pageIndex;
+    if (!addLayout("ui/ccb/formation/otherWarriorShow")) return false;
+    setContentSize(getChildren().front()->getContentSize());
+    m_look.m_pWarriorButton->setEnabled(false);
+    return true;
+}
+
+void OtherFormationWarriorInfoView::setWarriorInfo(WarriorPropInfo* hero) {
+    m_hero = hero;
+    if (!hero || !hero->getBaseInfo()) return m_look.show({});
+    m_look.show({hero->getBaseInfo(), hero->wid, hero->getAvatarId(), hero->lv, hero->uplv, hero->fight, hero->exp});
+}
+
+bool OtherFormationGundamInfoView::init() {
+    if (!addLayout("ui/ccb/gundam/gundamShow")) return false;
+    setContentSize(getChildren().front()->getContentSize());
+    m_pTouchMenu->setEnabled(false);
+    m_pZoom->setVisible(false);
+    return true;
+}
+
+void OtherFormationGundamInfoView::bind(LayoutBinder& layout) {
+    m_look.bind(layout);
+    layout.member("m_pTouchMenu", m_pTouchMenu);
+    layout.member("m_pZoom", m_pZoom);
+}
+
+void OtherFormationGundamInfoView::setFormationInfo(FormationInfo* snapshot) {
+    m_look.show(snapshot ? snapshot->getGundamInfoInformated() : nullptr);
+}
+
+bool OtherFormationView::init() {
+    if (!DPopup::init(true)) return false;
+    m_layoutRoot = loadLayout("ui/ccb/formation/otherFormation");
+    if (!m_layoutRoot) return false;
+    addChild(m_layoutRoot);
+    m_host = m_layoutRoot->getParent();
+    buildPager(m_pWarriorInfoContainer, {this, &OtherFormationView::fillHead}, {this, &OtherFormationView::touchHead});
+    m_pWarriorListContainer->addChild(m_strip);
+    m_boxes.setUp(true, false);
+    for (SkillBox* box : {m_pSkillBox.get(), m_pSkillBoxSP.get()}) {
+        box->getTouchMenu()->setEnabled(false);
+        box->setShowCanEnhance(false);
+    }
+    return true;
+}
+
+std::vector<std::string> OtherFormationView::layoutsAhead() const {
+    return {"ui/ccb/formation/otherFormation", "ui/ccb/formation/otherWarriorShow",
+            "ui/ccb/formation/formationHeadSmallView", "ui/ccb/gundam/gundamShow"};
+}
+
+void OtherFormationView::bind(LayoutBinder& layout) {
+    layout.member("m_pWarriorListContainer", m_pWarriorListContainer);
+    layout.member("m_pWarriorInfoContainer", m_pWarriorInfoContainer);
+    layout.member("m_pAttack", m_pAttack);
+    layout.member("m_pSpeed", m_pSpeed);
+    layout.member("m_pDefence", m_pDefence);
+    layout.member("m_pHp", m_pHp);
+    layout.member("m_pTotalPrice", m_pTotalPrice);
+    layout.member("m_pSkillBox", m_pSkillBox);
+    layout.member("m_pSkillBoxSP", m_pSkillBoxSP);
+    layout.member("m_pBoxGundam", m_pBoxGundam);
+    m_boxes.bind(layout);
+    m_fates.bind(layout);
+    layout.menu("equipAlchemyCallBack", &OtherFormationView::equipAlchemyCallBack);
+    layout.menu("closeCallBack", &OtherFormationView::doClosePopup);
+}
+
+void OtherFormationView::setOtherID(unsigned uid) {
+    setFormationInfo(models()->getOtherFormationModel()->getForamtionInfoByUid(uid));
+}
+
+void OtherFormationView::onEnter() {
+    if (m_snapshot) {
+        observe(m_snapshot, kUpdateOtherformation, &OtherFormationView::updateFormation);
+        if (!m_snapshot->getIsRobot() && !isShowable()) httpClient()->getOtherFormation(m_snapshot->getID());
+    }
+    updateFormation();
+    DPopup::onEnter();
+}
+
+void OtherFormationView::onExit() {
+    reset();
+    DPopup::onExit();
+}
+
+void OtherFormationView::reset() {
+    m_currentPage = 0;
+    m_pageView->setCurrentPage(0, false);
+    resetPages();
+}
+
+bool OtherFormationView::isShowable() const { return m_snapshot && m_snapshot->isSynced() && !m_snapshot->isTimeOut(); }
+
+unsigned OtherFormationView::heroCount() const {
+    engine::Array* positions = m_snapshot ? m_snapshot->getPositions() : nullptr;
+    return positions ? positions->count() : 0;
+}
+
+void OtherFormationView::updateFormation() {
+    showFormations();
+    updateView();
+}
+
+void OtherFormationView::showFormations() {
+    m_pages.clear();
+    if (isShowable()) {
+        for (unsigned i = 0; i < heroCount(); ++i) {
+            OtherFormationWarriorInfoView* page = OtherFormationWarriorInfoView::create(i);
+            if (!page) continue;
+            const formation::PositionInfo* position = m_snapshot->getPositionInfoByIndex(i);
+            page->setWarriorInfo(m_snapshot->getWarriorPropInfoByWid(position->wid));
+            m_pages.add(page);
+        }
+        if (!m_gundamPage) m_gundamPage = OtherFormationGundamInfoView::create();
+        if (m_gundamPage) {
+            m_gundamPage->setFormationInfo(m_snapshot);
+            m_pages.add(m_gundamPage);
+        }
+        // Without its placeholder the stars get no page.
+        if (!m_starsPage) m_starsPage = StarsFormation::create();
+        if (m_starsPage) m_pages.add(m_starsPage);
+    }
+    m_pageView->reloadData();
+}
+
+unsigned OtherFormationView::heroOfPage(engine::Node* page) const {
+    auto* hero = dynamic_cast<OtherFormationWarriorInfoView*>(page);
+    return hero ? hero->getWid() : 0;
+}
+
+void OtherFormationView::updateView() {
+    const unsigned heroes = heroCount();
+    const unsigned page = unsigned(std::max(m_currentPage, 0));
+    const bool starsPage = m_starsPage && page < m_pages.size() && m_pages.at(page) == m_starsPage;
+    if (m_starsPage) m_starsPage->getImg()->setVisible(!starsPage);
+    if (starsPage) {
+        if (!m_stars && (m_stars = OtherStarsFormation::create())) m_stars->setDelegate(this);
+        detach(m_layoutRoot);
+        detach(m_engineers);
+        LineUpPager::place(m_host, m_stars, m_stars->getWarriorListContainer(), m_stars->getWarriorInfoContainer());
+        m_stars->setFormationInfo(m_snapshot);
+        m_stars->upDataBox();
+    } else if (page == heroes && page < m_pages.size()) {
+        if (!m_engineers && (m_engineers = GundamEngineerFView::create(false)))
+            m_engineers->setOnClose({this, &OtherFormationView::doClosePopup});
+        detach(m_layoutRoot);
+        detach(m_stars);
+        LineUpPager::place(m_host, m_engineers, m_engineers->getWarriorListContainer(),
+                           m_engineers->getWarriorInfoContainer());
+        updateEngineers();
+    } else {
+        detach(m_engineers);
+        detach(m_stars);
+        LineUpPager::place(m_host, m_layoutRoot, m_pWarriorListContainer, m_pWarriorInfoContainer);
+        updateInfo();
+    }
+    showCurrent(heroes + 2, page);
+}
+
+void OtherFormationView::updateEngineers() {
+    engine::Array* engineers = m_snapshot ? m_snapshot->getEngineerArr() : nullptr;
+    for (unsigned i = 0; i < GundamEngineerFView::kSlots; ++i) {
+        auto* entry = engineers ? dynamic_cast<otherFormation::GundamEFInfo*>(engineers->objectAtIndex(i)) : nullptr;
+        m_engineers->slot(i)->updateView(entry);
+    }
+    const gundam::GundamInfo* gundam = m_snapshot ? m_snapshot->getGundamInfoInformated() : nullptr;
+    const WarriorPropInfo* carrier = gundam ? m_snapshot->getWarriorPropInfoByFid(gundam->getFid()) : nullptr;
+    m_engineers->gundamLook().show(gundam, carrier ? carrier->getBaseInfo()->getWarriorName() : "");
+}
+
+void OtherFormationView::updateInfo() {
+    const formation::PositionInfo* position =
+        m_snapshot && m_currentPage >= 0 ? m_snapshot->getPositionInfoByIndex(unsigned(m_currentPage)) : nullptr;
+    WarriorPropInfo* hero = position ? m_snapshot->getWarriorPropInfoByWid(position->wid) : nullptr;
+    const warrior::WarriorBaseInfo* base = hero ? hero->getBaseInfo() : nullptr;
+    if (!base) {
+        for (engine::Label* stat : {m_pAttack.get(), m_pDefence.get(), m_pHp.get(), m_pSpeed.get()})
+            stat->setString("0");
+        m_pTotalPrice->setString(m_snapshot ? std::to_string(m_snapshot->getFormationTotalForce()) : "0");
+        m_pSkillBox->reset();
+        m_pSkillBoxSP->reset();
+        m_boxes.clear();
+        m_fates.show(nullptr, {});
+        m_pBoxGundam->setData(nullptr, false);
+        return;
+    }
+    m_pTotalPrice->setString(std::to_string(m_snapshot->getFormationTotalForce()));
+    m_pAttack->setString(std::to_string(hero->att));
+    m_pDefence->setString(std::to_string(hero->def));
+    m_pHp->setString(std::to_string(hero->hp));
+    m_pSpeed->setString(std::to_string(hero->speed));
+    SkillModel* skills = models()->getSkillModel();
+    skill::Skill* own = skills->getSkill(base->getSkillId());
+    m_pSkillBox->updateView(own, static_cast<signed char>(hero->slv));
+    m_pSkillBox->getTouchMenu()->setTag(int(base->getSkillId()));
+    skill::Skill* combined = skills->getSkill(base->getSpSkillId());
+    m_pSkillBoxSP->updateView(combined, static_cast<signed char>(m_snapshot->getSpecialSkillLv(combined)));
+    m_pSkillBoxSP->getTouchMenu()->setTag(int(base->getSpSkillId()));
+    m_pBoxGundam->setData(m_snapshot->getGundamInfoByFid(position->id), false);
+    for (unsigned i = 0; i < GearBoxes::kBoxes; ++i) {
+        EquipBox* equip = m_boxes.equip(i);
+        equip->reset();
+        if (auto* piece = m_snapshot->getEquipInfoByPidAndType(position->id, equip::EquipType(i + 1)))
+            equip->setEquipInfo(piece, hero->wid);
+        AlchemyBox* pill = m_boxes.pill(i);
+        pill->reset();
+        if (auto* worn = m_snapshot->getAlchemyInfoByPidAndPos(position->id, i + 1))
+            pill->setAlchemyInfo(worn, hero->wid);
+    }
+    FormationInfo* snapshot = m_snapshot;
+    m_fates.show(base->getFateArray(),
+                 [snapshot](const warrior::FateInfo* fate) { return snapshot->checkFateActivated(fate); });
+}
+
+void OtherFormationView::fillHead(FormationListViewCell* cell, unsigned index) {
+    const unsigned heroes = heroCount();
+    cell->setType(FormationListViewCell::kHero);
+    cell->setLock(false);
+    cell->setHighlight(int(index) == m_currentPage);
+    if (index == heroes) {
+        cell->setType(FormationListViewCell::kGundam);
+        return cell->setGundam(m_snapshot ? m_snapshot->getGundamInfoInformated() : nullptr);
+    }
+    if (index == heroes + 1) return cell->setType(FormationListViewCell::kStars);
+    const formation::PositionInfo* position = m_snapshot ? m_snapshot->getPositionInfoByIndex(index) : nullptr;
+    const WarriorPropInfo* hero = position ? m_snapshot->getWarriorPropInfoByWid(position->wid) : nullptr;
+    cell->setWarriorInfo(hero ? hero->getBaseInfo() : nullptr, hero ? hero->getAvatarId() : 0);
+}
+
+void OtherFormationView::touchHead(FormationListViewCell*, unsigned index) {
+    if (index >= m_pages.size()) return;
+    m_pageView->setCurrentPage(int(index), false);
+    setCurrentPage(int(index));
+}
