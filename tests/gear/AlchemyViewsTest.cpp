@@ -1,6 +1,10 @@
+#include "engine/widget/MenuItem.h"
 #include "model/DataManager.h"
 #include "model/alchemy/AlchemyModel.h"
+#include "model/formation/FormationModel.h"
+#include "network/HttpClient.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/alchemy/AlchemyMultiSelect.h"
 #include "scenes/game/alchemy/AlchemySelectView.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/Models.h"
@@ -18,6 +22,18 @@ struct Chooser : AlchemySelecteDelegate {
     }
     AlchemyCurInfo* chosen = nullptr;
     bool answered = false;
+};
+
+// Wears the chosen pill in the first slot of the first position, as the line-up does.
+struct Wearer : AlchemySelecteDelegate {
+    void selectedAlchemy(AlchemyCurInfo* pill) override {
+        if (pill) httpClient()->alchemyEquipAlchemyPill(pill->getId(), positionId, 1);
+    }
+    unsigned positionId = 0;
+};
+
+struct Dissolver : AlchemyMultiSelecteDelegate {
+    void selectedAlchemys(engine::Array*) override {}
 };
 
 class AlchemyViews : public test::GameTest {
@@ -78,6 +94,47 @@ TEST_F(AlchemyViews, AReusedRowNamesNoEarlierWearer) {
     play(
         "assert(shows{'m_pEquiped', within = 'AlchemySelectView'}) "
         "equal(text{'m_pEquipedOn', within = 'AlchemySelectView'}, '')");
+    picker->removeFromParent();
+}
+
+// The choice goes with a change of the lists, and the select-all toggle with it.
+TEST_F(AlchemyViews, SelectAllGoesOutWhenTheListsChange) {
+    AlchemyMultiSelect* picker = AlchemyMultiSelect::create();
+    ASSERT_TRUE(picker);
+    Dissolver owner;
+    picker->setAlchemyMultiSelecteDelegate(&owner);
+    game()->addChild(picker, kOnTop);
+    play("tap('selectCallback')");
+    ASSERT_TRUE(picker->isSelectAll());
+    ASSERT_TRUE(picker->getSelectButton()->isSelected());
+    pills()->postNotification("update alchemyList");
+    EXPECT_FALSE(picker->isSelectAll());
+    EXPECT_FALSE(picker->getSelectButton()->isSelected());
+    picker->removeFromParent();
+}
+
+// A pill picked for a slot goes into it, and the pill that the slot held comes off.
+TEST_F(AlchemyViews, APickedPillIsWornInItsSlot) {
+    Wearer owner;
+    AlchemySelectView* picker = AlchemySelectView::create();
+    game()->addChild(picker, kOnTop);
+    picker->setAlchemySelecteDelegate(&owner);
+    formation::PositionInfo* position = models()->getFormationModel()->getPositionInfoById(101);
+    ASSERT_TRUE(position);
+    owner.positionId = position->id;
+    AlchemyCurInfo* before = pills()->getEquipedAlchemyByIdAndType(position->id, 1);
+    ASSERT_TRUE(before);
+    AlchemyCurInfo* loose = owned(false).find(
+        [](AlchemyCurInfo* pill) { return pill->getBaseInfo()->getAlchemyType() == kAlchemyTypeGod; });
+    ASSERT_TRUE(loose);
+    ArrayOf<AlchemyCurInfo> candidates;
+    candidates.add(loose);
+    picker->setAlchemyList(candidates, position->wid);
+    play("tap{'onSelectClick', within = 'AlchemySelectView'} tap('m_pConfirmButton') wait(0.5)");
+    EXPECT_EQ(loose->getPid(), position->id);
+    EXPECT_EQ(loose->getPos(), 1u);
+    EXPECT_EQ(pills()->getEquipedAlchemyByIdAndType(position->id, 1), loose);
+    EXPECT_FALSE(before->isEquiped());
     picker->removeFromParent();
 }
 

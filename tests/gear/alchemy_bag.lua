@@ -30,7 +30,11 @@ waitFor("AlchemyView")
 waitUntil(function() return text{"m_pLevel", near = "Radiant Sky Pill"} == "13" end)
 
 -- One pill from its own row, at the end of the list.
-while not shows("Mild Sky Pill") do drag(320, 250, 320, 750) wait(1) end
+for _ = 1, 8 do
+    if shows("Mild Sky Pill") then break end
+    drag(320, 250, 320, 750)
+    wait(1)
+end
 assert(shows{"m_pUnEquip", near = "Mild Sky Pill"})
 tap{"m_pSelectButton", near = "Mild Sky Pill"}
 tap("m_pSellButton")
@@ -58,3 +62,8 @@ tap("OK")
 equal(awards.take(), 1)
 tap("Cancel")
 waitFor("AlchemyView")
+
+-- The bag of items is the screen next door.
+navigate(9)
+waitFor("Inventory")
+equal(screen(), "Inventory")

@@ -17,6 +17,7 @@ waitFor{containing = "more Spirit Herbs"}
 gear.tab(2)
 waitFor("AlchemyView")
 assert(shows("m_pEmpty"))
+wait(3)
 shot("alchemy-bag-empty")
 gear.tab(1)
 
