@@ -11,6 +11,15 @@ equal(text{"m_pEquipedOn", near = "Radiant Sky Pill"}, "Thorne Oakheart")
 assert(not shows{"m_pUnEquip", near = "Radiant Sky Pill"})
 shot("alchemy-bag")
 
+-- A pill's icon opens its details, which the back key closes.
+tap{"viewCallBack", index = 1}
+waitFor("AlchemyInfoView")
+equal(text{"m_pName", within = "m_pEquipGradeName"}, "Radiant Sky Pill")
+assert(shows("m_pEnhanceButton0") and not shows("m_pCloseButton"))
+back()
+waitFor("AlchemyView")
+equal(screen(), "Alchemy")
+
 -- A worn pill opens onto an enhance button, and none to dissolve it.
 tap{"m_pSelectButton", near = "Radiant Sky Pill"}
 assert(enabled("m_pEnhanceButton") and not enabled("m_pSellButton"))

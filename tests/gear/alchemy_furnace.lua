@@ -12,6 +12,8 @@ equal(text("m_pNeedChiNum"), "1")
 equal(text("m_pNeedYuanbao"), "0")
 shot("alchemy-furnace")
 
+local gear = require("gear")
+
 -- One pill: the make button rests until the pill is out; no batch, no awards popup.
 tap("m_pWishButton")
 assert(lastRequest("Alchemy_alchemy"))
@@ -41,6 +43,8 @@ assert(shows("m_pStop"))
 assert(not enabled("m_pBtnEquip"))
 back()
 equal(screen(), "Alchemy")
+gear.tab(2)
+assert(shows("AlchemyMakeView") and not shows("AlchemyView"), "the tabs wait for the batch")
 tap("stopCallBack")
 equal(awards.take(), 1)
 assert(not shows("m_pStop"))
