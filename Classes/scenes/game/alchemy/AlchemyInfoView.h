@@ -34,7 +34,7 @@ public:
     bool init(AlchemyInfoType type);
     void setDelegate(AlchemyDelegate* delegate) { m_delegate = delegate; }
     void setFormationDelegate(FormationDelegate* delegate) { m_formation = delegate; }
-    void setPosition(formation::PositionInfo* position) { m_position = position; }
+    void setPositionInfo(formation::PositionInfo* position) { m_position = position; }
     void setAlchemy(alchemy::AlchemyCurInfo* pill);
     // A pill of that kind, as the furnace makes it.
     void setAlchemy(alchemy::AlchemyBaseInfo* base);
