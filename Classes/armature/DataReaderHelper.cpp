@@ -25,8 +25,9 @@ struct DataReaderHelper::Load {
     float positionScale = 1;
     PixelFormat format = engine::Texture::getDefaultPixelFormat();
 
-    tinyxml2::XMLDocument document{};
-    std::optional<engine::Image> image{};
+    tinyxml2::XMLDocument document{};  // emptied once read
+    std::vector<SpriteFrameCacheHelper::AtlasPicture> atlas{};
+    std::optional<engine::PackedImage> picture{};
     // Nothing when the file is refused.
     std::optional<Skeleton> skeleton{};
 
@@ -40,17 +41,26 @@ struct DataReaderHelper::Load {
         if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
             return engine::logError("skeleton {} is damaged: {}", name, document.ErrorStr());
         }
-        skeleton = SkeletonDecoder::decodeSkeleton(document, name, positionScale);
+        readDocument();
     }
 
     void readPacked(bool needsPicture) {
         const auto file = readFile();
-        const auto picture = file ? unpackSkeleton(*file, path, document) : std::nullopt;
-        if (!picture) return;
-        if (needsPicture && !(image = engine::Image::decode(*picture))) {
-            return engine::logError("armature file {} holds a damaged picture", path);
+        const auto packed = file ? unpackSkeleton(*file, path, document) : std::nullopt;
+        if (!packed) return;
+        if (needsPicture) {
+            auto image = engine::Image::decode(*packed);
+            if (!image) return engine::logError("armature file {} holds a damaged picture", path);
+            picture = engine::PackedImage::pack(*image, format);
         }
+        readDocument();
+    }
+
+    // Leaves nothing of the document for the main thread to free.
+    void readDocument() {
         skeleton = SkeletonDecoder::decodeSkeleton(document, name, positionScale);
+        if (plistPath.empty()) atlas = SpriteFrameCacheHelper::readAtlas(document);
+        document.Clear();
     }
 };
 
@@ -122,13 +132,13 @@ void DataReaderHelper::clearLoadingQueue() {
     std::erase_if(m_requests, [](const auto& request) { return !request->claimed.exchange(true); });
 }
 
-std::string DataReaderHelper::registerLoad(const Load& load) {
+std::string DataReaderHelper::registerLoad(Load& load) {
     if (!load.skeleton) return {};
     const Skeleton& skeleton = *load.skeleton;
     const std::string& name = skeleton.name;
     auto* registry = ArmatureDataManager::sharedArmatureDataManager();
 
-    if (load.image) engine::TextureCache::shared()->addImage(*load.image, load.imagePath, load.format);
+    if (load.picture) engine::TextureCache::shared()->addImage(std::move(*load.picture), load.imagePath);
     if (!hasDataCache(load.path, name)) {
         for (ArmatureData* data : skeleton.armatures) registry->addArmatureData(name, data->getName(), data);
         for (AnimationData* data : skeleton.animations) registry->addAnimationData(name, data->getName(), data);
@@ -144,7 +154,7 @@ std::string DataReaderHelper::registerLoad(const Load& load) {
         info->timeStep = skeleton.timeStep;
         info->fileScale = skeleton.fileScale;
         for (ArmatureData* data : skeleton.armatures) info->armatureNames.push_back(data->getName());
-        info->frames = load.plistPath.empty() ? SpriteFrameCacheHelper::parseXmlToFrameDictionary(load.document)
+        info->frames = load.plistPath.empty() ? SpriteFrameCacheHelper::frameDictionaryOf(load.atlas)
                                               : engine::loadPropertyList(load.plistPath);
     }
     registry->_addArmatureFileInfo(info);

@@ -52,7 +52,7 @@ private:
 
     void requestLoad(const std::string& imagePath, const std::string& name, engine::Callback<> done,
                      engine::PixelFormat format);
-    std::string registerLoad(const Load& load);
+    std::string registerLoad(Load& load);
     void addImageAsyncCallBack(const std::shared_ptr<Request>& request);
 
     float m_positionScale = 1;

@@ -108,6 +108,10 @@ Sprite* ResourceManager::opaquePicture(Kind kind, unsigned id, const Cut& cut) c
     return picture(kind, id, cut);
 }
 
+void ResourceManager::preloadSceneIcon(unsigned id) const {
+    textures()->preloadImages({path(kChapter, id)}, engine::PixelFormat::kRGB565);
+}
+
 Sprite* ResourceManager::scenery(Kind kind, unsigned id, const char* mask, int maskNumber) const {
     Sprite* sprite = opaquePicture(kind, id, {mask, maskNumber, 1, kMiddle});
     sprite->setBlendFunc(engine::kBlendStraightAlpha);

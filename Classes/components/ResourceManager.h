@@ -137,6 +137,8 @@ public:
     // Start reading in the background the files of these, so that making them later finds the files read.
     void preloadEffects(const std::vector<unsigned>& numbers) const;
     void preloadUIAnimates(const std::vector<std::string>& names) const;
+    // Starts decoding the picture of `getSceneIcon`.
+    void preloadSceneIcon(unsigned id) const;
 
 private:
     // clang-format off

@@ -61,7 +61,7 @@ void Director::mainLoop(float dt) {
     if (!m_animating) return;
     update(dt);
     drawScene();
-    AutoreleasePool::drainAll();
+    m_releaseMs = millisecondsOf([] { AutoreleasePool::drainAll(); });
 }
 
 void Director::update(float dt) {
@@ -99,7 +99,14 @@ void Director::render(bool rasterise, Image* capture) {
     renderer.popTarget();
 }
 
-Director::Stats Director::getStats() const { return {m_drawCalls, Texture::totalBytes(), m_updateMs + m_drawMs}; }
+void Director::setRasterising(bool on) {
+    m_rasterising = on;
+    TextureCache::shared()->setUploading(on);
+}
+
+Director::Stats Director::getStats() const {
+    return {m_drawCalls, Texture::totalBytes(), m_updateMs + m_drawMs + m_releaseMs};
+}
 
 void Director::setDisplayStats(bool display) {
     m_statsDisplay.reset();

@@ -64,8 +64,19 @@ bool Battle::init() {
     m_dialogs = m_battleModel->getBattleDialog();
     SoundManager::sharedSoundManager()->unloadAllEffects();
     resources()->clearCache();
+    if (m_battle) preloadView();
     scheduleOnce({this, [this] { initBattleResource(); }}, 0);
     return true;
+}
+
+void Battle::preloadView() const {
+    auto* textures = engine::TextureCache::shared();
+    textures->preloadImages({kGundamFont}, PixelFormat::kRGBA4444);
+    textures->preloadImages({kCoverBackground}, PixelFormat::kRGB565);
+    resources()->preloadSceneIcon(m_battle->scene);
+    preloadLayoutPictures({BattleView::kLayout});
+    if (unsigned weather = BattleView::weatherOf(m_battle->scene)) resources()->preloadEffects({weather});
+    resources()->preloadUIAnimates({"bloodSmoke"});
 }
 
 Battle::~Battle() = default;

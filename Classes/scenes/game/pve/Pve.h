@@ -35,6 +35,12 @@ public:
     void onEnter() override;
     void onExit() override;
     void onBackKey() override;
+    // Its own, and those of the views and rows that its chapters' reply shows.
+    std::vector<std::string> layoutsAhead() const override {
+        return {"ui/ccb/pve/Pve",         "ui/ccb/pve/PveMap",        "ui/ccb/pve/PveMapNode",
+                "ui/ccb/pve/pveMovie",    "ui/ccb/pve/PveChapter",    "ui/ccb/pve/PveChapterNode",
+                "ui/ccb/pve/mapProgress", "ui/ccb/pve/rewardItemBox", "ui/ccb/pve/pvePowerRewardNode"};
+    }
 
     // Views
     void showChapterView(bool hero) override;
