@@ -77,11 +77,13 @@ void TextureCache::preloadImages(const std::vector<std::string>& files, PixelFor
             },
             [self = WeakRef<TextureCache>(this), key, decode] {
                 if (!self) return;
+                // Unless the main thread took it when it needed it.
                 auto found = self->m_decoding.find(key);
-                if (found == self->m_decoding.end() || found->second != decode) return;  // taken when it was needed
-                self->m_decoding.erase(found);
-                if (!decode->packed || self->m_textures.contains(key)) return;
-                self->m_arrivals.push_back({key, std::move(*decode->packed)});
+                if (found != self->m_decoding.end() && found->second == decode) {
+                    self->m_decoding.erase(found);
+                    if (decode->packed && !self->m_textures.contains(key))
+                        self->m_arrivals.push_back({key, std::move(*decode->packed)});
+                }
                 self->handOver();
             });
     }
@@ -97,9 +99,20 @@ void TextureCache::handOver() {
         addImage(std::move(next.packed), next.key);
         m_arrivals.pop_front();
     }
+    callBackIfPreloaded();
     const bool scheduled = scheduler->isScheduled(this, &TextureCache::handOver);
     if (m_arrivals.empty() && scheduled) scheduler->unschedule(this, &TextureCache::handOver);
     if (!m_arrivals.empty() && !scheduled) scheduler->schedule({this, &TextureCache::handOver}, 0);
+}
+
+void TextureCache::whenPreloaded(Callback<> done) {
+    m_waiting.push_back(std::move(done));
+    callBackIfPreloaded();
+}
+
+void TextureCache::callBackIfPreloaded() {
+    if (!m_decoding.empty() || !m_arrivals.empty()) return;
+    for (const Callback<>& done : std::exchange(m_waiting, {})) done();
 }
 
 bool TextureCache::takeEarly(const std::string& key) {

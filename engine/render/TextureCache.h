@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Callback.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture.h"
 
@@ -31,6 +32,8 @@ public:
     // added at once: decoded here if the thread has not begun it, else taken from the thread when it is done. Files
     // already in or on their way are skipped; a missing one is logged.
     void preloadImages(const std::vector<std::string>& files, PixelFormat format = Texture::getDefaultPixelFormat());
+    // Calls back once every picture on its way has come in; at once when none is.
+    void whenPreloaded(Callback<> done);
     // The bytes of pictures handed over in one frame; at least one picture goes each frame.
     static constexpr std::size_t kBytesPerFrame = 4 << 20;
     // Set while frames are drawn, so that pictures that come in are uploaded as they come.
@@ -54,11 +57,13 @@ private:
     void handOver();
     // Adds a picture that is on its way, if it is one; false when the caller must decode it.
     bool takeEarly(const std::string& key);
+    void callBackIfPreloaded();
 
     std::unordered_map<std::string, RefPtr<Texture>> m_textures;
     std::deque<Arrival> m_arrivals;                                       // decoded, waiting for their frame
     std::unordered_map<std::string, std::shared_ptr<Decode>> m_decoding;  // on the thread
     RefPtr<Worker> m_decoder;
+    std::vector<Callback<>> m_waiting;
     std::uint64_t m_budgetUpdate = 0;  // the scheduler's update that the bytes below count in
     std::size_t m_bytesThisFrame = 0;
     bool m_uploading = true;
