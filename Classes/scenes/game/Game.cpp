@@ -33,6 +33,7 @@
 #include "scenes/game/battle/Battle.h"
 #include "scenes/game/common/LoadingLayer.h"
 #include "scenes/game/home/HomeView.h"
+#include "scenes/game/pve/Pve.h"
 #include "scenes/game/navigation/Navigation.h"
 #include "scenes/game/navigation/Screens.h"
 #include "scenes/game/tutorials/Tutorial.h"
@@ -99,6 +100,7 @@ void Game::preloadPictures() {
     preloadLayoutPictures({kBorderLayout, Navigation::kLayout, LoadingLayer::kLayout, LoadingLayer::kPlotLayout});
     engine::TextureCache::shared()->preloadImages({kNoticeBackground});
     HomeView::preloadPictures();
+    preloadLayoutPictures({Pve::kLayouts.begin(), Pve::kLayouts.end()});
 }
 
 bool Game::init() {
