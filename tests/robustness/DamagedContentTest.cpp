@@ -28,14 +28,14 @@ constexpr auto kLongestRun = std::chrono::seconds(240);
 // A new player through the greeting to the first stage of the first chapter, and runs of it until a battle is won or
 // lost. Damaged content may stop it early; that is not what is tested.
 constexpr const char* kFirstChapter = R"(
-    local campaign = require("campaign")
-    campaign.start("Rookie")
+    local pve = require("pve")
+    pve.start("Rookie")
     tap("onExplore")
     for run = 1, 8 do
         tap("onTouchExplore")
         wait(5)
-        if shows("Battle") then campaign.fight() break end
-        campaign.closePopups()
+        if shows("Battle") then pve.fight() break end
+        pve.closePopups()
     end
 )";
 

@@ -30,9 +30,11 @@ PlatformModel* platformModel() { return models()->getPlatformModel(); }
 
 }  // namespace
 
+// The scene reads on without either member, so that a damaged layout still leads into the game; `initLayers` says
+// which is missing.
 void Login::bind(LayoutBinder& layout) {
-    layout.member("m_pVersion", m_pVersion);
-    layout.member("m_pContainer", m_pContainer);
+    layout.optionalMember("m_pVersion", m_pVersion);
+    layout.optionalMember("m_pContainer", m_pContainer);
 }
 
 bool Login::init() {
@@ -55,8 +57,12 @@ bool Login::initLayers() {
     };
     Node* content = loadLayout("ui/ccb/login/login");
     if (!content) return false;
-    // The layout's loading has named what it lacks; the pages then lie on the layout itself.
-    if (!m_pContainer) m_pContainer = content;
+    if (!m_pVersion) logError("layout ui/ccb/login/login has no member m_pVersion");
+    // The pages then lie on the layout itself.
+    if (!m_pContainer) {
+        logError("layout ui/ccb/login/login has no member m_pContainer");
+        m_pContainer = content;
+    }
     stack(DLayer::create(), kZContent)->addChild(content);
     DMessageBox::setContainer(stack(DLayer::create(), kZMessage));
 
