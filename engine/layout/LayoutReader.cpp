@@ -93,7 +93,7 @@ Node* LayoutReader::readNodeGraphFromData(std::string_view bytes, LayoutTarget* 
 
 std::vector<std::string> LayoutReader::picturesOf(const std::string& name) {
     std::vector<std::string> files;
-    if (Document document = loadDocument(name)) addPictures(document->root, files);
+    if (Document document = loadDocument(name); isUsable(name, document)) addPictures(document->root, files);
     return files;
 }
 

@@ -31,7 +31,8 @@ public:
     Node* readNodeGraphFromData(std::string_view bytes, LayoutTarget* owner = nullptr,
                                 std::optional<Size> parentSize = {});
 
-    // The picture files that the layout names and that exist, so that they can be preloaded.
+    // The picture files that the layout names and that exist, so that they can be preloaded. A layout that cannot be
+    // read is logged.
     std::vector<std::string> picturesOf(const std::string& name);
 
     // Used in place of the owner's `bind`.
