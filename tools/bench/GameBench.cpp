@@ -107,10 +107,10 @@ void measureFrames(benchmark::State& state) {
     unsigned drawCalls = 0;
     for (auto _ : state) {
         session().runFrames(1);
-        const engine::Director::Stats frame = engine::Director::shared()->getStats();
-        state.SetIterationTime(frame.frameMs / 1000);
-        frames.push_back(frame.frameMs);
-        drawCalls = std::max(drawCalls, frame.drawCalls);
+        const double frameMs = session().lastFrameMs();
+        state.SetIterationTime(frameMs / 1000);
+        frames.push_back(frameMs);
+        drawCalls = std::max(drawCalls, engine::Director::shared()->getStats().drawCalls);
     }
     std::ranges::sort(frames);
     state.counters["p99FrameMs"] = frames[frames.size() * 99 / 100];
