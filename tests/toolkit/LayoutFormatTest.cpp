@@ -155,7 +155,9 @@ TEST_F(Layouts, ListsThePicturesThatItNames) {
                </Node>)",
             {{"t/q.jpg", "bytes"}});
     EXPECT_THAT(reader.picturesOf("ui/ccb/main"), UnorderedElementsAre("p.png", "q.jpg"));
+    test::LoggedErrors errors;
     EXPECT_THAT(reader.picturesOf("ui/ccb/absent"), testing::IsEmpty());
+    EXPECT_TRUE(errors.mention("ui/ccb/absent"));
 }
 
 }  // namespace
