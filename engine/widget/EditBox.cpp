@@ -1,6 +1,7 @@
 #include "engine/widget/EditBox.h"
 
 #include "engine/base/Text.h"
+#include "engine/render/View.h"
 #include "engine/widget/TtfLabel.h"
 
 namespace engine {
@@ -69,12 +70,23 @@ void EditBox::showText() {
     }
 }
 
+// The text is edited in the box itself: the dialog gets its place, its font size and its colour, and the box's own
+// text makes way for it.
 void EditBox::openKeyboard() {
     if (m_delegate) m_delegate->editBoxEditingDidBegin(this);
-    TextInput::open(m_request, {this, &EditBox::onResult});
+    const View& view = View::shared();
+    Rect world = worldBoundingBox();
+    m_request.place = view.worldToPixels({{world.minX(), world.maxY()}, {world.size.width, world.size.height}});
+    float drawn = getContentSize().height > 0 ? world.size.height / getContentSize().height : 1;
+    m_request.fontSize = m_label->getFontSize() * drawn * view.getScale();
+    m_request.color = m_textColor;
+    TextInput::open(m_request, {this, &EditBox::onResult}, {this, &EditBox::hideText});
 }
 
+void EditBox::hideText() { m_label->setVisible(false); }
+
 void EditBox::onResult(const std::string& text) {
+    m_label->setVisible(true);
     setText(getMaxLength() > 0 ? utf8Cut(text, getMaxLength()) : text);
     RefPtr<Object> held = m_delegate.hold();
     if (m_delegate) m_delegate->editBoxTextChanged(this, std::string(getText()));

@@ -51,6 +51,7 @@ public:
 private:
     void onResult(const std::string& text);
     void showText();
+    void hideText();
 
     TextRequest m_request;
     RefPtr<TtfLabel> m_label;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/input/TextInput.h"
+#include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/widget/TtfLabel.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kFontSize = 24, kHintSize = 16;
 constexpr float kBorder = 2, kPadding = 12, kHintHeight = 22, kLeastWidth = 320;
+constexpr float kFieldInset = 5;  // where a field writes its text
 constexpr char32_t kCaret = U'|', kHidden = U'●';
 
 }  // namespace
@@ -23,17 +25,26 @@ bool TextDialog::init(const TextDialogRequest& request, engine::Rect box) {
     m_text = engine::decodeUtf8(request.text);
     m_caret = m_text.size();
 
+    // On a field the text is typed into the field itself, in its font and colour; elsewhere into a box of its own.
+    const bool onField = !box.isEmpty() && request.fontSize > 0;
     m_border = engine::LayerColor::create(palette::kGold);
     m_field = engine::LayerColor::create(palette::kNight);
     m_field->setPosition(kBorder, kBorder);
-    m_label = engine::TtfLabel::create("", "", kFontSize);
-    m_label->setColor(palette::kParchment);
+    float fontSize = onField ? float(request.fontSize) / engine::View::shared().getScale() : kFontSize;
+    m_label = engine::TtfLabel::create("", "", fontSize);
+    m_label->setColor(onField ? request.color : palette::kParchment);
     m_label->setAnchorPoint({0, 1});
-    auto* hint = engine::TtfLabel::create("Enter: done    Esc: cancel", "", kHintSize);
-    hint->setColor(palette::kFaint);
-    hint->setAnchorPoint({0, 0});
-    hint->setPosition(kPadding, kPadding / 2);
-    for (Node* part : std::initializer_list<Node*>{m_border, m_field, m_label, hint}) addChild(part);
+    m_hint = engine::TtfLabel::create("Enter: done    Esc: cancel", "", kHintSize);
+    m_hint->setColor(palette::kFaint);
+    m_hint->setAnchorPoint({0, 0});
+    m_hint->setPosition(kPadding, kPadding / 2);
+    for (Node* part : std::initializer_list<Node*>{m_border, m_field, m_label, m_hint}) addChild(part);
+    if (onField) {
+        m_border->setVisible(false);
+        m_field->setVisible(false);
+        m_hint->setVisible(false);
+    }
+    m_onField = onField;
     refresh();
     return true;
 }
@@ -86,13 +97,23 @@ void TextDialog::finish(std::string text) {
     native::finishTextDialog(text);
 }
 
-// Covers the box from its top edge, grows with the text, and stays on the screen.
+// On a field: the field's own box, the text where the field writes it, growing downwards when it wraps. Elsewhere:
+// covers the box from its top edge, grows with the text, and stays on the screen.
 void TextDialog::refresh() {
     bool secret = m_request.inputFlag == engine::kEditBoxInputFlagPassword;
     std::u32string shown = secret ? std::u32string(m_text.size(), kHidden) : m_text;
     m_label->setString(engine::encodeUtf8(shown.insert(m_caret, 1, kCaret)));
 
     engine::Size screen = engine::Director::shared()->getWinSize();
+    if (m_onField) {
+        m_label->setDimensions({m_box.size.width - 2 * kFieldInset, 0});
+        float height = std::max(m_box.size.height, m_label->getContentSize().height);
+        setContentSize({m_box.size.width, height});
+        setPosition(m_box.minX(), m_box.maxY() - height);
+        m_label->setPosition(kFieldInset,
+                             height - std::max(0.f, (m_box.size.height - m_label->getContentSize().height) / 2));
+        return;
+    }
     float width = std::min(std::max(m_box.size.width, kLeastWidth), screen.width);
     m_label->setDimensions({width - 2 * kPadding, 0});
     float height = std::max(m_box.size.height, m_label->getContentSize().height + kHintHeight + 1.5f * kPadding);

@@ -9,7 +9,7 @@ class Label;
 
 namespace host {
 
-// Edits a text in a field that lies over the box which asked for it. It removes itself when it reports.
+// Edits a text in the field that asked for it, or in a box of its own. It removes itself when it reports.
 class TextDialog : public engine::Node {
 public:
     enum class Key { kLeft, kRight, kHome, kEnd, kBackspace, kDelete };
@@ -37,8 +37,9 @@ private:
     engine::Rect m_box;
     std::u32string m_text;
     std::size_t m_caret = 0;
-    engine::RefPtr<engine::Node> m_border, m_field;
+    engine::RefPtr<engine::Node> m_border, m_field, m_hint;
     engine::RefPtr<engine::Label> m_label;
+    bool m_onField = false;
 };
 
 }  // namespace host

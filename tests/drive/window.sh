@@ -61,4 +61,13 @@ xdotool mousemove 2 2 click --repeat $((videos + 1)) --delay 30 1
 eventually "clicks skip the videos" not glows $((width - 2)) $((height - 2))
 kill $game
 wait $game
+
+# A window taller than the display is scaled down to fit it, keeping its shape.
+"$build/bin/tarv" --size 600x900 --data "$work/data" --content "$work/content" 2>>"$work/log" &
+game=$!
+eventually "the tall window opens" xdotool search --name '^Tarv$'
+fitted=$(xdotool getwindowgeometry "$(xdotool search --name '^Tarv$')" | sed -n 's/.*Geometry: //p')
+[[ $fitted == 360x540 ]] || { echo "A 600x900 window on a ${width}x${height} display is $fitted"; exit 1; }
+kill $game
+wait $game
 not grep '^error' "$work/log"

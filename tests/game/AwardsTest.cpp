@@ -26,7 +26,7 @@ TEST_F(Awards, ClosingEquipmentAtTheArmourysLimitOffersToMakeRoom) {
         awardSabre(90002)
         waitFor{containing = "Your armoury is full"}
         tap{"OK", within = "DMessageBox"}
-        equal(screen(), "NotAvailableView")
+        equal(screen(), "Equip")
     )");
 }
 

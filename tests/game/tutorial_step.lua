@@ -1,4 +1,12 @@
 -- A forced tutorial step: it lights its target, lets no other touch through, replays the tap and tells the server.
+-- While it speaks, the heroes on the home screen keep quiet, however often the player comes back.
+for _ = 1, 5 do
+    login("Ash")
+    waitFor("areaCallBack")
+    wait(1)
+    equal(text("m_pDialogEffect"), "")
+    post("logout Succeed")
+end
 login("Ash")
 tap("areaCallBack")
 waitFor("buttonCallBack")

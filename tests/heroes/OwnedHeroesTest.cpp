@@ -106,8 +106,8 @@ TEST_F(OwnedHeroes, RecruitingAndPromotingSpendSouls) {
     receive(
         fmt::format("'souls':[{{'wid':301,'num':{}}},{{'wid':101,'num':99}}],'warrior':{{'wid':101}}", recruit + 20));
     events->take();
-    feedReply("Soul_recruit", "{}", "{'wid':301}");
-    feedReply("Soul_recruit", "{}", "{'wid':999}");
+    feedReply("Soul_recruit", "{'wid':301}");
+    feedReply("Soul_recruit", "{'wid':999}");
     EXPECT_THAT(events->take(), ElementsAre("update warriorList", "finish recruit"));
     EXPECT_TRUE(model->canWarriorUpNow(hero(301)));
     feedReply("Warrior_up", "{}", "{'wid':301}");

@@ -2,6 +2,18 @@
 local helpers = require("login")
 skipSplash()
 waitFor("Tap to type your name")
+
+-- The name is typed into the field itself, where its text goes.
+tap("EditBox")
+local field, typing = bounds("EditBox"), bounds("host::TextDialog")
+for _, side in ipairs({ "x", "y", "width", "height" }) do
+    assert(math.abs(field[side] - typing[side]) < 1, ("the typing covers %s %.0f of the field's %.0f"):format(side,
+        typing[side], field[side]))
+end
+assert(not shows("Tap to type your name"), "the field's own text makes way")
+shot("name-entry")
+back()
+waitFor("Tap to type your name")
 equal(text("m_pVersion"), "1.0.0")
 assert(not shows("m_pMyServer") and not shows("m_pUserCenter"))
 

@@ -133,15 +133,15 @@ TEST(Replies, NameWhatTheyCannotFind) {
     test::receive("'products':[{'id':501}]");
     test::LoggedErrors gradeless(false);
     const struct {
-        const char *name, *args, *warning;
+        const char *name, *args, *warning, *data = "{}";
     } cases[] = {
         {"Explore_rush", "{'mid':999999}", "the swept stage 999999 is unknown"},
         {"Mall_buy", "{'id':999999,'num':1}", "the bought product 999999 is not in the mall"},
         {"Mall_buy", "{'id':501,'num':1}", "the bought dress 501 is not owned"},
-        {"Soul_recruit", "{'wid':301}", "the grade of the recruited hero 301 has no growth row"},
+        {"Soul_recruit", "{'wid':301}", "the grade of the recruited hero 301 has no growth row", "{'wid':301}"},
     };
     for (const auto& c : cases) {
-        test::feedReply(c.name, "{}", c.args);
+        test::feedReply(c.name, c.data, c.args);
         EXPECT_THAT(test::loggedWarnings(), testing::HasSubstr(c.warning));
     }
 }

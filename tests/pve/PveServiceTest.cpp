@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "model/DataManager.h"
+#include "model/battle/BattleModel.h"
 #include "model/item/ItemModel.h"
 #include "model/pve/PveModel.h"
 #include "model/user/UserModel.h"
@@ -80,7 +83,9 @@ TEST_F(PveService, SpentRunsComeBackWithTheNextDay) {
 }
 
 // Two starting heroes, never trained or equipped, who simply try again after a loss.
+// The battles are fought where their stages lie: a stage with a place of its own, or else its chapter.
 TEST_F(PveService, ANewPlayerCanFinishTheCampaignInOneSitting) {
+    const std::map<unsigned, unsigned> ownPlaces{{104, 104}, {106, 106}, {205, 205}};
     m_server.login("Ash");
     int losses = 0;
     for (unsigned cid = 1; cid <= 3; ++cid) {
@@ -89,7 +94,13 @@ TEST_F(PveService, ANewPlayerCanFinishTheCampaignInOneSitting) {
             while (stage->score == 0) {
                 JsonDocument reply = explore("exec", fmt::format(R"({{"mid": {}}})", stage->mapId));
                 ASSERT_EQ(reply["code"].asString(), "0000") << stage->mapId;
-                losses += reply["data"]["pve"]["battle"].asBool() && stage->score == 0;
+                const bool fought = reply["data"]["pve"]["battle"].asBool();
+                losses += fought && stage->score == 0;
+                if (!fought) continue;
+                auto own = ownPlaces.find(stage->mapId);
+                EXPECT_EQ(models()->getBattleModel()->getBattleInfo()->scene,
+                          own == ownPlaces.end() ? cid : own->second)
+                    << stage->mapId;
             }
             EXPECT_EQ(stage->times, stage->steps);
         }

@@ -52,7 +52,8 @@ local runs = pve.sent("Explore_exec")
 loseBattle()
 equal(pve.sent("Explore_exec"), runs + 1)
 
--- The other hint leaves the battle for its screen, which is not built yet.
+-- The other hint, drawn anew for this loss, leaves the battle for its screen, which is not built yet.
+higher = text("m_pLabelGreat")
 tap("m_pButtonGreat")
 wait(1)
 assert(not shows("Battle"), "the hint left the battle")

@@ -3,8 +3,9 @@ local monkey = {}
 
 local HOME = "HomeView"
 -- Home holds about as many objects each time, give or take the hero on show, whose armature may have some hundred
--- parts more or fewer, and caches filled by a first visit. A screen that is never freed holds far more.
-local SPARE_SHARE = 0.02
+-- parts more or fewer, and caches filled by a first visit, some seven hundred objects for each screen reached. A
+-- screen that is never freed holds far more, and more on each visit.
+local SPARE_SHARE = 0.03
 
 -- Logs in, through faults too: a message that a damaged reply brought up is answered, and the login tried again.
 local function logIn()

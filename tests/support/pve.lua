@@ -10,9 +10,13 @@ function pve.start(name)
     navigate(NAV.Pve)
 end
 
--- Plays the battle under way to its end effect, and leaves its result screen by "Continue", after `onResult` when given.
+-- Plays the battle under way, whose fighters stand apart and whose numbers keep clear, to its end effect, and leaves its result screen by "Continue", after `onResult` when given.
 function pve.fight(onResult)
+    local field = require("field")
+    field.checkApart()
+    local faces = field.faces()
     waitUntil(function()
+        field.checkNumbers(faces)
         if shows("BattleStart") then tap(320, 480) end
         if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
         return shows("Win") or shows("Lose")

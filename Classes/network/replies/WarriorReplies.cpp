@@ -34,8 +34,9 @@ void inheritWarrior(JsonView, JsonView data) {
     heroes()->parseRemoveWarrior(data["warriors"]);
 }
 
-void recruitSoul(JsonView args, JsonView) {
-    const unsigned wid = args["wid"].asUInt();
+// The new hero's id is the reply's.
+void recruitSoul(JsonView, JsonView data) {
+    const unsigned wid = data["wid"].asUInt();
     WarriorCurInfo* hero = WarriorCurInfo::create(wid);
     if (!hero) return logWarning("the recruited hero {} is unknown", wid);
     heroes()->addWarrior(hero);

@@ -20,10 +20,8 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavWonder, "Wonder"},
     {kNavMall, "Mall"},  // an integer user object selects its table
     {kNavTeam, "Team"},
-    {kNavWarrior, "Warrior"},
     {kNavInventory, "Inventory"},
     {kNavDestiny, "Destiny"},
-    {kNavEquip, "Equip"},
     {kNavSetting, "Setting"},
     {kNavLottery, "Lottery"},
     {kNavMatch, "Match"},

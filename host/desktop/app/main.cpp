@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/render/GlWindow.h"
@@ -25,18 +26,27 @@ void requireDisplay() {
     }
 }
 
-// The design size, or as much of it as the screen has room for.
-void chooseSize(host::LaunchOptions& options) {
+// The design size, or as much of it as the screen has room for. A size that was asked for keeps its shape, scaled
+// down to a screen shorter or narrower than it, so that the whole of it is seen.
+void fitSize(host::LaunchOptions& options) {
     constexpr int kDesignHeight = 960, kTitleBar = 60;
     SDL_Rect room{0, 0, 0, kDesignHeight + kTitleBar};
     SDL_GetDisplayUsableBounds(0, &room);
-    options.height = std::min(kDesignHeight, room.h - kTitleBar) / 3 * 3;
-    options.width = options.height / 3 * 2;
+    const int tall = room.h - kTitleBar;
+    if (options.width == 0) {
+        options.height = std::min(kDesignHeight, tall) / 3 * 3;
+        options.width = options.height / 3 * 2;
+        return;
+    }
+    const double scale =
+        std::min({1.0, double(tall) / options.height, room.w > 0 ? double(room.w) / options.width : 1});
+    options.width = static_cast<int>(options.width * scale);
+    options.height = static_cast<int>(options.height * scale);
 }
 
 int play(host::LaunchOptions options) {
     requireDisplay();
-    if (options.width == 0) chooseSize(options);
+    fitSize(options);
     auto server = options.apply();
     auto window = engine::GlWindow::open("Tarv", options.width, options.height);
     if (!window) return EXIT_FAILURE;

@@ -31,6 +31,7 @@ public:
           m_relief(std::min(m_horizon * (horizon < 100 ? 0.62f : 0.85f), 400 * m_unit)),
           m_towers(recipe.integer("towers", 2)),
           m_lit(!recipe.flag("unlit")),
+          m_landmark(recipe.text("landmark", "")),
           m_sun(m_width * m_dice.between(0.16f, 0.36f), std::max(m_horizon - m_relief * 1.08f, 48 * m_unit)) {}
 
     void paint() {
@@ -38,6 +39,8 @@ public:
         for (int index = 0; index < kRidges; ++index) ridge(index);
         if (m_floor.kind == Floor::kField) field();
         if (m_floor.kind == Floor::kLake) lake();
+        if (m_landmark == "bridge") bridge();
+        if (m_landmark == "cave") cave();
         if (m_floor.kind != Floor::kField && m_horizon < m_height) foreground();
         motes();
         m_canvas.cover(Paint([&](Point p) {
@@ -193,6 +196,55 @@ private:
         }
     }
 
+    // A brook across the back of the field, and the one bridge over it.
+    void bridge() {
+        const float u = m_unit, y = m_horizon + (m_height - m_horizon) * 0.05f;
+        Color water = m_mood.sky.mixed(m_mood.horizon, 0.5f);
+        m_canvas.soft(box({-2, y - 12 * u, m_width + 4, 24 * u}), 4 * u,
+                      Paint::vertical(y - 12 * u, y + 12 * u, {water.lighter(0.25f), water.darker(0.25f)}));
+        for (int i = 0; i < 24; ++i) {
+            Point glint{m_dice.between(0, m_width), y + m_dice.between(-8, 8) * u};
+            m_canvas.fill(line(glint, glint + Point(m_dice.between(8, 22) * u, 0), 1.5f * u), kWhite.faded(0.35f));
+        }
+        Color wood = m_mood.rock.mixed(rgb(0x8a5a30), 0.65f), shade = wood.darker(0.35f);
+        Point left{m_width * 0.4f, y + 10 * u}, right{m_width * 0.6f, y + 10 * u}, top{m_width * 0.5f, y - 30 * u};
+        m_canvas.soft(ellipse({m_width * 0.5f, y + 12 * u}, 90 * u, 7 * u), 6 * u, kInk.faded(0.3f));
+        m_canvas.fill(curve(left, top, right, 8 * u, 8 * u), Paint::vertical(y - 26 * u, y + 16 * u, {wood, shade}));
+        Point rail{0, -18 * u};
+        m_canvas.fill(curve(left + rail, top + rail, right + rail, 2.5f * u, 2.5f * u), shade);
+        for (float share = 0.42f; share < 0.59f; share += 0.04f) {
+            float x = m_width * share, t = (x - left.x) / (right.x - left.x);
+            float deck = lerp(lerp(left.y, top.y, t), lerp(top.y, right.y, t), t);
+            m_canvas.fill(line({x, deck}, {x, deck + rail.y}, 2.5f * u), shade);
+        }
+    }
+
+    // A rock face at the end of the field, and a cave in it that shines like a forge.
+    void cave() {
+        const float u = m_unit;
+        Point mouth{m_width * 0.5f, m_horizon + 10 * u};
+        Color stone = m_mood.rock.mixed(m_mood.ground.grey(), 0.4f);
+        m_canvas.fill(blob({{mouth.x - 270 * u, mouth.y + 6 * u},
+                            {mouth.x - 190 * u, mouth.y - 110 * u},
+                            {mouth.x - 110 * u, mouth.y - 150 * u},
+                            {mouth.x - 30 * u, mouth.y - 200 * u},
+                            {mouth.x + 70 * u, mouth.y - 165 * u},
+                            {mouth.x + 160 * u, mouth.y - 120 * u},
+                            {mouth.x + 240 * u, mouth.y - 60 * u},
+                            {mouth.x + 280 * u, mouth.y + 6 * u}}),
+                      Paint::vertical(mouth.y - 200 * u, mouth.y, {stone.lighter(0.1f), stone.darker(0.35f)})
+                          .grained(0.3f, 9 * u));
+        Color forge = rgb(0xff9a30);
+        m_canvas.light({mouth.x, mouth.y - 20 * u}, 240 * u, forge.faded(0.45f));
+        Shape arch = (ellipse({mouth.x, mouth.y - 60 * u}, 52 * u, 40 * u) |
+                      box({mouth.x - 52 * u, mouth.y - 60 * u, 104 * u, 60 * u})) &
+                     box({0, 0, m_width, mouth.y});
+        m_canvas.fill(arch, stone.darker(0.6f));
+        m_canvas.soft(arch, 10 * u,
+                      Paint::vertical(mouth.y - 100 * u, mouth.y, {rgb(0x401008).faded(0), forge, rgb(0xffe6a0)}));
+        m_canvas.soft(ellipse({mouth.x, mouth.y + 6 * u}, 130 * u, 16 * u), 14 * u, forge.faded(0.35f));
+    }
+
     void lake() {
         for (int y = int(m_horizon); y < m_canvas.height(); ++y) {
             float below = float(y) - m_horizon, near = below / (m_height - m_horizon);
@@ -249,6 +301,7 @@ private:
     float m_width, m_height, m_unit, m_horizon, m_relief;
     int m_towers;
     bool m_lit;
+    std::string m_landmark;
     Point m_sun;
 };
 
@@ -260,12 +313,13 @@ Canvas landscape(const Recipe& recipe) {
     return canvas;
 }
 
-// A chapter's battlefield, and its banner in the neighbouring folder.
+// A chapter's battlefield, and its banner in the neighbouring folder unless `nobanner`, as for a stage's own place.
 void chapter(Recipe& recipe) {
     Canvas field(720, 1140), banner(600, 180);
     Painter(field, recipe, kFloors[Floor::kField], 36).paint();
-    Painter(banner, recipe, kFloors[Floor::kHills], 100).paint();
     recipe.write(field.jpeg());
+    if (recipe.flag("nobanner")) return;
+    Painter(banner, recipe, kFloors[Floor::kHills], 100).paint();
     recipe.write(engine::replaceAll(recipe.path(), "/chapter/", "/chapter_thumb/"), banner.jpeg());
 }
 

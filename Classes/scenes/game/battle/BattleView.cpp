@@ -165,11 +165,13 @@ void BattleView::initUnits() {
         view->setNumLayer(m_pNumLayer);
         observe(view, kHpChanged, &BattleView::updatePower);
         m_units.set(unit->id, view);
-        if (unit->position < 10 && m_unitHolders[side][unit->position]) {
+        if (unit->position < 10 && m_unitHolders[side][unit->position])
             m_unitHolders[side][unit->position]->addChild(view);
-            view->setHpLayers(m_pHpTracks, m_pHpFills);
-        }
     }
+    auto room = std::make_shared<NumberRoom>();
+    arrangeSide(m_unitHolders[0], false, room, m_pNumLayer);
+    arrangeSide(m_unitHolders[1], true, room, m_pNumLayer);
+    for (UnitView* view : m_units) view->setHpLayers(m_pHpTracks, m_pHpFills);
     m_pGundamLeft->setVisible(m_hasGundam[0]);
     m_pGundamRight->setVisible(m_hasGundam[1]);
     doUpdatePower(0);

@@ -5,6 +5,7 @@
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
 #include "model/battle/BattleModel.h"
+#include "scenes/game/battle/FieldPlaces.h"
 
 class DEffectLayer;
 class DEffectNode;
@@ -90,5 +91,5 @@ private:
     RefPtr<engine::Node> m_pGundamLeft, m_pGundamRight, m_pGundamContainerLeft, m_pGundamContainerRight;
     RefPtr<engine::Sprite> m_pGundamBorderLeft, m_pGundamBorderRight;
     // "m_pUnitContainer" + force + "_" + position.
-    std::array<std::array<RefPtr<engine::Node>, 10>, 2> m_unitHolders;
+    std::array<FieldPlaces, 2> m_unitHolders;
 };

@@ -7,7 +7,9 @@
 #include "armature/Armature.h"
 #include "armature/ArmatureDataManager.h"
 #include "armature/Bone.h"
+#include "armature/DisplayManager.h"
 #include "components/DMaskedSprite.h"
+#include "components/DesignSize.h"
 #include "components/ResourceManager.h"
 #include "components/gui/DProgressBar.h"
 #include "engine/action/Actions.h"
@@ -22,6 +24,7 @@
 #include "model/warrior/WarriorModel.h"
 #include "model/warrior/WarriorTables.h"
 #include "scenes/game/battle/EffectNodes.h"
+#include "scenes/game/battle/FieldPlaces.h"
 #include "scenes/game/battle/SkillArt.h"
 #include "scenes/game/battle/SkillCover.h"
 #include "utils/Format.h"
@@ -34,6 +37,11 @@ constexpr unsigned kStun = 1025, kShock = 2025;
 constexpr float kPassage = 0.6f;  // a unit appears or vanishes this long after its effect starts
 constexpr float kBarFollows = 0.3f;
 constexpr Point kHpBarAt{0, -10};
+// Where a floating number's movement starts it above its origin and how far it rises, the most that it grows on the
+// way, and the room kept below it.
+constexpr float kNumberStart = 190, kNumberRise = 70, kNumberGrowth = 1.55f, kCritGrowth = 1.7f, kNumberGap = 6;
+// The scale of a fighter's place at which its name plate is drawn as made, and the plate's height in the plate.
+constexpr float kNamePlateScale = 0.9f, kNamePlateAt = 255;
 
 bool isStun(unsigned buffId) { return buffId == kStun || buffId == kShock; }
 
@@ -105,6 +113,13 @@ void UnitNormalView::initView() {
     if (!m_unit->is_show) hideUnit();
 }
 
+std::optional<Rect> UnitNormalView::figure() {
+    if (!m_armature) return std::nullopt;
+    m_armature->update(0);
+    Rect box = m_armature->nodeToParentTransform().apply(m_armature->getBoundingBox());
+    return nodeToParentTransform().apply(box.unionWith(m_hpTrack->boundingBox()));
+}
+
 void UnitNormalView::setHpLayers(Node* tracks, Node* fills) {
     if (!tracks || !fills || !getParent()) return;
     Point world = convertToWorldSpace(kHpBarAt);
@@ -173,7 +188,11 @@ void UnitNormalView::showName() {
         label->enableShadow({2, -2}, {0, 0, 0, 200});
         label->setAnchorPoint({0.5f, 0.5f});
         if (sp::Bone* bone = m_name->getBone("name")) bone->replaceDisplayAt(label, 0);
-        m_nameWidth = label->getContentSize().width;
+        // The plate reads the same on a fighter drawn small to make room for others, and stays over its head.
+        float grown = getParent() ? std::max(1.f, kNamePlateScale / getParent()->getScale()) : 1;
+        m_name->setScale(grown);
+        m_name->setPositionY(kNamePlateAt * (1 - grown));
+        m_nameWidth = label->getContentSize().width * grown;
         addChild(m_name, 3);
     }
     keepNameOnScreen();
@@ -222,11 +241,36 @@ void UnitNormalView::playNum(battle::Result* result, float t) {
         Node* number = createFloatingNumber(held, !isMirrored());
         if (!number) return;
         if (!m_numLayer || !getParent()) return addChild(number, 4);
-        number->setPosition(m_numLayer->convertToNodeSpace(convertToWorldSpace({})));
         number->setScaleX(number->getScaleX() * getScale());
         number->setScaleY(number->getScaleY() * getScale());
+        placeNumber(number);
         m_numLayer->addChild(number);
     });
+}
+
+// A number rises from above the side's tallest fighter, in the lowest place clear of faces and of other numbers, and
+// on its own side of the field.
+void UnitNormalView::placeNumber(Node* number) {
+    auto* armature = dynamic_cast<sp::Armature*>(number);
+    if (!armature || !m_numberRoom) return number->setPosition(m_numLayer->convertToNodeSpace(convertToWorldSpace({})));
+    sp::Bone* bone = armature->getBone("num");
+    auto* shown = bone ? dynamic_cast<sp::DecorativeDisplay*>(
+                             bone->getDisplayManager()->getDecorativeDisplayList()->objectAtIndex(0))
+                       : nullptr;
+    Node* content = shown ? shown->getDisplay() : nullptr;
+    if (!content) return number->setPosition(m_numLayer->convertToNodeSpace(convertToWorldSpace({})));
+    float grown =
+        getScale() * std::abs(content->getScaleY()) * (armature->getName() == "crit" ? kCritGrowth : kNumberGrowth);
+    float width = content->getContentSize().width * grown, height = content->getContentSize().height * grown;
+    float scale = getScale();
+    Point from = m_numLayer->convertToNodeSpace(getParent()->convertToWorldSpace({getPositionX(), m_numbersFrom}));
+    Rect box({from.x - width / 2, from.y + kNumberGap}, {width, height});
+    // The number layer lies over the whole field, which the layout draws in design points.
+    float middle = kDesignSize.width / 2, rise = kNumberRise * scale;
+    box.origin =
+        isMirrored() ? m_numberRoom->place(box, rise, middle, 2 * middle) : m_numberRoom->place(box, rise, 0, middle);
+    number->setPosition({box.center().x, box.center().y - kNumberStart * scale});
+    m_numberRoom->rising.push_back({armature, box, rise});
 }
 
 float UnitNormalView::playUnitEffect(battle::ResultDamage* result, float t) {

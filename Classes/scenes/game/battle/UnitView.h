@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "engine/scene/Node.h"
 #include "model/battle/BattleInfo.h"
 #include "utils/Notification.h"
 
 class DProgressBar;
+struct NumberRoom;
 namespace battle {
 struct Skill;
 }
@@ -40,6 +44,13 @@ public:
     battle::BattleUnit* getUnitInfo() const { return m_unit; }
     // Where the hit point bars of all units go, so that they are drawn together: tracks first, then fills.
     virtual void setHpLayers(engine::Node*, engine::Node*) {}
+    // The box of the fighter as it stands, in the view's parent; none for a unit that shows nothing.
+    virtual std::optional<engine::Rect> figure() { return std::nullopt; }
+    // Where its floating numbers find room, and the height in the view's parent above which they rise.
+    void setNumberRoom(std::shared_ptr<NumberRoom> room, float from) {
+        m_numberRoom = std::move(room);
+        m_numbersFrom = from;
+    }
 
     // `loop` restarts a movement that is already playing.
     virtual float playAction(const std::string& name, float t, bool loop = false, float scale = 1,
@@ -70,6 +81,8 @@ protected:
 
     RefPtr<battle::BattleUnit> m_unit;
     RefPtr<engine::Node> m_numLayer;
+    std::shared_ptr<NumberRoom> m_numberRoom;
+    float m_numbersFrom = 0;
 };
 
 // A hero on the field.
@@ -96,6 +109,7 @@ public:
     void settle(long long hp, bool shown) override;
     bool init(battle::BattleUnit* unit) override;
     void setHpLayers(engine::Node* tracks, engine::Node* fills) override;
+    std::optional<engine::Rect> figure() override;
 
 private:
     void initView();
@@ -104,6 +118,7 @@ private:
     void showName();
     void keepNameOnScreen();
     void showHp(unsigned hp);
+    void placeNumber(engine::Node* number);
     float playPassage(bool show, float t);
     // The fighter, its bar and its halo.
     void showUnit() { setUnitVisible(true); }

@@ -17,6 +17,7 @@
 #include "model/formation/FormationEvents.h"
 #include "model/formation/FormationModel.h"
 #include "model/notice/NoticeModel.h"
+#include "model/tutorials/TutorialModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/common/gui/WarriorTypeMark.h"
 #include "scenes/game/navigation/NavigationDelegate.h"
@@ -145,6 +146,8 @@ void HeroShowView::updateInfo() {
 void HeroShowView::speak(unsigned wid) {
     if (!m_bubbleLayer) return;
     m_bubbleLayer->removeAllChildren();
+    // A hero keeps quiet while the tutorial speaks, whose box would hide most of the bubble.
+    if (models()->getTutorialModel()->getIsRunning()) return;
     const String* line = chance("HERO_DIALOG_PROB") ? pickLine(wid) : nullptr;
     sp::Bone* slot = m_bubble ? m_bubble->getBone("home_dialog") : nullptr;
     if (!line || !slot) return;

@@ -20,3 +20,15 @@ function Mall.buyPow(player, args)
     player.user.pow_times = player.user.pow_times + count
     return { user = user.record(player) }
 end
+
+-- Only dresses and plain items are sold; a dress once.
+local SOLD = { [1] = awards.ITEM, [15] = awards.DRESS }
+
+function Mall.buy(player, args)
+    local product, count = need(tables.row("products", args.id), "gone"), uint(args.num, 1, 999)
+    local kind = need(SOLD[product.type])
+    if kind == awards.DRESS then need(count == 1 and not player.dresses[product.item], "limit") end
+    user.pay(player, { point = count * user.discounted(player, product.price) })
+    local record = user.record(player)
+    return { user = record, drops = awards.grant(player, kind, product.item, count * product.count) }
+end

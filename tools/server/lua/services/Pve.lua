@@ -102,7 +102,8 @@ local function loot(player, stage, wins, certain)
 end
 
 local function fight(player, stage)
-    local strength = tables.row("map_reward", stage.id).strength
+    local reward = tables.row("map_reward", stage.id)
+    local strength, scene = reward.strength, reward.scene ~= 0 and reward.scene or stage.chapter
     local monsters = lists.map(tables.where("map_monster", { map = stage.id }), function(row)
         return {
             id = row.monster, level = row.level, position = row.position, strength = strength,
@@ -110,7 +111,7 @@ local function fight(player, stage)
         }
     end)
     return battle.fight({
-        left = battle.playerSide(player), right = battle.monsterSide(monsters, stage.name), scene = stage.chapter, map = stage.id,
+        left = battle.playerSide(player), right = battle.monsterSide(monsters, stage.name), scene = scene, map = stage.id,
     })
 end
 

@@ -1,0 +1,104 @@
+#include "scenes/game/battle/FieldPlaces.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "armature/Animation.h"
+#include "armature/Armature.h"
+#include "scenes/game/battle/UnitView.h"
+
+using namespace engine;
+
+namespace {
+
+// The ground of each side, in design points: from the outer edge to the middle, less a strip between the sides, and
+// from above the buttons to below the stage's name.
+constexpr float kOuter = 6, kMiddle = 320, kBetween = 10, kGround = 136, kSky = 736;
+constexpr float kLargest = 0.9f;    // the scale of a fighter that has room enough
+constexpr float kSpace = 10;        // kept free around each figure
+constexpr float kNumberRoom = 115;  // taken above a row by a rising number and the room round it
+constexpr float kSway = 16;         // how far a fighter's face moves as it stands and breathes
+constexpr float kCatchUp = 16;      // how far one number may gain on another
+
+UnitView* viewIn(Node* place) {
+    for (Node* child : place->getChildren()) {
+        if (auto* view = dynamic_cast<UnitView*>(child)) return view;
+    }
+    return nullptr;
+}
+
+std::optional<Rect> figureIn(Node* place) {
+    UnitView* view = viewIn(place);
+    return view ? view->figure() : std::nullopt;
+}
+
+}  // namespace
+
+void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<NumberRoom>& room, Node* numbers) {
+    std::array<std::optional<Rect>, 10> figures;
+    std::array<bool, 3> used{};
+    float widest = 0, tallest = 0;
+    for (int position = 1; position < 10; ++position) {
+        if (!places[position] || !(figures[position] = figureIn(places[position]))) continue;
+        used[(position - 1) / 3] = true;
+        widest = std::max(widest, figures[position]->size.width);
+        tallest = std::max(tallest, figures[position]->size.height);
+    }
+    // Columns that nobody holds give up their place to the others.
+    std::array<int, 3> slot{};
+    int columns = 0;
+    for (int column = 0; column < 3; ++column) slot[column] = used[column] ? columns++ : 0;
+    if (!columns) return;
+
+    const float width = (kMiddle - kBetween - kOuter) / columns, height = (kSky - kGround) / 3;
+    // Above each row the numbers rise clear of the faces (the upper halves) of the row above.
+    const float scale = std::min(
+        {kLargest, (width - kSpace) / widest, (height - kSpace) / tallest, 2 * (height - kNumberRoom) / tallest});
+    constexpr std::array<int, 3> kFromBottom{1, 2, 0};  // middle, top and bottom row
+    for (int position = 1; position < 10; ++position) {
+        if (!figures[position]) continue;
+        const Rect& figure = *figures[position];
+        float near = kMiddle - kBetween - width * (slot[(position - 1) / 3] + 0.5f);
+        float x = right ? 2 * kMiddle - near : near;
+        float y = kGround + height * kFromBottom[(position - 1) % 3] + kSpace / 2;
+        places[position]->setScale(scale);
+        places[position]->setPosition({x - figure.center().x * scale, y - figure.minY() * scale});
+        Rect seen = numbers->worldToNodeTransform().apply(places[position]->nodeToWorldTransform().apply(figure));
+        room->faces.push_back(
+            {{seen.minX(), seen.center().y - kSway}, {seen.size.width, seen.size.height / 2 + 2 * kSway}});
+        viewIn(places[position])->setNumberRoom(room, figure.minY() + tallest);
+    }
+}
+
+Point NumberRoom::place(const Rect& box, float rise, float left, float right) {
+    std::erase_if(rising, [](const Rising& each) { return !each.number->getParent(); });
+    // Where each rising number is now, and as far round it as one that rises faster may gain on another.
+    std::vector<Rect> taken;
+    for (const Rising& each : rising) {
+        Rect now = each.start;
+        now.origin.y += each.rise * each.number->getAnimation()->getCurrentPercent() - kCatchUp;
+        now.size.height += 2 * kCatchUp;
+        taken.push_back(now);
+    }
+    auto meets = [](const Rect& one, const Rect& other) { return !one.intersection(other).isEmpty(); };
+    auto meetsAny = [&](const Rect& one, const std::vector<Rect>& others) {
+        return std::any_of(others.begin(), others.end(), [&](const Rect& other) { return meets(one, other); });
+    };
+    auto inside = [&](float x) { return std::clamp(x, left, std::max(left, right - box.size.width)); };
+    std::optional<Point> clearOfFaces;
+    for (int up = 0; up < 10; ++up) {
+        for (float aside : {0.f, -0.6f, 0.6f, -1.2f, 1.2f}) {
+            Point at{inside(box.minX() + aside * box.size.width), box.minY() + up * box.size.height / 2};
+            if (meetsAny({at, {box.size.width, box.size.height + rise}}, faces)) continue;
+            if (!meetsAny({at, box.size}, taken)) return at;
+            if (!clearOfFaces) clearOfFaces = at;
+        }
+    }
+    // A crowd: the older numbers in the way make room for the newest.
+    Point at = clearOfFaces.value_or(Point{inside(box.minX()), box.minY()});
+    for (std::size_t each = 0; each < rising.size(); ++each) {
+        if (meets({at, box.size}, taken[each])) rising[each].number->removeFromParent();
+    }
+    return at;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+
+namespace engine {
+class Node;
+}
+namespace sp {
+class Armature;
+}
+
+// The place holders of one side's fighters, by position 1 to 9: three to a column, the front column (positions 1 to
+// 3) nearest the middle, each column as middle, top and bottom row.
+using FieldPlaces = std::array<engine::RefPtr<engine::Node>, 10>;
+
+// What floating numbers keep clear of, in the number layer: the fighters' faces and the numbers still rising.
+struct NumberRoom {
+    struct Rising {
+        engine::RefPtr<sp::Armature> number;
+        engine::Rect start;  // the most that it takes, where it starts
+        float rise;          // how far it rises in its movement
+    };
+    std::vector<engine::Rect> faces;
+    std::vector<Rising> rising;
+
+    // Where to start a number that takes `box` and then rises by `rise`, between `left` and `right`: the lowest of a
+    // few places, near first, that keeps its path off every face and its box off every rising number. When none does,
+    // the first that keeps it off the faces, where the rising numbers in its way give up their place.
+    engine::Point place(const engine::Rect& box, float rise, float left, float right);
+};
+
+// Spaces and scales the side's occupied columns so that no fighter's figure reaches into another's place, whatever
+// the line-up's size; `right` for the side that faces left. The fighters' faces go into the room of the numbers,
+// in the layer `numbers`, and each fighter's numbers rise from above the side's tallest figure.
+void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<NumberRoom>& room, engine::Node* numbers);

@@ -1,0 +1,84 @@
+#include "scenes/game/common/EquipSelectView.h"
+
+#include "components/gui/DButton.h"
+#include "engine/widget/Menu.h"
+#include "model/DataManager.h"
+#include "model/equip/EquipModel.h"
+#include "model/warrior/WarriorModel.h"
+
+using namespace equip;
+
+namespace {
+
+constexpr engine::Size kRow{640, 112};
+
+}  // namespace
+
+void EquipSelectViewCell::bind(LayoutBinder& layout) {
+    EquipRowLook::bind(layout);
+    layout.member("m_pSelectButton", m_pSelectButton);
+    layout.member("m_pFateMark", m_pFateMark);
+    layout.menu("onSelectClick", {this, [this] {
+                                      if (m_onSelect) m_onSelect();
+                                  }});
+}
+
+void EquipSelectViewCell::setSelected(bool selected) {
+    selected ? m_pSelectButton->selected() : m_pSelectButton->unselected();
+}
+
+void EquipSelectViewCell::setFate(bool fate) { m_pFateMark->setVisible(fate); }
+
+bool EquipSelectView::init() {
+    if (!DLayer::init() || !addLayout("ui/ccb/equip/equipListSelect")) return false;
+    m_pConfirmButton->getButton()->setCallback({this, &EquipSelectView::onConfirm});
+    m_table = ListView<EquipSelectViewCell>::addTo(m_pListContainer, kRow, "ui/ccb/equip/equipListSelectCell",
+                                                   {this, &EquipSelectView::fillCell});
+    m_table->setVerticalFillOrder(engine::kFillTopDown);
+    return true;
+}
+
+void EquipSelectView::bind(LayoutBinder& layout) {
+    layout.member("m_pConfirmButton", m_pConfirmButton);
+    layout.member("m_pListContainer", m_pListContainer);
+}
+
+// A new list starts with nothing chosen, so that an old index never picks from it.
+void EquipSelectView::setEquipList(engine::Array* pieces, unsigned warriorId) {
+    m_list = pieces;
+    m_selected = -1;
+    m_fates.clear();
+    if (pieces && warriorId) {
+        for (EquipCurInfo* piece : ArrayOf<EquipCurInfo>(pieces)) {
+            ArrayOf<warrior::FateInfo> fates;
+            models()->getWarriorModel()->getWarriorFatesByWIDAndEquipId(
+                warriorId, unsigned(piece->getBaseInfo()->getResId()), fates);
+            m_fates.push_back(!fates.empty());
+        }
+    }
+    m_table->setCount(pieces ? pieces->count() : 0);
+    m_table->setContentOffset(m_table->minContainerOffset());
+}
+
+void EquipSelectView::fillCell(EquipSelectViewCell* cell, unsigned index) {
+    cell->setSelected(int(index) == m_selected);
+    cell->setEquipInfo(ArrayOf<EquipCurInfo>(m_list).at(index));
+    cell->setFate(index < m_fates.size() && m_fates[index]);
+    cell->setOnSelect({this, [this, cell] {
+                           const int row = int(cell->getIdx());
+                           m_selected = m_selected == row ? -1 : row;
+                           m_table->reloadData();
+                       }});
+}
+
+void EquipSelectView::onConfirm() {
+    if (!m_owner) return;
+    EquipCurInfo* piece = m_list && m_selected >= 0 ? ArrayOf<EquipCurInfo>(m_list).at(unsigned(m_selected)) : nullptr;
+    m_owner->selectedEquip(piece);
+}
+
+void EquipSelectView::onExit() {
+    m_list.reset();
+    m_selected = -1;
+    DLayer::onExit();
+}

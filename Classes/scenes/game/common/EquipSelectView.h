@@ -1,0 +1,48 @@
+#pragma once
+
+#include "components/DLayer.h"
+#include "model/formation/GearPickers.h"
+#include "scenes/game/equip/EquipLook.h"
+
+// A row of the equipment pickers: the piece as the Armoury shows it, a check, and a mark for a fate it completes.
+class EquipSelectViewCell : public equip::EquipRowLook {
+public:
+    EquipSelectViewCell() { m_wornByPosition = true; }
+    void setOnSelect(Callback<> onSelect) { m_onSelect = std::move(onSelect); }
+    void setSelected(bool selected);
+    void setFate(bool fate);
+
+private:
+    void bind(LayoutBinder& layout) override;
+
+    Callback<> m_onSelect;
+    RefPtr<engine::MenuItem> m_pSelectButton;
+    RefPtr<engine::Node> m_pFateMark;
+};
+
+// Picks one piece from a list that the owner prepares; the confirm hands it, or null, to the owner.
+class EquipSelectView : public DLayer, public LayoutOwner {
+public:
+    static EquipSelectView* create() { return engine::make<EquipSelectView>(); }
+    bool init();
+    void setEquipSelecteDelegate(EquipSelecteDelegate* owner) { m_owner = owner; }
+    EquipSelecteDelegate* getEquipSelecteDelegate() const { return m_owner; }
+    // With a hero, the pieces that complete one of its fates are marked.
+    void setEquipList(engine::Array* pieces, unsigned warriorId);
+    engine::Array* getEquipList() const { return m_list; }
+
+    void onExit() override;
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void fillCell(EquipSelectViewCell* cell, unsigned index);
+    void onConfirm();
+
+    EquipSelecteDelegate* m_owner = nullptr;
+    RefPtr<engine::Array> m_list;
+    std::vector<bool> m_fates;
+    int m_selected = -1;
+    RefPtr<ListView<EquipSelectViewCell>> m_table;
+    RefPtr<engine::Node> m_pListContainer;
+    RefPtr<DButton> m_pConfirmButton;
+};

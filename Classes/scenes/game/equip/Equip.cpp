@@ -1,0 +1,173 @@
+#include "scenes/game/equip/Equip.h"
+
+#include "components/DTabView.h"
+#include "components/gui/DButton.h"
+#include "model/DataManager.h"
+#include "model/equip/EquipModel.h"
+#include "network/HttpClient.h"
+#include "scenes/game/equip/EquipEnhance.h"
+#include "scenes/game/equip/EquipInfoView.h"
+#include "scenes/game/equip/EquipRefine.h"
+#include "scenes/game/equip/EquipSmriti.h"
+#include "scenes/game/equip/EquipTreasureRefine.h"
+#include "scenes/game/equip/EquipView.h"
+#include "scenes/game/inventory/ItemInfoView.h"
+#include "scenes/game/user/UserInfoView.h"
+
+using namespace equip;
+
+namespace {
+
+constexpr float kTabGap = 15;
+constexpr int kZHeader = 1, kZContent = 2;
+constexpr const char* kCaptions[] = {"font_sheet_all", "font_sheet_wuqi", "font_sheet_fangju", "font_sheet_shipin",
+                                     "font_sheet_dianji"};
+
+template <class View>
+View* cached(RefPtr<View>& slot) {
+    if (!slot) slot = View::create();
+    return slot;
+}
+
+}  // namespace
+
+bool Equip::init() {
+    if (!DLayer::init() || !addLayout("ui/ccb/equip/equip")) return false;
+    m_pRefineButton->getButton()->setCallback({this, &Equip::showDecompose});
+    UserInfoView::showIn(this, kZHeader);
+    m_content = engine::Node::create();
+    addChild(m_content, kZContent);
+    m_tabs = DTabView::create({m_pContainer->getPosition(), m_pContainer->getContentSize()}, kTabGap);
+    if (!m_tabs) return false;
+    for (unsigned type = kEquipTypeALL; type < kEquipTypeCount; ++type) {
+        EquipView* page = EquipView::create(EquipType(type), m_pContainer->getContentSize());
+        if (!page) return false;
+        page->setDelegate(this);
+        m_tabs->addTab(page, "", "ui/common/sheet_bg.png", "ui/common/sheet_bg_h.png", "",
+                       fmt::format("ui/common/{}.png", kCaptions[type]));
+    }
+    models()->getEquipModel()->askUnlessSynced([] { httpClient()->getEquips(); });
+    showEquipList();
+    return true;
+}
+
+void Equip::bind(LayoutBinder& layout) {
+    layout.member("m_pContainer", m_pContainer);
+    layout.member("m_pRefineButton", m_pRefineButton);
+    layout.member("m_pListHead", m_pListHead);
+}
+
+void Equip::showEquipList() {
+    m_tabs->setVisible(true);
+    m_pListHead->setVisible(true);
+    m_content->removeAllChildren(false);
+    if (!m_tabs->getParent()) addChild(m_tabs);
+}
+
+void Equip::showInContent(engine::Node* view) {
+    m_content->removeAllChildren(false);
+    m_tabs->setVisible(false);
+    m_pListHead->setVisible(false);
+    if (view) m_content->addChild(view);
+}
+
+void Equip::showInfoView(EquipViewType type, EquipCurInfo* piece, engine::Object* sender) {
+    m_fromAdvance = false;
+    EquipDelegate::showInfoView(type, piece, sender);
+    switch (type) {
+    case kEquipInfo: return showEquipInfo(piece);
+    case kEquipEnhance: return showEquipEnhance(piece);
+    case kEquipRefine: return showEquipRefine(piece);
+    case kEquipSmriti: return showEquipSmriti(piece);
+    case kEquipAdvance: return showEquipAdvance(piece);
+    default: return;
+    }
+}
+
+// A view that the advance view opened leads back to it.
+void Equip::closeInfoView(EquipViewType type) {
+    EquipDelegate::closeInfoView(type);
+    if (!m_fromAdvance) return showEquipList();
+    m_fromAdvance = false;
+    showEquipAdvance(m_advancePiece);
+}
+
+void Equip::closeInfoView(InventoryType type) {
+    InventoryDelegate::closeInfoView(type);
+    m_fromAdvance = false;
+    showEquipAdvance(m_advancePiece);
+}
+
+void Equip::showAdvancEquip(unsigned equipId) {
+    m_fromAdvance = true;
+    showEquipInfo(EquipCurInfo::create(equipId));
+}
+
+void Equip::showAdvancItem(unsigned itemId) {
+    m_fromAdvance = true;
+    showItemInfo(item::ItemInfo::create(itemId, 1));
+}
+
+void Equip::closeAdvancEquip() { closeInfoView(kEquipAdvance); }
+
+void Equip::showEquipInfo(EquipCurInfo* piece) {
+    if (!m_info) m_info = EquipInfoView::create(EquipInfoView::kTypeEnhanceOnly);
+    m_info->setDelegate(this);
+    m_info->setEquip(piece);
+    showInContent(m_info);
+}
+
+void Equip::showEquipEnhance(EquipCurInfo* piece) {
+    cached(m_enhance)->setDelegate(this);
+    m_enhance->setEquip(piece);
+    showInContent(m_enhance);
+}
+
+void Equip::showEquipRefine(EquipCurInfo* piece) {
+    showInContent(nullptr);
+    if (!piece || !piece->getBaseInfo()) return;
+    if (piece->getBaseInfo()->isTreasure()) {
+        cached(m_treasureRefine)->setDelegate(this);
+        m_treasureRefine->setEquip(piece);
+        return m_content->addChild(m_treasureRefine);
+    }
+    cached(m_refine)->setDelegate(this);
+    m_refine->setEquip(piece);
+    m_content->addChild(m_refine);
+}
+
+void Equip::showEquipSmriti(EquipCurInfo* piece) {
+    cached(m_smriti)->setDelegate(this);
+    m_smriti->setEquip(piece);
+    showInContent(m_smriti);
+}
+
+void Equip::showEquipAdvance(EquipCurInfo* piece) {
+    m_advancePiece = piece;
+    cached(m_advance)->setEquipAdvanceDelegate(this);
+    showInContent(m_advance);
+    m_advance->setEquip(piece);
+}
+
+// Over the advance view's place, with the tabs left as they are.
+void Equip::showItemInfo(item::ItemInfo* item) {
+    m_content->removeAllChildren(false);
+    cached(m_itemInfo)->setDelegate(this);
+    m_itemInfo->setItemInfo(item);
+    m_content->addChild(m_itemInfo);
+}
+
+void Equip::showDecompose() {
+    cached(m_decompose)->setEquipMultiSelecteDelegate(this);
+    showInContent(m_decompose);
+}
+
+void Equip::selectedEquips(engine::Array* pieces) {
+    if (!pieces) showEquipList();
+    models()->getEquipModel()->decomposeEquip(pieces);
+}
+
+void Equip::onBackKey() {
+    if (!m_content->getChildren().empty()) return showEquipList();
+    BackKeyInterface::onBackKey();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+
+#include "components/DLayer.h"
+#include "model/equip/EquipDelegate.h"
+#include "scenes/game/equip/EquipLook.h"
+
+class EquipGradeName;
+class EquipModel;
+class FormationDelegate;
+class WarriorHeadSmall;
+namespace warrior {
+struct FateInfo;
+}
+
+// A hero whose fate names the piece.
+class EquipFateCell : public ListCell {
+public:
+    bool init();
+    WarriorHeadSmall* head() const { return m_head; }
+
+private:
+    void bind(LayoutBinder&) override {}
+
+    RefPtr<WarriorHeadSmall> m_head;
+};
+
+// One piece: icon, name, badges, description, stats, a treasure's two skills, the heroes whose fates name it, and
+// the buttons that hand its improvements to the owner.
+class EquipInfoView : public DLayer, public LayoutOwner {
+public:
+    enum EquipInfoType { kTypeEnhanceOnly, kTypeEnhanceAndChange };
+
+    static EquipInfoView* create(EquipInfoType mode);
+    void setDelegate(EquipDelegate* delegate) { m_delegate = delegate; }
+    void setFormationInfo(FormationDelegate* delegate) { m_formation = delegate; }
+    void setEquip(equip::EquipCurInfo* piece);
+    void setEquip(equip::EquipBaseInfo* base) { setEquip(equip::EquipCurInfo::create(base)); }
+
+private:
+    struct Panel {
+        RefPtr<engine::Node> root, icon, refineBadge;
+        RefPtr<EquipGradeName> name;
+    };
+
+    bool init(EquipInfoType mode);
+    void bind(LayoutBinder& layout) override;
+    void updateStatus();
+    void updateEquipInfo();
+    void fillFate(EquipFateCell* cell, unsigned index);
+    void onEnhance();
+    void onRefine();
+    void onAdvance();
+    void onChange();
+    void onClose();
+
+    EquipDelegate* m_delegate = nullptr;
+    FormationDelegate* m_formation = nullptr;
+    EquipModel* m_model = nullptr;
+    EquipInfoType m_mode = kTypeEnhanceOnly;
+    Watched<equip::EquipCurInfo> m_piece{this};
+    ArrayOf<warrior::FateInfo> m_fates;
+    RefPtr<ListView<EquipFateCell>> m_fateTable;
+    std::array<Panel, 2> m_panels;
+    equip::SkillRows m_skills;
+    std::array<RefPtr<engine::Node>, 3> m_refineTexts, m_understandingTexts;
+    RefPtr<engine::Node> m_pNowLevel, m_pNowLevel1, m_pDuan, m_pDuan1, m_pEnhanceOnly, m_pEhanceAndChange;
+    RefPtr<engine::Node> m_pCloseOnly, m_pNode15, m_pNode30, m_pNode30Plus, m_pFateContainer;
+    RefPtr<engine::Node> m_pPropertyGroup, m_pPropertyGroup1;
+    RefPtr<engine::Label> m_pDesc;
+    RefPtr<DButton> m_pEnhanceButton0, m_pRefineButton0, m_pSmritiButton, m_pCloseButton;
+    equip::StatRows m_stats;
+};

@@ -1,0 +1,52 @@
+-- Battles with line-ups of every size, at any window size: no fighter covers another, and the numbers that float up
+-- from the hits keep clear of faces and of each other.
+local battle = require("battle")
+local field = require("field")
+login()
+
+local function lineUp(size, level)
+    local monsters = {}
+    for position = 1, size do
+        monsters[position] = { id = 700 + position, level = level, strength = level, position = position }
+    end
+    return monsters
+end
+
+local function begin(monsters)
+    battle.start({ monsters = monsters, seed = 5, map = 106 }, 1)
+    waitFor("BattleStart")
+    tap(320, 480)
+    waitFor("m_pNextDialogButton", 1)
+end
+
+local function finish()
+    waitUntil(function() return shows("Win") or shows("Lose") end, 120)
+    tap(320, 480)
+    waitFor("HomeView")
+end
+
+for _, size in ipairs({ 1, 2, 4, 6 }) do
+    begin(lineUp(size, 1))
+    equal(field.checkApart(), 9 + size)
+    while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
+    finish()
+end
+
+-- Both sides full, with hits, criticals and blocks on every side.
+begin(lineUp(9, 60))
+equal(field.checkApart(), 18)
+local faces = field.faces() -- as the fighters stand, between their moves
+shot("battle-full")
+while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
+local seen, shown = 0, false
+waitUntil(function()
+    local numbers = field.checkNumbers(faces)
+    if numbers >= 4 and not shown then
+        shot("battle-numbers")
+        shown = true
+    end
+    seen = seen + numbers
+    wait(0.05)
+    return seen >= 150 or shows("Win") or shows("Lose")
+end, 60)
+assert(seen >= 150, "numbers floated up: " .. seen)

@@ -1,0 +1,5 @@
+# The first chapters at window sizes of other shapes than the design's.
+foreach(size 720x1280 768x1024)
+    add_test(NAME pve.chapter-${size} COMMAND tarv-drive --size ${size} ${CMAKE_CURRENT_LIST_DIR}/chapter.lua)
+    set_tests_properties(pve.chapter-${size} PROPERTIES LABELS "pve;scenario" ENVIRONMENT "${headless}")
+endforeach()

@@ -1,0 +1,65 @@
+-- What a reader of a battle needs: fighters that stand apart, floating numbers clear of faces and of each other.
+local field = {}
+
+local function overlaps(a, b)
+    return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
+end
+
+-- The fighters on show, as {name=, box=}.
+function field.fighters()
+    local found = {}
+    for side = 1, 2 do
+        for position = 1, 9 do
+            local name = "m_pUnitContainer" .. side .. "_" .. position
+            local box = shows(name) and bounds(name)
+            if box and box.width > 1 then found[#found + 1] = { name = name, box = box } end -- an empty place is a dot
+        end
+    end
+    return found
+end
+
+-- Fails when a fighter's figure reaches into another's.
+function field.checkApart()
+    local fighters = field.fighters()
+    for i = 1, #fighters do
+        for j = i + 1, #fighters do
+            assert(not overlaps(fighters[i].box, fighters[j].box),
+                fighters[i].name .. " and " .. fighters[j].name .. " cover each other")
+        end
+    end
+    return #fighters
+end
+
+-- The faces of the fighters on show: the upper half of each.
+function field.faces()
+    local faces = {}
+    for _, fighter in ipairs(field.fighters()) do
+        local box = fighter.box
+        faces[#faces + 1] = { name = fighter.name, x = box.x, y = box.y + box.height / 2, width = box.width, height = box.height / 2 }
+    end
+    return faces
+end
+
+-- Fails when a floating number covers one of `faces` or another number; gives how many it saw.
+function field.checkNumbers(faces)
+    local numbers = {}
+    for _, kind in ipairs({ "ordinary", "crit" }) do
+        for index = 1, count{ kind, within = "m_pNumLayer" } do
+            local box = bounds{ kind, within = "m_pNumLayer", index = index }
+            if box.width > 1 then numbers[#numbers + 1] = box end -- one without a text is a dot
+        end
+    end
+    for i, number in ipairs(numbers) do
+        for _, face in ipairs(faces) do
+            assert(not overlaps(number, face), ("a number at %.0f,%.0f, %.0fx%.0f, lands on the face of %s at %.0f,%.0f, %.0fx%.0f"):format(number.x, number.y, number.width, number.height, face.name, face.x, face.y, face.width, face.height))
+        end
+        for j = i + 1, #numbers do
+            assert(not overlaps(number, numbers[j]), ("numbers at %.0f,%.0f, %.0fx%.0f, and %.0f,%.0f, %.0fx%.0f, cover each other"):format(
+                number.x, number.y, number.width, number.height, numbers[j].x, numbers[j].y, numbers[j].width,
+                numbers[j].height))
+        end
+    end
+    return #numbers
+end
+
+return field

@@ -1,0 +1,46 @@
+-- What the scenarios of the heroes screen share.
+local heroes = {}
+
+-- Taps the heroes tab (1) or the souls tab (2), whose captions are pictures.
+function heroes.tab(index)
+    local found = 0
+    for _, button in ipairs(buttons()) do
+        if button.name == "MenuItemImage in DTableView" then
+            found = found + 1
+            if found == index then return tap(button.x, button.y) end
+        end
+    end
+    error("no tab " .. index)
+end
+
+-- Drags a list of rows of that class by most of its height: towards its end, or back towards its top.
+function heroes.scroll(cell, towardsEnd)
+    local box = bounds("ListView<" .. cell .. ", DTableView>")
+    local x, low, high = box.x + box.width / 2, box.y + box.height * 0.15, box.y + box.height * 0.85
+    if towardsEnd then drag(x, low, x, high) else drag(x, high, x, low) end
+end
+
+-- Scrolls the hero list, or the picker's when `within` names it, until the row of that hero shows.
+function heroes.find(name, within)
+    local list = within and "WarriorListCellSelect" or "WarriorListCell"
+    for _ = 1, 12 do
+        if shows{ name, within = within } then return end
+        heroes.scroll(list, true)
+    end
+    error(name .. " is not listed")
+end
+
+-- Back to the top of the hero list.
+function heroes.top()
+    for _ = 1, 8 do heroes.scroll("WarriorListCell", false) end
+    wait(1)
+end
+
+-- Whether that member shows in the row of that name: `near` alone finds the nearest one, even in another row.
+function heroes.inRow(member, name)
+    if not shows{ member, near = name } then return false end
+    local mark, label = bounds{ member, near = name }, bounds{ name }
+    return math.abs((mark.y + mark.height / 2) - (label.y + label.height / 2)) < 56
+end
+
+return heroes
