@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <atomic>
+#include <mutex>
 
 #include "armature/ArmatureDataManager.h"
 #include "armature/PackedSkeleton.h"
@@ -66,9 +67,11 @@ struct DataReaderHelper::Load {
 
 struct DataReaderHelper::Request {
     Load load;
-    // Set by whoever comes first: the thread that begins the load, or the main thread that drops it.
+    // Set by whoever comes first: the thread that begins the load, or the main thread that drops it or reads it.
     std::atomic<bool> claimed = false;
     std::vector<engine::Callback<>> waiting;
+    std::mutex reading;       // held by the thread while it reads
+    bool registered = false;  // by the main thread, which needed it before the thread was done
 };
 
 std::string DataReaderHelper::addDataFromXML(const std::string& xmlPath, const std::string& name,
@@ -88,9 +91,30 @@ std::string DataReaderHelper::addDataFromXMLData(std::string_view xml, const std
 std::string DataReaderHelper::addDataFromImage(const std::string& imagePath, const std::string& name,
                                                const std::string& plistPath) {
     if (hasCache(imagePath, name)) return name;
+    if (const std::shared_ptr<Request> pending = plistPath.empty() ? pendingLoad(imagePath, name) : nullptr) {
+        // Read here when the thread has not begun it, else waited for; its callers are still called back.
+        if (!pending->claimed.exchange(true)) {
+            pending->load.readPacked(true);
+        } else {
+            const std::lock_guard done(pending->reading);
+        }
+        pending->registered = true;
+        return registerLoad(pending->load);
+    }
     Load load{name, imagePath, imagePath, plistPath, m_positionScale};
     load.readPacked(!hasTextureCache(imagePath));
     return registerLoad(load);
+}
+
+std::shared_ptr<DataReaderHelper::Request> DataReaderHelper::pendingLoad(const std::string& imagePath,
+                                                                         const std::string& name) const {
+    for (const auto& pending : m_requests) {
+        const Load& load = pending->load;
+        if (load.path == imagePath && load.name == name && !pending->registered &&
+            load.format == engine::Texture::getDefaultPixelFormat())
+            return pending;
+    }
+    return nullptr;
 }
 
 void DataReaderHelper::addDataFromImageAsync(const std::string& imagePath, const std::string& name,
@@ -110,11 +134,12 @@ void DataReaderHelper::requestLoad(const std::string& imagePath, const std::stri
     }
 
     std::shared_ptr<Request> request(
-        new Request{{name, imagePath, imagePath, "", m_positionScale, format}, false, {std::move(done)}});
+        new Request{{name, imagePath, imagePath, "", m_positionScale, format}, false, {std::move(done)}, {}, false});
     m_requests.push_back(request);
     if (!m_worker) m_worker = engine::construct<engine::Worker>(1);
     m_worker->submit(
         [request] {
+            const std::lock_guard lock(request->reading);
             if (!request->claimed.exchange(true)) request->load.readPacked(true);
         },
         [self = engine::WeakRef<DataReaderHelper>(this), request] {
@@ -124,7 +149,7 @@ void DataReaderHelper::requestLoad(const std::string& imagePath, const std::stri
 
 void DataReaderHelper::addImageAsyncCallBack(const std::shared_ptr<Request>& request) {
     if (std::erase(m_requests, request) == 0) return;
-    registerLoad(request->load);
+    if (!request->registered) registerLoad(request->load);
     for (const auto& done : request->waiting) done();
 }
 
