@@ -76,7 +76,14 @@ void Battle::preloadView() const {
     resources()->preloadSceneIcon(m_battle->scene);
     preloadLayoutPictures({BattleView::kLayout});
     if (unsigned weather = BattleView::weatherOf(m_battle->scene)) resources()->preloadEffects({weather});
-    resources()->preloadUIAnimates({"bloodSmoke"});
+    resources()->preloadUIAnimates({"bloodSmoke", "battlestart"});
+    bool boss = false;
+    for (battle::BattleUnit* unit : m_battle->units) {
+        boss |= unit->is_boss;
+        if (unit->type == battle::kUnitGundam)
+            resources()->preload(&ResourceManager::getGundamIconForBattleView, unit->getAvatarId());
+    }
+    UnitNormalView::readAhead(boss);
 }
 
 Battle::~Battle() = default;
