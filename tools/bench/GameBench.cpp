@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "engine/base/BackgroundWork.h"
+#include "engine/base/Boxed.h"
 #include "engine/scene/Director.h"
+#include "model/battle/BattleEvents.h"
 #include "model/navigation/NavigationType.h"
 #include "scenes/game/Game.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Inspect.h"
+#include "utils/Notification.h"
 
 // The game as a player meets it, in the order of a session: launch, login, screens, home, a chapter, a battle.
 namespace {
@@ -184,7 +187,9 @@ void BattleStart(benchmark::State& state) {
     double worst = 0;
     for (auto _ : state) {
         if (!bench::play(state, kFullBattle)) return;
-        double frameMs = bench::gameSideMs([] { bench::scenario().play(R"(post("start battle", 0))"); });
+        // Posted here rather than by the scenario's `post`, which would run frames of its own.
+        double frameMs =
+            bench::gameSideMs([] { globalEvents()->postNotification(kStartBattle, engine::Integer::create(0)); });
         session().runFrames(1);
         frameMs += session().lastFrameMs();
         session().takeLongestFrameMs();
