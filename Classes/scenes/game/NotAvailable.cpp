@@ -24,8 +24,7 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavStrategy, "Strategy"},   {kNavSoulHunter, "SoulHunter"},
     {kNavGuild, "Guild"},         {kNavGuildBoss, "GuildBoss"},
     {kNavFriends, "Friends"},     {kNavAlchemy, "Alchemy"},
-    {kNavKingTomb, "KingTomb"},   {kNavGundam, "Gundam"},
-    {kNavManor, "Manor"},         {kNavStarsBag, "StarsGetAndBagView"},
+    {kNavKingTomb, "KingTomb"},   {kNavManor, "Manor"},
 };
 
 constexpr std::string_view kPopups[] = {
