@@ -4,11 +4,24 @@
 #include "armature/ArmatureData.h"
 #include "armature/DataReaderHelper.h"
 #include "armature/SpriteFrameCacheHelper.h"
+#include "engine/base/ReleaseLater.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 
 namespace sp {
 namespace {
+
+// A battle's animations are many small objects: they are freed over the next frames, a track at a time. Each part goes
+// after what holds it, so that it dies alone.
+void releaseGradually(AnimationData* data) {
+    engine::releaseLater(data);
+    for (int index = 0; index < data->getMovementCount(); ++index) {
+        MovementData* movement = data->getMovementByIndex(index);
+        engine::releaseLater(movement);
+        for (MovementBoneData* track : engine::DictionaryOf<MovementBoneData>(movement->getMovBoneDataDic()))
+            engine::releaseLater(track);
+    }
+}
 
 DataReaderHelper* reader() { return DataReaderHelper::sharedDataReaderHelper(); }
 
@@ -70,6 +83,8 @@ void ArmatureDataManager::removeAllTextureCache(const std::vector<std::string>& 
 
 void ArmatureDataManager::removeAllDataCache() {
     for (const _ArmatureFileInfo* info : m_files) removeSpriteFrames(info);
+    for (AnimationData* data : m_animations) releaseGradually(data);
+    for (ArmatureData* data : m_armatures) engine::releaseLater(data);
     m_armatures.clear();
     m_animations.clear();
     m_textures.clear();

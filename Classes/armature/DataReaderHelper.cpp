@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <atomic>
+#include <mutex>
 
 #include "armature/ArmatureDataManager.h"
 #include "armature/PackedSkeleton.h"
@@ -25,8 +26,9 @@ struct DataReaderHelper::Load {
     float positionScale = 1;
     PixelFormat format = engine::Texture::getDefaultPixelFormat();
 
-    tinyxml2::XMLDocument document{};
-    std::optional<engine::Image> image{};
+    tinyxml2::XMLDocument document{};  // emptied once read
+    std::vector<SpriteFrameCacheHelper::AtlasPicture> atlas{};
+    std::optional<engine::PackedImage> picture{};
     // Nothing when the file is refused.
     std::optional<Skeleton> skeleton{};
 
@@ -40,25 +42,36 @@ struct DataReaderHelper::Load {
         if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
             return engine::logError("skeleton {} is damaged: {}", name, document.ErrorStr());
         }
-        skeleton = SkeletonDecoder::decodeSkeleton(document, name, positionScale);
+        readDocument();
     }
 
     void readPacked(bool needsPicture) {
         const auto file = readFile();
-        const auto picture = file ? unpackSkeleton(*file, path, document) : std::nullopt;
-        if (!picture) return;
-        if (needsPicture && !(image = engine::Image::decode(*picture))) {
-            return engine::logError("armature file {} holds a damaged picture", path);
+        const auto packed = file ? unpackSkeleton(*file, path, document) : std::nullopt;
+        if (!packed) return;
+        if (needsPicture) {
+            auto image = engine::Image::decode(*packed);
+            if (!image) return engine::logError("armature file {} holds a damaged picture", path);
+            picture = engine::PackedImage::pack(*image, format);
         }
+        readDocument();
+    }
+
+    // Leaves nothing of the document for the main thread to free.
+    void readDocument() {
         skeleton = SkeletonDecoder::decodeSkeleton(document, name, positionScale);
+        if (plistPath.empty()) atlas = SpriteFrameCacheHelper::readAtlas(document);
+        document.Clear();
     }
 };
 
 struct DataReaderHelper::Request {
     Load load;
-    // Set by whoever comes first: the thread that begins the load, or the main thread that drops it.
+    // Set by whoever comes first: the thread that begins the load, or the main thread that drops it or reads it.
     std::atomic<bool> claimed = false;
     std::vector<engine::Callback<>> waiting;
+    std::mutex reading;       // held by the thread while it reads
+    bool registered = false;  // by the main thread, which needed it before the thread was done
 };
 
 std::string DataReaderHelper::addDataFromXML(const std::string& xmlPath, const std::string& name,
@@ -78,9 +91,30 @@ std::string DataReaderHelper::addDataFromXMLData(std::string_view xml, const std
 std::string DataReaderHelper::addDataFromImage(const std::string& imagePath, const std::string& name,
                                                const std::string& plistPath) {
     if (hasCache(imagePath, name)) return name;
+    if (const std::shared_ptr<Request> pending = plistPath.empty() ? pendingLoad(imagePath, name) : nullptr) {
+        // Read here when the thread has not begun it, else waited for; its callers are still called back.
+        if (!pending->claimed.exchange(true)) {
+            pending->load.readPacked(true);
+        } else {
+            const std::lock_guard done(pending->reading);
+        }
+        pending->registered = true;
+        return registerLoad(pending->load);
+    }
     Load load{name, imagePath, imagePath, plistPath, m_positionScale};
     load.readPacked(!hasTextureCache(imagePath));
     return registerLoad(load);
+}
+
+std::shared_ptr<DataReaderHelper::Request> DataReaderHelper::pendingLoad(const std::string& imagePath,
+                                                                         const std::string& name) const {
+    for (const auto& pending : m_requests) {
+        const Load& load = pending->load;
+        if (load.path == imagePath && load.name == name && !pending->registered &&
+            load.format == engine::Texture::getDefaultPixelFormat())
+            return pending;
+    }
+    return nullptr;
 }
 
 void DataReaderHelper::addDataFromImageAsync(const std::string& imagePath, const std::string& name,
@@ -100,11 +134,12 @@ void DataReaderHelper::requestLoad(const std::string& imagePath, const std::stri
     }
 
     std::shared_ptr<Request> request(
-        new Request{{name, imagePath, imagePath, "", m_positionScale, format}, false, {std::move(done)}});
+        new Request{{name, imagePath, imagePath, "", m_positionScale, format}, false, {std::move(done)}, {}, false});
     m_requests.push_back(request);
     if (!m_worker) m_worker = engine::construct<engine::Worker>(1);
     m_worker->submit(
         [request] {
+            const std::lock_guard lock(request->reading);
             if (!request->claimed.exchange(true)) request->load.readPacked(true);
         },
         [self = engine::WeakRef<DataReaderHelper>(this), request] {
@@ -114,7 +149,7 @@ void DataReaderHelper::requestLoad(const std::string& imagePath, const std::stri
 
 void DataReaderHelper::addImageAsyncCallBack(const std::shared_ptr<Request>& request) {
     if (std::erase(m_requests, request) == 0) return;
-    registerLoad(request->load);
+    if (!request->registered) registerLoad(request->load);
     for (const auto& done : request->waiting) done();
 }
 
@@ -122,13 +157,13 @@ void DataReaderHelper::clearLoadingQueue() {
     std::erase_if(m_requests, [](const auto& request) { return !request->claimed.exchange(true); });
 }
 
-std::string DataReaderHelper::registerLoad(const Load& load) {
+std::string DataReaderHelper::registerLoad(Load& load) {
     if (!load.skeleton) return {};
     const Skeleton& skeleton = *load.skeleton;
     const std::string& name = skeleton.name;
     auto* registry = ArmatureDataManager::sharedArmatureDataManager();
 
-    if (load.image) engine::TextureCache::shared()->addImage(*load.image, load.imagePath, load.format);
+    if (load.picture) engine::TextureCache::shared()->addImage(std::move(*load.picture), load.imagePath);
     if (!hasDataCache(load.path, name)) {
         for (ArmatureData* data : skeleton.armatures) registry->addArmatureData(name, data->getName(), data);
         for (AnimationData* data : skeleton.animations) registry->addAnimationData(name, data->getName(), data);
@@ -144,7 +179,7 @@ std::string DataReaderHelper::registerLoad(const Load& load) {
         info->timeStep = skeleton.timeStep;
         info->fileScale = skeleton.fileScale;
         for (ArmatureData* data : skeleton.armatures) info->armatureNames.push_back(data->getName());
-        info->frames = load.plistPath.empty() ? SpriteFrameCacheHelper::parseXmlToFrameDictionary(load.document)
+        info->frames = load.plistPath.empty() ? SpriteFrameCacheHelper::frameDictionaryOf(load.atlas)
                                               : engine::loadPropertyList(load.plistPath);
     }
     registry->_addArmatureFileInfo(info);

@@ -34,7 +34,8 @@ public:
     // Requests for one file share one read; one file is handed over in a frame.
     void addDataFromImageAsync(const std::string& imagePath, const std::string& name, engine::Callback<> done,
                                bool fullColor);
-    // Reads on the thread what `addDataFromImage` would read at once, for a file that is wanted soon.
+    // Reads on the thread what `addDataFromImage` would read at once, for a file that is wanted soon; one asked for
+    // before it is done is read at once if the thread has not begun it, else waited for.
     void preloadDataFromImage(const std::string& imagePath, const std::string& name);
     // Drops the requests that the thread has not begun.
     void clearLoadingQueue();
@@ -52,7 +53,9 @@ private:
 
     void requestLoad(const std::string& imagePath, const std::string& name, engine::Callback<> done,
                      engine::PixelFormat format);
-    std::string registerLoad(const Load& load);
+    std::string registerLoad(Load& load);
+    // A load on its way that a load at once could take over.
+    std::shared_ptr<Request> pendingLoad(const std::string& imagePath, const std::string& name) const;
     void addImageAsyncCallBack(const std::shared_ptr<Request>& request);
 
     float m_positionScale = 1;

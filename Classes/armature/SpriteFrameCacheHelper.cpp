@@ -64,26 +64,34 @@ engine::SpriteFrame* frameOf(const Dictionary* entry, int format, engine::Textur
 
 }  // namespace
 
-Dictionary* SpriteFrameCacheHelper::parseXmlToFrameDictionary(const tinyxml2::XMLDocument& document) {
+std::vector<SpriteFrameCacheHelper::AtlasPicture> SpriteFrameCacheHelper::readAtlas(
+    const tinyxml2::XMLDocument& document) {
     const auto* root = document.RootElement();
-    Dictionary* frames = Dictionary::create();
+    std::vector<AtlasPicture> atlas;
     for (auto* picture : childElements(root ? root->FirstChildElement("TextureAtlas") : nullptr, "SubTexture")) {
         if (!picture->Attribute("name")) continue;
-        auto pair = [&](const char* first, const char* second) {
-            return fmt::format("{{{:f}, {:f}}}", picture->FloatAttribute(first), picture->FloatAttribute(second));
-        };
-        const std::string size = pair("width", "height");
+        atlas.push_back({textAttribute(*picture, "name"), picture->FloatAttribute("x"), picture->FloatAttribute("y"),
+                         picture->FloatAttribute("width"), picture->FloatAttribute("height")});
+    }
+    return atlas;
+}
+
+Dictionary* SpriteFrameCacheHelper::frameDictionaryOf(const std::vector<AtlasPicture>& atlas) {
+    Dictionary* frames = Dictionary::create();
+    for (const AtlasPicture& picture : atlas) {
+        auto pair = [](float first, float second) { return fmt::format("{{{:f}, {:f}}}", first, second); };
+        const std::string size = pair(picture.width, picture.height);
         frames->setObject(dictionaryOf({{"spriteSize", size},
                                         {"spriteOffset", "{0, -0}"},
                                         {"spriteSourceSize", size},
-                                        {"textureRect", "{" + pair("x", "y") + ", " + size + "}"},
+                                        {"textureRect", "{" + pair(picture.x, picture.y) + ", " + size + "}"},
                                         {"textureRotated", "false"}}),
-                          textAttribute(*picture, "name") + ".png");
+                          picture.name + ".png");
     }
-    Dictionary* atlas = Dictionary::create();
-    atlas->setObject(dictionaryOf({{"format", "3"}}), "metadata");
-    atlas->setObject(frames, "frames");
-    return atlas;
+    Dictionary* made = Dictionary::create();
+    made->setObject(dictionaryOf({{"format", "3"}}), "metadata");
+    made->setObject(frames, "frames");
+    return made;
 }
 
 void SpriteFrameCacheHelper::addSpriteFrameFromDict(const Dictionary* atlas, const std::string& imagePath) {

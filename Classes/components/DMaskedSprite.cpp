@@ -9,7 +9,7 @@ using engine::Texture;
 namespace {
 
 Texture* loadMask(const std::string& file) {
-    return file.empty() ? nullptr : engine::TextureCache::shared()->addImage(file, engine::PixelFormat::kA8);
+    return file.empty() ? nullptr : engine::TextureCache::shared()->addImage(file, DMaskedSprite::kMaskFormat);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // A sprite that is seen through the alpha of a second texture. A zero rectangle means the whole picture.
 class DMaskedSprite : public engine::Sprite {
 public:
+    static constexpr engine::PixelFormat kMaskFormat = engine::PixelFormat::kA8;  // only its alpha is read
+
     static DMaskedSprite* create() { return engine::make<DMaskedSprite>(); }
     static DMaskedSprite* create(const std::string& file, const engine::Rect& rect = {}) {
         return create(file, "", rect);

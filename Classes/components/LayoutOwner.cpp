@@ -1,5 +1,6 @@
 #include "components/LayoutOwner.h"
 
+#include "components/ResourceManager.h"
 #include "components/layout/DCCBReader.h"
 #include "engine/render/TextureCache.h"
 
@@ -34,5 +35,11 @@ engine::Node* readLayout(const std::string& name) {
 
 void preloadLayoutPictures(const std::vector<std::string>& names) {
     DCCBReader reader;
-    for (const std::string& name : names) engine::TextureCache::shared()->preloadImages(reader.picturesOf(name));
+    std::vector<std::string> animations;
+    for (const std::string& name : names) {
+        engine::LayoutReader::Named named = reader.namedIn(name, "UIAnimate", "animateName");
+        engine::TextureCache::shared()->preloadImages(named.pictures);
+        animations.insert(animations.end(), named.values.begin(), named.values.end());
+    }
+    resources()->preloadUIAnimates(animations);
 }

@@ -40,7 +40,8 @@ Sprite* ResourceManager::item(unsigned id, const Cut& cut) const {
 Sprite* ResourceManager::equip(unsigned id, const Cut& cut) const {
     EquipModel* model = models()->getEquipModel();
     Sprite* sprite = picture(kEquip, model->getResIDByID(id), cut);
-    if (auto* base = model->getEquipBaseInfoByID(id); base && base->getEquipGrade() == kTopGrade) addEquipAim(sprite);
+    if (auto* base = model->getEquipBaseInfoByID(id); !m_preloading && base && base->getEquipGrade() == kTopGrade)
+        addEquipAim(sprite);
     return sprite;
 }
 

@@ -93,6 +93,13 @@ bool ResourceManager::isOverTextureBudget() {
 
 Sprite* ResourceManager::picture(Kind kind, unsigned id, const Cut& cut) const {
     std::string file = path(kind, id);
+    if (m_preloading) {
+        textures()->preloadImages({file});
+        if (cut.mask)
+            textures()->preloadImages({formatText(m_config[kMask], cut.mask, cut.maskNumber)},
+                                      DMaskedSprite::kMaskFormat);
+        return Sprite::create();
+    }
     Sprite* sprite = cut.mask ? DMaskedSprite::create(file, formatText(m_config[kMask], cut.mask, cut.maskNumber))
                               : Sprite::create(file);
     // Even a missing default, which has been logged, leaves the screens something to place.
@@ -106,6 +113,16 @@ Sprite* ResourceManager::picture(Kind kind, unsigned id, const Cut& cut) const {
 Sprite* ResourceManager::opaquePicture(Kind kind, unsigned id, const Cut& cut) const {
     addImage(path(kind, id), engine::PixelFormat::kRGB565);
     return picture(kind, id, cut);
+}
+
+void ResourceManager::preloadSceneIcon(unsigned id) const {
+    textures()->preloadImages({path(kChapter, id)}, engine::PixelFormat::kRGB565);
+}
+
+void ResourceManager::preload(Getter getter, unsigned id) const {
+    m_preloading = true;
+    (this->*getter)(id);
+    m_preloading = false;
 }
 
 Sprite* ResourceManager::scenery(Kind kind, unsigned id, const char* mask, int maskNumber) const {

@@ -137,6 +137,12 @@ public:
     // Start reading in the background the files of these, so that making them later finds the files read.
     void preloadEffects(const std::vector<unsigned>& numbers) const;
     void preloadUIAnimates(const std::vector<std::string>& names) const;
+    // Starts decoding the picture of `getSceneIcon`.
+    void preloadSceneIcon(unsigned id) const;
+    using Getter = Sprite* (ResourceManager::*)(unsigned) const;
+    // Starts decoding on a thread the pictures that `getter` shows for `id`, so that a view can wait for them with
+    // `TextureCache::whenPreloaded` rather than decode them while it fills.
+    void preload(Getter getter, unsigned id) const;
 
 private:
     // clang-format off
@@ -171,6 +177,7 @@ private:
     Sprite* gundam(unsigned id, int mask, float scale, engine::Point anchor) const;
 
     ResourceConfig m_config;
+    mutable bool m_preloading = false;  // pictures then only start decoding, and come back blank
 };
 
 inline ResourceManager* resources() { return ResourceManager::sharedResourceManager(); }

@@ -79,6 +79,7 @@ void Scheduler::setPaused(Object* target, bool paused) {
 
 void Scheduler::update(float dt) {
     RefPtr<Scheduler> alive = this;
+    ++m_updates;
     dt *= m_timeScale;
     if (std::exchange(m_unsorted, false)) {
         std::stable_sort(m_entries.begin(), m_entries.end(), [](const auto& a, const auto& b) {

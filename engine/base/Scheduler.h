@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     void setTimeScale(float scale) { m_timeScale = scale; }
 
     virtual void update(float dt);
+    // How many updates have begun.
+    std::uint64_t updateCount() const { return m_updates; }
 
 private:
     struct Entry {
@@ -65,6 +68,7 @@ private:
     std::unordered_multimap<Object*, Entry*> m_byTarget;
     float m_timeScale = 1;
     bool m_unsorted = false;
+    std::uint64_t m_updates = 0;
 };
 
 }  // namespace engine

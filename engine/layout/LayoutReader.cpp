@@ -24,14 +24,18 @@ T* firstWithin(Node* node) {
     return nullptr;
 }
 
-void addPictures(const LayoutElement& element, std::vector<std::string>& files) {
-    for (const auto& [key, value] : element.values) {
+void addNamed(const LayoutElement& element, std::string_view type, std::string_view key, LayoutReader::Named& named) {
+    for (const auto& [name, value] : element.values) {
         const std::string& file = value.text;
         if ((file.ends_with(".png") || file.ends_with(".jpg")) && FileUtils::shared().isFileExist(file)) {
-            files.push_back(file);
+            named.pictures.push_back(file);
         }
     }
-    for (const LayoutElement& child : element.children) addPictures(child, files);
+    if (!type.empty() && element.type == type) {
+        if (auto value = element.values.find(key); value != element.values.end() && !value->second.text.empty())
+            named.values.push_back(value->second.text);
+    }
+    for (const LayoutElement& child : element.children) addNamed(child, type, key, named);
 }
 
 void addName(Node* node, const std::string& name) {
@@ -91,10 +95,10 @@ Node* LayoutReader::readNodeGraphFromData(std::string_view bytes, LayoutTarget* 
     return read("in memory", decode(bytes), owner, parentSize);
 }
 
-std::vector<std::string> LayoutReader::picturesOf(const std::string& name) {
-    std::vector<std::string> files;
-    if (Document document = loadDocument(name); isUsable(name, document)) addPictures(document->root, files);
-    return files;
+LayoutReader::Named LayoutReader::namedIn(const std::string& name, std::string_view type, std::string_view key) {
+    Named named;
+    if (Document document = loadDocument(name); isUsable(name, document)) addNamed(document->root, type, key, named);
+    return named;
 }
 
 Node* LayoutReader::readNested(const std::string& name, Size parentSize) {

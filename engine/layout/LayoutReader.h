@@ -31,9 +31,12 @@ public:
     Node* readNodeGraphFromData(std::string_view bytes, LayoutTarget* owner = nullptr,
                                 std::optional<Size> parentSize = {});
 
-    // The picture files that the layout names and that exist, so that they can be preloaded. A layout that cannot be
-    // read is logged.
-    std::vector<std::string> picturesOf(const std::string& name);
+    // What a layout names that can be loaded ahead: the picture files that exist, and the value of `key` in each
+    // element of `type` (such as the animations that it shows). A layout that cannot be read is logged.
+    struct Named {
+        std::vector<std::string> pictures, values;
+    };
+    Named namedIn(const std::string& name, std::string_view type = {}, std::string_view key = {});
 
     // Used in place of the owner's `bind`.
     void setBindings(Bindings bindings) { m_bindings = std::move(bindings); }

@@ -44,6 +44,20 @@ bool isWhole(std::string_view bytes) {
     return sum == kWholeSum;
 }
 
+// The glyph's cover, which is all that its ink is made of: the alpha of each pixel, read straight from the surface.
+std::optional<Image> coverOf(SDL_Surface* surface) {
+    if (!surface || surface->format->BytesPerPixel != 4) return takeSurface(surface);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> owned(surface, SDL_FreeSurface);
+    if (surface->w > Image::kMaxSide || surface->h > Image::kMaxSide) return {};
+    const SDL_PixelFormat& format = *surface->format;
+    Image image(surface->w, surface->h);
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < image.width; ++x) image.at(x, y).a = Uint8((row[x] & format.Amask) >> format.Ashift);
+    }
+    return image;
+}
+
 }  // namespace
 
 FontFace::FontFace(const std::string& path) : m_measuring(TTF_OpenFont(path.c_str(), kMeasuringSize)) {
@@ -91,7 +105,8 @@ GlyphPicture FontFace::paint(char32_t character, float pixelSize) {
     if (!m_pictorial && std::exchange(m_paintingSize, pixelSize) != pixelSize) {
         TTF_SetFontSizeDPI(m_painting, std::lround(pixelSize * kSteps), kDpi * GlyphPicture::kColumnsPerPixel, kDpi);
     }
-    auto image = takeSurface(TTF_RenderGlyph32_Blended(m_painting, character, kInk));
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(m_painting, character, kInk);
+    auto image = m_pictorial ? takeSurface(surface) : coverOf(surface);
     if (!image) return {};
     if (m_pictorial) return GlyphPicture::ofColor(*image, kPictureWidth * pixelSize, kPictureTop * pixelSize);
 

@@ -92,8 +92,14 @@ std::vector<std::uint8_t> convert(const Image& image, PixelFormat format) {
 
 }  // namespace
 
-Texture::Texture(const Image& image, PixelFormat format)
-    : m_width(image.width), m_height(image.height), m_format(format), m_waiting(convert(image, format)) {
+PackedImage PackedImage::pack(const Image& image, PixelFormat format) {
+    return {image.width, image.height, format, convert(image, format)};
+}
+
+Texture::Texture(const Image& image, PixelFormat format) : Texture(PackedImage::pack(image, format)) {}
+
+Texture::Texture(PackedImage packed)
+    : m_width(packed.width), m_height(packed.height), m_format(packed.format), m_waiting(std::move(packed.bytes)) {
     livingBytes += getBytes();
 }
 
@@ -127,17 +133,20 @@ void Texture::write(const Image& part, int x, int y) {
     }
 }
 
-unsigned Texture::bind(bool repeat) {
-    bool isNew = m_name == 0;
-    if (isNew) glGenTextures(1, &m_name);
+void Texture::upload() {
+    if (m_name) return;
+    glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
-    if (isNew) {
-        Storage storage = storageOf(m_format);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, storage.format, m_width, m_height, 0, storage.format, storage.type,
-                     m_waiting.data());
-        m_waiting = std::vector<std::uint8_t>();
-    }
+    Storage storage = storageOf(m_format);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, storage.format, m_width, m_height, 0, storage.format, storage.type,
+                 m_waiting.data());
+    m_waiting = std::vector<std::uint8_t>();
+}
+
+unsigned Texture::bind(bool repeat) {
+    upload();
+    glBindTexture(GL_TEXTURE_2D, m_name);
     GLint filter = m_smooth ? GL_LINEAR : GL_NEAREST, wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

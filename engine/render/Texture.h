@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -13,15 +14,26 @@ struct Image;
 // Scripts and content name these by number.
 enum class PixelFormat { kRGBA8888 = 0, kRGB888 = 1, kA8 = 2, kRGB565 = 3, kRGBA4444 = 6 };
 
+// Pixels in a texture's own format, ready for GL. Packing touches nothing shared, so it may happen on any thread.
+struct PackedImage {
+    int width = 0, height = 0;
+    PixelFormat format = PixelFormat::kRGBA8888;
+    std::vector<std::uint8_t> bytes;
+
+    static PackedImage pack(const Image& image, PixelFormat format);
+};
+
 // A picture for drawing, one pixel to a point. It goes to GL when it is first drawn, so making one needs no context.
 class Texture : public Object {
 public:
     Texture(const Image& image, PixelFormat format);
+    explicit Texture(PackedImage packed);
     Texture(const Texture&) = delete;
     ~Texture() override;
     static Texture* create(const Image& image, PixelFormat format = getDefaultPixelFormat()) {
         return construct<Texture>(image, format);
     }
+    static Texture* create(PackedImage packed) { return construct<Texture>(std::move(packed)); }
 
     static PixelFormat getDefaultPixelFormat();
     static void setDefaultPixelFormat(PixelFormat format);
@@ -45,6 +57,8 @@ public:
 
     // Binds it to the active texture unit, and returns its GL name.
     unsigned bind(bool repeat = false);
+    // Sends the pixels to GL now rather than when it is first drawn.
+    void upload();
 
 private:
     int m_width, m_height;

@@ -1,11 +1,16 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <atomic>
+#include <future>
 #include <memory>
 #include <optional>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/Worker.h"
 #include "engine/render/Image.h"
 
@@ -16,8 +21,19 @@ std::string fullKey(const std::string& key) { return FileUtils::shared().fullPat
 
 }  // namespace
 
+// One file for the thread. Whoever claims it first decodes it: the thread, or the main thread that needs it now.
+struct TextureCache::Decode {
+    std::string file;
+    PixelFormat format;
+    std::atomic<bool> claimed = false;
+    std::optional<PackedImage> packed{};
+    std::promise<void> finished{};
+    std::shared_future<void> done = finished.get_future().share();
+};
+
 Texture* TextureCache::addImage(const std::string& file, PixelFormat format) {
     if (Texture* texture = textureForKey(file)) return texture;
+    if (takeEarly(fullKey(file))) return textureForKey(file);
     auto image = Image::load(file);
     return image ? addImage(*image, file, format) : nullptr;
 }
@@ -28,21 +44,93 @@ Texture* TextureCache::addImage(const Image& image, const std::string& key, Pixe
     return texture;
 }
 
+Texture* TextureCache::addImage(PackedImage packed, const std::string& key) {
+    RefPtr<Texture>& texture = m_textures[fullKey(key)];
+    if (!texture) {
+        texture = Texture::create(std::move(packed));
+        if (m_uploading && SDL_GL_GetCurrentContext()) texture->upload();
+    }
+    return texture;
+}
+
 Texture* TextureCache::textureForKey(const std::string& key) const {
     auto found = m_textures.find(fullKey(key));
     return found == m_textures.end() ? nullptr : found->second.get();
 }
 
-void TextureCache::preloadImages(const std::vector<std::string>& files) {
+void TextureCache::preloadImages(const std::vector<std::string>& files, PixelFormat format) {
     if (!m_decoder) m_decoder = RefPtr<Worker>::adopt(new Worker);
     for (const std::string& file : files) {
-        if (textureForKey(file)) continue;
-        auto image = std::make_shared<std::optional<Image>>();
-        m_decoder->submit([file, image] { *image = Image::load(file); },
-                          [self = WeakRef<TextureCache>(this), file, image] {
-                              if (self && *image) self->addImage(**image, file);
-                          });
+        std::string key = fullKey(file);
+        if (m_textures.contains(key) || m_decoding.contains(key) ||
+            std::ranges::find(m_arrivals, key, &Arrival::key) != m_arrivals.end())
+            continue;
+        auto decode = std::make_shared<Decode>(file, format);
+        m_decoding.emplace(key, decode);
+        m_decoder->submit(
+            [decode] {
+                if (!decode->claimed.exchange(true)) {
+                    if (auto image = Image::load(decode->file))
+                        decode->packed = PackedImage::pack(*image, decode->format);
+                }
+                decode->finished.set_value();
+            },
+            [self = WeakRef<TextureCache>(this), key, decode] {
+                if (!self) return;
+                // Unless the main thread took it when it needed it.
+                auto found = self->m_decoding.find(key);
+                if (found != self->m_decoding.end() && found->second == decode) {
+                    self->m_decoding.erase(found);
+                    if (decode->packed && !self->m_textures.contains(key))
+                        self->m_arrivals.push_back({key, std::move(*decode->packed)});
+                }
+                self->handOver();
+            });
     }
+}
+
+void TextureCache::handOver() {
+    Scheduler* scheduler = Scheduler::main();
+    if (std::exchange(m_budgetUpdate, scheduler->updateCount()) != scheduler->updateCount()) m_bytesThisFrame = 0;
+    while (!m_arrivals.empty() &&
+           (m_bytesThisFrame == 0 || m_bytesThisFrame + m_arrivals.front().packed.bytes.size() <= kBytesPerFrame)) {
+        Arrival& next = m_arrivals.front();
+        m_bytesThisFrame += std::max<std::size_t>(1, next.packed.bytes.size());
+        addImage(std::move(next.packed), next.key);
+        m_arrivals.pop_front();
+    }
+    callBackIfPreloaded();
+    const bool scheduled = scheduler->isScheduled(this, &TextureCache::handOver);
+    if (m_arrivals.empty() && scheduled) scheduler->unschedule(this, &TextureCache::handOver);
+    if (!m_arrivals.empty() && !scheduled) scheduler->schedule({this, &TextureCache::handOver}, 0);
+}
+
+void TextureCache::whenPreloaded(Callback<> done) {
+    m_waiting.push_back(std::move(done));
+    callBackIfPreloaded();
+}
+
+void TextureCache::callBackIfPreloaded() {
+    if (!m_decoding.empty() || !m_arrivals.empty()) return;
+    for (const Callback<>& done : std::exchange(m_waiting, {})) done();
+}
+
+bool TextureCache::takeEarly(const std::string& key) {
+    if (auto arrived = std::ranges::find(m_arrivals, key, &Arrival::key); arrived != m_arrivals.end()) {
+        addImage(std::move(arrived->packed), key);
+        m_arrivals.erase(arrived);
+        return true;
+    }
+    auto decoding = m_decoding.find(key);
+    if (decoding == m_decoding.end()) return false;
+    std::shared_ptr<Decode> decode = decoding->second;
+    m_decoding.erase(decoding);
+    if (!decode->claimed.exchange(true)) return false;
+    decode->done.wait();
+    if (!decode->packed) return false;
+    addImage(std::move(*decode->packed), key);
+    decode->packed.reset();
+    return true;
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) { m_textures.erase(fullKey(key)); }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Callback.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture.h"
 
@@ -20,10 +24,20 @@ public:
     Texture* addImage(const std::string& file, PixelFormat format = Texture::getDefaultPixelFormat());
     Texture* addImage(const Image& image, const std::string& key,
                       PixelFormat format = Texture::getDefaultPixelFormat());
+    // Sent to GL at once while frames are drawn and a GL context is current.
+    Texture* addImage(PackedImage packed, const std::string& key);
     Texture* textureForKey(const std::string& key) const;
-    // Decodes the files on a thread of the cache's own and adds each as it comes in, in the default format, so that a
-    // screen about to be built finds its pictures ready. Files already in are skipped; a missing one is logged.
-    void preloadImages(const std::vector<std::string>& files);
+    // Decodes and packs the files on a thread of the cache's own, so that a screen about to be built finds its
+    // pictures ready. They come in a few a frame, within a budget of bytes. A file asked for before its turn is
+    // added at once: decoded here if the thread has not begun it, else taken from the thread when it is done. Files
+    // already in or on their way are skipped; a missing one is logged.
+    void preloadImages(const std::vector<std::string>& files, PixelFormat format = Texture::getDefaultPixelFormat());
+    // Calls back once every picture on its way has come in; at once when none is.
+    void whenPreloaded(Callback<> done);
+    // The bytes of pictures handed over in one frame; at least one picture goes each frame.
+    static constexpr std::size_t kBytesPerFrame = 4 << 20;
+    // Set while frames are drawn, so that pictures that come in are uploaded as they come.
+    void setUploading(bool uploading) { m_uploading = uploading; }
 
     void removeTextureForKey(const std::string& key);
     // Drops those that nothing else holds.
@@ -34,8 +48,25 @@ public:
     std::string summary() const;
 
 private:
+    struct Decode;
+    struct Arrival {
+        std::string key;
+        PackedImage packed;
+    };
+    // Adds what the frame's budget allows, and comes back next frame for the rest.
+    void handOver();
+    // Adds a picture that is on its way, if it is one; false when the caller must decode it.
+    bool takeEarly(const std::string& key);
+    void callBackIfPreloaded();
+
     std::unordered_map<std::string, RefPtr<Texture>> m_textures;
+    std::deque<Arrival> m_arrivals;                                       // decoded, waiting for their frame
+    std::unordered_map<std::string, std::shared_ptr<Decode>> m_decoding;  // on the thread
     RefPtr<Worker> m_decoder;
+    std::vector<Callback<>> m_waiting;
+    std::uint64_t m_budgetUpdate = 0;  // the scheduler's update that the bytes below count in
+    std::size_t m_bytesThisFrame = 0;
+    bool m_uploading = true;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/ReleaseLater.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
@@ -15,6 +16,9 @@
 
 namespace engine {
 namespace {
+
+// Of freeing what was let go of in bulk, in each frame.
+constexpr double kReleaseLaterMs = 2;
 
 template <class Work>
 double millisecondsOf(Work work) {
@@ -61,7 +65,10 @@ void Director::mainLoop(float dt) {
     if (!m_animating) return;
     update(dt);
     drawScene();
-    AutoreleasePool::drainAll();
+    m_releaseMs = millisecondsOf([] {
+        AutoreleasePool::drainAll();
+        releaseLaterWithin(kReleaseLaterMs);
+    });
 }
 
 void Director::update(float dt) {
@@ -99,7 +106,14 @@ void Director::render(bool rasterise, Image* capture) {
     renderer.popTarget();
 }
 
-Director::Stats Director::getStats() const { return {m_drawCalls, Texture::totalBytes(), m_updateMs + m_drawMs}; }
+void Director::setRasterising(bool on) {
+    m_rasterising = on;
+    TextureCache::shared()->setUploading(on);
+}
+
+Director::Stats Director::getStats() const {
+    return {m_drawCalls, Texture::totalBytes(), m_updateMs + m_drawMs + m_releaseMs};
+}
 
 void Director::setDisplayStats(bool display) {
     m_statsDisplay.reset();

@@ -20,7 +20,9 @@ public:
     struct Stats {
         unsigned drawCalls = 0;  // of the last frame
         std::size_t textureBytes = 0;
-        double frameMs = 0;  // the last `update` and `drawScene`; game-side time alone while rasterising is off
+        // The last `update`, `drawScene` and the freeing of what they let go; game-side time alone while rasterising
+        // is off.
+        double frameMs = 0;
     };
 
     static Director* shared() { return singleton<Director>(); }
@@ -52,7 +54,7 @@ public:
     Image captureFrame();
 
     // When off, frames still visit every node and count draw calls, but paint nothing. Render textures always paint.
-    void setRasterising(bool on) { m_rasterising = on; }
+    void setRasterising(bool on);
     bool isRasterising() const { return m_rasterising; }
 
     void stopAnimation() { m_animating = false; }
@@ -82,7 +84,7 @@ private:
     RefPtr<Node> m_overlay;
     RefPtr<Label> m_statsDisplay;
     bool m_animating = true, m_rasterising = true;
-    double m_animationInterval = 1.0 / 60, m_updateMs = 0, m_drawMs = 0;
+    double m_animationInterval = 1.0 / 60, m_updateMs = 0, m_drawMs = 0, m_releaseMs = 0;
     float m_deltaTime = 0;
     unsigned m_totalFrames = 0, m_drawCalls = 0;
 };

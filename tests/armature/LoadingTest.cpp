@@ -99,8 +99,8 @@ TEST(Loading, RequestsShareOneReadAndCallBackInOrder) {
     EXPECT_THAT(calls, ElementsAre(1, 3, 4));
 }
 
-// A file wanted soon is read in the background as a load at once would read it, and a load at once before it arrives
-// goes on as if there were none.
+// A file wanted soon is read in the background as a load at once would read it. A load at once before it arrives
+// takes it over, reading it or waiting for the thread, and those who asked for it are still called back, once.
 TEST(Loading, APreloadReadsAsALoadAtOnceWould) {
     const engine::PixelFormat usual = engine::Texture::getDefaultPixelFormat();
     engine::Texture::setDefaultPixelFormat(engine::PixelFormat::kRGB565);
@@ -115,10 +115,16 @@ TEST(Loading, APreloadReadsAsALoadAtOnceWould) {
 
     provideFile("t.png", packedFile(squareXml()));
     registry()->preloadArmatureFileInfo("t.png", "t");
+    int calls = 0;
+    auto* waiter = engine::construct<engine::Object>();
+    registry()->addArmatureFileInfoAsync("t.png", "t", {waiter, [&calls] { ++calls; }}, false);
     EXPECT_EQ(registry()->addArmatureFileInfo("t.png", "t"), "t");
     engine::RefPtr<sp::Armature> early = sp::Armature::create("t", "a");
-    passTime(1.0 / 60);
+    ASSERT_TRUE(early);
     EXPECT_TRUE(early->getBone("b"));
+    passTime(1.0 / 60);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(engine::TextureCache::shared()->textureForKey("t.png")->getPixelFormat(), engine::PixelFormat::kRGB565);
     EXPECT_TRUE(sp::Armature::create("t", "a"));
     engine::Texture::setDefaultPixelFormat(usual);
 }

@@ -7,6 +7,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
+#include "engine/base/ReleaseLater.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Worker.h"
@@ -31,6 +32,22 @@ TEST(Objects, NestedPoolsReleaseOnlyTheirOwn) {
         EXPECT_EQ(held->retainCount(), 1u);
     }
     EXPECT_EQ(Object::liveCount(), before);
+}
+
+TEST(Objects, WhatIsReleasedLaterGoesOldestFirstAtLeastOneAFrame) {
+    releaseLaterNow();  // whatever earlier tests left
+    AutoreleasePool pool;
+    WeakRef<Integer> first = Integer::create(1), second = Integer::create(2), kept = Integer::create(3);
+    RefPtr<Integer> holder = kept.get();
+    for (Integer* value : {first.get(), second.get(), kept.get()}) releaseLater(value);
+    pool.drain();
+    EXPECT_TRUE(first && second && kept) << "held until a frame ends";
+    releaseLaterWithin(0);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    releaseLaterNow();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(kept->retainCount(), 1u) << "only its own reference went";
 }
 
 TEST(Objects, DictionaryKeepsInsertionOrder) {

@@ -1,5 +1,6 @@
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <future>
 
 #include "engine/render/Renderer.h"
@@ -289,6 +290,46 @@ TEST_F(Drawing, PreloadedPicturesArriveOnALaterFrameAndAreShared) {
     EXPECT_EQ(TextureCache::shared()->textureForKey("early.png"), early);
     EXPECT_TRUE(errors.mention("absent.png"));
     EXPECT_EQ(TextureCache::shared()->textureForKey("absent.png"), nullptr);
+    stage.add(Sprite::create("quarters.png"))->setAnchorPoint({});
+    EXPECT_EQ(cells(), ".... .... RG.. B...");
+}
+
+TEST_F(Drawing, PreloadedPicturesComePackedWithinABudgetOfBytesAFrame) {
+    // Each fills the budget in the format asked for, so one comes in a frame.
+    constexpr int kSide = 1024;
+    static_assert(std::size_t(kSide) * kSide * 4 == TextureCache::kBytesPerFrame);
+    const std::vector<std::string> files{"first.png", "second.png", "third.png"};
+    for (const std::string& file : files) test::providePicture(file, kSide, kSide);
+    TextureCache* cache = TextureCache::shared();
+    cache->preloadImages(files, PixelFormat::kRGBA8888);
+    cache->preloadImages({"quarters.png"}, PixelFormat::kRGB565);
+
+    auto arrived = [&] {
+        return std::ranges::count_if(files, [&](const std::string& file) { return cache->textureForKey(file); });
+    };
+    for (int frame = 0; frame < 4 && arrived() == 0; ++frame) stage.runFrames();
+    ASSERT_EQ(arrived(), 1);
+    stage.runFrames();
+    EXPECT_EQ(arrived(), 2);
+    // One still waiting for its frame is handed over when asked for, in the format it was packed in.
+    ASSERT_EQ(cache->textureForKey("third.png"), nullptr);
+    EXPECT_EQ(cache->addImage("third.png", PixelFormat::kA8)->getPixelFormat(), PixelFormat::kRGBA8888);
+    stage.runFrames(2);
+    EXPECT_EQ(cache->textureForKey("quarters.png")->getPixelFormat(), PixelFormat::kRGB565);
+    EXPECT_EQ(cache->textureForKey("third.png"), cache->addImage("third.png"));
+}
+
+TEST_F(Drawing, APictureAskedForOnItsWayIsAddedOnceAndDrawn) {
+    test::LoggedErrors errors;
+    TextureCache* cache = TextureCache::shared();
+    cache->preloadImages({"quarters.png", "absent.png"}, PixelFormat::kRGBA4444);
+    // At once, whether the thread has begun it or not.
+    Texture* now = cache->addImage("quarters.png");
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(cache->addImage("absent.png"), nullptr);
+    stage.runFrames(2);
+    EXPECT_EQ(cache->textureForKey("quarters.png"), now);
+    EXPECT_TRUE(errors.mention("absent.png"));
     stage.add(Sprite::create("quarters.png"))->setAnchorPoint({});
     EXPECT_EQ(cells(), ".... .... RG.. B...");
 }

@@ -147,16 +147,19 @@ TEST_F(Layouts, ARichLabelThatSaysNothingInheritsTheLastShadow) {
     EXPECT_EQ(dynamic_cast<RichLabel&>(*second).getShadow().color.rgb(), kGreen);
 }
 
-TEST_F(Layouts, ListsThePicturesThatItNames) {
+TEST_F(Layouts, ListsThePicturesAndTheValuesThatItNames) {
     provide(R"(<Node size="100%">
                  <Style name="Side" type="Node"><Button image="$image" selected="$held"/></Style>
                  <Side image="p.png" held="q.jpg"/>
                  <Label text="@Hi"/>
+                 <Node><UIAnimate animateName="embers"/><UIAnimate/></Node>
                </Node>)",
             {{"t/q.jpg", "bytes"}});
-    EXPECT_THAT(reader.picturesOf("ui/ccb/main"), UnorderedElementsAre("p.png", "q.jpg"));
+    const LayoutReader::Named named = reader.namedIn("ui/ccb/main", "UIAnimate", "animateName");
+    EXPECT_THAT(named.pictures, UnorderedElementsAre("p.png", "q.jpg"));
+    EXPECT_THAT(named.values, ElementsAre("embers"));
     test::LoggedErrors errors;
-    EXPECT_THAT(reader.picturesOf("ui/ccb/absent"), testing::IsEmpty());
+    EXPECT_THAT(reader.namedIn("ui/ccb/absent").pictures, testing::IsEmpty());
     EXPECT_TRUE(errors.mention("ui/ccb/absent"));
 }
 

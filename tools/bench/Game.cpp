@@ -18,13 +18,16 @@ double millisecondsSince(Clock::time_point start) {
 }
 
 FirstRun figures;
+auto display = drive::Session::Display::kOffscreen;
 
 drive::Session& session() {
-    static drive::Session made;
+    static drive::Session made({}, display);
     return made;
 }
 
 }  // namespace
+
+void useWindow() { display = drive::Session::Display::kWindow; }
 
 drive::Scenario& scenario() {
     static std::unique_ptr<drive::Scenario> played = [] {
@@ -34,6 +37,7 @@ drive::Scenario& scenario() {
             waitUntil(function() return screen() == "Login" end)
         )");
         figures.launchMs = millisecondsSince(session().launchTime()) - session().waitedSeconds() * 1000;
+        figures.launchWorstFrameMs = session().takeLongestFrameMs();
         made->play(R"(
             waitFor("enterGameCallBack")
             tap("EditBox")

@@ -10,12 +10,16 @@
 // The one game of the process, which the benchmarks that play it share, since a process can launch it only once.
 namespace bench {
 
+// Before its first use: every frame painted in a real window and shown, the swap included in the frame times.
+void useWindow();
+
 // Its first use launches the game, skips the splash by taps and logs in as a well-equipped player, timing both.
 drive::Scenario& scenario();
 
 struct FirstRun {
     double launchMs = 0;  // from the start of the game to the login scene on show
-    double loginMs = 0;   // from the login reply to the home screen drawn
+    double launchWorstFrameMs = 0;
+    double loginMs = 0;  // from the login reply to the home screen drawn
 };
 // Both without the time spent waiting for transfers.
 const FirstRun& firstRun();

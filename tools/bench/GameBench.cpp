@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "engine/base/BackgroundWork.h"
+#include "engine/base/Boxed.h"
 #include "engine/scene/Director.h"
+#include "model/battle/BattleEvents.h"
 #include "model/navigation/NavigationType.h"
 #include "scenes/game/Game.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Inspect.h"
+#include "utils/Notification.h"
 
 // The game as a player meets it, in the order of a session: launch, login, screens, home, a chapter, a battle.
 namespace {
@@ -34,7 +37,9 @@ void reportOnce(benchmark::State& state, double milliseconds) {
 }
 
 void Launch(benchmark::State& state) {
-    if (bench::start(state)) reportOnce(state, bench::firstRun().launchMs);
+    if (!bench::start(state)) return;
+    reportOnce(state, bench::firstRun().launchMs);
+    state.counters["worstFrameMs"] = bench::firstRun().launchWorstFrameMs;
 }
 BENCHMARK(Launch)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -43,18 +48,27 @@ void LoginToHome(benchmark::State& state) {
 }
 BENCHMARK(LoginToHome)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The game-side time of the first opening of each screen in this process.
-std::map<NavigationType, double> firstOpenings;
+struct Opening {
+    double ms = 0;            // game side, the whole opening
+    double worstFrameMs = 0;  // the navigation with the frame that follows it, or a later frame
+};
 
-// Navigates there and runs frames until the replies that the screen asked for are shown; gives the game-side time.
-double open(NavigationType type) {
-    const double milliseconds = bench::gameSideMs([type] {
-        game()->NavigateTo(type);
-        do session().runFrames(1);
-        while (!engine::BackgroundWork::waitUntilIdle(0));
+// The first opening of each screen in this process.
+std::map<NavigationType, Opening> firstOpenings;
+
+// Navigates there and runs frames until the replies that the screen asked for are shown.
+Opening open(NavigationType type) {
+    Opening opening;
+    opening.ms = bench::gameSideMs([&] {
+        opening.worstFrameMs = bench::gameSideMs([type] { game()->NavigateTo(type); });
+        session().runFrames(1);
+        opening.worstFrameMs += session().lastFrameMs();
+        session().takeLongestFrameMs();
+        while (!engine::BackgroundWork::waitUntilIdle(0)) session().runFrames(1);
     });
-    firstOpenings.try_emplace(type, milliseconds);
-    return milliseconds;
+    opening.worstFrameMs = std::max(opening.worstFrameMs, session().takeLongestFrameMs());
+    firstOpenings.try_emplace(type, opening);
+    return opening;
 }
 
 // The first opening of the screen in this process as `firstMs`, then openings again, each from another screen. The
@@ -66,14 +80,15 @@ void OpenScreen(benchmark::State& state) {
     open(away);
     const std::string awayName = drive::screenName();
     open(type);
-    state.counters["firstMs"] = firstOpenings.at(type);
+    state.counters["firstMs"] = firstOpenings.at(type).ms;
+    state.counters["firstWorstFrameMs"] = firstOpenings.at(type).worstFrameMs;
     const std::string name = drive::screenName();
     if (name == awayName) return state.SkipWithError(("the screen does not open; it shows " + name).c_str());
     state.SetLabel(name);
     double worst = 0;
     for (auto _ : state) {
         open(away);
-        const double milliseconds = open(type);
+        const double milliseconds = open(type).ms;
         worst = std::max(worst, milliseconds);
         state.SetIterationTime(milliseconds / 1000);
     }
@@ -95,10 +110,10 @@ void measureFrames(benchmark::State& state) {
     unsigned drawCalls = 0;
     for (auto _ : state) {
         session().runFrames(1);
-        const engine::Director::Stats frame = engine::Director::shared()->getStats();
-        state.SetIterationTime(frame.frameMs / 1000);
-        frames.push_back(frame.frameMs);
-        drawCalls = std::max(drawCalls, frame.drawCalls);
+        const double frameMs = session().lastFrameMs();
+        state.SetIterationTime(frameMs / 1000);
+        frames.push_back(frameMs);
+        drawCalls = std::max(drawCalls, engine::Director::shared()->getStats().drawCalls);
     }
     std::ranges::sort(frames);
     state.counters["p99FrameMs"] = frames[frames.size() * 99 / 100];
@@ -152,6 +167,47 @@ void ChapterPeakMemory(benchmark::State& state) {
     )");
 }
 BENCHMARK(ChapterPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Full sides: nine heroes and a gundam against nine monsters, as the local server fights them.
+constexpr const char* kFullBattle = R"(
+    local monsters = {}
+    for position = 1, 9 do
+        monsters[position] = { id = 700 + position, level = 60, strength = 120, position = position }
+    end
+    fullBattle = server.control("battle", { monsters = monsters, seed = 9 })
+    server.next("Explore_exec", { body = { code = "0000", data = {}, ts = 0 }, battle = fullBattle.record })
+    request("Explore", "exec", { mid = 101 }, true)
+)";
+
+// The worst game-side frame of a battle's first two seconds with both sides full, the start message counted as part
+// of the first frame; a battle in each iteration, from the home screen. `firstMs` is the first battle's, which loads
+// its armatures.
+void BattleStart(benchmark::State& state) {
+    if (!bench::start(state)) return;
+    double worst = 0;
+    for (auto _ : state) {
+        if (!bench::play(state, kFullBattle)) return;
+        // Posted here rather than by the scenario's `post`, which would run frames of its own.
+        double frameMs =
+            bench::gameSideMs([] { globalEvents()->postNotification(kStartBattle, engine::Integer::create(0)); });
+        session().runFrames(1);
+        frameMs += session().lastFrameMs();
+        session().takeLongestFrameMs();
+        session().run(2);
+        frameMs = std::max(frameMs, session().takeLongestFrameMs());
+        state.SetIterationTime(frameMs / 1000);
+        if (worst == 0) state.counters["firstMs"] = frameMs;
+        worst = std::max(worst, frameMs);
+        if (!bench::play(state, R"(
+            assert(screen() == "Battle", "the battle did not start")
+            post("end battle")
+            wait(1)
+        )"))
+            return;
+    }
+    state.counters["worstMs"] = worst;
+}
+BENCHMARK(BattleStart)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The frames of a replay with both sides full: nine heroes and a gundam against nine monsters, as the local server
 // fights them.

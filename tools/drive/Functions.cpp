@@ -5,6 +5,7 @@
 
 #include "components/ResourceManager.h"
 #include "engine/base/Clock.h"
+#include "engine/base/ReleaseLater.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "host/desktop/TextDialog.h"
@@ -183,6 +184,7 @@ int stats(Scenario&, lua_State* state) {
 // `stats` counts next is what the screens hold.
 int clearCaches(Scenario& scenario, lua_State*) {
     ResourceManager::sharedResourceManager()->clearCache();
+    engine::releaseLaterNow();
     scenario.session().runFrames(1);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -25,7 +26,7 @@ long framesIn(double seconds) { return std::lround(seconds / Session::kFrameSeco
 
 }  // namespace
 
-Session::Session(host::LaunchOptions options) {
+Session::Session(host::LaunchOptions options, Display display) : m_display(display) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("TZ", "UTC", 1);
     tzset();
@@ -35,12 +36,13 @@ Session::Session(host::LaunchOptions options) {
     if (options.dataFolder.empty()) options.dataFolder = m_freshData.path();
     if (options.width == 0) options.width = kDefaultWidth, options.height = kDefaultHeight;
     m_server = options.apply(kStartTime);
-    m_window = engine::GlWindow::openOffscreen(options.width, options.height);
+    m_window = display == Display::kWindow ? engine::GlWindow::open("Tarv", options.width, options.height)
+                                           : engine::GlWindow::openOffscreen(options.width, options.height);
     if (!m_window) fail("There is no OpenGL ES 2 to draw with");
 
     m_outerSink = engine::setLogSink(std::bind_front(&Session::onLog, this));
     m_device = std::make_unique<HeadlessDevice>();
-    engine::Director::shared()->setRasterising(false);
+    engine::Director::shared()->setRasterising(display == Display::kWindow);
     m_launchTime = std::chrono::steady_clock::now();
     host::native::init(options.width, options.height);
     runFrames();
@@ -77,10 +79,22 @@ void Session::runFrames(long count) {
         engine::Clock::advance(kFrameSeconds);
         if (++m_frames % framesIn(1) == 0 && m_server->isOwn()) m_server->control("tick", Json::objectValue);
         host::native::frame(kFrameSeconds);
-        // As a window's swap would, so that the GL frees what the frame used.
-        if (engine::Director::shared()->isRasterising()) glFinish();
+        const auto swapStart = std::chrono::steady_clock::now();
+        if (m_display == Display::kWindow) {
+            m_window->present();
+        } else if (engine::Director::shared()->isRasterising()) {
+            glFinish();  // as a window's swap would, so that the GL frees what the frame used
+        }
+        m_lastFrameMs = engine::Director::shared()->getStats().frameMs;
+        if (m_display == Display::kWindow) {
+            m_lastFrameMs +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - swapStart).count();
+        }
+        m_longestFrameMs = std::max(m_longestFrameMs, m_lastFrameMs);
     }
 }
+
+double Session::takeLongestFrameMs() { return std::exchange(m_longestFrameMs, 0); }
 
 void Session::run(double seconds) { runFrames(std::max(1L, framesIn(seconds))); }
 

@@ -18,15 +18,18 @@ class GlWindow;
 namespace drive {
 
 // The real game without a window, on simulated time. A process can have one, once, since the game is made of
-// singletons. Frames visit every node but paint nothing, unless the director is set to rasterise.
+// singletons. Offscreen, frames visit every node but paint nothing, unless the director is set to rasterise.
 class Session {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
     // Monday 2 March 2026, 12:00 UTC.
     static constexpr std::int64_t kStartTime = 1772452800;
 
+    // In a window, every frame is painted and shown.
+    enum class Display { kOffscreen, kWindow };
+
     // Runs until the first scene is on show. Without a data folder it uses a fresh one.
-    explicit Session(host::LaunchOptions options = {});
+    explicit Session(host::LaunchOptions options = {}, Display display = Display::kOffscreen);
     ~Session();
 
     // Each frame first waits for the transfers and other work under way.
@@ -47,6 +50,10 @@ public:
     // The real seconds that frames have spent waiting for transfers and other work so far.
     double waitedSeconds() const { return m_waitedSeconds; }
 
+    // The director's time of the last frame, the swap included in a window, and the longest since the last call.
+    double lastFrameMs() const { return m_lastFrameMs; }
+    double takeLongestFrameMs();
+
     HeadlessDevice& device() { return *m_device; }
     host::LocalServer& server() { return *m_server; }
 
@@ -57,7 +64,9 @@ private:
     std::unique_ptr<host::LocalServer> m_server;
     std::unique_ptr<engine::GlWindow> m_window;
     std::unique_ptr<HeadlessDevice> m_device;
+    Display m_display;
     long m_frames = 0;
+    double m_lastFrameMs = 0, m_longestFrameMs = 0;
     std::chrono::steady_clock::time_point m_launchTime;
     double m_waitedSeconds = 0;
     engine::LogSink m_outerSink;

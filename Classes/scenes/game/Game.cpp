@@ -31,10 +31,12 @@
 #include "scenes/game/NotAvailable.h"
 #include "scenes/game/TouchLayer.h"
 #include "scenes/game/battle/Battle.h"
+#include "scenes/game/common/LoadingLayer.h"
 #include "scenes/game/formation/Formation.h"
 #include "scenes/game/home/HomeView.h"
 #include "scenes/game/navigation/Navigation.h"
 #include "scenes/game/navigation/Screens.h"
+#include "scenes/game/pve/Pve.h"
 #include "scenes/game/tutorials/Tutorial.h"
 #include "scenes/game/user/UserInfoView.h"
 #include "utils/Format.h"
@@ -95,10 +97,12 @@ void setVisibleIfChanged(Node* node, bool visible) {
 Game* Game::sharedGame() { return engine::singleton<Game>(); }
 
 void Game::preloadPictures() {
-    preloadLayoutPictures({kBorderLayout, Navigation::kLayout});
+    // The battles' loading pages as well, which must show at once.
+    preloadLayoutPictures({kBorderLayout, Navigation::kLayout, LoadingLayer::kLayout, LoadingLayer::kPlotLayout});
     engine::TextureCache::shared()->preloadImages({kNoticeBackground});
     HomeView::preloadPictures();
     Formation::preloadPictures();
+    preloadLayoutPictures({Pve::kLayouts.begin(), Pve::kLayouts.end()});
 }
 
 bool Game::init() {
@@ -272,6 +276,8 @@ void Game::endBattle() {
     for (Node* layer : layers) {
         if (layer && !layer->getParent()) addChild(layer);  // each has kept its z order
     }
+    // The battle freed its pictures; the next one's loading page must show at once.
+    preloadLayoutPictures({LoadingLayer::kLayout, LoadingLayer::kPlotLayout});
     globalEvents()->postNotification(kBattleEnded);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "components/LayoutOwner.h"
 #include "scenes/BaseScenes.h"
 #include "scenes/login/LoginDelegate.h"
@@ -12,8 +14,12 @@ class BitmapLabel;
 // The scene before the game: it fetches the server list, signs the account in, and hosts the update and server pages.
 class Login : public BaseScenes, public LayoutOwner, public LoginDelegate {
 public:
+    // Its own, and those of the server page that it opens first.
+    static constexpr std::array<const char*, 3> kLayouts{"ui/ccb/login/login", "ui/ccb/login/selectServer",
+                                                         "ui/ccb/login/serverStatus"};
     static Login* create() { return engine::make<Login>(); }
     bool init();
+    std::vector<std::string> layoutsAhead() const override { return {kLayouts.begin(), kLayouts.end()}; }
 
     void showInfo(LoginPage page) override;
     void selectServer(platform::ServerInfo* server) override;

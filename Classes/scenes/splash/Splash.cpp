@@ -2,6 +2,7 @@
 
 #include "app/SceneManager.h"
 #include "engine/base/FileUtils.h"
+#include "scenes/login/Login.h"
 #include "utils/TableRow.h"
 
 bool Splash::init() {
@@ -9,6 +10,8 @@ bool Splash::init() {
     for (const TableRow& row : readTable("data/video")) m_videos.push_back(row.text(0));
     m_player = VideoPlayer::create();
     m_player->setDelegate(this);
+    // The login comes next; its pictures are decoded while this plays.
+    preloadLayoutPictures({Login::kLayouts.begin(), Login::kLayouts.end()});
     return true;
 }
 

@@ -64,8 +64,26 @@ bool Battle::init() {
     m_dialogs = m_battleModel->getBattleDialog();
     SoundManager::sharedSoundManager()->unloadAllEffects();
     resources()->clearCache();
+    if (m_battle) preloadView();
     scheduleOnce({this, [this] { initBattleResource(); }}, 0);
     return true;
+}
+
+void Battle::preloadView() const {
+    auto* textures = engine::TextureCache::shared();
+    textures->preloadImages({kGundamFont}, PixelFormat::kRGBA4444);
+    textures->preloadImages({kCoverBackground}, PixelFormat::kRGB565);
+    resources()->preloadSceneIcon(m_battle->scene);
+    preloadLayoutPictures({BattleView::kLayout});
+    if (unsigned weather = BattleView::weatherOf(m_battle->scene)) resources()->preloadEffects({weather});
+    resources()->preloadUIAnimates({"bloodSmoke", "battlestart"});
+    bool boss = false;
+    for (battle::BattleUnit* unit : m_battle->units) {
+        boss |= unit->is_boss;
+        if (unit->type == battle::kUnitGundam)
+            resources()->preload(&ResourceManager::getGundamIconForBattleView, unit->getAvatarId());
+    }
+    UnitNormalView::readAhead(boss);
 }
 
 Battle::~Battle() = default;

@@ -55,6 +55,8 @@ public:
     BattleView* getBattleView() const { return m_battleView; }
 
 private:
+    // Starts reading on the threads what the battle view will show, while the armatures load.
+    void preloadView() const;
     void initBattleResource();
     void loadBattleResource();
     void loadingCallBack();

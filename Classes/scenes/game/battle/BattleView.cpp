@@ -48,7 +48,7 @@ bool BattleView::init() {
         logError("the battle stage has no battle to show");
         return false;
     }
-    if (!addLayout("ui/ccb/battle/battle")) return false;
+    if (!addLayout(kLayout)) return false;
     initBattleInfo();
     initUnits();
     m_effectLayer = DEffectLayer::create();
@@ -96,18 +96,22 @@ void BattleView::bind(LayoutBinder& layout) {
     layout.menu("skipBattle", &BattleView::skipBattle);
 }
 
+unsigned BattleView::weatherOf(unsigned sceneId) {
+    battle::SceneInfo* scene = models()->getBattleModel()->getSceneInfo(sceneId);
+    if (!scene) return 0;
+    int weekly = scene->weeklyWeatherId ? models()->getWeeklyModel()->getWeatherEffect(scene->weeklyWeatherId) : 0;
+    unsigned effect = weekly > 0 ? static_cast<unsigned>(weekly) : scene->effectId;
+    if (!scene->weeklyWeatherId && scene->useGuildWeather)
+        effect = models()->getGuildBossModel()->getGuildExploreWeatherEffect();
+    return effect;
+}
+
 void BattleView::initBattleInfo() {
     m_pBg->addChild(resources()->getSceneIcon(m_battle->scene));
-    if (battle::SceneInfo* scene = models()->getBattleModel()->getSceneInfo(m_battle->scene)) {
-        int weekly = scene->weeklyWeatherId ? models()->getWeeklyModel()->getWeatherEffect(scene->weeklyWeatherId) : 0;
-        unsigned effect = weekly > 0 ? static_cast<unsigned>(weekly) : scene->effectId;
-        if (!scene->weeklyWeatherId && scene->useGuildWeather)
-            effect = models()->getGuildBossModel()->getGuildExploreWeatherEffect();
-        if (effect) {
-            if (sp::Armature* weather = resources()->getEffect(effect)) {
-                weather->setPosition(kDesignSize.center());
-                m_pSceneEffectContainer->addChild(weather);
-            }
+    if (unsigned effect = weatherOf(m_battle->scene)) {
+        if (sp::Armature* weather = resources()->getEffect(effect)) {
+            weather->setPosition(kDesignSize.center());
+            m_pSceneEffectContainer->addChild(weather);
         }
     }
     updateSpeedUp();

@@ -33,6 +33,9 @@ protected:
 // skills play in, the story dialogue, the speed switch and the skip button.
 class BattleView : public DLayer, public LayoutOwner {
 public:
+    static constexpr const char* kLayout = "ui/ccb/battle/battle";
+    // The weather that plays over the scene; 0 for none.
+    static unsigned weatherOf(unsigned sceneId);
     static BattleView* create() { return engine::make<BattleView>(); }
     bool init();
 

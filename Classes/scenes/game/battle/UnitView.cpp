@@ -14,6 +14,7 @@
 #include "components/gui/DProgressBar.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Text.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/RichLabel.h"
 #include "model/DataManager.h"
@@ -37,6 +38,11 @@ constexpr unsigned kStun = 1025, kShock = 2025;
 constexpr float kPassage = 0.6f;  // a unit appears or vanishes this long after its effect starts
 constexpr float kBarFollows = 0.3f;
 constexpr Point kHpBarAt{0, -10};
+constexpr const char* kHpTrack = "battle/ui/bg_hp.png";
+constexpr const char* kHpFill = "battle/ui/bar_hp.png";
+constexpr const char* kHpMask = "battle/ui/mask_hp.png";
+constexpr const char* kBossMark = "battle/ui/bosshpmark.png";
+constexpr const char* kBossHalo = "bosshalo";
 // Where a floating number's movement starts it above its origin and how far it rises, the most that it grows on the
 // way, and the room kept below it.
 constexpr float kNumberStart = 190, kNumberRise = 70, kNumberGrowth = 1.55f, kCritGrowth = 1.7f, kNumberGap = 6;
@@ -74,22 +80,30 @@ bool UnitNormalView::init(battle::BattleUnit* unit) {
     return true;
 }
 
+void UnitNormalView::readAhead(bool boss) {
+    TextureCache* textures = TextureCache::shared();
+    textures->preloadImages({kHpTrack, kHpFill});
+    textures->preloadImages({kHpMask}, DMaskedSprite::kMaskFormat);
+    if (!boss) return;
+    textures->preloadImages({kBossMark});
+    resources()->preloadUIAnimates({kBossHalo});
+}
+
 void UnitNormalView::initView() {
     m_hpClock = Node::create();
     addChild(m_hpClock);
     // The track is a sprite of its own, so that all tracks and all fills can each be drawn at once.
-    m_hpTrack = Sprite::create("battle/ui/bg_hp.png");
+    m_hpTrack = Sprite::create(kHpTrack);
     if (!m_hpTrack) m_hpTrack = Sprite::create();
-    m_hpBar =
-        DProgressBar::create(Sprite::create(), DMaskedSprite::create("battle/ui/bar_hp.png", "battle/ui/mask_hp.png"));
+    m_hpBar = DProgressBar::create(Sprite::create(), DMaskedSprite::create(kHpFill, kHpMask));
     for (Node* part : {static_cast<Node*>(m_hpTrack), static_cast<Node*>(m_hpBar)}) {
         part->setPosition(kHpBarAt);
         addChild(part);
     }
     if (m_unit->is_boss) {
-        m_halo = resources()->getUIAnimate("bosshalo");
+        m_halo = resources()->getUIAnimate(kBossHalo);
         if (m_halo) addChild(m_halo, -2);
-        if (Sprite* mark = Sprite::create("battle/ui/bosshpmark.png")) {
+        if (Sprite* mark = Sprite::create(kBossMark)) {
             mark->setPosition({-6, -8});
             m_hpBar->addChild(mark, 1);
         }

@@ -88,6 +88,8 @@ protected:
 // A hero on the field.
 class UnitNormalView : public UnitView {
 public:
+    // Starts decoding the pictures and reading the animations of a unit's view, for a battle about to be shown.
+    static void readAhead(bool boss);
     float playAction(const std::string& name, float t, bool loop = false, float scale = 1,
                      bool clearStun = true) override;
     float getActionDuration(const std::string& name) const override;

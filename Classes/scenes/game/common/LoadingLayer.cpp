@@ -7,7 +7,7 @@
 bool LoadingLayer::init(battle::BattleType type) {
     if (!DLayerModal::init()) return false;
     if (type != battle::kBattleNormal && type != battle::kBattlePlot) return true;
-    if (Node* page = loadLayout(type == battle::kBattlePlot ? "common/loadingPlot" : "common/loading")) addChild(page);
+    if (Node* page = loadLayout(type == battle::kBattlePlot ? kPlotLayout : kLayout)) addChild(page);
     return true;
 }
 

@@ -12,6 +12,9 @@ class Label;
 class LoadingLayer : public DLayerModal, public LayoutOwner {
 public:
     LoadingLayer() { setTouchPriority(kTouchPriorityBusy); }
+    // The pages of a campaign battle and of a story battle.
+    static constexpr const char* kLayout = "common/loading";
+    static constexpr const char* kPlotLayout = "common/loadingPlot";
     static LoadingLayer* create(battle::BattleType type = battle::kBattleNormal) {
         return engine::make<LoadingLayer>(type);
     }

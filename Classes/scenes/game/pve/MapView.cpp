@@ -6,6 +6,7 @@
 #include "model/pve/PveEvents.h"
 #include "model/pve/PveModel.h"
 #include "scenes/game/pve/MapViewCell.h"
+#include "scenes/game/pve/StageAward.h"
 
 using namespace pve;
 
@@ -58,6 +59,16 @@ void MapView::onMapsUpdated() {
 }
 
 void MapView::updateView() {
+    if (!m_chapter || !m_chapter->isSynced()) return;
+    for (MapInfo* stage : m_pveModel->getUnlockedMapsByChapterId(m_chapter->cid))
+        preloadStageAward(AwardPlace::kStageRow, stage->dropType, stage->dropId);
+    // The rows wait for their icons, a frame or two the first time, rather than decoding them as they fill.
+    engine::TextureCache::shared()->whenPreloaded({this, [this] {
+                                                       if (isRunning()) showStages();
+                                                   }});
+}
+
+void MapView::showStages() {
     if (!m_chapter || !m_chapter->isSynced()) return;
     m_stages.clear();
     for (MapInfo* stage : m_pveModel->getUnlockedMapsByChapterId(m_chapter->cid))

@@ -43,6 +43,7 @@ private:
     stageRows::Header header() { return stageRows::Header::of(*this); }
     void onMapsUpdated();
     void updateView();
+    void showStages();
     unsigned firstStageRow() const { return m_movieShown ? 2 : 1; }
     unsigned rowCount() const { return unsigned(m_stages.size()) + firstStageRow(); }
     engine::Size sizeOfRow(unsigned row) const;

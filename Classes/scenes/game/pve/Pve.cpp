@@ -1,5 +1,7 @@
 #include "scenes/game/pve/Pve.h"
 
+#include "components/ResourceManager.h"
+#include "engine/render/TextureCache.h"
 #include "model/DataManager.h"
 #include "model/battle/BattleEvents.h"
 #include "model/movie/MovieModel.h"
@@ -40,6 +42,7 @@ bool Pve::init() {
     m_popupLayer->setOpacity(kPopupDim);
     m_popupLayer->setVisible(false);
     UserInfoView::showIn(this, kZHeader);
+    resources()->preloadUIAnimates({"pve_new"});  // the mark of the newest stage
     m_pveModel->getChapters();
     observeAlways(globalEvents(), kPveFailure, &Pve::pveFailure);
     observeAlways(globalEvents(), kPveHeroOpen, &Pve::pveHeroOpen);
@@ -63,9 +66,13 @@ void Pve::onEnter() {
     }
     if (m_pveHeroModel->getLastShowChapterID() == 0)
         m_pveHeroModel->setLastShowChapterID(int(m_pveHeroModel->getUnLockChapterNum()));
-    updateView();
-    m_forceMapId = 0;
     setUserObject(nullptr);
+    // The view waits for the pictures read ahead, a frame or two the first time, rather than decoding them at once.
+    engine::TextureCache::shared()->whenPreloaded({this, [this] {
+                                                       if (!isRunning()) return;
+                                                       updateView();
+                                                       m_forceMapId = 0;
+                                                   }});
 }
 
 void Pve::onExit() {

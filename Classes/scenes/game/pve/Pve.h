@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "components/BackKeyInterface.h"
 #include "components/DLayer.h"
 #include "components/DMessageBox.h"
@@ -35,6 +37,12 @@ public:
     void onEnter() override;
     void onExit() override;
     void onBackKey() override;
+    // Its own, and those of the views and rows that it shows; the game starts decoding them at the login.
+    static constexpr std::array<const char*, 9> kLayouts{
+        "ui/ccb/pve/Pve",         "ui/ccb/pve/PveMap",        "ui/ccb/pve/PveMapNode",
+        "ui/ccb/pve/pveMovie",    "ui/ccb/pve/PveChapter",    "ui/ccb/pve/PveChapterNode",
+        "ui/ccb/pve/mapProgress", "ui/ccb/pve/rewardItemBox", "ui/ccb/pve/pvePowerRewardNode"};
+    std::vector<std::string> layoutsAhead() const override { return {kLayouts.begin(), kLayouts.end()}; }
 
     // Views
     void showChapterView(bool hero) override;

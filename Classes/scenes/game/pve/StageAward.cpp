@@ -14,37 +14,37 @@ constexpr unsigned kStageGundam = 27;
 
 struct Look {
     RefPtr<global::GlobalShowData> data;
-    engine::Sprite* icon = nullptr;
+    ResourceManager::Getter icon = nullptr;
+    unsigned iconId = 0;
     bool framed = true;
 };
 
 // Nothing for a kind that the place does not show.
 std::optional<Look> lookOf(AwardPlace place, unsigned type, unsigned id) {
-    ResourceManager* pictures = resources();
     const bool inBox = place == AwardPlace::kPrestigeBox;
     switch (type) {
     case drop::kDropTypeItem:
         return Look{global::GlobalShowData::create(models()->getItemModel()->getItemBaseByID(id)),
-                    pictures->getItemIcon50P(id), !inBox};
+                    &ResourceManager::getItemIcon50P, id, !inBox};
     case drop::kDropTypeEquip:
         return Look{global::GlobalShowData::create(models()->getEquipModel()->getEquipBaseInfoByID(id)),
-                    pictures->getEquipIcon50P(id)};
+                    &ResourceManager::getEquipIcon50P, id};
     case drop::kDropTypeSoul:
         if (inBox) return std::nullopt;
         [[fallthrough]];
     case drop::kDropTypeWarrior:
         return Look{global::GlobalShowData::create(models()->getWarriorModel()->getWarriorBaseByWID(id)),
-                    inBox ? pictures->getWarriorIcon50P(id) : pictures->getWarriorIcon40P(id)};
+                    inBox ? &ResourceManager::getWarriorIcon50P : &ResourceManager::getWarriorIcon40P, id};
     case drop::kDropTypeAlchemy: {
         if (!inBox) return std::nullopt;
         alchemy::AlchemyBaseInfo* pill = models()->getAlchemyModel()->getAlchemyBaseInfoByID(id);
-        return Look{global::GlobalShowData::create(pill),
-                    pill ? pictures->getAlchemyIcon50P(pill->getResId()) : nullptr};
+        return Look{global::GlobalShowData::create(pill), pill ? &ResourceManager::getAlchemyIcon50P : nullptr,
+                    pill ? pill->getResId() : 0};
     }
     case kStageGundam:
         if (place != AwardPlace::kStageRow) return std::nullopt;
         return Look{global::GlobalShowData::create(models()->getGundamModel()->getGundamBaseInfoByConfigId(id)),
-                    pictures->getGundamIcon40P(id)};
+                    &ResourceManager::getGundamIcon40P, id};
     default: return std::nullopt;
     }
 }
@@ -56,14 +56,20 @@ bool showStageAward(AwardPlace place, unsigned type, unsigned id, engine::Node* 
     container->removeAllChildren();
     const std::optional<Look> look = lookOf(place, type, id);
     if (!look) return false;
-    if (!look->data || !look->icon) {
+    engine::Sprite* icon = look->icon ? (resources()->*look->icon)(look->iconId) : nullptr;
+    if (!look->data || !icon) {
         logWarning("no award of type {} and id {} to show", type, id);
         return false;
     }
-    look->icon->setPosition(container->getContentSize().center());
-    container->addChild(look->icon);
+    icon->setPosition(container->getContentSize().center());
+    container->addChild(icon);
     frame->setVisible(look->framed);
     frame->setColor(look->data->getGradeColor());
     if (name) name->setString(look->data->getName());
     return true;
+}
+
+void preloadStageAward(AwardPlace place, unsigned type, unsigned id) {
+    const std::optional<Look> look = lookOf(place, type, id);
+    if (look && look->icon) resources()->preload(look->icon, look->iconId);
 }

@@ -14,3 +14,5 @@ enum class AwardPlace {
 // the name on `name`. False, with the container emptied, for a kind that the place does not show.
 bool showStageAward(AwardPlace place, unsigned type, unsigned id, engine::Node* frame, engine::Node* container,
                     engine::Label* name = nullptr);
+// Starts decoding the icon that `showStageAward` would show, so that a list can wait for its icons.
+void preloadStageAward(AwardPlace place, unsigned type, unsigned id);
