@@ -176,6 +176,9 @@ private:
     Sprite* hero(unsigned id, int mask, float scale, engine::Point anchor) const;
     Sprite* gundam(unsigned id, int mask, float scale, engine::Point anchor) const;
 
+    // The mark that the top grade of equipment shows over its picture.
+    static constexpr const char* kEquipAim = "higher_level";
+
     ResourceConfig m_config;
     mutable bool m_preloading = false;  // pictures then only start decoding, and come back blank
 };
