@@ -51,6 +51,14 @@ void DMessageBox::answer(MessageType type) {
     removeFromParent();
 }
 
+// An unanswered box lets go of its target, which may hold the box in turn.
+void DMessageBox::cleanup() {
+    DLayerModal::cleanup();
+    m_answered = true;
+    m_pTarget = nullptr;
+    m_pfnCallback = {};
+}
+
 void DMessageBox::scriptTouchCallBack(MessageType type) {
     if (engine::ScriptEngine* scripts = m_nScriptTapHandler.engine()) {
         scripts->pushInt(type);

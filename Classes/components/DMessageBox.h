@@ -15,7 +15,8 @@ enum MessageType { kMessageTypeOk = 0, kMessageTypeCancel = 1 };
 // A question or notice above everything else, with an OK and a cancel button. It answers once, then removes itself.
 class DMessageBox : public DLayerModal, public LayoutOwner {
 public:
-    // The box keeps the callback's target alive.
+    // The box keeps the callback's target alive until it answers or is cleaned up unanswered, as when the scene that
+    // holds it is taken down; the target is often that scene.
     using Answer = Callback<MessageType, DMessageBox*>;
 
     static DMessageBox* create(const std::string& text, Answer answer = {}) {
@@ -35,6 +36,8 @@ public:
     // The script's function gets the MessageType, after the callback.
     void registerScriptTapHandler(int handler) { m_nScriptTapHandler.reset(handler); }
     void unregisterScriptTapHandler() { m_nScriptTapHandler.reset(); }
+
+    void cleanup() override;
 
 private:
     void bind(LayoutBinder& layout) override;

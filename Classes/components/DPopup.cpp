@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr engine::Color4B kDimming{0, 0, 0, 205};
 constexpr float kOpenSeconds = 0.3f;
 constexpr float kCloseFontSize = 32;
 constexpr int kCloseMenuZ = 1000;
@@ -24,7 +23,7 @@ void DPopupDelegate::onPopupBack(DPopup* popup) {
 
 // The popup itself keeps a size of zero, so that touches are not tested against it.
 bool DPopup::init(bool animate) {
-    m_pBgLayer = engine::LayerColor::create(kDimming);
+    m_pBgLayer = engine::LayerColor::create(kPopupDimming);
     Layer::addChild(m_pBgLayer, 0, 0);
     m_pContentNode = Node::create();
     m_pContentNode->setContentSize(kDesignSize);

@@ -5,6 +5,9 @@
 
 class DPopup;
 
+// The shade that a popup lays over the screen below it.
+inline constexpr engine::Color4B kPopupDimming{0, 0, 0, 205};
+
 class DPopupDelegate {
 public:
     virtual ~DPopupDelegate() = default;

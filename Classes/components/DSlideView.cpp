@@ -6,6 +6,7 @@
 #include "components/TabCell.h"
 #include "components/ToolkitEvents.h"
 #include "engine/base/EventCenter.h"
+#include "utils/SoundEvents.h"
 
 using engine::Rect;
 
@@ -167,5 +168,5 @@ engine::TableViewCell* DSlideView::tableCellAtIndex(engine::TableView* table, un
 void DSlideView::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
     if (cell->getIdx() == m_selected) return;
     selectedTab(cell->getIdx(), false);
-    engine::EventCenter::shared()->postNotification("play sfx", engine::String::create("tip_button"));
+    engine::EventCenter::shared()->postNotification(kPlaySfx, engine::String::create("tip_button"));
 }

@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/TtfLabel.h"
+#include "utils/SoundEvents.h"
 
 using engine::Point;
 using engine::Rect;
@@ -161,5 +162,5 @@ engine::TableViewCell* DTabView::tableCellAtIndex(engine::TableView*, unsigned i
 void DTabView::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
     if (!tabItemOf(cell)->isEnabled() || cell->getIdx() == m_selected) return;
     selectedTab(cell->getIdx());
-    engine::EventCenter::shared()->postNotification("play sfx");
+    engine::EventCenter::shared()->postNotification(kPlaySfx);
 }

@@ -2,41 +2,78 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "components/DTableView.h"
 #include "components/LayoutOwner.h"
 #include "components/Observing.h"
 
+template <class Cell, class Table>
+class ListView;
+
 // Base of a list's cells; `bind` names the members of the cell's layout. A cell observes while it is in view.
-class ListCell : public OnStage<engine::TableViewCell>, public LayoutOwner {};
+class ListCell : public OnStage<engine::TableViewCell>, public LayoutOwner {
+private:
+    template <class Cell, class Table>
+    friend class ListView;
+
+    unsigned m_rowKind = 0;  // which of its list's kinds of row it was made for
+};
 
 // A table that is its own data source. Cells are made from one layout and reused; the owner only fills them:
 //
 //     m_list = ListView<MailCell>::addTo(m_pContainer, {620, 130}, "ui/ccb/mail/cell", {this, &MailView::fillCell});
 //     m_list->setCount(mails.size());
 //
+// Rows of several kinds share a base class; each kind has its own layout and its own filling, and a recycled cell
+// serves only rows of its kind:
+//
+//     m_list = ListView<MapRow>::addTo(m_pNodeChild, sizeOfRow, [this](unsigned row) { return row == 0 ? 0 : 1; });
+//     m_list->addKind<AllStarAwardCell>("ui/ccb/pve/pvePowerRewardNode", {this, &MapView::fillAllStar});
+//     m_list->addKind<MapViewCell>("ui/ccb/pve/PveMapNode", {this, &MapView::fillStage});
+//
 // With an empty layout name the cell's own `init` builds it. `Table` may be any of the game's table views.
 template <class Cell, class Table = DTableView>
 class ListView : public Table {
 public:
+    static_assert(std::is_base_of_v<ListCell, Cell>);
+
     // Takes the cell and the index of its row.
     using CellCallback = Callback<Cell*, unsigned>;
+    using SizeOf = std::function<engine::Size(unsigned row)>;
+    // The kind of a row: the place of its `addKind` among them.
+    using KindOf = std::function<unsigned(unsigned row)>;
 
     // Vertical, and empty until `setCount`.
     static ListView* create(engine::Size viewSize, engine::Size cellSize, std::string layout, CellCallback fill) {
+        ListView* list = create(viewSize, [cellSize](unsigned) { return cellSize; }, {});
+        list->template addKind<Cell>(std::move(layout), std::move(fill));
+        return list;
+    }
+    // Rows of several kinds, which `addKind` adds.
+    static ListView* create(engine::Size viewSize, SizeOf sizeOf, KindOf kindOf) {
         auto* list = engine::construct<ListView>();
-        list->m_rows.sizeOf = [cellSize](unsigned) { return cellSize; };
-        list->m_rows.layout = std::move(layout);
-        list->m_rows.fill = std::move(fill);
+        list->m_rows.sizeOf = std::move(sizeOf);
+        list->m_rows.kindOf = std::move(kindOf);
         list->Table::init(&list->m_rows, viewSize);
         list->setDelegate(&list->m_rows);
         return list;
     }
     // The same, filling `container`.
     static ListView* addTo(engine::Node* container, engine::Size cellSize, std::string layout, CellCallback fill) {
-        ListView* list = create(container->getContentSize(), cellSize, std::move(layout), std::move(fill));
-        container->addChild(list);
-        return list;
+        return added(container, create(container->getContentSize(), cellSize, std::move(layout), std::move(fill)));
+    }
+    static ListView* addTo(engine::Node* container, SizeOf sizeOf, KindOf kindOf) {
+        return added(container, create(container->getContentSize(), std::move(sizeOf), std::move(kindOf)));
+    }
+
+    // A kind of row, made from its own layout and filled by its own callback; kinds count from 0 in the order added.
+    template <class Kind>
+    void addKind(std::string layout, Callback<Kind*, unsigned> fill) {
+        static_assert(std::is_base_of_v<Cell, Kind>);
+        m_rows.kinds.push_back(
+            {std::move(layout), [] { return engine::make<Kind>(); },
+             [fill = std::move(fill)](Cell* cell, unsigned row) { fill(static_cast<Kind*>(cell), row); }});
     }
 
     // Fills every cell in view anew. The list keeps its distance from its first row.
@@ -56,7 +93,7 @@ public:
     // A tap on a button inside a cell is also a tap on the cell.
     void setOnTap(CellCallback onTap) { m_rows.onTap = std::move(onTap); }
     // For rows of differing sizes; asked at each reload.
-    void setCellSizes(std::function<engine::Size(unsigned)> sizeOf) { m_rows.sizeOf = std::move(sizeOf); }
+    void setCellSizes(SizeOf sizeOf) { m_rows.sizeOf = std::move(sizeOf); }
     // Null unless that row is in view.
     Cell* cellAt(unsigned index) const { return static_cast<Cell*>(this->cellAtIndex(index)); }
 
@@ -69,30 +106,51 @@ public:
     }
 
 private:
+    struct Kind {
+        std::string layout;
+        std::function<Cell*()> make;
+        std::function<void(Cell*, unsigned)> fill;
+    };
+
     struct Rows final : engine::TableViewDataSource, engine::TableViewDelegate {
         unsigned numberOfCellsInTableView(engine::TableView*) override { return count; }
         engine::Size tableCellSizeForIndex(engine::TableView*, unsigned index) override { return sizeOf(index); }
         engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned index) override {
-            auto* cell = static_cast<Cell*>(table->dequeueCell());
-            if (!cell && !(cell = makeCell())) return nullptr;
+            const unsigned kind = kindOf ? kindOf(index) : 0;
+            if (kind >= kinds.size()) {
+                logError("a list has no kind {} for its row {}", kind, index);
+                return nullptr;
+            }
+            auto* cell = static_cast<Cell*>(table->dequeueCell([kind](const engine::TableViewCell& spare) {
+                return static_cast<const Cell&>(spare).m_rowKind == kind;
+            }));
+            if (!cell && !(cell = makeCell(kind))) return nullptr;
             cell->setIdx(index);
-            fill(cell, index);
+            kinds[kind].fill(cell, index);
             return cell;
         }
         void tableCellTouched(engine::TableView*, engine::TableViewCell* cell) override {
             onTap(static_cast<Cell*>(cell), cell->getIdx());
         }
 
-        Cell* makeCell() const {
-            Cell* cell = engine::make<Cell>();
-            return cell && (layout.empty() || cell->addLayout(layout)) ? cell : nullptr;
+        Cell* makeCell(unsigned kind) const {
+            Cell* cell = kinds[kind].make();
+            if (!cell || (!kinds[kind].layout.empty() && !cell->addLayout(kinds[kind].layout))) return nullptr;
+            cell->m_rowKind = kind;
+            return cell;
         }
 
         unsigned count = 0;
-        std::function<engine::Size(unsigned)> sizeOf;
-        std::string layout;
-        CellCallback fill, onTap;
+        SizeOf sizeOf;
+        KindOf kindOf;
+        std::vector<Kind> kinds;
+        CellCallback onTap;
     };
+
+    static ListView* added(engine::Node* container, ListView* list) {
+        container->addChild(list);
+        return list;
+    }
 
     Rows m_rows;
 };

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 
+#include "armature/Animation.h"
 #include "engine/action/Instant.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/EventCenter.h"
@@ -12,6 +13,7 @@
 #include "model/setting/SettingEvents.h"
 #include "model/setting/SettingModel.h"
 #include "model/sound/SoundModel.h"
+#include "utils/SoundEvents.h"
 
 namespace {
 
@@ -67,9 +69,9 @@ bool SoundManager::init() {
     audio()->setEffectsVolume(configFloat("VOLUME_SFX"));
 
     engine::EventCenter* events = engine::EventCenter::shared();
-    events->addObserver({this, [this](engine::Object* object) { playSFX(object); }}, "play sfx");
-    events->addObserver({this, &SoundManager::playLangSound}, "find_local_string");
-    events->addObserver({this, &SoundManager::playAnimationSound}, "play_animation");
+    events->addObserver({this, [this](engine::Object* object) { playSFX(object); }}, kPlaySfx);
+    events->addObserver({this, &SoundManager::playLangSound}, kFindLocalString);
+    events->addObserver({this, &SoundManager::playAnimationSound}, sp::kPlayAnimationEvent);
     return true;
 }
 

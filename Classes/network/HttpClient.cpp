@@ -7,6 +7,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/net/HttpAgent.h"
 #include "engine/script/ScriptEngine.h"
+#include "model/RequestEvents.h"
 #include "network/HttpHandler.h"
 #include "network/json_serializer.h"
 #include "utils/Crypto.h"
@@ -173,10 +174,10 @@ void HttpClient::onFailure(HttpRequest* request) {
     } else if (request->getShowBusy()) {
         bool first = failedRequests.empty();
         failedRequests.set(request->requestRecord, request);
-        if (first) globalEvents()->postNotification("request failed");
+        if (first) globalEvents()->postNotification(kRequestFailed);
     } else {
         // Nobody will retry it; its sender may want to know.
-        globalEvents()->postNotification("request dropped", engine::String::create(request->requestRecord));
+        globalEvents()->postNotification(kRequestDropped, engine::String::create(request->requestRecord));
     }
 }
 

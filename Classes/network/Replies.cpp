@@ -1,6 +1,8 @@
 #include "network/Replies.h"
 
+#include "model/battle/BattleEvents.h"
 #include "model/config/ErrorTipModel.h"
+#include "model/drop/DropEvents.h"
 #include "model/platform/AnalyticsManager.h"
 #include "network/HttpClient.h"
 #include "network/HttpHandler.h"
@@ -18,17 +20,17 @@ int lastResponseTime() { return httpClient()->getHttpHandler()->getLastResponseT
 void showTip(JsonView, JsonView reply) { models()->getErrorTipModel()->showErrorTips(reply["code"].asString()); }
 
 void showDrops(JsonView args, JsonView) {
-    globalEvents()->postNotification("show drops", engine::Integer::create(args["uuid"].asInt()));
+    globalEvents()->postNotification(kShowDrops, engine::Integer::create(args["uuid"].asInt()));
 }
 
 void removeDrops(JsonView args, JsonView) {
-    globalEvents()->postNotification("remove drops", engine::Integer::create(args["uuid"].asInt()));
+    globalEvents()->postNotification(kRemoveDrops, engine::Integer::create(args["uuid"].asInt()));
 }
 
-void startBattle() { globalEvents()->postNotification("start battle"); }
+void startBattle() { globalEvents()->postNotification(kStartBattle); }
 
 void startBattle(int settlementKind) {
-    globalEvents()->postNotification("start battle", engine::Integer::create(settlementKind));
+    globalEvents()->postNotification(kStartBattle, engine::Integer::create(settlementKind));
 }
 
 void logEvent(const char* event, const char* message) {

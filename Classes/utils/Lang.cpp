@@ -3,6 +3,7 @@
 #include "engine/base/Boxed.h"
 #include "engine/base/EventCenter.h"
 #include "engine/base/Log.h"
+#include "utils/SoundEvents.h"
 
 namespace {
 
@@ -35,6 +36,6 @@ std::string Lang::getLocalString(const std::string& key) const {
         engine::logError("no text for the key \"{}\"", key);
         return key;
     }
-    engine::EventCenter::shared()->postNotification("find_local_string", engine::String::create(key));
+    engine::EventCenter::shared()->postNotification(kFindLocalString, engine::String::create(key));
     return found->second;
 }

@@ -2,12 +2,12 @@
 
 namespace engine {
 
-void EventCenter::addObserver(Callback<Object*> callback, std::string name) {
+void EventCenter::addObserver(Callback<Object*> callback, std::string_view name) {
     removeAllObservers(nullptr);  // those whose target has died
     for (const Listener& listener : m_listeners) {
         if (listener.callback.target() == callback.target() && listener.name == name) return;
     }
-    m_listeners.push_back({std::move(name), std::move(callback)});
+    m_listeners.push_back({std::string(name), std::move(callback)});
 }
 
 void EventCenter::removeObserver(Object* target, std::string_view name) {

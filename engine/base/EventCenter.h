@@ -14,7 +14,7 @@ public:
     static EventCenter* shared() { return singleton<EventCenter>(); }
 
     // A target listens to a name once; a second request is ignored.
-    void addObserver(Callback<Object*> callback, std::string name);
+    void addObserver(Callback<Object*> callback, std::string_view name);
     void removeObserver(Object* target, std::string_view name);
     void removeAllObservers(Object* target);
     void postNotification(std::string_view name, Object* object = nullptr);

@@ -87,12 +87,14 @@ TableViewCell* TableView::cellAtOffset(Point offset) const {
     return distanceFromStart(offset) < 0 ? nullptr : cellAtIndex(indexFromOffset(offset));
 }
 
-TableViewCell* TableView::dequeueCell() {
-    if (m_cellsFreed.empty()) return nullptr;
-    TableViewCell* cell = m_cellsFreed.back();
+TableViewCell* TableView::dequeueCell(const std::function<bool(const TableViewCell&)>& fits) {
+    auto spare = std::find_if(m_cellsFreed.rbegin(), m_cellsFreed.rend(),
+                              [&fits](const RefPtr<TableViewCell>& cell) { return !fits || fits(*cell); });
+    if (spare == m_cellsFreed.rend()) return nullptr;
+    TableViewCell* cell = *spare;
     cell->retain();
     cell->autorelease();
-    m_cellsFreed.pop_back();
+    m_cellsFreed.erase(std::next(spare).base());
     return cell;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -74,8 +75,8 @@ public:
     void insertCellAtIndex(unsigned index) { rowsChangedFrom(index); }
     void removeCellAtIndex(unsigned index) { rowsChangedFrom(index); }
 
-    // A recycled cell, or null.
-    TableViewCell* dequeueCell();
+    // A recycled cell, or null; with `fits`, the last recycled one that fits.
+    TableViewCell* dequeueCell(const std::function<bool(const TableViewCell&)>& fits = {});
     // Null unless that row is in view.
     TableViewCell* cellAtIndex(unsigned index) const;
     virtual TableViewCell* cellForTouch(Touch* touch) const;

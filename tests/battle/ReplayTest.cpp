@@ -10,6 +10,7 @@
 #include "model/tutorials/TutorialModel.h"
 #include "scenes/game/battle/Battle.h"
 #include "scenes/game/battle/BattleEffects.h"
+#include "scenes/game/battle/BattleView.h"
 #include "scenes/game/battle/SkillCover.h"
 #include "scenes/game/battle/UnitView.h"
 #include "tests/game/GameTest.h"
@@ -163,6 +164,8 @@ TEST_F(Timeline, ABattleWithoutARecordSaysSoAndLeaves) {
     ASSERT_TRUE(session.runUntil([] { return onShow<Battle>() != nullptr; }, 5));
     ASSERT_TRUE(session.runUntil([] { return !onShow<Battle>(); }, 5));
     EXPECT_THAT(session.takeErrors(), testing::Contains(testing::HasSubstr("no battle to play")));
+    EXPECT_EQ(BattleView::create(), nullptr) << "nor a stage to show it on";
+    EXPECT_THAT(session.takeErrors(), testing::Contains(testing::HasSubstr("no battle to show")));
     play("waitFor('HomeView')");
 }
 

@@ -62,4 +62,20 @@ TEST_F(MissingRecords, ALevelUpWithoutTheLevelBeforeOpensNoPosition) {
     play("waitFor('UserLevelup') wait(1) assert(shows('m_pCloseButton') and not shows('m_pNavButton'))");
 }
 
+// The level-5 prize names equipment that the tables lack: the popup shows it without a name.
+TEST(MissingPrizeRecords, ALevelPrizeOfUnknownEquipmentShowsWithoutAName) {
+    drive::Session session;
+    test::provideTable("data/prize",
+                       "id\tcondition\tthreshold\ttype\titem\tcount\tdescription\n"
+                       "12\t2\t5\t3\t99999\t1\tReach level 5\n");
+    drive::Scenario scenario{session};
+    scenario.play("login()");
+    test::feedReply("User_get", "{'user':{'lv':4}}");
+    game()->openPopup(UserLevelup::create());
+    std::string lines;
+    for (const std::string& line : session.takeErrors()) lines += line + "\n";
+    EXPECT_THAT(lines, testing::HasSubstr("unknown equipment 99999"));
+    scenario.play("waitFor('UserLevelup') wait(1) equal(text{'m_pName', within = 'UserLevelup'}, '')");
+}
+
 }  // namespace

@@ -32,7 +32,7 @@ tap("Home")
 equal(screen(), "HomeView")
 tap("menu4")
 tap("nav9")
-equal(screen(), "NotAvailableView")
+equal(screen(), "Inventory")
 back()
 equal(screen(), "HomeView")
 

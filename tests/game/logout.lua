@@ -13,7 +13,7 @@ tap{"Cancel", within = "DMessageBox"}
 equal(screen(), "Login")
 
 login()
-assert(not shows("Recharge") and not shows("New Title"), "no popup outlives its login")
+assert(not shows("Recharge") and not shows("TitleUp"), "no popup outlives its login")
 
 server.next("Activity_get", {drop = true})
 post("logout Succeed")

@@ -15,7 +15,7 @@ local function round()
     tap{"OK", within = "AwardListView"}
     tap("menu4")
     tap("nav9")
-    equal(screen(), "NotAvailableView")
+    equal(screen(), "Inventory")
 end
 
 for _ = 1, 10 do round() end

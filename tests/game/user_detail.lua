@@ -27,7 +27,7 @@ assert(not shows("UserDetail"))
 tap{"OK", within = "NotAvailablePopup"}
 waitFor("UserDetail")
 tap("m_pButtonRename")
-waitFor{containing = "Rename"}
+waitFor("ChangeName")
 
 -- A forced logout while the popup is open takes it away with the login.
 server.control("expire")

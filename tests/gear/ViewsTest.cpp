@@ -10,6 +10,7 @@
 #include "scenes/game/common/EquipSelectView.h"
 #include "scenes/game/equip/EquipAdvance.h"
 #include "scenes/game/equip/EquipLook.h"
+#include "scenes/game/inventory/ChangeName.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/Models.h"
 
@@ -139,7 +140,7 @@ TEST_F(GearViews, TheAdvanceViewComesBackAfterTheEquipmentIsReset) {
             tap{"m_pSelectButton", near = "Dawnbreaker Blade"} tap{"m_pRevolutionButton", near = "Dawnbreaker Blade"}
             waitFor("EquipAdvance") tap{"m_pTouchEvent", within = "m_pEquipPromoteCell1"} waitFor("ItemInfoView"))");
     equipment()->reset();
-    play(R"(tap("m_pCloseButton") waitFor("EquipAdvance")
+    play(R"(tap("m_pUseMenuItem") waitFor("EquipAdvance")
             equal(text{"m_pName", within = "m_pEquipGradeName"}, "Dawnbreaker Blade"))");
 }
 
@@ -160,3 +161,13 @@ TEST_F(GearViews, EnhancingAWornWeaponRaisesItsWearersAttack) {
 }
 
 }  // namespace
+
+// A new name keeps its first ten characters, cut at whole characters of UTF-8.
+TEST_F(GearViews, ANewNameIsCutToTenWholeCharacters) {
+    const std::string twelve = "龍龍龍龍龍龍龍龍龍龍龍龍", ten = "龍龍龍龍龍龍龍龍龍龍";
+    EXPECT_EQ(cutToCharacters(twelve, 10), ten);
+    EXPECT_EQ(cutToCharacters(ten, 10), ten);
+    EXPECT_EQ(cutToCharacters("Ember Wickford", 10), "Ember Wick");
+    EXPECT_EQ(cutToCharacters("éééééééééééé", 10), "éééééééééé");
+    EXPECT_EQ(cutToCharacters("", 10), "");
+}

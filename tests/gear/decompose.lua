@@ -7,6 +7,10 @@ tap("m_pRefineButton")
 waitFor("EquipMultiSelect")
 equal(count("EquipSelectViewCell"), 3)
 assert(not shows("m_pImageTips"))
+for _, button in ipairs{"m_pCancelButton", "m_pConfirmButton"} do
+    local caption, box = bounds{text(button), within = button}, bounds(button)
+    assert(caption.x > box.x + 8 and caption.x + caption.width < box.x + box.width - 8, button .. " holds its caption")
+end
 shot("decompose-green")
 
 -- Every row chosen by hand; select-all then lets them all go, and chooses them all again.

@@ -48,6 +48,7 @@ equal(sent("Equip_strengthen"), 2)
 
 -- Level 3 is the cap of a level 1 player.
 equal(text{"m_pLevel", within = "m_pEquipGradeName"}, "3")
+wait(2) -- the level's burst has played
 shot("enhance-at-cap")
 tap("m_pEnhanceButton")
 waitFor{containing = "highest level"}

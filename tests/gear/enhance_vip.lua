@@ -2,6 +2,9 @@
 local gear = require("gear")
 gear.open()
 gear.tab(3)
+local wearer = gear.wearer(text{"m_pName", index = 1})
+local heroDefence = gear.heroStat(wearer, "m_pDefence")
+gear.reopen(3)
 tap{"m_pSelectButton", index = 1}
 tap{"m_pEnhanceButton", index = 1}
 waitFor("EquipEnhance")
@@ -35,3 +38,4 @@ waitFor{containing = "highest level"}
 tap("closeCallBack")
 waitFor("EquipView")
 equal(text{"m_pLevel", near = name}, "180")
+assert(gear.heroStat(wearer, "m_pDefence") > heroDefence, "the wearer's defence grew")

@@ -5,6 +5,9 @@ gear.open()
 gear.tab(2)
 local name = text{"m_pName", index = 1}
 local attack = text{"m_pProperty", index = 1}
+local wearer = gear.wearer(name)
+local heroAttack = gear.heroStat(wearer, "m_pAttack")
+gear.reopen(2)
 tap{"m_pSelectButton", index = 1}
 tap{"m_pRefineButton", within = "EquipViewCell"}
 waitFor("EquipRefine")
@@ -34,10 +37,10 @@ equal(shows("m_pProgressText"), false)
 equal(text("m_pToProps"), "")
 local left = text{"m_pItemNeed", within = "m_pEquipRefineCell3"}
 assert(tonumber(left:sub(2)) > 100, "the hold stopped at the cap")
+shot("refine-at-cap")
 tap("m_pEquipRefineCell3")
 waitFor{containing = "as far as it goes"}
 equal(text{"m_pItemNeed", within = "m_pEquipRefineCell3"}, left)
-shot("refine-at-cap")
 
 -- Refused: the screen stays, with its preview.
 server.next("Equip_refine", {body = {code = "1005"}})
@@ -53,3 +56,4 @@ equal(items["7013"], 200 - tonumber(left:sub(2)))
 equal(text{"m_pName", index = 1}, name)
 assert(text{"m_pProperty", index = 1} ~= attack, "the refined weapon hits harder")
 shot("refined")
+assert(gear.heroStat(wearer, "m_pAttack") > heroAttack, "the wearer hits harder")

@@ -15,6 +15,7 @@ shot("smriti")
 tap("m_pSubmitButton")
 waitFor{containing = "Choose the piece"}
 equal(lastRequest("Equip_inherit"), nil)
+waitUntil(function() return not shows{containing = "Choose the piece"} end)
 
 -- The only piece that may give is the unworn hilt; choosing it previews the blade at level 52.
 tap("onSelectClick")
@@ -33,6 +34,7 @@ tap("m_pSubmitButton")
 waitFor("EquipSmritiOKPopup")
 assert(shows("m_pSmriti") and not shows("m_pAdvance"))
 equal(text{"m_pProperty1", within = "EquipSmritiOKPopup"}, "+258")
+equal(text{"m_pName", within = "EquipSmritiOKPopup"}, "Dawnbreaker Blade")
 shot("smriti-result")
 tap("menuCallBack")
 waitFor("EquipView")

@@ -29,6 +29,7 @@ back()
 
 heroes.tab(2)
 equal(count("SoulCell"), 0)
+assert(shows("No souls yet."), "an empty souls tab says so")
 wait(4)
 shot("heroes-souls_empty")
 equal(helpers.sent("Warrior_develop") + helpers.sent("Warrior_up") + helpers.sent("Warrior_inherit"), 0)

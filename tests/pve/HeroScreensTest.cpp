@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "model/DataManager.h"
 #include "model/drop/Drop.h"
 #include "model/pvehero/PveHeroModel.h"
@@ -56,6 +58,21 @@ TEST_F(HeroScreens, ALossMissesTheConditionAndLeavesWithTheAwards) {
             tap("Continue"))");
     EXPECT_EQ(battle->calls, (std::vector<std::string>{"show drops", "quit"}));
     EXPECT_EQ(heroes->getisBattleReward(), 0u) << "no draw follows, so the stage view may offer earlier cards";
+}
+
+// A product and a hero that the tables lack: their wonders play without a picture, and the awards still come.
+TEST_F(HeroScreens, WondersOfUnknownProductsAndHeroesPlayWithoutAPicture) {
+    SettlementInfoHeroPve* info = result("{'win':true}");
+    for (int type : {3, 7}) {
+        auto* wonder = engine::construct<settlement::WonderInfo>();
+        wonder->type = type;
+        wonder->id = 99999;
+        info->wonders.add(wonder);
+    }
+    show(info);
+    play(R"(tap("Continue") wait(10))");
+    EXPECT_EQ(battle->calls, (std::vector<std::string>{"quit", "show drops"}));
+    EXPECT_THAT(test::loggedWarnings(), testing::HasSubstr("no product 99999 for a wonder"));
 }
 
 TEST_F(HeroScreens, DealtCardsOpenTheDrawInsteadOfTheAwards) {

@@ -107,6 +107,21 @@ TEST_F(PveModels, StagesAreFetchedOnceADay) {
     EXPECT_EQ(visit().size(), 2u);
 }
 
+// A chapter or stages that the tables lack are logged and passed over.
+TEST_F(PveModels, RecordsThatTheTablesLackAreLoggedAndSkipped) {
+    pve->getMaps(99);
+    test::passTime(0.1);
+    EXPECT_THAT(server.sent(), ElementsAre());
+    feedReply("Explore_get", "{'explores':[{'mid':999}]}", "{'cid':1}");
+    EXPECT_FALSE(pve->getChapterInfo(1)->isSynced());
+    pve->setAddChapterID(99);
+    feedReply("Explore_usePrestigeItem", "{'chapter':{'pres':5}}");
+    const std::string warnings = test::loggedWarnings();
+    for (const char* words :
+         {"no chapter 99", "no known stage among those of chapter 1", "prestige came for the unknown chapter 99"})
+        EXPECT_THAT(warnings, testing::HasSubstr(words));
+}
+
 TEST_F(PveModels, PrestigeBoxes) {
     pve::ChapterInfo* chapter = pve->getChapterInfo(1);
     chapter->pres = chapter->getMaxPrestige() - 1;
@@ -187,4 +202,23 @@ TEST_F(PveModels, ACupSettlementShowsTheWinner) {
     settlements->setSettlementInfoMatch(pairing.get());
     EXPECT_EQ(settlements->getSettlementInfoMatch()->getUserName(), "Vex");
     EXPECT_EQ(settlements->getSettlementInfoMatch()->getRank(), 0u);
+}
+
+TEST_F(PveModels, AStageIsReachableUpToTheOneAfterTheCurrentUntilItsChapterIsFetched) {
+    auto reachable = [&](unsigned mid, unsigned target) {
+        feedReply("User_get", fmt::format("{{'user':{{'mid':{}}}}}", mid));
+        return pve->isMapReachable(target);
+    };
+    EXPECT_TRUE(reachable(101, 102));
+    EXPECT_FALSE(reachable(101, 201));
+    EXPECT_TRUE(reachable(102, 201)) << "the next stage of a chapter's last is the next chapter's first";
+    EXPECT_TRUE(reachable(201, 201));
+    EXPECT_FALSE(reachable(999, 101)) << "an unknown current stage reaches nothing";
+    EXPECT_FALSE(reachable(101, 999));
+
+    server.reply("Explore_get", "{'explores':[{'mid':101,'times':1}]}");
+    pve->getMaps(1);
+    test::passTime(0.1);
+    EXPECT_TRUE(reachable(102, 101));
+    EXPECT_FALSE(reachable(102, 102)) << "once fetched, the server's word holds";
 }

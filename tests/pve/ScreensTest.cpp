@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/base/FileUtils.h"
 #include "model/DataManager.h"
+#include "model/config/ConfigModel.h"
 #include "model/pve/PveModel.h"
 #include "model/settlement/SettlementModel.h"
 #include "scenes/game/Game.h"
@@ -66,6 +69,13 @@ TEST_F(Screens, RecordsThatTheTablesLackAreSkipped) {
     campaign->showMapInfoView(99999);
     campaign->rushMap(99999);
     play("wait(0.5) assert(not shows('MapInfoView'))");
+    campaign->showMapView(99999);
+    campaign->showTouchItem(99999);
+    campaign->showMovieListPanel(99999);
+    play("wait(0.5) assert(not shows('MapView') and not shows('PveReward') and not shows('WatchMoviePopup'))");
+    const std::string warnings = test::loggedWarnings();
+    EXPECT_THAT(warnings, testing::HasSubstr("the campaign has no chapter 99999"));
+    EXPECT_THAT(warnings, testing::HasSubstr("chapter 99999 has no movies"));
 
     RefPtr<WatchMoviePopup> movies = WatchMoviePopup::create();
     ASSERT_TRUE(movies && movies->setData(models()->getPveModel()->getChapterInfo(1)));
@@ -73,6 +83,17 @@ TEST_F(Screens, RecordsThatTheTablesLackAreSkipped) {
 
     show(models()->getSettlementModel()->setSettlementInfoPve(test::json("{'grade':1,'battle':true}"), 7, {}, 99999));
     play("equal(text('m_pMapName'), '') tap('Continue')");
+}
+
+// Power that the mall does not sell: the purchase shows no price.
+TEST_F(Screens, PowerWithoutItsProductShowsNoPrice) {
+    models()->getConfigModel()->setConfigByKey("PRODUCT_POW", "99999");
+    play("navigate(NAV.Pve)");
+    auto* campaign = dynamic_cast<Pve*>(game()->getFocusLayer());
+    ASSERT_TRUE(campaign);
+    campaign->showPowerNotEnough();
+    play("waitFor('RecoverPower') equal(text('m_pCost'), '0')");
+    EXPECT_THAT(test::loggedWarnings(), testing::HasSubstr("there is no power to buy"));
 }
 
 TEST_F(Screens, AWinShowsItsGradeAndLeavesAfterTheAwards) {
@@ -167,7 +188,8 @@ TEST_F(Screens, EachPlaceShowsItsOwnKindsOfAward) {
         {kRow, 1, 5001, kFramed},  {kRow, 4, 201, kFramed},  {kRow, 27, 601, kFramed},  {kRow, 20, 711, kHidden},
         {kInfo, 1, 5001, kFramed}, {kInfo, 5, 201, kFramed}, {kInfo, 27, 601, kHidden}, {kBox, 1, 5001, kUnframed},
         {kBox, 3, 10101, kFramed}, {kBox, 5, 201, kFramed},  {kBox, 20, 711, kFramed},  {kBox, 4, 201, kHidden},
-        {kBox, 6, 0, kHidden},     {kBox, 27, 601, kHidden},
+        {kBox, 6, 0, kHidden},     {kBox, 27, 601, kHidden}, {kRow, 1, 99999, kHidden}, {kInfo, 4, 99999, kHidden},
+        {kBox, 3, 99999, kHidden},
     };
     for (const auto& [place, type, id, shown] : cases) {
         RefPtr<engine::Node> frame = engine::Node::create(), icon = engine::Node::create();

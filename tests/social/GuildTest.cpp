@@ -1,6 +1,7 @@
 #include "model/config/ConfigModel.h"
 #include "model/guild/GuildModel.h"
 #include "model/guildboss/GuildBossModel.h"
+#include "model/platform/AnalyticsManager.h"
 #include "tests/social/Social.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
@@ -77,6 +78,23 @@ TEST_F(Guilds, TheGuildReplyBuildsMembersAndProgress) {
 }
 
 // A refresh interval of 0 schedules nothing, rather than forgetting the guild every frame.
+// The events that the replies log, in place of the game's analytics.
+struct LoggedEvents : AnalyticsManager {
+    void logEventWithMsg(const std::string& event, const std::string& message) override {
+        logged.push_back(event + " " + message);
+    }
+    std::vector<std::string> logged;
+};
+
+TEST_F(Guilds, AMessageToTheGuildIsLogged) {
+    auto* events = new LoggedEvents;
+    engine::singletonSlot<AnalyticsManager>() = RefPtr<AnalyticsManager>::adopt(events);
+    feedReply("Guild_get", guildData());
+    feedReply("Guild_msg", "{}", "{'user':901,'msg':'hello'}");
+    EXPECT_THAT(events->logged, ElementsAre("Guild message"));
+    AnalyticsManager::purgeAnalyticsManager();
+}
+
 TEST_F(Guilds, WithoutARefreshIntervalTheGuildIsKept) {
     models()->getConfigModel()->setConfigByKey("GUILD_REFRESH_INTERVAL", "0");
     RefPtr<GuildModel> fresh = engine::make<GuildModel>();

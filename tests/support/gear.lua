@@ -1,4 +1,5 @@
 -- Helpers of the equipment scenarios.
+local heroes = require("heroes")
 local gear = {}
 
 -- Taps the tab at that place, counting from 1 on the left, of the highest strip of tabs on show.
@@ -20,6 +21,28 @@ function gear.open()
     login()
     navigate(11)
     waitFor("Equip")
+end
+
+-- The wearer of the piece in the Armoury row of that name.
+function gear.wearer(piece) return text{"m_pEquipedOn", near = piece} end
+
+-- That stat of a hero as the details view shows it, as a number; the hero list is left open.
+function gear.heroStat(hero, member)
+    navigate(NAV.Warrior)
+    waitFor("Warrior")
+    heroes.find(hero)
+    tap{"m_pAvatarButton", near = hero}
+    waitFor("WarriorInfoView")
+    local value = tonumber(text{member, within = "WarriorInfoView"})
+    back()
+    return value
+end
+
+-- Back to the Armoury, on that tab.
+function gear.reopen(tab)
+    navigate(11)
+    waitFor("Equip")
+    gear.tab(tab)
 end
 
 return gear

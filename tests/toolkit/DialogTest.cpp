@@ -134,4 +134,46 @@ TEST_F(Toolkit, AListReusesItsCellsKeepsItsPlaceAndSoundsItsButtons) {
     EXPECT_EQ(Row::loaded, 2);
 }
 
+// A row that builds itself, without a layout.
+struct Banner : ListCell {
+    bool init() {
+        ++made;
+        return ListCell::init();
+    }
+    static inline int made = 0;
+    unsigned row = kInvalidIndex;
+};
+
+TEST_F(Toolkit, AListOfTwoKindsMakesEachItsOwnWayAndReusesACellOnlyForItsKind) {
+    const int loaded = Row::loaded;
+    const auto banner = [](unsigned row) { return row % 5 == 0; };
+    auto* list = ListView<ListCell>::addTo(
+        root,
+        [&](unsigned row) {
+            return Size{640, banner(row) ? 100.f : 300.f};
+        },
+        [&](unsigned row) { return banner(row) ? 1u : 0u; });
+    list->addKind<Row>("ui/ccb/common/messageBox",
+                       {root, [](Row* row, unsigned index) { row->label->setString(std::to_string(index)); }});
+    list->addKind<Banner>("", {root, [](Banner* cell, unsigned index) { cell->row = index; }});
+    list->setCount(100);
+    for (unsigned top = 0; top < 100; top += 7) {
+        list->scrollToRow(top);
+        for (unsigned index = top; ListCell* cell = list->cellAt(index); ++index) {
+            if (banner(index)) {
+                auto* shown = dynamic_cast<Banner*>(cell);
+                ASSERT_TRUE(shown) << index;
+                EXPECT_EQ(shown->row, index);
+            } else {
+                auto* shown = dynamic_cast<Row*>(cell);
+                ASSERT_TRUE(shown) << index;
+                EXPECT_EQ(shown->label->getString(), std::to_string(index));
+            }
+        }
+    }
+    // About as many of each as a view holds: four rows and two banners, and a few to spare.
+    EXPECT_LE(Row::loaded - loaded, 6);
+    EXPECT_LE(Banner::made, 4);
+}
+
 }  // namespace

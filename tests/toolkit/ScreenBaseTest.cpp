@@ -71,6 +71,30 @@ TEST_F(ScreenBase, ServerTimersStandStillOffStage) {
     EXPECT_EQ(screen->ticks, 3);
 }
 
+TEST_F(ScreenBase, ACellOffStageAndATimerSetThereWaitForTheStage) {
+    struct Cell : OnStage<Node> {
+        bool init() {
+            observe(globalEvents(), kNews, [this] { ++heard; });
+            return Node::init();
+        }
+        void tick(float) { ++ticks; }
+        int heard = 0, ticks = 0;
+    };
+    test::setServerTime(1000);
+    auto* cell = add(make<Cell>());
+    cell->removeFromParent(false);
+    cell->scheduleOnServer({cell, &Cell::tick}, 1);
+    globalEvents()->postNotification(kNews);
+    stage.run(2.5);
+    EXPECT_EQ(cell->heard, 0);
+    EXPECT_EQ(cell->ticks, 0);
+    add(cell);
+    globalEvents()->postNotification(kNews);
+    stage.run(1.2);
+    EXPECT_EQ(cell->heard, 1);
+    EXPECT_EQ(cell->ticks, 1);
+}
+
 TEST_F(ScreenBase, APopupObservesWhileOpen) {
     struct Dialog : DPopup {
         void onEnter() override {

@@ -2,10 +2,11 @@
 
 #include "engine/base/Boxed.h"
 #include "engine/base/EventCenter.h"
+#include "utils/SoundEvents.h"
 
 void DMenuItemImageSound::activate() {
     if (!isEnabled()) return;
     engine::RefPtr<MenuItem> held = this;
-    engine::EventCenter::shared()->postNotification("play sfx", engine::String::create(m_sound));
+    engine::EventCenter::shared()->postNotification(kPlaySfx, engine::String::create(m_sound));
     MenuItemImage::activate();
 }

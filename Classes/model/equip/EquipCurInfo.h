@@ -40,6 +40,8 @@ public:
     bool isCanEnhance() const { return !checkLevelLimit(); }
     bool isCanAutoEnhance() const;
     bool isCanRefine() const { return getGrade() > kEquipGradeGreen; }
+    // Only a purple or better piece that has not been enhanced takes another's growth.
+    bool isCanSmriti() const { return getGrade() >= kEquipGradePurple && m_level == 1; }
     unsigned AdvanceMaxLevel() const;
     bool isCanAdvance() const { return AdvanceMaxLevel() != 0; }
 

@@ -55,8 +55,8 @@ public:
     void logTimedEventBegin(const std::string& name);
     void logTimedEventEnd(const std::string& name);
 
-    // Too frequent to be worth reporting.
-    void logEventWithMsg(const std::string& /*event*/, const std::string& /*message*/) {}
+    // Too frequent to be worth reporting; a test may record them.
+    virtual void logEventWithMsg(const std::string& /*event*/, const std::string& /*message*/) {}
     void useItem(const std::string& /*item*/, int /*count*/) {}
     void dropItem(const std::string& /*item*/, int /*count*/) {}
 

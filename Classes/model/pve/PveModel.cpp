@@ -110,6 +110,19 @@ bool PveModel::isChapterCleared(unsigned cid) const {
     return last && last->score > 0;
 }
 
+bool PveModel::isMapReachable(unsigned mapId) const {
+    const MapInfo* target = getMapInfo(mapId);
+    const MapInfo* current = getMapInfo(player()->getMid());
+    if (!target || !current) return false;
+    if (target->chapter && target->chapter->isSynced()) return target->opened;
+    unsigned next = current->mapId + 1;
+    if (const ChapterInfo* chapter = current->chapter; chapter && chapter->lastMapId == current->mapId) {
+        const ChapterInfo* following = getChapterInfo(chapter->cid + 1);
+        next = following ? following->firstMapId : current->mapId;
+    }
+    return mapId <= next;
+}
+
 void PveModel::updateChapters(JsonView chapters) {
     bool showLatest = m_lastShowChapterId == -1;
     for (JsonView chapter : chapters.elements()) {

@@ -26,6 +26,9 @@ public:
     unsigned getMapsCount(unsigned cid) const { return getMapsByChapterId(cid).size(); }
     unsigned getUnlockMapsCountByChapterId(unsigned cid) const { return getUnlockedMapsByChapterId(cid).size(); }
     bool isChapterCleared(unsigned cid) const;
+    // Whether the player may open the stage: as the server reported it once its chapter has been fetched, else when
+    // it lies no further than the stage after the player's current one.
+    bool isMapReachable(unsigned mapId) const;
 
     void updateChapters(JsonView chapters);
     void updateChapter(JsonView chapter);

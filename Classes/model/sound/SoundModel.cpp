@@ -6,6 +6,7 @@
 #include "model/DataManager.h"
 #include "model/skill/SkillModel.h"
 #include "model/warrior/WarriorModel.h"
+#include "utils/SoundEvents.h"
 
 using namespace sound;
 
@@ -32,7 +33,7 @@ std::optional<std::string> soundIdOfSkill(unsigned skillId) {
     return std::to_string(skill->getResId());
 }
 
-void post(engine::Object* sound) { engine::EventCenter::shared()->postNotification("play sfx", sound); }
+void post(engine::Object* sound) { engine::EventCenter::shared()->postNotification(kPlaySfx, sound); }
 
 }  // namespace
 

@@ -93,8 +93,10 @@ public:
     void setfp(unsigned value) { m_frontValue = value; }
     unsigned getbp() const { return m_backValue; }
     void setbp(unsigned value) { m_backValue = value; }
-    stars::StarPType getNowStarPyte() const { return m_shownSide; }
-    void setNowStarPyte(stars::StarPType side) { m_shownSide = side; }
+    // The side that the constellation screens show; they post "starDATA chaneg type " after changing it.
+    stars::StarPType curPType = stars::kStarFront;
+    stars::StarPType getNowStarPyte() const { return curPType; }
+    void setNowStarPyte(stars::StarPType side) { curPType = side; }
 
 private:
     void mergeStars(JsonView array);
@@ -112,5 +114,4 @@ private:
     unsigned m_pendingStar = 0, m_pendingBox = 0;  // of the one inlay or removal under way
     unsigned m_drawsLeft = 0, m_drawTime = 0, m_frontValue = 0, m_backValue = 0;
     bool m_firstDraw = false, m_userDirty = true, m_bagDirty = true, m_changed = false;
-    stars::StarPType m_shownSide = stars::kStarFront;
 };

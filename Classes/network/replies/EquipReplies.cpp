@@ -1,4 +1,5 @@
 #include "model/alchemy/AlchemyModel.h"
+#include "model/equip/EquipEvents.h"
 #include "model/equip/EquipModel.h"
 #include "model/user/UserModel.h"
 #include "network/Replies.h"
@@ -35,7 +36,7 @@ void sellEquips(JsonView args, JsonView) { equipment()->removeEquip(args["id"].a
 
 void inheritEquip(JsonView, JsonView data) {
     equipment()->parseEquips(data["equips"], true);
-    globalEvents()->postNotification("smriti equip");
+    globalEvents()->postNotification(kSmritiEquip);
 }
 
 // The list is announced once, with the last removal.

@@ -1,4 +1,5 @@
 #include "model/platform/AnalyticsManager.h"
+#include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "network/Replies.h"
 #include "network/requests/PlayerRequests.h"
@@ -20,7 +21,7 @@ void privileges(JsonView, JsonView value) { models()->getUserModel()->parsePrivi
 void getChargeResult(JsonView args, JsonView data) {
     int amount = data["cAmount"].asInt();
     if (amount == 0) return;
-    globalEvents()->postNotification("user charge suc", engine::Integer::create(amount));
+    globalEvents()->postNotification(kUserChargeSuc, engine::Integer::create(amount));
     showDrops(args);
     AnalyticsManager::sharedAnalyticsManager()->chargeSuccess(nullptr, amount);
 }

@@ -1,6 +1,7 @@
 #include "model/avatar/AvatarModel.h"
 #include "model/destiny/DestinyModel.h"
 #include "model/title/TitleModel.h"
+#include "model/warrior/WarriorEvents.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/Replies.h"
 #include "network/requests/HeroRequests.h"
@@ -45,7 +46,7 @@ void recruitSoul(JsonView, JsonView data) {
     } else {
         logWarning("the grade of the recruited hero {} has no growth row; no souls are spent", wid);
     }
-    heroes()->postNotification("finish recruit", hero);
+    heroes()->postNotification(kFinishRecruit, hero);
 }
 
 void promoteWarrior(JsonView args, JsonView) {

@@ -1,20 +1,34 @@
 #include "scenes/game/GameEvents.h"
+#include "app/GameApp.h"
 #include "app/ShareManager.h"
 #include "components/BaseTips.h"
 #include "components/BusyLayer.h"
 #include "components/DMessageBox.h"
 #include "components/DPopupLayer.h"
 #include "model/DataManager.h"
+#include "model/Prompts.h"
+#include "model/RequestEvents.h"
+#include "model/activity/ActivityEvents.h"
 #include "model/activity/ActivityModel.h"
+#include "model/battle/BattleEvents.h"
+#include "model/chat/ChatEvents.h"
 #include "model/config/ConfigModel.h"
+#include "model/drop/DropEvents.h"
 #include "model/drop/DropModel.h"
 #include "model/equip/EquipModel.h"
+#include "model/item/ItemEvents.h"
 #include "model/item/ItemModel.h"
 #include "model/mall/MallModel.h"
+#include "model/navigation/NavigationEvents.h"
+#include "model/platform/PlatformEvents.h"
 #include "model/platform/PlatformManager.h"
 #include "model/platform/PlatformModel.h"
+#include "model/share/ShareEvents.h"
 #include "model/share/ShareModel.h"
+#include "model/tutorials/TutorialEvents.h"
+#include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
+#include "model/version/VersionEvents.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/NotAvailable.h"
@@ -26,42 +40,41 @@ using engine::String;
 
 namespace {
 
-constexpr const char* kForeground = "event_come_to_foreground";
 constexpr int kAlertAsTip = 1;
 
 }  // namespace
 
 void Game::addNotifyHandler() {
-    const auto on = [this](const char* event, auto handler) { observe(globalEvents(), event, handler); };
-    on("end battle", &Game::endBattle);
-    on("start battle", &Game::startBattle);
-    on("show drops", &Game::showDropsHandler);
-    on("remove drops", &Game::removeDropsHandler);
-    on("not enough point", &Game::notEnoughPoint);
-    on("not enough coin", &Game::notEnoughCoin);
-    on("not enough items", &Game::notEnoughItems);
-    on("not enough vip level", &Game::notEnoughVipLv);
-    on("show recharge", &Game::showRecharge);
-    on("show vip view", &Game::showVipView);
-    on("logout Succeed", &Game::userLogout);
-    on("pay start", &Game::showRechargeLoading);
-    on("pay complete", &Game::hideRechargeLoading);
-    on("user not login", &Game::forceLogout);
-    on("system maintain", &Game::forceLogout);
-    on("request failed", &Game::requestFailed);
-    on("activity_reset", &Game::activityReset);
-    on("share msg", &Game::shareMsg);
-    on("shared msg suc", &Game::shareMsgSuc);
-    on("check res version complete", &Game::doUpdateGame);
-    on("strategy show", &Game::strategyShowCallback);
-    on("strategy hide", &Game::strategyHideCallback);
-    on("EquipNumLimit", &Game::showEquipLimit);
-    on("ChatCheckNew", &Game::chatCheckNew);
-    on("tutorial last enforce step is complete", &Game::finishLastEnforceTutorial);
-    on(kForeground, &Game::getCommentAppReward);
+    const auto on = [this](std::string_view event, auto handler) { observe(globalEvents(), event, handler); };
+    on(kEndBattle, &Game::endBattle);
+    on(kStartBattle, &Game::startBattle);
+    on(kShowDrops, &Game::showDropsHandler);
+    on(kRemoveDrops, &Game::removeDropsHandler);
+    on(kNotEnoughPoint, &Game::notEnoughPoint);
+    on(kNotEnoughCoin, &Game::notEnoughCoin);
+    on(kNotEnoughItems, &Game::notEnoughItems);
+    on(kNotEnoughVipLevel, &Game::notEnoughVipLv);
+    on(kShowRecharge, &Game::showRecharge);
+    on(kShowVipView, &Game::showVipView);
+    on(PlatformManager::kLoggedOut, &Game::userLogout);
+    on(kPayStart, &Game::showRechargeLoading);
+    on(kPayComplete, &Game::hideRechargeLoading);
+    on(kUserNotLogin, &Game::forceLogout);
+    on(kSystemMaintain, &Game::forceLogout);
+    on(kRequestFailed, &Game::requestFailed);
+    on(kActivityReset, &Game::activityReset);
+    on(kShareMsg, &Game::shareMsg);
+    on(kSharedMsgSuc, &Game::shareMsgSuc);
+    on(kCheckResVersionComplete, &Game::doUpdateGame);
+    on(kStrategyShow, &Game::strategyShowCallback);
+    on(kStrategyHide, &Game::strategyHideCallback);
+    on(kEquipNumLimit, &Game::showEquipLimit);
+    on(kChatCheckNew, &Game::chatCheckNew);
+    on(kTutorialLastEnforceStepIsComplete, &Game::finishLastEnforceTutorial);
+    on(GameApp::kForegroundEvent, &Game::getCommentAppReward);
     // Those that the features answer.
     for (const auto& [event, handler] : GameEventRows::all()) {
-        on(event.c_str(), [handler = handler](engine::Object*, engine::Object* posted) { handler(posted); });
+        on(event, [handler = handler](engine::Object*, engine::Object* posted) { handler(posted); });
     }
 }
 

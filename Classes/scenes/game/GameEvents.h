@@ -12,7 +12,7 @@ class Object;
 // The global events that the game scene answers for a feature, from login to logout. Each feature adds its rows from a
 // file of its own:
 //
-//     const GameEventRows kEvents{{"user levelup", [](engine::Object*) { game()->openPopup(UserLevelup::create()); }}};
+//     const GameEventRows kEvents{{kUserLevelup, [](engine::Object*) { game()->openPopup(UserLevelup::create()); }}};
 //
 // The handler gets the posted object, which may be null.
 using GameEventHandler = void (*)(engine::Object* posted);

@@ -13,50 +13,28 @@ namespace {
 // Whoever builds one of these deletes its entry and its "NotAvailable.<name>" text. A screen then gets its ScreenRows
 // row in its feature's folder; a popup replaces the calls and the game events that name it.
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
-    {kNavFormation, "Formation"},
-    {kNavChangeFormation, "Formation"},
-    {kNavExperience, "Pvp"},
-    {kNavLadder, "Pvp"},
-    {kNavWonder, "Wonder"},
-    {kNavMall, "Mall"},  // an integer user object selects its table
-    {kNavTeam, "Team"},
-    {kNavInventory, "Inventory"},
-    {kNavDestiny, "Destiny"},
-    {kNavSetting, "Setting"},
-    {kNavLottery, "Lottery"},
-    {kNavMatch, "Match"},
-    {kNavTower, "Tower"},
-    {kNavActiveness, "Activeness"},
-    {kNavActivity, "Activity"},
-    {kNavMail, "Mail"},
-    {kNavWish, "Wish"},
-    {kNavPrize, "Prize"},
-    {kNavStrategy, "Strategy"},
-    {kNavSoulHunter, "SoulHunter"},
-    {kNavGuild, "Guild"},
-    {kNavGuildBoss, "GuildBoss"},
-    {kNavFriends, "Friends"},
-    {kNavAlchemy, "Alchemy"},
-    {kNavKingTomb, "KingTomb"},
-    {kNavTitle, "Title"},
-    {kNavGundam, "Gundam"},
-    {kNavManor, "Manor"},
-    {kNavStarsBag, "StarsGetAndBagView"},
+    {kNavFormation, "Formation"}, {kNavChangeFormation, "Formation"},
+    {kNavExperience, "Pvp"},      {kNavLadder, "Pvp"},
+    {kNavWonder, "Wonder"},       {kNavMall, "Mall"},  // an integer user object selects its table
+    {kNavTeam, "Team"},           {kNavSetting, "Setting"},
+    {kNavLottery, "Lottery"},     {kNavMatch, "Match"},
+    {kNavTower, "Tower"},         {kNavActiveness, "Activeness"},
+    {kNavActivity, "Activity"},   {kNavMail, "Mail"},
+    {kNavWish, "Wish"},           {kNavPrize, "Prize"},
+    {kNavStrategy, "Strategy"},   {kNavSoulHunter, "SoulHunter"},
+    {kNavGuild, "Guild"},         {kNavGuildBoss, "GuildBoss"},
+    {kNavFriends, "Friends"},     {kNavAlchemy, "Alchemy"},
+    {kNavKingTomb, "KingTomb"},   {kNavManor, "Manor"},
 };
 
 constexpr std::string_view kPopups[] = {
-    "Account",     "Announce",   "AwardShareItemView", "ShareAward",    "ChangeName", "Chat", "FriendsMessageView",
-    "LoginReward", "LowBalance", "LowBalanceFirst",    "TitleGetHonor", "TitleUp",
+    "Account",     "Announce",   "AwardShareItemView", "ShareAward", "Chat", "FriendsMessageView",
+    "LoginReward", "LowBalance", "LowBalanceFirst",
 };
 
 void openPopup(std::string_view name) { game()->openPopup(NotAvailable::popup(name)); }
 
 const GameEventRows kEvents{
-    {"title up", [](engine::Object*) { openPopup("TitleUp"); }},
-    {"title get honor",
-     [](engine::Object* amount) {
-         if (dynamic_cast<engine::Integer*>(amount)) openPopup("TitleGetHonor");
-     }},
     // A message to the player that the record names.
     {"edit message",
      [](engine::Object* posted) {

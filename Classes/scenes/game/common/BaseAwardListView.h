@@ -28,6 +28,10 @@ public:
     bool init(engine::Array* awards) { return init(awards, kCellLayout); }
     bool init(engine::Array* awards, const std::string& cellLayout);
     void updateAwardListView();
+    void setAwards(engine::Array* awards) {
+        m_pDropArray = awards;
+        updateAwardListView();
+    }
 
     void onEnter() override;
 

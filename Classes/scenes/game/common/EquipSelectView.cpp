@@ -46,7 +46,7 @@ void EquipSelectView::bind(LayoutBinder& layout) {
 // A new list starts with nothing chosen, so that an old index never picks from it.
 void EquipSelectView::setEquipList(engine::Array* pieces, unsigned warriorId) {
     m_list = pieces;
-    m_selected = -1;
+    m_choice.clear();
     m_fates.clear();
     if (pieces && warriorId) {
         for (EquipCurInfo* piece : ArrayOf<EquipCurInfo>(pieces)) {
@@ -61,24 +61,22 @@ void EquipSelectView::setEquipList(engine::Array* pieces, unsigned warriorId) {
 }
 
 void EquipSelectView::fillCell(EquipSelectViewCell* cell, unsigned index) {
-    cell->setSelected(int(index) == m_selected);
+    cell->setSelected(m_choice.isChosen(index));
     cell->setEquipInfo(ArrayOf<EquipCurInfo>(m_list).at(index));
     cell->setFate(index < m_fates.size() && m_fates[index]);
     cell->setOnSelect({this, [this, cell] {
-                           const int row = int(cell->getIdx());
-                           m_selected = m_selected == row ? -1 : row;
+                           m_choice.toggle(cell->getIdx());
                            m_table->reloadData();
                        }});
 }
 
 void EquipSelectView::onConfirm() {
     if (!m_owner) return;
-    EquipCurInfo* piece = m_list && m_selected >= 0 ? ArrayOf<EquipCurInfo>(m_list).at(unsigned(m_selected)) : nullptr;
-    m_owner->selectedEquip(piece);
+    m_owner->selectedEquip(m_choice.from<EquipCurInfo>(m_list));
 }
 
 void EquipSelectView::onExit() {
     m_list.reset();
-    m_selected = -1;
+    m_choice.clear();
     DLayer::onExit();
 }

@@ -2,6 +2,7 @@
 
 #include "components/DLayer.h"
 #include "model/formation/GearPickers.h"
+#include "scenes/game/common/SingleChoice.h"
 #include "scenes/game/equip/EquipLook.h"
 
 // A row of the equipment pickers: the piece as the Armoury shows it, a check, and a mark for a fate it completes.
@@ -41,7 +42,7 @@ private:
     EquipSelecteDelegate* m_owner = nullptr;
     RefPtr<engine::Array> m_list;
     std::vector<bool> m_fates;
-    int m_selected = -1;
+    SingleChoice m_choice;
     RefPtr<ListView<EquipSelectViewCell>> m_table;
     RefPtr<engine::Node> m_pListContainer;
     RefPtr<DButton> m_pConfirmButton;

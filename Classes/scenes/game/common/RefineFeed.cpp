@@ -174,7 +174,7 @@ void RefineBase::okCallBack() {
 }
 
 // A refused refine leaves the screen open with its preview.
-void RefineBase::refineCallBack(JsonView, JsonView reply) {
+void RefineBase::refineEquipCallBack(JsonView, JsonView reply) {
     if (succeeded(reply)) close();
 }
 

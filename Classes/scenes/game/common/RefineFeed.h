@@ -84,7 +84,7 @@ protected:
     virtual unsigned valueOf(unsigned itemId) const = 0;
     // Redraws the preview from `m_previewExp`, setting `m_previewLevel`.
     virtual void updateRefineInfo() = 0;
-    // Sends the items, member names the ids in decimal, with `refineCallBack` as callback.
+    // Sends the items, member names the ids in decimal, with `refineEquipCallBack` as callback.
     virtual void sendRefine(const Json::Value& items) = 0;
     virtual void close() = 0;
     virtual UIAnimate* levelUpAnimation() const = 0;
@@ -96,7 +96,7 @@ protected:
     // After every redraw: whether more may be added, and whether there is anything to confirm.
     void finishPreview(bool max, DButton* ok);
     void okCallBack();
-    void refineCallBack(JsonView args, JsonView reply);
+    void refineEquipCallBack(JsonView args, JsonView reply);
     void animationComplete(UIAnimate* animate) override;
 
     std::array<RefPtr<EquipRefineCell>, kCells> m_cells;

@@ -4,6 +4,7 @@
 #include "components/gui/DButton.h"
 #include "model/DataManager.h"
 #include "model/equip/EquipModel.h"
+#include "model/item/ItemModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/equip/EquipEnhance.h"
 #include "scenes/game/equip/EquipInfoView.h"
@@ -105,7 +106,8 @@ void Equip::showAdvancEquip(unsigned equipId) {
 
 void Equip::showAdvancItem(unsigned itemId) {
     m_fromAdvance = true;
-    showItemInfo(item::ItemInfo::create(itemId, 1));
+    item::ItemInfo* held = models()->getItemModel()->getItemInfoByID(itemId);
+    showItemInfo(held ? held : item::ItemInfo::create(itemId, 0));
 }
 
 void Equip::closeAdvancEquip() { closeInfoView(kEquipAdvance); }

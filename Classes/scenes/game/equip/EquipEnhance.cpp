@@ -25,6 +25,7 @@
 #include "scenes/game/common/gui/ItemBox.h"
 #include "scenes/game/equip/EquipLook.h"
 #include "utils/Lang.h"
+#include "utils/SoundEvents.h"
 
 using namespace equip;
 
@@ -223,7 +224,7 @@ void EquipEnhance::doEnhanceEquipCallBack(JsonView, JsonView reply) {
     const int gained = int(data["equip"]["lv"].asUInt()) - int(m_levelBefore);
     const bool free = data["user"]["coin"].asUInt64(m_coinsBefore) == m_coinsBefore && !m_treasure;
     game()->playEffect(EnhanceEffect::create(unsigned(std::max(gained, 0)), gained > 1, free), false);
-    engine::EventCenter::shared()->postNotification("play sfx", engine::String::create("equip_enhance"));
+    engine::EventCenter::shared()->postNotification(kPlaySfx, engine::String::create("equip_enhance"));
 }
 
 void EquipEnhance::onClose() {

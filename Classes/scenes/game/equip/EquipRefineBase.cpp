@@ -13,7 +13,7 @@ bool EquipRefineBase::initWithLayout(const std::string& layout) {
     if (!DLayer::init() || !addLayout(layout)) return false;
     m_model = models()->getEquipModel();
     m_pOk->getButton()->setCallback({this, &EquipRefineBase::okCallBack});
-    m_pCancel->getButton()->setCallback({this, &EquipRefineBase::close});
+    m_pCancel->getButton()->setCallback({this, &EquipRefineBase::cancelCallBack});
     return true;
 }
 
@@ -43,7 +43,7 @@ unsigned EquipRefineBase::valueOf(unsigned itemId) const { return m_model->getRe
 
 void EquipRefineBase::sendRefine(const Json::Value& items) {
     httpClient()->refineEquip(m_piece->getId(), items,
-                              {this, [this](JsonView args, JsonView reply) { refineCallBack(args, reply); }});
+                              {this, [this](JsonView args, JsonView reply) { refineEquipCallBack(args, reply); }});
 }
 
 // Both screens go back as the enhance view does.

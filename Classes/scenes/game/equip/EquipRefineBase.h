@@ -32,6 +32,7 @@ private:
     unsigned valueOf(unsigned itemId) const override;
     void sendRefine(const Json::Value& items) override;
     void close() override;
+    void cancelCallBack() { close(); }
 
     EquipDelegate* m_delegate = nullptr;
     FormationDelegate* m_formation = nullptr;

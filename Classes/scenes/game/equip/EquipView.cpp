@@ -91,8 +91,7 @@ void EquipViewCell::onRefine() {
 
 void EquipViewCell::onSmriti() {
     if (!m_piece) return;
-    const bool smriti = m_piece->getGrade() >= kEquipGradePurple && m_piece->getLevel() == 1;
-    if (!refuses(!smriti, "equipsCantSmriti")) show(kEquipSmriti);
+    if (!refuses(!m_piece->isCanSmriti(), "equipsCantSmriti")) show(kEquipSmriti);
 }
 
 void EquipViewCell::onAdvance() {

@@ -6,22 +6,38 @@
 
 class DButton;
 class ItemBox;
+class PkgInfoView;
 
-// An item's details: icon, name, description and how many the player holds; an owned usable stack can be used.
+// An item's details: icon, name, description and how many the player holds, where to get it with a way there, and
+// the use of an owned usable stack. A gift package shows what it holds instead.
 class ItemInfoView : public DLayer, public LayoutOwner {
 public:
+    static constexpr unsigned kSources = 3;
+
     static ItemInfoView* create() { return engine::make<ItemInfoView>(); }
     bool init();
     void setDelegate(InventoryDelegate* delegate) { m_delegate = delegate; }
     void setItemInfo(item::ItemInfo* item);
+    // A kind of item that the player may not hold: shown with a count of 0, never usable.
+    void setItemInfo(item::ItemBase* base);
 
 private:
     void bind(LayoutBinder& layout) override;
-    void onClose();
+    void updateView();
+    void closeCallBack();
+    void useCallback();
+    void callBackNav(unsigned index);
+    void showPackage(item::ItemBase* base);
 
     InventoryDelegate* m_delegate = nullptr;
-    RefPtr<item::ItemInfo> m_item;
+    Watched<item::ItemInfo> m_item{this};
+    bool m_usable = false;
     RefPtr<ItemBox> m_pItemBox;
+    RefPtr<engine::Node> m_pDetail;
+    RefPtr<PkgInfoView> m_package;
     RefPtr<engine::Label> m_pName, m_pDesc, m_pCount;
-    RefPtr<DButton> m_pUseButton, m_pCloseButton;
+    RefPtr<engine::Node> m_pAmountNode, m_pUse, m_pReturn;
+    RefPtr<DButton> m_pUseMenuItem;
+    RefPtr<engine::Label> m_pTTFDropFrom[kSources];
+    RefPtr<engine::MenuItem> m_pBtnNav[kSources];
 };

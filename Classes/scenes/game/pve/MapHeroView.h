@@ -3,10 +3,10 @@
 #include <array>
 
 #include "components/DLayer.h"
-#include "components/DTableView.h"
 #include "components/ListView.h"
 #include "model/pvehero/PveHeroInfo.h"
 #include "scenes/game/pve/PveDelegate.h"
+#include "scenes/game/pve/StageRows.h"
 
 class EquipBox;
 class MapHeroView;
@@ -24,11 +24,13 @@ public:
     void setMapHeroView(MapHeroView* view) { m_view = view; }
     PveDelegate* getDelegate() const { return m_delegate; }
     void setDelegate(PveDelegate* delegate) { m_delegate = delegate; }
-    bool initRow();
+    bool init();
     void updateCell(bool expanded);
     void setMapInfo(pveHero::PveHeroMap* stage);
 
 private:
+    friend stageRows::Stage;
+    stageRows::Stage parts() { return stageRows::Stage::of(*this); }
     void bind(LayoutBinder& layout) override;
     void updateView();
     void onExplore();
@@ -47,7 +49,7 @@ class pveHeroCondition : public ListCell {
 public:
     static constexpr unsigned kPips = 5;
 
-    bool initRow();
+    bool init();
     void setMaxNum(unsigned stages);
     void setChapterInfo(pve::ChapterInfo* chapter) { m_chapter = chapter; }
     void updateView();
@@ -66,10 +68,7 @@ private:
 };
 
 // A hero chapter: its header, then one row for each open stage, newest first. Undrawn cards are offered again.
-class MapHeroView : public DLayer,
-                    public LayoutOwner,
-                    public engine::TableViewDataSource,
-                    public engine::TableViewDelegate {
+class MapHeroView : public DLayer, public LayoutOwner {
 public:
     static MapHeroView* create() { return engine::make<MapHeroView>(); }
     bool init();
@@ -81,19 +80,20 @@ public:
     void openRewardPopup(pveHero::PveHeroMap* stage);
     void onTouchCell(MapHeroViewCell* cell);
 
-    unsigned numberOfCellsInTableView(engine::TableView*) override;
-    engine::Size tableCellSizeForIndex(engine::TableView*, unsigned index) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned index) override;
-
 private:
     void bind(LayoutBinder& layout) override;
+    friend stageRows::Header;
+    stageRows::Header header() { return stageRows::Header::of(*this); }
     void upDataView();
     void upData();
+    unsigned rowCount() const;
+    void fillHeader(pveHeroCondition* header, unsigned index);
+    void fillStage(MapHeroViewCell* row, unsigned index);
 
     WeakRef<PveDelegate> m_delegate;
     Watched<pve::ChapterInfo> m_chapter{this};
     int m_expandedRow = 1;
-    RefPtr<DTableView> m_table;
+    RefPtr<ListView<ListCell>> m_table;
     RefPtr<engine::Node> m_pNodeChild, m_pTitle1, m_pTitle2;
     RefPtr<engine::Label> m_ChapterName, m_pLblPlan;
     RefPtr<RewardItemBox> m_pRewardItemBox;

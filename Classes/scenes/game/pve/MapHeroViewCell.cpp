@@ -11,7 +11,6 @@
 #include "scenes/game/common/gui/EquipBox.h"
 #include "scenes/game/pve/MapHeroView.h"
 #include "scenes/game/pve/PveHeroNodes.h"
-#include "scenes/game/pve/StageAward.h"
 #include "utils/Lang.h"
 
 using pveHero::PveHeroMap;
@@ -27,9 +26,8 @@ PveHeroModel* heroCampaign() { return models()->getPveHeroModel(); }
 
 // A stage
 
-bool MapHeroViewCell::initRow() {
-    m_root = loadLayout("ui/ccb/pve/PveMapHeroNode");
-    if (!m_root) return false;
+bool MapHeroViewCell::init() {
+    if (!ListCell::init() || !(m_root = loadLayout("ui/ccb/pve/PveMapHeroNode"))) return false;
     addChild(m_root);
     m_extNode->setVisible(false);
     m_NeedMoney->setVisible(false);
@@ -42,20 +40,11 @@ bool MapHeroViewCell::initRow() {
 }
 
 void MapHeroViewCell::bind(LayoutBinder& layout) {
-    layout.member("m_mapName", m_mapName);
-    layout.member("m_suggestLev", m_suggestLev);
-    layout.member("m_haveTimes", m_haveTimes);
-    layout.member("m_pItemNone1", m_pItemNone1);
+    parts().bind(layout);
     layout.member("m_pEquipBox1", m_pEquipBox1);
-    layout.member("m_NeedMoneyNum", m_NeedMoneyNum);
-    layout.member("m_MapBackDesc", m_MapBackDesc);
-    layout.member("m_extNode", m_extNode);
-    layout.member("m_pNewMapEffectNode", m_pNewMapEffectNode);
     layout.member("m_pCondition", m_pCondition);
-    layout.member("m_NeedMoney", m_NeedMoney);
     layout.member("m_pdone", m_pdone);
     layout.member("m_pundo", m_pundo);
-    layout.member("m_bNewMap", m_bNewMap);
     layout.menu("onRush", {this, [] {}});
     layout.menu("onExplore", &MapHeroViewCell::onExplore);
     layout.menu("onTouchNode", {this, [this] {
@@ -63,10 +52,7 @@ void MapHeroViewCell::bind(LayoutBinder& layout) {
                                 }});
 }
 
-void MapHeroViewCell::updateCell(bool expanded) {
-    m_extNode->setVisible(expanded);
-    m_root->setPosition({0, expanded ? 0 : kClosedShift});
-}
+void MapHeroViewCell::updateCell(bool expanded) { parts().open(m_root, expanded, kClosedShift); }
 
 void MapHeroViewCell::setMapInfo(PveHeroMap* stage) {
     if (stage != m_stage.get()) return m_stage.watch(stage, kHeropveMapUpdated, &MapHeroViewCell::updateView);
@@ -86,10 +72,9 @@ void MapHeroViewCell::updateView() {
     m_pdone->setVisible(done);
     m_pundo->setVisible(!done);
     m_pEquipBox1->reset();
-    const bool shown = showStageAward(AwardPlace::kStageRow, m_stage->dropType, m_stage->dropId,
-                                      m_pEquipBox1->getGrade(), m_pEquipBox1->getContainer());
+    const bool shown =
+        parts().showAward(m_stage->dropType, m_stage->dropId, m_pEquipBox1->getGrade(), m_pEquipBox1->getContainer());
     m_pEquipBox1->getContainer()->setVisible(shown);
-    m_pItemNone1->setVisible(!shown);
 }
 
 void MapHeroViewCell::onExplore() {
@@ -115,8 +100,8 @@ void MapHeroViewCell::onExplore() {
 
 // The header
 
-bool pveHeroCondition::initRow() {
-    if (!addLayout("ui/ccb/pve/pveHeroCondition")) return false;
+bool pveHeroCondition::init() {
+    if (!ListCell::init() || !addLayout("ui/ccb/pve/pveHeroCondition")) return false;
     for (auto& pip : m_pips) {
         pip->setVisible(false);
         pip->setIsComplete(false);

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "components/DLayer.h"
-#include "components/DTableView.h"
 #include "components/LayoutOwner.h"
 #include "engine/render/Texture.h"
+#include "scenes/game/pve/MapViewCell.h"
+#include "scenes/game/pve/StageRows.h"
 
-class MapViewCell;
-#include "scenes/game/pve/PveDelegate.h"
 class PveModel;
 class RewardItemBox;
 namespace pve {
@@ -16,10 +15,7 @@ struct MapInfo;
 
 // One chapter: a header with its prestige, and a table of the all-star row, the movie row of a cleared chapter and
 // the opened stages, newest first. Touching a stage opens it out.
-class MapView : public DLayer,
-                public LayoutOwner,
-                public engine::TableViewDataSource,
-                public engine::TableViewDelegate {
+class MapView : public DLayer, public LayoutOwner {
 public:
     static MapView* create() { return engine::make<MapView>(); }
     bool init();
@@ -39,23 +35,26 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    unsigned numberOfCellsInTableView(engine::TableView*) override;
-    engine::Size tableCellSizeForIndex(engine::TableView*, unsigned index) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned index) override;
-
 private:
+    enum RowKind : unsigned { kAllStarRow, kMovieRow, kStageRow };
+
     void bind(LayoutBinder& layout) override;
+    friend stageRows::Header;
+    stageRows::Header header() { return stageRows::Header::of(*this); }
     void onMapsUpdated();
     void updateView();
     unsigned firstStageRow() const { return m_movieShown ? 2 : 1; }
-    template <class Row>
-    Row* rowFor(engine::TableView* table, const char* layout);
+    unsigned rowCount() const { return unsigned(m_stages.size()) + firstStageRow(); }
+    engine::Size sizeOfRow(unsigned row) const;
+    RowKind kindOfRow(unsigned row) const;
+    void fillRow(MapRow* row, unsigned index);
+    void fillStage(MapViewCell* cell, unsigned index);
 
     WeakRef<PveDelegate> m_delegate;
     PveModel* m_pveModel = nullptr;
     Watched<pve::ChapterInfo> m_chapter{this};
     std::vector<RefPtr<pve::MapInfo>> m_stages;
-    RefPtr<DTableView> m_table;
+    RefPtr<ListView<MapRow>> m_table;
     unsigned m_lastMapId = 0, m_forceMapId = 0;
     int m_expandedRow = 1;
     bool m_movieShown = false;

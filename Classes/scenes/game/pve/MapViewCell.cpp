@@ -13,7 +13,6 @@
 #include "model/user/UserModel.h"
 #include "scenes/game/pve/MapView.h"
 #include "scenes/game/pve/PveDelegate.h"
-#include "scenes/game/pve/StageAward.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
 
@@ -23,10 +22,6 @@ namespace {
 
 // A closed row shows only its top, by lowering its content.
 constexpr float kClosedShift = -144;
-
-void notEnoughVip(const std::string& text) {
-    globalEvents()->postNotification(kNotEnoughVipLevel, engine::String::create(text));
-}
 
 }  // namespace
 
@@ -40,29 +35,20 @@ void MapRow::setChapterInfo(ChapterInfo* chapter) {
 // A stage
 
 void MapViewCell::bind(LayoutBinder& layout) {
+    parts().bind(layout);
     layout.member("m_pContent", m_pContent);
     layout.member("m_RushBtnInfo", m_RushBtnInfo);
     layout.member("m_pHaveTimesNode", m_pHaveTimesNode);
-    layout.member("m_extNode", m_extNode);
-    layout.member("m_MapBackDesc", m_MapBackDesc);
     layout.member("m_pEquipBox1", m_pEquipBox1);
     layout.member("m_pEquipFrame1", m_pEquipFrame1);
-    layout.member("m_pItemNone1", m_pItemNone1);
     layout.member("m_RushTime", m_RushTime);
     layout.member("m_pRushTimeBack", m_pRushTimeBack);
-    layout.member("m_bNewMap", m_bNewMap);
-    layout.member("m_haveTimes", m_haveTimes);
-    layout.member("m_mapName", m_mapName);
-    layout.member("m_NeedMoney", m_NeedMoney);
-    layout.member("m_NeedMoneyNum", m_NeedMoneyNum);
     layout.member("m_limitFight", m_limitFight);
     layout.member("m_bossBack", m_bossBack);
     layout.member("m_lbBack", m_lbBack);
     layout.member("m_normalBack", m_normalBack);
     layout.member("m_BossIcon", m_BossIcon);
-    layout.member("m_suggestLev", m_suggestLev);
     layout.members("m_star{}", m_stars);
-    layout.member("m_pNewMapEffectNode", m_pNewMapEffectNode);
     layout.menu("onRush", &MapViewCell::onRush);
     layout.menu("onExplore", &MapViewCell::onExplore);
     layout.menu("onTouchNode", &MapViewCell::onTouchNode);
@@ -83,8 +69,7 @@ void MapViewCell::setNew(bool marked) {
 }
 
 void MapViewCell::updateCell(MapInfo* stage, bool expanded) {
-    m_extNode->setVisible(expanded);
-    m_pContent->setPositionY(expanded ? 0 : kClosedShift);
+    parts().open(m_pContent, expanded, kClosedShift);
     if (stage == m_stage.get()) return updateView();
     m_stage.watch(stage, kPveMapUpdated, &MapViewCell::updateView);
 }
@@ -128,11 +113,7 @@ void MapViewCell::updateView() {
         }
     }
 
-    m_pItemNone1->setVisible(false);
-    if (!showStageAward(AwardPlace::kStageRow, m_stage->dropType, m_stage->dropId, m_pEquipFrame1, m_pEquipBox1)) {
-        m_pItemNone1->setVisible(true);
-        m_pEquipFrame1->setVisible(false);
-    }
+    parts().showAward(m_stage->dropType, m_stage->dropId, m_pEquipFrame1, m_pEquipBox1);
     updateRushStatus();
 
     for (Node* back : {m_bossBack, m_lbBack, m_normalBack, m_BossIcon}) back->setVisible(false);
@@ -167,16 +148,14 @@ void MapViewCell::onRushUpdated() {
 
 void MapViewCell::onRush() {
     if (!m_stage || !m_delegate) return;
-    UserModel* users = models()->getUserModel();
-    const unsigned level = configUInt("PVE_RUSH_MIN_VIPLEV");
-    if (player()->getVipLevel() < level && !users->checkPrivilegeType(2))
-        return notEnoughVip(localText("NEED_VIP%d%d", users->getToVipLevelCost(level), level));
+    if (!models()->getUserModel()->checkPrivilegeType(2) && !prompts::hasVipLevel(configUInt("PVE_RUSH_MIN_VIPLEV")))
+        return;
     if (player()->getRushCD() <= 0) return m_delegate->rushMap(m_stage->mapId);
     const unsigned clearLevel = configUInt("PVE_RUSH_MIN_USEPOINT_VIPLEV");
     const int cost = player()->getRushCDCost();
-    if (player()->getVipLevel() < clearLevel)
-        return notEnoughVip(localText("VIP%dUserCanUse%dMoneyClearRushCD", clearLevel, cost));
-    if (int(player()->getPoints()) < cost) return globalEvents()->postNotification(kNotEnoughPoint);
+    if (!prompts::hasVipLevel(clearLevel, localText("VIP%dUserCanUse%dMoneyClearRushCD", clearLevel, cost)) ||
+        !prompts::hasPoints(unsigned(std::max(cost, 0))))
+        return;
     m_delegate->clearRushCD();
 }
 

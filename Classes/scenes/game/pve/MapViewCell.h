@@ -3,6 +3,7 @@
 #include <array>
 
 #include "components/ListView.h"
+#include "scenes/game/pve/StageRows.h"
 
 class CountdownLabel;
 class MapView;
@@ -37,6 +38,8 @@ public:
     void onEnter() override;
 
 private:
+    friend stageRows::Stage;
+    stageRows::Stage parts() { return stageRows::Stage::of(*this); }
     void bind(LayoutBinder& layout) override;
     void updateView() override;
     void updateRushStatus();

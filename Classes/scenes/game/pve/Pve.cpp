@@ -70,6 +70,11 @@ void Pve::onEnter() {
 
 void Pve::onExit() {
     closePopup();
+    // A story being told goes with the content.
+    if (m_dialogs) {
+        m_dialogs = nullptr;
+        endStory();
+    }
     m_content->removeAllChildren();
     m_markMapId = 0;
     DLayer::onExit();

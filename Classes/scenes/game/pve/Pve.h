@@ -93,6 +93,7 @@ private:
     void afterFinalBattle();
     void displayPlotBattle();
     void showDialogs(unsigned mapId);
+    void endStory();
 
     RefPtr<engine::Node> m_content;
     PveHeroModel* m_pveHeroModel = nullptr;

@@ -82,6 +82,11 @@ void Pve::playNextDialog() {
     m_dialogView = nullptr;
     m_dialogs = nullptr;
     updateView();
+    endStory();
+}
+
+// Told to its end or left half told, the story is over: what waited for it follows, and the popups show again.
+void Pve::endStory() {
     if (std::exchange(m_afterFinal, false)) {
         globalEvents()->postNotification(kAfterDialog, engine::Integer::create(m_pveModel->getLastShowChapterID() - 1));
         if (m_pveHeroModel->isFriestOpenHeroPve()) globalEvents()->postNotification(kPveHeroOpen);

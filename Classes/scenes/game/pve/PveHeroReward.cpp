@@ -113,8 +113,9 @@ void PveHeroReward::onBackKey() {
 
 void PveHeroReward::updataView() {
     const bool free = m_drawn < m_freeMaxTime;
-    m_pBtnCancel->setVisible(!free);
-    m_pBtnCancel->getButton()->setEnabled(!free && !m_shuffling);
+    // After a refused draw the count here may be behind the server's, so the player may leave with what was won.
+    m_pBtnCancel->setVisible(!free || m_refused);
+    m_pBtnCancel->getButton()->setEnabled((!free || m_refused) && !m_shuffling);
     for (engine::Node* paid : std::initializer_list<engine::Node*>{m_pOut, m_pYuanbao, m_pCost})
         paid->setVisible(!free);
     m_pFree->setVisible(free);
@@ -148,8 +149,14 @@ void PveHeroReward::boxBtnCallBack(engine::MenuItem* button) {
     m_selected = button->getTag();
     const unsigned cost = configUInt("HERO_GET_REWARD_COST");
     if (player()->getPoints() >= cost || m_drawn < m_freeMaxTime)
-        return httpClient()->herodraw(m_mapId, m_drawn >= m_freeMaxTime ? 1 : 0);
+        return httpClient()->herodraw(m_mapId, m_drawn >= m_freeMaxTime ? 1 : 0, {this, &PveHeroReward::drawReplied});
     tips()->alert(localText("PointNotEnough"));
+}
+
+void PveHeroReward::drawReplied(JsonView, JsonView reply) {
+    if (succeeded(reply)) return;
+    m_refused = true;
+    updataView();
 }
 
 void PveHeroReward::drawComplete(engine::Object* award) {

@@ -41,6 +41,8 @@ private:
     void bind(LayoutBinder& layout) override;
     void updataView();
     void boxBtnCallBack(engine::MenuItem* button);
+    // A refused or damaged reply: the draw may have counted on the server all the same.
+    void drawReplied(JsonView args, JsonView reply);
     void drawComplete(engine::Object* award);
     void closeCallBack();
 
@@ -57,5 +59,5 @@ private:
     PveHeroModel* m_model = nullptr;
     RefPtr<drop::Drop> m_lastDrop;
     unsigned m_drawn = 0;
-    bool m_shuffling = true, m_opening = false;
+    bool m_shuffling = true, m_opening = false, m_refused = false;
 };

@@ -99,8 +99,8 @@ void PveReward::onUserItemTenClick() { userItem(itemsOwned()); }
 
 void PveReward::userItem(unsigned count) {
     if (!m_chapter) return;
-    if (count == 0 || itemsOwned() < count)
-        return globalEvents()->postNotification(kNotEnoughItems, engine::Integer::create(int(prestigeItem())));
+    // Using none asks for one more than there is.
+    if (!prompts::hasItems(prestigeItem(), std::max(count, 1u))) return;
     models()->getPveModel()->setAddChapterID(int(m_chapter->cid));
     httpClient()->usePrestigeItem(m_chapter->cid, count);
 }

@@ -1,6 +1,7 @@
 #include "model/config/ConfigModel.h"
 #include "model/platform/AnalyticsManager.h"
 #include "model/platform/PlatformManager.h"
+#include "model/pve/PveEvents.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/GameEvents.h"
 #include "scenes/game/navigation/Screens.h"
@@ -25,6 +26,6 @@ const ScreenRows kScreens{
     {navigation::kNavPve, [](NavigationDelegate*) -> engine::Node* { return Pve::create(); }},
 };
 
-const GameEventRows kEvents{{"after_dialog", afterChapterDialog}};
+const GameEventRows kEvents{{kAfterDialog, afterChapterDialog}};
 
 }  // namespace

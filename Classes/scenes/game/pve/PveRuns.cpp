@@ -16,6 +16,7 @@
 #include "scenes/game/pve/Pve.h"
 #include "scenes/game/pve/RushSettle.h"
 #include "utils/Lang.h"
+#include "utils/SoundEvents.h"
 
 using namespace pve;
 using settlement::SettlementInfoPve;
@@ -30,7 +31,7 @@ constexpr int kLeastRushCD = 2;
 SettlementInfoPve* lastRun() { return models()->getSettlementModel()->getSettlementInfoPve(); }
 
 void playSfx(const char* name) {
-    engine::EventCenter::shared()->postNotification("play sfx", engine::String::create(name));
+    engine::EventCenter::shared()->postNotification(kPlaySfx, engine::String::create(name));
 }
 
 bool answered(JsonView reply, const engine::Node* screen) { return succeeded(reply) && screen->isRunning(); }

@@ -104,7 +104,7 @@ void RecoverPower::submitCallBack() {
         if (!atTopVip()) globalEvents()->postNotification(kNotEnoughVipLevel);
         return;
     }
-    if (player()->getPoints() < m_count * price()) return globalEvents()->postNotification(kNotEnoughPoint);
+    if (!prompts::hasPoints(m_count * price())) return;
     httpClient()->buyPow(m_count, {this, &RecoverPower::buyCallBack});
 }
 

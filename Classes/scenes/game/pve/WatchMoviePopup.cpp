@@ -28,12 +28,17 @@ bool WatchMoviePopup::setData(pve::ChapterInfo* chapter) {
     m_videoAward = chapter->videoAward;
     if (!m_pContainer && !addLayout("ui/ccb/activity/watchMovieChapter")) return false;
     if (!m_table) {
-        m_table = DTableView::create(this, m_pContainer->getContentSize());
-        m_table->setDelegate(this);
+        m_table = ListView<ListCell>::addTo(
+            m_pContainer,
+            [this](unsigned row) {
+                return engine::Size{kRowWidth, row == movieCount() ? kRewardHeight : kMovieHeight};
+            },
+            [this](unsigned row) { return row == movieCount() ? 1 : 0; });
+        m_table->addKind<WatchMovieCell>("ui/ccb/activity/watchMovieChapterCell", {this, &WatchMoviePopup::fillMovie});
+        m_table->addKind<WatchMovieOkCell>("ui/ccb/activity/watchMovieOkCell", {this, &WatchMoviePopup::fillReward});
         m_table->setVerticalFillOrder(engine::kFillTopDown);
-        m_pContainer->addChild(m_table);
     }
-    m_table->reloadData();
+    m_table->setCount(movieCount() + 1);
     return true;
 }
 
@@ -49,28 +54,16 @@ unsigned WatchMoviePopup::movieCount() const {
     return first ? first->getMvNum() : 0;
 }
 
-unsigned WatchMoviePopup::numberOfCellsInTableView(engine::TableView*) { return movieCount() + 1; }
-
-engine::Size WatchMoviePopup::tableCellSizeForIndex(engine::TableView*, unsigned index) {
-    return {kRowWidth, index == movieCount() ? kRewardHeight : kMovieHeight};
-}
-
-engine::TableViewCell* WatchMoviePopup::tableCellAtIndex(engine::TableView* table, unsigned index) {
-    engine::TableViewCell* reused = table->dequeueCell();
-    if (index == movieCount()) {
-        if (auto* row = dynamic_cast<WatchMovieOkCell*>(reused)) return row;
-        auto* row = engine::make<WatchMovieOkCell>();
-        if (!row || !row->addLayout("ui/ccb/activity/watchMovieOkCell")) return nullptr;
-        row->setDelegate(m_delegate);
-        row->setData(m_chapter);
-        return row;
-    }
-    auto* row = dynamic_cast<WatchMovieCell*>(reused);
-    if (!row && (!(row = engine::make<WatchMovieCell>()) || !row->addLayout("ui/ccb/activity/watchMovieChapterCell")))
-        return nullptr;
+void WatchMoviePopup::fillMovie(WatchMovieCell* row, unsigned index) {
     row->setDelegate(this);
     row->setData(m_chapterId, index + 1);
-    return row;
+}
+
+// A reward row is given its chapter once; it follows the chapter by itself.
+void WatchMoviePopup::fillReward(WatchMovieOkCell* row, unsigned) {
+    if (row->getChapterInfo()) return;
+    row->setDelegate(m_delegate);
+    row->setData(m_chapter);
 }
 
 void WatchMoviePopup::showMovie(unsigned position) {

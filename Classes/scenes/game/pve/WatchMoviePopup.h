@@ -2,7 +2,6 @@
 
 #include "components/DLayer.h"
 #include "components/DPopup.h"
-#include "components/DTableView.h"
 #include "components/LayoutOwner.h"
 #include "components/ListView.h"
 #include "model/movie/MovieModel.h"
@@ -19,7 +18,7 @@ protected:
 };
 
 // A movie: its picture, title and description, and a play button.
-class WatchMovieCell : public engine::TableViewCell, public LayoutOwner {
+class WatchMovieCell : public ListCell {
 public:
     void setDelegate(MovieDelegate* delegate) { m_delegate = delegate; }
     void setData(unsigned chapterId, unsigned position);
@@ -52,11 +51,7 @@ private:
 };
 
 // The movies of a chapter, and the reward for watching them.
-class WatchMoviePopup : public DLayer,
-                        public LayoutOwner,
-                        public MovieDelegate,
-                        public engine::TableViewDataSource,
-                        public engine::TableViewDelegate {
+class WatchMoviePopup : public DLayer, public LayoutOwner, public MovieDelegate {
 public:
     static WatchMoviePopup* create() { return engine::make<WatchMoviePopup>(); }
 
@@ -67,20 +62,17 @@ public:
     void setChapterInfo(pve::ChapterInfo* chapter) { m_chapter = chapter; }
     void showMovie(unsigned position) override;
 
-    unsigned numberOfCellsInTableView(engine::TableView*) override;
-    engine::Size tableCellSizeForIndex(engine::TableView*, unsigned index) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned index) override;
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-
 private:
     void bind(LayoutBinder& layout) override;
     unsigned movieCount() const;
+    void fillMovie(WatchMovieCell* row, unsigned index);
+    void fillReward(WatchMovieOkCell* row, unsigned index);
 
     RefPtr<pve::ChapterInfo> m_chapter;
     unsigned m_chapterId = 0;
     bool m_videoAward = false;
     WeakRef<PveMovieDelegate> m_delegate;
-    RefPtr<DTableView> m_table;
+    RefPtr<ListView<ListCell>> m_table;
     RefPtr<engine::Node> m_pContainer;
 };
 

@@ -17,6 +17,7 @@
 #include "scenes/game/common/gui/SkillBox.h"
 #include "scenes/game/warrior/HeroViews.h"
 #include "utils/Lang.h"
+#include "utils/SoundEvents.h"
 
 using warrior::WarriorCurInfo;
 
@@ -96,7 +97,7 @@ void SkillUpgradeView::upgradeCallBack(JsonView, JsonView reply) {
     updateSkillView();
     if (!isRunning()) return;
     playOnce(m_upgrade, "skillupgrade", m_pEffectNode);
-    engine::EventCenter::shared()->postNotification("play sfx", engine::String::create("skill_lvup"));
+    engine::EventCenter::shared()->postNotification(kPlaySfx, engine::String::create("skill_lvup"));
 }
 
 void SkillUpgradeView::closeCallBack() {

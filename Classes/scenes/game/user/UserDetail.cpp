@@ -9,7 +9,7 @@
 #include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
-#include "scenes/game/NotAvailable.h"
+#include "scenes/game/inventory/ChangeName.h"
 #include "scenes/game/user/UserDetailDelegate.h"
 
 namespace {
@@ -82,7 +82,7 @@ void UserDetail::bind(LayoutBinder& layout) {
 void UserDetail::callBackRename() {
     const unsigned id = configUInt("ITEM_CHANGE_NAME");
     if (!prompts::hasItems(id)) return;
-    if (DPopup* dialog = NotAvailable::popup("ChangeName")) engine::Layer::addChild(dialog, kDialogZ, 0);
+    if (ChangeName* dialog = ChangeName::create()) engine::Layer::addChild(dialog, kDialogZ, 0);
 }
 
 void UserDetail::callBackVip() {

@@ -14,6 +14,7 @@
 #include "scenes/game/Game.h"
 #include "scenes/game/common/gui/Holder.h"
 #include "utils/Lang.h"
+#include "utils/SoundEvents.h"
 
 using namespace drop;
 
@@ -162,8 +163,7 @@ void UserLevelup::onEnter() {
                               ? addLayout("ui/ccb/userLevelup")
                               : addLayout("ui/ccb/userLevelup1", [this](LayoutBinder& layout) { bindPrize(layout); });
         if (read) updateInfo();
-        engine::EventCenter::shared()->postNotification("play sfx",
-                                                        engine::String::create(configText("user_lvup_sfx")));
+        engine::EventCenter::shared()->postNotification(kPlaySfx, engine::String::create(configText("user_lvup_sfx")));
     }
     DPopup::onEnter();
 }

@@ -1,3 +1,4 @@
+#include "model/user/UserEvents.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/GameEvents.h"
 #include "scenes/game/user/UserInfoView.h"
@@ -6,8 +7,8 @@
 namespace {
 
 const GameEventRows kEvents{
-    {"user levelup", [](engine::Object*) { game()->openPopup(UserLevelup::create()); }},
-    {"show user detail", [](engine::Object*) { UserInfoView::sharedUserInfoView()->userDetailsCallBack(); }},
+    {kUserLevelup, [](engine::Object*) { game()->openPopup(UserLevelup::create()); }},
+    {kShowUserDetail, [](engine::Object*) { UserInfoView::sharedUserInfoView()->userDetailsCallBack(); }},
 };
 
 }  // namespace

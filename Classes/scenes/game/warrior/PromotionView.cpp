@@ -14,6 +14,7 @@
 #include "scenes/game/common/gui/WarriorTypeMark.h"
 #include "scenes/game/warrior/HeroViews.h"
 #include "utils/Lang.h"
+#include "utils/SoundEvents.h"
 
 using warrior::WarriorCurInfo;
 
@@ -97,7 +98,7 @@ void PromotionView::submitCallBack() {
 
 void PromotionView::playSuccess() {
     playOnce(m_success, "skillupgrade", m_pEffectNode);
-    engine::EventCenter::shared()->postNotification("play sfx", engine::String::create("warrior_soulup"));
+    engine::EventCenter::shared()->postNotification(kPlaySfx, engine::String::create("warrior_soulup"));
 }
 
 void PromotionView::closeCallBack() {

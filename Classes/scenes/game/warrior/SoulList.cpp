@@ -22,6 +22,7 @@ using warrior::WarriorCurInfo;
 namespace {
 
 constexpr engine::Size kRow{640, 112};
+constexpr float kEmptyFontSize = 24;
 
 WarriorModel* heroes() { return models()->getWarriorModel(); }
 
@@ -92,6 +93,10 @@ bool SoulListTable::init(engine::Size size) {
     m_table =
         ListView<SoulCell>::create(size, kRow, "ui/ccb/warrior/warriorSoulCell", {this, &SoulListTable::fillCell});
     addChild(m_table);
+    m_empty = engine::TtfLabel::create(localText("WarriorNoSouls"), "fonts/regular.ttf", kEmptyFontSize);
+    m_empty->setPosition(size.center());
+    m_empty->setVisible(false);
+    addChild(m_empty);
     return true;
 }
 
@@ -106,6 +111,7 @@ void SoulListTable::updateView() {
     m_souls.clear();
     for (SoulInfo* soul : ArrayOf<SoulInfo>(heroes()->getSoulVec())) m_souls.add(soul);
     m_table->setCount(m_souls.size());
+    m_empty->setVisible(m_souls.empty());
 }
 
 void SoulListTable::fillCell(SoulCell* cell, unsigned index) {

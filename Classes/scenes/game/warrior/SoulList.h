@@ -5,6 +5,7 @@
 #include "components/DLayerModal.h"
 #include "components/ListView.h"
 #include "components/Observing.h"
+#include "engine/widget/TtfLabel.h"
 #include "model/warrior/WarriorDelegate.h"
 #include "scenes/game/warrior/HeroViews.h"
 
@@ -48,6 +49,7 @@ private:
     void fillCell(SoulCell* cell, unsigned index);
 
     RefPtr<ListView<SoulCell>> m_table;
+    RefPtr<engine::TtfLabel> m_empty;
     ArrayOf<warrior::SoulInfo> m_souls;
 };
 

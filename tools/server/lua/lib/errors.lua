@@ -15,6 +15,7 @@ errors.codes = {
     gone = "1011",
     nameTaken = "1012",
     limit = "1013",
+    nameRefused = "1014",
     platformLogin = "8999",
     notLoggedIn = "9000",
     maintenance = "9005",

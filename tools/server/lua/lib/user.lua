@@ -2,6 +2,8 @@
 local user = {}
 
 local NAME_LIMIT = 50 -- characters
+-- Words that no name may contain, in any case.
+local REFUSED_WORDS = { "admin", "moderator", "damn", "idiot" }
 local NEW = { lv = 1, vip = 1, coin = 5000, point = 100 }
 local VETERAN = { lv = 60, vip = 6, coin = 5000000, point = 20000 }
 
@@ -75,6 +77,8 @@ function user.rename(player, name)
     name = need(type(name) == "string" and name:match("^%s*(%S.-)%s*$"))
     local _, length = name:gsub("[^\128-\191]", "")
     need(length <= NAME_LIMIT and not name:find("%c"))
+    local lower = name:lower()
+    need(not lists.find(REFUSED_WORDS, function(word) return lower:find(word, 1, true) end), "nameRefused")
     need(not lists.find(players.all(), function(other) return other ~= player and other.user.name == name end), "nameTaken")
     player.user.name = name
 end

@@ -1,0 +1,10 @@
+#include "scenes/game/destiny/Destiny.h"
+#include "scenes/game/navigation/Screens.h"
+
+namespace {
+
+const ScreenRows kScreens{
+    {navigation::kNavDestiny, [](NavigationDelegate*) -> engine::Node* { return Destiny::create(); }},
+};
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+
+#include "components/BackKeyInterface.h"
+#include "model/gundam/GundamInfo.h"
+#include "model/item/InventoryDelegate.h"
+#include "scenes/game/gundam/GundamInfoView.h"
+
+class GundamEnhanceView;
+class GundamMaterialComposeView;
+class GundamMultiDecomposeView;
+class GundamPromoteView;
+class ItemInfoView;
+namespace engine {
+class Node;
+}
+namespace gundam {
+class GundamMaterialInfo;
+}
+
+// The host of the gundam views: the detail, enhance, promote, material compose, item and decompose views, each made
+// once and added to the container, with the way back from the item and compose views to the view they came from.
+class GundamDelegate : public InventoryDelegate, public BackKeyInterface {
+public:
+    enum GundamViewType : int {
+        kGundamViewNone = 0,
+        kGundamViewInfo = 1,
+        kGundamViewEnhance = 2,
+        kGundamViewPromote = 4,
+        kGundamViewCompose = 5,  // only as a way back
+    };
+
+    GundamDelegate();
+    ~GundamDelegate() override;
+
+    using InventoryDelegate::showInfoView;
+    // The item view closes: back to the view that opened it.
+    void closeInfoView(InventoryType type) override;
+    virtual void showInfoView(GundamViewType type, gundam::GundamInfo* gundam,
+                              GundamInfoView::GundamInfoViewType infoViewType);
+    // A null material keeps the one shown; a non-zero `returnType` is where closing leads.
+    virtual void showGundamMaterialCompose(gundam::GundamMaterialInfo* material, int count, GundamViewType returnType);
+    virtual void closeGundamMaterialCompose();
+    virtual void changeGundam(GundamInfoView* infoView, gundam::GundamInfo* gundam);
+    virtual void showItemInfo(item::ItemInfo* item, GundamViewType returnType);
+    virtual void showMultiDecoposeView();
+    // Closes the topmost gundam view, else the screen's own back action.
+    void onBackKey() override;
+    virtual engine::Node* getContainer() const { return m_container; }
+    virtual void setContainer(engine::Node* container) { m_container = container; }
+
+    gundam::GundamInfo* getGundam() const { return m_gundam; }
+
+protected:
+    // Whether one of the views that the back key closes is open.
+    bool hasOpenView() const;
+    // Whether any gundam view is open, the batch decompose included.
+    bool isCovered() const;
+    // Takes every gundam view off the container.
+    void closeAllViews();
+
+private:
+    void addToContainer(engine::Node* view);
+    // The views that the back key closes, topmost first.
+    std::array<engine::Node*, 5> backOrder() const;
+
+    RefPtr<gundam::GundamInfo> m_gundam;
+    GundamViewType m_itemReturn = kGundamViewNone, m_composeReturn = kGundamViewNone;
+    RefPtr<GundamInfoView> m_info;
+    RefPtr<GundamEnhanceView> m_enhance;
+    RefPtr<GundamPromoteView> m_promote;
+    RefPtr<GundamMaterialComposeView> m_compose;
+    RefPtr<ItemInfoView> m_itemInfo;
+    RefPtr<GundamMultiDecomposeView> m_decompose;
+    engine::Node* m_container = nullptr;
+};

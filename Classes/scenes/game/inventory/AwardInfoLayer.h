@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "model/equip/EquipDelegate.h"
+#include "model/item/InventoryDelegate.h"
+
+namespace engine {
+class LayerColor;
+}
+class EquipInfoView;
+class ItemInfoView;
+
+// A layer over a screen that shows the details of one item or equipment piece at a time; the views are made on first
+// use and kept.
+class AwardInfoLayer : public engine::Node {
+public:
+    static AwardInfoLayer* create() { return engine::make<AwardInfoLayer>(); }
+    bool init() { return engine::Node::init(); }
+    void showItem(item::ItemInfo* item, InventoryDelegate* delegate);
+    // Only the plain info view is shown here; other equipment views open nothing.
+    void showEquip(EquipViewType type, equip::EquipCurInfo* piece, EquipDelegate* delegate);
+    // False when nothing was open.
+    bool close();
+
+private:
+    void open(engine::Node* view);
+
+    RefPtr<engine::LayerColor> m_shade;
+    RefPtr<ItemInfoView> m_itemInfo;
+    RefPtr<EquipInfoView> m_equipInfo;
+};

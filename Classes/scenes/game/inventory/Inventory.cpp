@@ -1,0 +1,68 @@
+#include "scenes/game/inventory/Inventory.h"
+
+#include "components/DTabView.h"
+#include "model/DataManager.h"
+#include "model/item/ItemModel.h"
+#include "scenes/game/inventory/ChangeName.h"
+#include "scenes/game/inventory/ItemInfoView.h"
+#include "scenes/game/inventory/SelectItemView.h"
+#include "scenes/game/user/UserInfoView.h"
+
+namespace {
+
+constexpr float kTabGap = 30;
+constexpr int kZHeader = 2, kZPopups = 1;
+
+}  // namespace
+
+bool Inventory::init() {
+    if (!DLayer::init() || !addLayout("ui/ccb/inventory/inventory")) return false;
+    m_tabs = DTabView::create({m_pContainer->getPosition(), m_pContainer->getContentSize()}, kTabGap);
+    if (!m_tabs) return false;
+    m_tabs->setTopMenuisLeftAlignment(false);
+    for (unsigned sheet : models()->getItemModel()->getSheets()) {
+        SelectItemView* page = SelectItemView::create(sheet, m_pContainer->getContentSize());
+        if (!page) return false;
+        page->setDelegate(this);
+        m_tabs->addTabWithFontImg(page, fmt::format("ui/common/inventory_sheet_{}.png", sheet));
+    }
+    addChild(m_tabs);
+    UserInfoView::showIn(this, kZHeader);
+    m_popups = engine::Node::create();
+    addChild(m_popups, kZPopups);
+    return true;
+}
+
+void Inventory::bind(LayoutBinder& layout) { layout.member("m_pContainer", m_pContainer); }
+
+void Inventory::showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) {
+    InventoryDelegate::showInfoView(type, item, sender);
+    m_popups->removeAllChildren();
+    if (!m_info) {
+        m_info = ItemInfoView::create();
+        if (!m_info) return;
+        m_info->setDelegate(this);
+    }
+    m_info->setItemInfo(item);
+    m_popups->addChild(m_info);
+}
+
+void Inventory::closeInfoView(InventoryType type) {
+    InventoryDelegate::closeInfoView(type);
+    m_popups->removeAllChildren();
+}
+
+void Inventory::useItem(item::ItemInfo* item) {
+    if (item && item->isItemForRename()) return showChangeNameView();
+    models()->getItemModel()->useItem(item);
+}
+
+void Inventory::showChangeNameView() {
+    m_popups->removeAllChildren();
+    if (ChangeName* dialog = ChangeName::create()) m_popups->addChild(dialog);
+}
+
+void Inventory::onBackKey() {
+    if (!m_popups->getChildren().empty()) return m_popups->removeAllChildren();
+    BackKeyInterface::onBackKey();
+}

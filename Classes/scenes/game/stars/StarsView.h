@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+
+#include "components/DLayer.h"
+#include "components/LayoutOwner.h"
+#include "scenes/game/stars/ConstellationFace.h"
+#include "scenes/game/stars/StarSelecteDelegate.h"
+#include "scenes/game/stars/StarsDelegate.h"
+
+class FormationDelegate;
+class StarsEnhance;
+class StarsInfoView;
+class UIAnimate;
+namespace sp {
+class Armature;
+}
+
+// The player's constellation on the line-up's stars page: the twelve slots of the side in view, the power left on it
+// and the sums of its stats. Slots unlock with the player's level; a tap inlays, shows or changes a star.
+class StarsView : public DLayer, public LayoutOwner, public StarSelecteDelegate, public StarsDelegate {
+public:
+    // The power that a side must have left before an empty slot offers the picker.
+    static constexpr unsigned kLeastPowerToInlay = 80;
+
+    static StarsView* create() { return engine::make<StarsView>(); }
+    bool init();
+
+    void setDelegate(FormationDelegate* delegate) { m_delegate = delegate; }
+    FormationDelegate* getDelegate() const { return m_delegate; }
+    // Where the line-up puts its hero list and its hero's details while the page is shown.
+    engine::Node* getWarriorListContainer() const { return m_face.warriorList; }
+    engine::Node* getWarriorInfoContainer() const { return m_face.warriorInfo; }
+    stars::StarPType getPType() const { return m_side; }
+
+    void upDataBox();
+    void upData();
+    void changeType();
+
+    void selectedStar(stars::StarCurInfo* star) override;
+    void showInfoView(StarsViewType type, stars::StarCurInfo* star, engine::Object* sender) override;
+
+    void onEnter() override;
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void starBoxCallback(engine::MenuItem* sender);
+    void equipAlchemyCallBack();
+    void finishAnimateCallBack(float);
+    void openStarsSeleteView(unsigned need);
+
+    FormationDelegate* m_delegate = nullptr;
+    stars::StarPType m_side = stars::kStarFront;
+    int m_tapped = -1;
+    RefPtr<sp::Armature> m_install;
+    RefPtr<StarsInfoView> m_info;
+    RefPtr<StarsEnhance> m_enhance;
+    ConstellationFace m_face;
+    std::array<RefPtr<engine::MenuItem>, ConstellationFace::kSlots> m_touches;
+    RefPtr<UIAnimate> m_pEffect;
+};
+
+// The stars page in the line-up's page list; the constellation covers it while shown.
+class StarsFormation : public DLayer, public LayoutOwner {
+public:
+    static StarsFormation* create() { return engine::make<StarsFormation>(); }
+    bool init() { return DLayer::init() && addLayout("ui/ccb/constellation/constellation"); }
+    engine::Node* getImg() const { return m_pImg; }
+    void setImg(engine::Node* image) { m_pImg = image; }
+
+private:
+    void bind(LayoutBinder& layout) override { layout.member("m_pImg", m_pImg); }
+
+    RefPtr<engine::Node> m_pImg;
+};

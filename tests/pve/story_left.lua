@@ -1,0 +1,16 @@
+-- A chapter's story left half told: the popups that it held back show again on the next screen.
+local pve = require("pve")
+login()
+navigate(NAV.Pve)
+back()
+tap{"onTouchArrow", near = "Hearthwood"}
+tap("replayCallBack")
+assert(shows("Battle"), "the story battle comes first")
+pve.watchStory()
+assert(shows{"m_pNextDialogButton", within = "Pve"}, "the story is being told")
+tap("Home")
+waitFor("HomeView")
+tap("userDetailsCallBack")
+waitFor("UserDetail")
+tap("m_pButtonClose")
+assert(not shows("UserDetail"), "the player's details close")
