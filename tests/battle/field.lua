@@ -50,3 +50,20 @@ waitUntil(function()
     return seen >= 150 or shows("Win") or shows("Lose")
 end, 60)
 assert(seen >= 150, "numbers floated up: " .. seen)
+finish()
+
+-- A reserve that takes a fallen fighter's place takes its room for numbers too: its hits float clear as well.
+begin({
+    { id = 703, level = 1, strength = 1, position = 1 },
+    { id = 706, level = 1, strength = 0.1, position = 2 },
+    { id = 706, level = 40, strength = 40, position = 2, reserve = true },
+})
+while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
+faces = field.faces()
+seen = 0
+waitUntil(function()
+    seen = seen + field.checkNumbers(faces)
+    wait(0.05)
+    return shows("Win") or shows("Lose")
+end, 90)
+assert(seen >= 40, "numbers floated up over the reserve: " .. seen)

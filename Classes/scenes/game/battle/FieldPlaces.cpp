@@ -67,7 +67,10 @@ void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<Nu
         Rect seen = numbers->worldToNodeTransform().apply(places[position]->nodeToWorldTransform().apply(figure));
         room->faces.push_back(
             {{seen.minX(), seen.center().y - kSway}, {seen.size.width, seen.size.height / 2 + 2 * kSway}});
-        viewIn(places[position])->setNumberRoom(room, figure.minY() + tallest);
+        // A reserve waits in its position's place, and its numbers rise in the same room.
+        for (Node* child : places[position]->getChildren()) {
+            if (auto* view = dynamic_cast<UnitView*>(child)) view->setNumberRoom(room, figure.minY() + tallest);
+        }
     }
 }
 
