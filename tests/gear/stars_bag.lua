@@ -21,8 +21,7 @@ equal(shows("sellCallBack"), false)
 
 -- The details of a star in the bag: the bag's actions, and the three related stars at its level.
 tap{"m_pSelectButton", within = "StarsBagView"}
-drag(320, 200, 320, 700)
-wait(1)
+gear.find("StarsBagViewCell", "Blazing Bear")
 tap{"m_pSelectButton", near = "Blazing Bear"}
 tap{"viewCallBack", within = "StarsBagView"}
 waitFor("StarsInfoView")
