@@ -18,6 +18,7 @@ for index = 2, 5 do
     assert(head.height * 100 / 260 <= frame.height * 100 / 108 + 0.5, "a head overflows its frame")
 end
 gear.within("Break down many", "m_pRefineButton", 8)
+gear.within({"DTableView", within = "DTabView"}, "Gundam", 12) -- the tabs keep off the screen's edge
 
 -- The details of the spare Timber Strider; its row opens in place.
 tap{"onAvatarClick", near = "Timber Strider"}

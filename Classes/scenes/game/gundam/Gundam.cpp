@@ -32,7 +32,7 @@ bool Gundam::init() {
                                                            {fragments, "ui/common/font_sheet_suipian.png"},
                                                            {materials, "ui/common/font_sheet_material.png"}};
     for (auto [page, caption] : pages)
-        m_tabs->addTab(page, "", "ui/common/sheet_bg.png", "ui/common/sheet_bg_h.png", "", caption);
+        m_tabs->addTab(page, "", "ui/gundam/sheet_bg.png", "ui/gundam/sheet_bg_h.png", "", caption);
     addChild(m_tabs);
     setContainer(this);
     showViewList();
