@@ -29,6 +29,7 @@ equal(shows("m_pDecomposition"), true)
 equal(shows("m_pEhanceAndChange"), false)
 equal(enabled("m_pDecompositionButton"), true)
 equal(count("StarIconInfoView"), 3)
+wait(0.5) -- the popup settles
 shot("bag-details")
 
 -- The details' enhance popup stays with the screen; closed, it plays nothing for an enhance made elsewhere.
