@@ -90,10 +90,10 @@ std::string JsonView::toString() const {
 
 JsonDocument::JsonDocument(JsonView source) : m_value(std::make_shared<Json::Value>(source.value())) {}
 
-JsonDocument JsonDocument::parse(std::string_view text) {
+JsonDocument JsonDocument::parse(std::string_view text, bool comments) {
     Json::CharReaderBuilder builder;
     builder["failIfExtra"] = true;
-    builder["allowComments"] = false;
+    builder["allowComments"] = comments;
     builder["stackLimit"] = 200;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     auto value = std::make_shared<Json::Value>();

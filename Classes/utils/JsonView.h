@@ -81,8 +81,8 @@ class JsonDocument {
 public:
     JsonDocument() = default;
     explicit JsonDocument(JsonView source);
-    // Null unless the whole text is one JSON value.
-    static JsonDocument parse(std::string_view text);
+    // Null unless the whole text is one JSON value; `comments` also lets it hold // and /* */ comments.
+    static JsonDocument parse(std::string_view text, bool comments = false);
 
     JsonView view() const { return m_value ? JsonView(*m_value) : JsonView(); }
     operator JsonView() const { return view(); }

@@ -1,16 +1,17 @@
 -- A forced tutorial step: it lights its target, lets no other touch through, replays the tap and tells the server.
 -- While it speaks, the heroes on the home screen keep quiet, however often the player comes back.
+-- The player has his first hero; the guided stage is next.
+server.control("player", { account = "Ash", rookie = { lastStep = 1010 } })
 for _ = 1, 5 do
     login("Ash")
-    waitFor("areaCallBack")
+    waitFor("buttonCallBack")
     wait(1)
     equal(text("m_pDialogEffect"), "")
     post("logout Succeed")
 end
 login("Ash")
-tap("areaCallBack")
 waitFor("buttonCallBack")
-assert(shows("StepEnForce"))
+assert(shows("StepPve"))
 shot("tutorial-step")
 
 -- Elsewhere a touch reaches nothing: the other menus stay closed.
@@ -29,5 +30,6 @@ tap("buttonCallBack")
 wait(0.5)
 assert(shows("nav3"), "the adventure menu opened")
 assert(not lastRequest("Rookie_finish"))
-tap("finishCallBack")
-equal(lastRequest("Rookie_finish").id, 100)
+tap("buttonCallBack")
+equal(screen(), "Pve")
+assert(not lastRequest("Rookie_finish"))

@@ -1,6 +1,12 @@
+#include "engine/widget/MenuItem.h"
 #include "model/DataManager.h"
 #include "model/alchemy/AlchemyModel.h"
+#include "model/formation/FormationDelegate.h"
+#include "model/formation/FormationModel.h"
+#include "network/HttpClient.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/alchemy/AlchemyInfoView.h"
+#include "scenes/game/alchemy/AlchemyMultiSelect.h"
 #include "scenes/game/alchemy/AlchemySelectView.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/Models.h"
@@ -18,6 +24,40 @@ struct Chooser : AlchemySelecteDelegate {
     }
     AlchemyCurInfo* chosen = nullptr;
     bool answered = false;
+};
+
+// Wears the chosen pill in the first slot of the first position, as the line-up does.
+struct Wearer : AlchemySelecteDelegate {
+    void selectedAlchemy(AlchemyCurInfo* pill) override {
+        if (pill) httpClient()->alchemyEquipAlchemyPill(pill->getId(), positionId, 1);
+    }
+    unsigned positionId = 0;
+};
+
+struct Dissolver : AlchemyMultiSelecteDelegate {
+    void selectedAlchemys(engine::Array*) override {}
+};
+
+// The line-up as the pill details see it: it notes the pills that it is asked to offer.
+struct LineUp : FormationDelegate {
+    void showFormationView() override { shownLineUp = true; }
+    void showChangeFormationView(engine::Object*) override {}
+    void showEquipSelectView(engine::Array*, formation::PositionInfo*) override {}
+    void showEquipInfoView(unsigned, formation::PositionInfo*) override {}
+    void showEquipEnhanceView(unsigned) override {}
+    void showEquipAdvance(unsigned) override {}
+    void showEquipRefineView(unsigned) override {}
+    void showAlchemySelectView(engine::Array* pills, formation::PositionInfo*) override { offered = pills->copy(); }
+    void showAlchemyInfoView(unsigned, formation::PositionInfo*) override {}
+    void showAlchemyEnhanceView(unsigned) override {}
+    engine::Node* getPopupLayer() override { return nullptr; }
+    void setFormationPage(std::uint8_t) override {}
+    void showStarsSelectView(stars::StarPType, int, StarSelecteDelegate*) override {}
+    void selectedEquip(equip::EquipCurInfo*) override {}
+    void selectedAlchemy(AlchemyCurInfo*) override {}
+
+    RefPtr<engine::Array> offered;
+    bool shownLineUp = false;
 };
 
 class AlchemyViews : public test::GameTest {
@@ -78,6 +118,78 @@ TEST_F(AlchemyViews, AReusedRowNamesNoEarlierWearer) {
     play(
         "assert(shows{'m_pEquiped', within = 'AlchemySelectView'}) "
         "equal(text{'m_pEquipedOn', within = 'AlchemySelectView'}, '')");
+    picker->removeFromParent();
+}
+
+// The choice goes with a change of the lists, and the select-all toggle with it.
+TEST_F(AlchemyViews, SelectAllGoesOutWhenTheListsChange) {
+    AlchemyMultiSelect* picker = AlchemyMultiSelect::create();
+    ASSERT_TRUE(picker);
+    Dissolver owner;
+    picker->setAlchemyMultiSelecteDelegate(&owner);
+    game()->addChild(picker, kOnTop);
+    play("tap('selectCallback')");
+    ASSERT_TRUE(picker->isSelectAll());
+    ASSERT_TRUE(picker->getSelectButton()->isSelected());
+    pills()->postNotification("update alchemyList");
+    EXPECT_FALSE(picker->isSelectAll());
+    EXPECT_FALSE(picker->getSelectButton()->isSelected());
+    picker->removeFromParent();
+}
+
+// Changing a slot's pill offers the others of the slot's type, or every other pill for the last slot.
+TEST_F(AlchemyViews, ChangingAPillOffersThoseThatFitTheSlot) {
+    formation::PositionInfo* position = models()->getFormationModel()->getPositionInfoById(101);
+    ASSERT_TRUE(position);
+    for (unsigned slot = 1; slot <= 4; ++slot) {
+        AlchemyCurInfo* shown = pills()->getEquipedAlchemyByIdAndType(position->id, slot);
+        ASSERT_TRUE(shown);
+        LineUp lineUp;
+        AlchemyInfoView* view = AlchemyInfoView::create(AlchemyInfoView::kEnhanceAndChange);
+        view->setFormationDelegate(&lineUp);
+        view->setPositionInfo(position);
+        view->setAlchemy(shown);
+        game()->addChild(view, kOnTop);
+        position->chosenBox = slot;
+        play("tap('m_pChangeButton')");
+        ASSERT_TRUE(lineUp.offered) << slot;
+        const ArrayOf<AlchemyCurInfo> offered(lineUp.offered);
+        EXPECT_FALSE(offered.contains(shown)) << slot;
+        const unsigned fitting = owned(true).size() + owned(false).size() - 1;
+        if (slot == 4) {
+            EXPECT_EQ(offered.size(), fitting);
+        } else {
+            for (AlchemyCurInfo* pill : offered) EXPECT_EQ(unsigned(pill->getBaseInfo()->getAlchemyType()), slot);
+            EXPECT_FALSE(offered.empty()) << slot;
+        }
+        play("tap('closeCallBack')");
+        EXPECT_TRUE(lineUp.shownLineUp) << slot;
+        view->removeFromParent();
+    }
+}
+
+// A pill picked for a slot goes into it, and the pill that the slot held comes off.
+TEST_F(AlchemyViews, APickedPillIsWornInItsSlot) {
+    Wearer owner;
+    AlchemySelectView* picker = AlchemySelectView::create();
+    game()->addChild(picker, kOnTop);
+    picker->setAlchemySelecteDelegate(&owner);
+    formation::PositionInfo* position = models()->getFormationModel()->getPositionInfoById(101);
+    ASSERT_TRUE(position);
+    owner.positionId = position->id;
+    AlchemyCurInfo* before = pills()->getEquipedAlchemyByIdAndType(position->id, 1);
+    ASSERT_TRUE(before);
+    AlchemyCurInfo* loose = owned(false).find(
+        [](AlchemyCurInfo* pill) { return pill->getBaseInfo()->getAlchemyType() == kAlchemyTypeGod; });
+    ASSERT_TRUE(loose);
+    ArrayOf<AlchemyCurInfo> candidates;
+    candidates.add(loose);
+    picker->setAlchemyList(candidates, position->wid);
+    play("tap{'onSelectClick', within = 'AlchemySelectView'} tap('m_pConfirmButton') wait(0.5)");
+    EXPECT_EQ(loose->getPid(), position->id);
+    EXPECT_EQ(loose->getPos(), 1u);
+    EXPECT_EQ(pills()->getEquipedAlchemyByIdAndType(position->id, 1), loose);
+    EXPECT_FALSE(before->isEquiped());
     picker->removeFromParent();
 }
 

@@ -21,7 +21,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr int kShards = 4;
+constexpr int kShards = 8;
 constexpr std::size_t kFilesAtOnce = 8;
 constexpr auto kLongestRun = std::chrono::seconds(240);
 

@@ -20,7 +20,7 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavActivity, "Activity"}, {kNavMail, "Mail"},           {kNavWish, "Wish"},
     {kNavPrize, "Prize"},       {kNavStrategy, "Strategy"},   {kNavSoulHunter, "SoulHunter"},
     {kNavGuild, "Guild"},       {kNavGuildBoss, "GuildBoss"}, {kNavFriends, "Friends"},
-    {kNavAlchemy, "Alchemy"},   {kNavKingTomb, "KingTomb"},   {kNavManor, "Manor"},
+    {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
 };
 
 constexpr std::string_view kPopups[] = {

@@ -9,8 +9,25 @@ function Rookie.get(player)
     return { lastStep = player.rookie.lastStep }
 end
 
+-- The first hero joins the first open position that is empty. The client takes "warrior" before "formations".
+local function takeFirstHero(player, wid)
+    need(lists.find(tables.rows("first_warrior_info"), function(row) return row.id == wid end), "gone")
+    need(not player.heroes[wid], "gone")
+    awards.grant(player, awards.WARRIOR, wid, 1)
+    local free = lists.find(player.positions, function(position) return position.wid == 0 and lineUp.isOpen(player, position) end)
+    if free then free.wid = wid end
+    return { warrior = heroes.record(player.heroes[wid]), formations = lineUp.records(player) }
+end
+
+-- The naming step carries the player's name, the first hero's the hero's id; each counts only the first time.
 function Rookie.finish(player, args)
     local step = need(tables.row("tutorial", args.id))
+    local done, reply = player.rookie.lastStep >= step.id, {}
+    if args.name ~= nil and not done then
+        user.rename(player, args.name)
+        reply.user = user.record(player)
+    end
+    if args.wid ~= nil and not done then reply = takeFirstHero(player, uint(args.wid)) end
     player.rookie.lastStep = math.max(player.rookie.lastStep, step.id)
-    return {}
+    return reply
 end

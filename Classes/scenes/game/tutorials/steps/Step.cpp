@@ -13,8 +13,11 @@
 #include "model/tutorials/TutorialModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
-#include "scenes/game/tutorials/steps/StepEnForce.h"
+#include "scenes/game/tutorials/steps/InputName.h"
+#include "scenes/game/tutorials/steps/StepFirstBattle.h"
 #include "scenes/game/tutorials/steps/StepPrompt.h"
+#include "scenes/game/tutorials/steps/StepPve.h"
+#include "scenes/game/tutorials/steps/StepSelectWarrior.h"
 
 namespace {
 
@@ -28,11 +31,23 @@ std::string withPlayerName(std::string contents) {
     return contents;
 }
 
+// The forced steps that do more than show pages, by their ids.
+Step* createEnForce(tutorial::StepInfo* step) {
+    switch (step->getID()) {
+    case 500: return engine::make<StepFirstBattle>(step);
+    case 1000: return engine::make<InputName>(step);
+    case 1010: return engine::make<StepSelectWarrior>(step);
+    case 1011: return engine::make<StepPve>(step);
+    case 1060: return engine::make<StepSecondPve>(step);
+    default: return engine::make<StepEnForce>(step);
+    }
+}
+
 }  // namespace
 
 Step* Step::create(tutorial::StepInfo* step) {
     switch (step ? step->getType() : 0) {
-    case tutorial::kStepEnForce: return engine::make<StepEnForce>(step);
+    case tutorial::kStepEnForce: return createEnForce(step);
     case tutorial::kStepPrompt: return engine::make<StepPrompt>(step);
     default: return nullptr;
     }

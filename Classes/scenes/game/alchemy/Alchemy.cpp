@@ -1,0 +1,105 @@
+#include "scenes/game/alchemy/Alchemy.h"
+
+#include <fmt/format.h>
+
+#include "components/DTabView.h"
+#include "model/DataManager.h"
+#include "model/alchemy/AlchemyModel.h"
+#include "scenes/game/Game.h"
+#include "scenes/game/alchemy/AlchemyEnhance.h"
+#include "scenes/game/alchemy/AlchemyInfoView.h"
+#include "scenes/game/alchemy/AlchemyMakeView.h"
+#include "scenes/game/alchemy/AlchemyView.h"
+#include "scenes/game/navigation/Navigation.h"
+#include "scenes/game/user/UserInfoView.h"
+
+using namespace alchemy;
+
+namespace {
+
+constexpr float kTabGap = 15;
+constexpr int kZHeader = 1, kZContent = 2;
+
+}  // namespace
+
+bool Alchemy::init() {
+    if (!DLayer::init() || !addLayout("ui/ccb/alchemy/alchemy")) return false;
+    UserInfoView::showIn(this, kZHeader);
+    m_content = DLayer::create();
+    m_content->setPosition(m_pContainer->getPosition());
+    addChild(m_content, kZContent);
+    m_tabs = DTabView::create({m_pContainer->getPosition(), m_pContainer->getContentSize()}, kTabGap);
+    if (!m_tabs) return false;
+    m_tabs->setTopMenuisLeftAlignment(false);
+    AlchemyMakeView* furnace = AlchemyMakeView::create();
+    AlchemyView* bag = AlchemyView::create();
+    if (!furnace || !bag) return false;
+    furnace->setDelegate(this);
+    bag->setDelegate(this);
+    m_tabs->addTab(furnace, "", "ui/common/sheet_bg.png", "ui/common/sheet_bg_h.png", "",
+                   "ui/common/font_sheet_made.png");
+    m_tabs->addTab(bag, "", "ui/common/sheet_bg.png", "ui/common/sheet_bg_h.png", "",
+                   "ui/common/font_sheet_alchemyRoom.png");
+    showAlchemyList();
+    return true;
+}
+
+void Alchemy::showAlchemyList() {
+    m_tabs->setVisible(true);
+    m_content->removeAllChildren(false);
+    if (!m_tabs->getParent()) addChild(m_tabs);
+}
+
+void Alchemy::showInContent(engine::Node* view) {
+    m_content->removeAllChildren(false);
+    m_tabs->setVisible(false);
+    m_content->addChild(view);
+}
+
+void Alchemy::showInfoView(AlchemyViewType type, AlchemyCurInfo* pill, engine::Object*) {
+    switch (type) {
+    case kAlchemyInfo: return showAlchemyInfo(pill);
+    case kAlchemyEnhance: return showAlchemyEnhance(pill);
+    case kAlchemyDecompose: return showDecompose();
+    default: return;
+    }
+}
+
+void Alchemy::closeInfoView(AlchemyViewType) { showAlchemyList(); }
+
+void Alchemy::setTabEnable(bool enable) {
+    if (!m_tabs) return;
+    m_tabs->setTabEnable(enable, 0);
+    m_tabs->setTabEnable(enable, 1);
+}
+
+void Alchemy::showAlchemyInfo(AlchemyCurInfo* pill) {
+    if (!m_info) m_info = AlchemyInfoView::create(AlchemyInfoView::kEnhanceOnly);
+    m_info->setDelegate(this);
+    m_info->setAlchemy(pill);
+    showInContent(m_info);
+}
+
+void Alchemy::showAlchemyEnhance(AlchemyCurInfo* pill) {
+    if (!m_enhance) m_enhance = AlchemyEnhance::create();
+    m_enhance->setDelegate(this);
+    m_enhance->setAlchemy(pill);
+    showInContent(m_enhance);
+}
+
+void Alchemy::showDecompose() {
+    if (!m_decompose) m_decompose = AlchemyMultiSelect::create();
+    m_decompose->setAlchemyMultiSelecteDelegate(this);
+    showInContent(m_decompose);
+}
+
+void Alchemy::selectedAlchemys(engine::Array* pills) {
+    if (!pills) showAlchemyList();
+    models()->getAlchemyModel()->decomposeAlchemy(pills);
+}
+
+// While the furnace plays a batch, the navigation bar is off and so is the way home.
+void Alchemy::onBackKey() {
+    if (!m_content->getChildren().empty()) return showAlchemyList();
+    if (game()->getNavigation()->getNavEnabled()) BackKeyInterface::onBackKey();
+}

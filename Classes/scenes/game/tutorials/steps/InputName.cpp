@@ -1,0 +1,57 @@
+#include "scenes/game/tutorials/steps/InputName.h"
+
+#include "components/BaseTips.h"
+#include "components/DesignSize.h"
+#include "components/gui/DButton.h"
+#include "engine/base/Text.h"
+#include "engine/widget/MenuItem.h"
+#include "engine/widget/NineSlice.h"
+#include "model/tutorials/TutorialInfo.h"
+#include "network/HttpClient.h"
+#include "utils/Lang.h"
+
+namespace {
+
+constexpr float kFontSize = 14;
+constexpr int kLongestInput = 40;
+constexpr std::size_t kLongestName = 8;  // characters
+
+}  // namespace
+
+void InputName::bind(LayoutBinder& layout) {
+    StepEnForce::bind(layout);
+    layout.member("m_pSubmitButton", m_pSubmitButton);
+    layout.member("m_pContainer", m_pContainer);
+    layout.menu("randNameCallBack", &InputName::randNameCallBack);
+}
+
+void InputName::loadUI() {
+    addPage("ui/ccb/tutorial/tutorialNamed", pageKey(m_page));
+    if (!m_pContainer || !m_pSubmitButton) return;
+    m_editBox = engine::EditBox::create(m_pContainer->getContentSize(), engine::NineSlice::create());
+    m_editBox->setFont("Arial", scaledFontSize(kFontSize));
+    m_editBox->setFontColor(engine::kBlack);
+    m_editBox->setPlaceHolder(localText("Username"));
+    m_editBox->setPlaceholderFontColor(engine::kBlack);
+    m_editBox->setMaxLength(kLongestInput);
+    m_editBox->setReturnType(engine::kKeyboardReturnTypeDone);
+    m_editBox->setAnchorPoint({0, 0});
+    m_editBox->setDelegate(this);
+    m_pContainer->addChild(m_editBox);
+    m_pSubmitButton->getButton()->setCallback({this, &InputName::submitCallBack});
+    randNameCallBack();
+}
+
+void InputName::randNameCallBack() { httpClient()->randUserName({this, &InputName::onRandName}); }
+
+void InputName::onRandName(JsonView, JsonView reply) {
+    if (succeeded(reply) && m_editBox) m_editBox->setText(reply["data"]["name"].asString());
+}
+
+void InputName::editBoxReturn(engine::EditBox* box) { box->setText(engine::utf8Cut(box->getText(), kLongestName)); }
+
+void InputName::finishStep() {
+    const std::string name = m_editBox ? m_editBox->getText() : "";
+    if (name.empty()) return BaseTips::sharedTips()->error(localText("UsernameCantBlank"));
+    httpClient()->finishRookie(m_step->getID(), name);
+}

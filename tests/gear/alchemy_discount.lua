@@ -1,0 +1,21 @@
+-- Making with gems asks the price that the furnace shows, which is the one after the player's discount.
+login()
+server.next("User_privileges", { body = { code = "0000", data = { privileges = { { id = 7, endTs = 1772452800 + 30 * 86400 } } } } })
+request("User", "privileges")
+server.control("player", { user = { point = 140 } })
+request("User", "get")
+navigate(33)
+waitFor("AlchemyMakeView")
+tap("selectCallBack4")
+equal(text("m_pNeedYuanbao"), "140")
+server.next("Alchemy_cAlchemyTimes", { body = { code = "0000", data = { drops = {}, alchemyStages = {} } } })
+tap("m_pWishButton")
+assert(lastRequest("Alchemy_cAlchemyTimes"), "140 gems are enough for a price of 140")
+assert(not shows("m_pStop"), "a batch without pills ends at once")
+
+-- One gem less is refused before anything is sent.
+server.control("player", { user = { point = 139 } })
+request("User", "get")
+local sent = #requests()
+tap("m_pWishButton")
+equal(#requests(), sent)

@@ -1,0 +1,73 @@
+-- The furnace in its four modes: one pill by herbs, ten by herbs skipped part-way, one and ten by herbs and gems, each
+-- shown as it leaves the fire, with the awards of a batch at its end.
+local awards = require("awards")
+login()
+navigate(33)
+waitFor("AlchemyMakeView")
+equal(screen(), "Alchemy")
+assert(shows("m_pItemNone"))
+assert(not shows("m_pStop"))
+equal(text("m_pChiNum"), "200")
+equal(text("m_pNeedChiNum"), "1")
+equal(text("m_pNeedYuanbao"), "0")
+shot("alchemy-furnace")
+
+local gear = require("gear")
+
+-- One pill: the make button rests until the pill is out; no batch, no awards popup.
+tap("m_pWishButton")
+assert(lastRequest("Alchemy_alchemy"))
+assert(not enabled("m_pWishButton"))
+assert(not shows("m_pStop"))
+wait(2.8)
+assert(enabled("m_pWishButton"))
+assert(not shows("m_pItemNone"))
+equal(text("m_pChiNum"), "199")
+equal(awards.take(), 0)
+
+-- The result box shows the pill that was made, which is not one of the bag's, so only to be closed.
+tap("iteminfoCallBack")
+waitFor("AlchemyInfoView")
+assert(shows("m_pCloseButton") and not shows("m_pEnhanceButton0"))
+tap("m_pCloseButton")
+waitFor("AlchemyMakeView")
+
+-- Ten by herbs, skipped after the second pill: the tabs and the way home stay shut until the end.
+tap("selectCallBack2")
+equal(text("m_pNeedChiNum"), "10")
+tap("m_pWishButton")
+assert(lastRequest("Alchemy_alchemyTimes"))
+wait(4)
+shot("alchemy-batch")
+assert(shows("m_pStop"))
+assert(not enabled("m_pBtnEquip"))
+back()
+equal(screen(), "Alchemy")
+gear.tab(2)
+assert(shows("AlchemyMakeView") and not shows("AlchemyView"), "the tabs wait for the batch")
+tap("stopCallBack")
+equal(awards.take(), 1)
+assert(not shows("m_pStop"))
+assert(enabled("m_pWishButton"))
+equal(text("m_pChiNum"), "189")
+
+-- One by herbs and gems: a batch of one.
+tap("selectCallBack3")
+equal(text("m_pNeedYuanbao"), "20")
+tap("m_pWishButton")
+assert(lastRequest("Alchemy_cAlchemy"))
+wait(3)
+equal(awards.take(), 1)
+equal(text("m_pYuanbao"), "19980")
+
+-- Ten by herbs and gems, played to the end.
+tap("selectCallBack4")
+equal(text("m_pNeedChiNum"), "10")
+equal(text("m_pNeedYuanbao"), "200")
+tap("m_pWishButton")
+assert(lastRequest("Alchemy_cAlchemyTimes"))
+wait(28)
+equal(awards.take(), 1)
+equal(text("m_pYuanbao"), "19780")
+equal(text("m_pChiNum"), "178")
+shot("alchemy-furnace-after")

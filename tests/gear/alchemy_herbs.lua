@@ -1,0 +1,33 @@
+-- A player new to alchemy holds no herbs and no pills: the furnace counts herbs that arrive while it is open, and the first
+-- pill fills the empty bag.
+local gear = require("gear")
+local tutorial = require("tutorial")
+login("Novice")
+tutorial.finish()
+server.control("player", { user = { lv = 20 } })
+request("User", "get")
+waitFor("UserLevelup")
+back()
+navigate(33)
+waitFor("AlchemyMakeView")
+if shows("StepPrompt") then tap{"closeCallBack", within = "StepPrompt"} end
+equal(text("m_pChiNum"), "0")
+tap("m_pWishButton")
+waitFor{containing = "more Spirit Herbs"}
+gear.tab(2)
+waitFor("AlchemyView")
+assert(shows("m_pEmpty"))
+wait(3)
+shot("alchemy-bag-empty")
+gear.tab(1)
+
+server.control("player", { awards = { { 1, 5007, 3 } } })
+request("Item", "getItems")
+equal(text("m_pChiNum"), "3")
+tap("m_pWishButton")
+wait(2.8)
+equal(text("m_pChiNum"), "2")
+gear.tab(2)
+waitFor("AlchemyViewCell")
+assert(not shows("m_pEmpty"))
+equal(count("AlchemyViewCell"), 1)
