@@ -57,6 +57,14 @@ local pill = lastRequest("Alchemy_equipAlchemyPill")
 equal(pill.fid, helpers.player().positions[6].id)
 equal(pill.pos, 1)
 assert(shows{ "Seris Moonveil", within = "FormationWarriorInfoView" } and text("m_pAttack") ~= attack)
+
+-- The pill worn opens its details, whose enhance leads to the enhance view and back to her page.
+tap{ "m_pTouchEvent", within = "m_pAlchemyBox1" }
+waitFor("AlchemyInfoView")
+tap{ "m_pEnhanceButton", within = "AlchemyInfoView" }
+waitFor("AlchemyEnhance")
+back()
+assert(shows{ "Seris Moonveil", within = "FormationWarriorInfoView" } and not shows("AlchemyEnhance"))
 tap("equipAlchemyCallBack")
 wait(1.5)
 
