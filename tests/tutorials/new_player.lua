@@ -80,11 +80,12 @@ tap("buttonCallBack")
 tap("buttonCallBack")
 waitFor("EquipSelectView")
 wait(1) -- the picker comes in
-tap("buttonCallBack")
+tap("buttonCallBack") -- on the tick box
 shot("equip-pick")
 tap("buttonCallBack")
 waitUntil(function() return not shows("EquipSelectView") end)
-equal(lastRequest("Formation_equip").eid, 2)
+local worn = lastRequest("Formation_equip")
+assert(worn and worn.eid == 2, "the spear was worn")
 waitFor{"Militia Spear", within = "EquipBox"}
 tap("buttonCallBack")
 waitUntil(function() return screen() == "HomeView" end)
