@@ -79,7 +79,7 @@ void MapView::updateView() {
     header().show();
 }
 
-void MapView::onTouchCell(MapViewCell* cell) { stageRows::toggleRow(m_table.get(), m_expandedRow, cell); }
+void MapView::onTouchCell(MapViewCell* cell) { toggleOpenRow(m_table.get(), m_expandedRow, cell); }
 
 engine::Size MapView::sizeOfRow(unsigned row) const {
     switch (kindOfRow(row)) {
