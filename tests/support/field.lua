@@ -35,12 +35,26 @@ function field.faces()
     local faces = {}
     for _, fighter in ipairs(field.fighters()) do
         local box = fighter.box
-        faces[#faces + 1] = { name = fighter.name, x = box.x, y = box.y + box.height / 2, width = box.width, height = box.height / 2 }
+        faces[#faces + 1] = { name = "the face of " .. fighter.name, x = box.x, y = box.y + box.height / 2, width = box.width, height = box.height / 2 }
     end
     return faces
 end
 
--- Fails when a floating number covers one of `faces` or another number; gives how many it saw.
+-- The name plates shown over the fighters now, each as the box of its name.
+function field.plates()
+    local plates = {}
+    for _, fighter in ipairs(field.fighters()) do
+        local name = { "RichLabel", within = fighter.name }
+        if shows(name) then
+            local box = bounds(name)
+            box.name = "the name plate of " .. fighter.name
+            plates[#plates + 1] = box
+        end
+    end
+    return plates
+end
+
+-- Fails when a floating number covers one of `faces`, a name plate or another number; gives how many it saw.
 function field.checkNumbers(faces)
     local numbers = {}
     for _, kind in ipairs({ "ordinary", "crit" }) do
@@ -49,9 +63,12 @@ function field.checkNumbers(faces)
             if box.width > 1 then numbers[#numbers + 1] = box end -- one without a text is a dot
         end
     end
+    local covered = {}
+    for _, face in ipairs(faces) do covered[#covered + 1] = face end
+    for _, plate in ipairs(field.plates()) do covered[#covered + 1] = plate end
     for i, number in ipairs(numbers) do
-        for _, face in ipairs(faces) do
-            assert(not overlaps(number, face), ("a number at %.0f,%.0f, %.0fx%.0f, lands on the face of %s at %.0f,%.0f, %.0fx%.0f"):format(number.x, number.y, number.width, number.height, face.name, face.x, face.y, face.width, face.height))
+        for _, face in ipairs(covered) do
+            assert(not overlaps(number, face), ("a number at %.0f,%.0f, %.0fx%.0f, lands on %s at %.0f,%.0f, %.0fx%.0f"):format(number.x, number.y, number.width, number.height, face.name, face.x, face.y, face.width, face.height))
         end
         for j = i + 1, #numbers do
             assert(not overlaps(number, numbers[j]), ("numbers at %.0f,%.0f, %.0fx%.0f, and %.0f,%.0f, %.0fx%.0f, cover each other"):format(
