@@ -79,4 +79,27 @@ function field.checkNumbers(faces)
     return #numbers
 end
 
+-- The battle's labels and the panels that hold them: the stage's name, the speed switch's marks.
+local labels = {
+    { "m_pSceneName", { "NineSlice", within = "m_pSceneNode" } },
+    { "m_p1xLabel", "m_px" }, { "m_p2xLabel", "m_px" }, { "m_p3xLabel", "m_px" },
+}
+
+-- Fails when a label on show reaches out of its panel; gives how many it saw.
+function field.checkLabels()
+    local seen = 0
+    for _, pair in ipairs(labels) do
+        local label, panel = pair[1], pair[2]
+        if shows(label) then
+            local inner, outer = bounds(label), bounds(panel)
+            assert(inner.x >= outer.x and inner.y >= outer.y and inner.x + inner.width <= outer.x + outer.width
+                and inner.y + inner.height <= outer.y + outer.height,
+                ("%s at %.0f,%.0f, %.0fx%.0f, reaches out of its panel at %.0f,%.0f, %.0fx%.0f"):format(label, inner.x,
+                    inner.y, inner.width, inner.height, outer.x, outer.y, outer.width, outer.height))
+            seen = seen + 1
+        end
+    end
+    return seen
+end
+
 return field
