@@ -1,5 +1,5 @@
--- Battles with line-ups of every size, at any window size: no fighter covers another, and the numbers that float up
--- from the hits keep clear of faces and of each other.
+-- Battles with line-ups of every size, at any window size: no fighter covers another, the labels stay in their panels,
+-- and the numbers that float up from the hits keep clear of faces, name plates and each other.
 local battle = require("battle")
 local field = require("field")
 login()
@@ -28,6 +28,7 @@ end
 for _, size in ipairs({ 1, 2, 4, 6 }) do
     begin(lineUp(size, 1))
     equal(field.checkApart(), 9 + size)
+    equal(field.checkLabels(), 2) -- the stage's name and the speed in force
     while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
     finish()
 end

@@ -16,6 +16,7 @@ end
 function pve.fight(onResult)
     local field = require("field")
     field.checkApart()
+    field.checkLabels()
     local faces = field.faces()
     waitUntil(function()
         field.checkNumbers(faces)
