@@ -156,6 +156,14 @@ waitUntil(function() return not shows("StarSelectView") end)
 local inlaid = lastRequest("Star_inlay")
 assert(inlaid and inlaid.pid > 100, "a star went into a slot")
 assert(shows("StarsView") and shows("FormationListView"))
+-- The constellation keeps between the heads and the navigation bar.
+local heads, bar = bounds("FormationListView"), bounds("nav2")
+for k = 1, 12 do
+    local slot = bounds{ "m_pStar" .. k, within = "StarsView" }
+    assert(slot.y + slot.height <= heads.y, ("slot %d (top %.0f) stays below the heads (%.0f)"):format(k, slot.y + slot.height, heads.y))
+end
+local lastRow = bounds{ "m_pProp10", within = "StarsView" }
+assert(lastRow.y >= bar.y + bar.height, "the last stat row stays above the navigation bar")
 wait(1)
 shot("lineup-stars")
 
