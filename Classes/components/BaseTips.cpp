@@ -26,3 +26,5 @@ void BaseTips::setParent(engine::Node* parent) {
 }
 
 void BaseTips::append(const std::string& text, engine::Color3B color) { m_tips->append(text, color); }
+
+void BaseTips::clear() { m_tips->clear(); }

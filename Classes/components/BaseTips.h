@@ -24,6 +24,8 @@ public:
     void alert(const std::string& text) { append(text, engine::kWhite); }
     void warning(const std::string& text) { append(text, engine::kWhite); }
     void error(const std::string& text) { append(text, engine::kWhite); }
+    // Takes the tips on show away before they fade.
+    void clear();
 
 private:
     RefPtr<DTipsComponets> m_tips;

@@ -1,5 +1,6 @@
 #include "components/DMessageBox.h"
 
+#include "components/DesignSize.h"
 #include "engine/widget/TtfLabel.h"
 
 namespace {
@@ -32,9 +33,26 @@ bool DMessageBox::init(const std::string& text, Answer answer) {
     setTouchPriority(kTouchPriorityMessageBox);
     m_pTarget = answer.target();
     m_pfnCallback = std::move(answer);
-    if (Node* root = loadLayout("ui/ccb/common/messageBox")) addChild(root);
+    if (Node* root = loadLayout("ui/ccb/common/messageBox")) {
+        addChild(root);
+    } else {
+        showPlainly(text);
+    }
     if (m_msg) m_msg->setString(text);
     return true;
+}
+
+// Without its layout (already logged) the box still shows its text, and a touch anywhere cancels it.
+void DMessageBox::showPlainly(const std::string& text) {
+    m_plain = true;
+    auto* label = engine::TtfLabel::create(text, "fonts/regular.ttf", 28, {480, 0}, engine::TextAlignment::kCenter);
+    label->setPosition(kDesignSize.center());
+    addChild(label);
+}
+
+void DMessageBox::dTouchEnded(engine::Touch* touch) {
+    DLayerModal::dTouchEnded(touch);
+    if (m_plain) answer(kMessageTypeCancel);
 }
 
 void DMessageBox::bind(LayoutBinder& layout) {

@@ -38,15 +38,18 @@ public:
     void unregisterScriptTapHandler() { m_nScriptTapHandler.reset(); }
 
     void cleanup() override;
+    void dTouchEnded(engine::Touch* touch) override;
 
 private:
     void bind(LayoutBinder& layout) override;
     void answer(MessageType type);
     void scriptTouchCallBack(MessageType type);
+    void showPlainly(const std::string& text);
 
     RefPtr<Object> m_pTarget;
     Answer m_pfnCallback;
     RefPtr<engine::TtfLabel> m_msg;
     engine::ScriptHandler m_nScriptTapHandler;
     bool m_answered = false;
+    bool m_plain = false;
 };

@@ -1,5 +1,5 @@
--- Battles with line-ups of every size, at any window size: no fighter covers another, and the numbers that float up
--- from the hits keep clear of faces and of each other.
+-- Battles with line-ups of every size, at any window size: no fighter covers another, the labels stay in their panels,
+-- and the numbers that float up from the hits keep clear of faces, name plates and each other.
 local battle = require("battle")
 local field = require("field")
 login()
@@ -28,6 +28,7 @@ end
 for _, size in ipairs({ 1, 2, 4, 6 }) do
     begin(lineUp(size, 1))
     equal(field.checkApart(), 9 + size)
+    equal(field.checkLabels(), 2) -- the stage's name and the speed in force
     while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
     finish()
 end
@@ -50,3 +51,20 @@ waitUntil(function()
     return seen >= 150 or shows("Win") or shows("Lose")
 end, 60)
 assert(seen >= 150, "numbers floated up: " .. seen)
+finish()
+
+-- A reserve that takes a fallen fighter's place takes its room for numbers too: its hits float clear as well.
+begin({
+    { id = 703, level = 1, strength = 1, position = 1 },
+    { id = 706, level = 1, strength = 0.1, position = 2 },
+    { id = 706, level = 40, strength = 40, position = 2, reserve = true },
+})
+while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
+faces = field.faces()
+seen = 0
+waitUntil(function()
+    seen = seen + field.checkNumbers(faces)
+    wait(0.05)
+    return shows("Win") or shows("Lose")
+end, 90)
+assert(seen >= 40, "numbers floated up over the reserve: " .. seen)

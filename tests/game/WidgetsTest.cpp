@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "components/DMessageBox.h"
 #include "components/DPopupLayer.h"
 #include "components/ResourceManager.h"
 #include "engine/base/FileUtils.h"
@@ -220,6 +221,22 @@ TEST_F(Widgets, AnAwardPopupWhoseLayoutLacksAMemberIsRefused) {
         for (const std::string& line : session.takeErrors()) errors += line + "\n";
         EXPECT_NE(errors.find(fmt::format("lacks the member \"{}\"", member)), std::string::npos) << errors;
     }
+}
+
+// A message box whose layout cannot be read still shows its text, and a touch anywhere cancels it, so that nobody is
+// left before an empty modal layer.
+TEST_F(Widgets, AMessageBoxWithoutItsLayoutShowsItsTextAndCancelsOnATouch) {
+    ASSERT_TRUE(engine::writeFileAtomically(VersionModel::getDownloadRoot() + "ui/ccb/common/messageBox.ccbi.varne",
+                                            "not a layout"));
+    engine::FileUtils::shared().purgeCachedEntries();
+    std::vector<MessageType> answers;
+    DMessageBox::showMessageBox("Leave the battle?",
+                                {game(), [&](MessageType type, DMessageBox*) { answers.push_back(type); }});
+    std::string errors;
+    for (const std::string& line : session.takeErrors()) errors += line + "\n";
+    EXPECT_NE(errors.find("messageBox"), std::string::npos) << errors;
+    play("assert(shows('Leave the battle?')) tap(100, 100) assert(not shows('DMessageBox'))");
+    EXPECT_EQ(answers, std::vector<MessageType>{kMessageTypeCancel});
 }
 
 TEST_F(Widgets, TheBoxPreviewListsThreeToARowWithoutItsUseButton) {

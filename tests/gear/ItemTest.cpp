@@ -2,6 +2,7 @@
 #include "model/drop/DropModel.h"
 #include "model/item/ItemModel.h"
 #include "tests/support/Models.h"
+#include "utils/TableRow.h"
 
 using namespace test;
 using item::ItemInfo;
@@ -82,3 +83,21 @@ TEST(VipPackages, ListTheirKnownAwardsInOrder) {
 }
 
 }  // namespace
+
+// A shortage says which item is short: every material of the sample game, and the naming scroll, has a text of its own
+// that names it, so that the default row's text is only ever a last resort.
+TEST(SampleItems, EachThatCanRunShortIsNamedWhenItDoes) {
+    ItemModel* bag = models()->getItemModel();
+    int checked = 0;
+    for (const TableRow& row : readTable("data/items")) {
+        unsigned id = row.asUInt(0);
+        auto type = item::ItemType(row.asInt(1));
+        if (id < 2000 || (type != item::kItemTypeNormal && type != item::kItemTypeCompound && id != 2003)) continue;
+        item::ItemUnenoughInfo* shortage = bag->getUnenoughInfo(id);
+        ASSERT_NE(shortage, nullptr);
+        EXPECT_EQ(shortage->getItemID(), id) << row.text(2);
+        EXPECT_THAT(shortage->getContent(), testing::HasSubstr(row.text(2))) << id;
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+}

@@ -7,6 +7,10 @@ navigate(50)
 waitFor("GundamListView")
 tap("m_pRefineButton")
 waitFor("GundamMultiDecomposeView")
+local gear = require("gear")
+for _, button in ipairs{"m_pCancelButton", "m_pConfirmButton"} do
+    gear.within({text(button), within = button}, button, 8)
+end
 -- Blue: the Timber Strider and two Copper Sentinels, all free.
 equal(count("GundamSelectCell"), 3)
 tap{"onSelectClick", near = "Timber Strider"}

@@ -11,6 +11,7 @@ waitFor("GundamEnhanceView")
 equal(text("m_pItemNeedNum"), "X2")
 equal(text("m_pItemNum"), "X200")
 equal(text("m_pToAttack"), "67")
+equal(shows{"m_pNameBg", within = "m_pItemBox"}, false) -- the oil's name stands beside its box
 shot("enhance")
 tap("m_pEnhanceBtn")
 waitFor{containing = "+1"}

@@ -19,6 +19,13 @@ assert(shows{"m_pCanActive", within = "m_pItemBox1"}, "armour plates are held")
 assert(shows{"m_pCanCompose", within = "m_pItemBox2"}, "an ember core can be composed, two levels deep")
 equal(enabled("m_pConfirmBtn"), false)
 wait(1)
+-- The parts' captions stay inside their cells, and the promotion badge beside the level.
+local gear = require("gear")
+for _, box in ipairs{"m_pItemBox0", "m_pItemBox2"} do
+    gear.within({"m_pCanCompose", within = box}, {"m_pTouchMenu", within = box}, 6)
+end
+assert(not gear.overlap({"Sprite", within = "m_pUpLevel"}, {"m_pLevel", within = "GundamPromoteView"}),
+    "the promotion badge covers the level")
 shot("promote")
 
 -- Into the chain, and out by the back key in its middle.

@@ -21,8 +21,7 @@ equal(shows("sellCallBack"), false)
 
 -- The details of a star in the bag: the bag's actions, and the three related stars at its level.
 tap{"m_pSelectButton", within = "StarsBagView"}
-drag(320, 200, 320, 700)
-wait(1)
+gear.find("StarsBagViewCell", "Blazing Bear")
 tap{"m_pSelectButton", near = "Blazing Bear"}
 tap{"viewCallBack", within = "StarsBagView"}
 waitFor("StarsInfoView")
@@ -30,6 +29,7 @@ equal(shows("m_pDecomposition"), true)
 equal(shows("m_pEhanceAndChange"), false)
 equal(enabled("m_pDecompositionButton"), true)
 equal(count("StarIconInfoView"), 3)
+wait(0.5) -- the popup settles
 shot("bag-details")
 
 -- The details' enhance popup stays with the screen; closed, it plays nothing for an enhance made elsewhere.

@@ -34,6 +34,8 @@ waitFor("StarsBagViewCell")
 tap{"m_pSelectButton", near = "Bright Shield"}
 tap{"enhanceCallBack", within = "StarsBagView"}
 waitFor("StarsEnhance")
+wait(0.5) -- the popup settles
+gear.within({"closeCallBack", within = "StarsEnhance"}, "StarsEnhance", 4) -- the close button keeps off the edge
 equal(text("m_pItemCount"), "0")
 tap{"m_pEnhanceButton", within = "StarsEnhance"}
 wait(0.5)

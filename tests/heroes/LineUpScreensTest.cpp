@@ -111,6 +111,11 @@ TEST_F(LineUpScreens, AnotherPlayersLineUpFromTheArena) {
         tap{{ "Stars", within = "FormationListView" }}
         waitFor("OtherStarsFormation")
         assert(shows("FormationListView"), "the heads stay over the stars")
+        local heads = bounds("FormationListView")
+        for k = 1, 12 do
+            local slot = bounds{{ "m_pStar" .. k, within = "OtherStarsFormation" }}
+            assert(slot.y + slot.height <= heads.y, "slot " .. k .. " stays below the heads")
+        end
         wait(1)
         shot("lineup-other-stars")
         tap{{ "Sylva Everbloom", within = "FormationListView" }}

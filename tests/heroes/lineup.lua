@@ -57,6 +57,14 @@ local pill = lastRequest("Alchemy_equipAlchemyPill")
 equal(pill.fid, helpers.player().positions[6].id)
 equal(pill.pos, 1)
 assert(shows{ "Seris Moonveil", within = "FormationWarriorInfoView" } and text("m_pAttack") ~= attack)
+
+-- The pill worn opens its details, whose enhance leads to the enhance view and back to her page.
+tap{ "m_pTouchEvent", within = "m_pAlchemyBox1" }
+waitFor("AlchemyInfoView")
+tap{ "m_pEnhanceButton", within = "AlchemyInfoView" }
+waitFor("AlchemyEnhance")
+back()
+assert(shows{ "Seris Moonveil", within = "FormationWarriorInfoView" } and not shows("AlchemyEnhance"))
 tap("equipAlchemyCallBack")
 wait(1.5)
 
@@ -148,6 +156,14 @@ waitUntil(function() return not shows("StarSelectView") end)
 local inlaid = lastRequest("Star_inlay")
 assert(inlaid and inlaid.pid > 100, "a star went into a slot")
 assert(shows("StarsView") and shows("FormationListView"))
+-- The constellation keeps between the heads and the navigation bar.
+local heads, bar = bounds("FormationListView"), bounds("nav2")
+for k = 1, 12 do
+    local slot = bounds{ "m_pStar" .. k, within = "StarsView" }
+    assert(slot.y + slot.height <= heads.y, ("slot %d (top %.0f) stays below the heads (%.0f)"):format(k, slot.y + slot.height, heads.y))
+end
+local lastRow = bounds{ "m_pProp10", within = "StarsView" }
+assert(lastRow.y >= bar.y + bar.height, "the last stat row stays above the navigation bar")
 wait(1)
 shot("lineup-stars")
 

@@ -69,9 +69,42 @@ back()
 assert(shows("m_pNextDialogButton"))
 while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
 
--- After the second chapter's story the game tells of the chapters' movies.
+-- The second chapter's fourth stage stops a player who rushes on. The loss's hint leads back to the stages, where
+-- wins of the stage before raise the heroes' levels until the wall falls.
 back()
 tap{"onTouchArrow", index = 1}
+local function followHint(won)
+    if won then return false end
+    waitFor("m_pButtonNormal")
+    equal(text("m_pLabelNormal"), "Win earlier stages again to level up your heroes.")
+    tap("m_pButtonNormal")
+    waitFor("MapView")
+    return true
+end
+local lost = false
+for _ = 1, 40 do
+    if shows("onTouchExplore") then
+        lost = pve.explore(followHint) == false
+        if lost then break end
+    else
+        tap("onExplore")
+    end
+end
+assert(lost, "a battle of the second chapter is lost")
+equal(server.control("player").user.mid, 203)
+local level = server.control("player").user.lv
+for _ = 1, 6 do
+    tap{"onExplore", near = "3.The Walking Wall"}
+    repeat until pve.explore() ~= nil
+    back()
+end
+assert(server.control("player").user.lv > level, "the replays raised the level")
+tap{"onExplore", near = "4.Wolfpen Gully"}
+local won
+repeat won = pve.explore() until won ~= nil
+assert(won, "the wall falls after levelling")
+
+-- After the second chapter's story the game tells of the chapters' movies.
 pve.playChapter(60)
 pve.watchStory()
 while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end

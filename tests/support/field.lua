@@ -35,12 +35,26 @@ function field.faces()
     local faces = {}
     for _, fighter in ipairs(field.fighters()) do
         local box = fighter.box
-        faces[#faces + 1] = { name = fighter.name, x = box.x, y = box.y + box.height / 2, width = box.width, height = box.height / 2 }
+        faces[#faces + 1] = { name = "the face of " .. fighter.name, x = box.x, y = box.y + box.height / 2, width = box.width, height = box.height / 2 }
     end
     return faces
 end
 
--- Fails when a floating number covers one of `faces` or another number; gives how many it saw.
+-- The name plates shown over the fighters now, each as the box of its name.
+function field.plates()
+    local plates = {}
+    for _, fighter in ipairs(field.fighters()) do
+        local name = { "RichLabel", within = fighter.name }
+        if shows(name) then
+            local box = bounds(name)
+            box.name = "the name plate of " .. fighter.name
+            plates[#plates + 1] = box
+        end
+    end
+    return plates
+end
+
+-- Fails when a floating number covers one of `faces`, a name plate or another number; gives how many it saw.
 function field.checkNumbers(faces)
     local numbers = {}
     for _, kind in ipairs({ "ordinary", "crit" }) do
@@ -49,9 +63,12 @@ function field.checkNumbers(faces)
             if box.width > 1 then numbers[#numbers + 1] = box end -- one without a text is a dot
         end
     end
+    local covered = {}
+    for _, face in ipairs(faces) do covered[#covered + 1] = face end
+    for _, plate in ipairs(field.plates()) do covered[#covered + 1] = plate end
     for i, number in ipairs(numbers) do
-        for _, face in ipairs(faces) do
-            assert(not overlaps(number, face), ("a number at %.0f,%.0f, %.0fx%.0f, lands on the face of %s at %.0f,%.0f, %.0fx%.0f"):format(number.x, number.y, number.width, number.height, face.name, face.x, face.y, face.width, face.height))
+        for _, face in ipairs(covered) do
+            assert(not overlaps(number, face), ("a number at %.0f,%.0f, %.0fx%.0f, lands on %s at %.0f,%.0f, %.0fx%.0f"):format(number.x, number.y, number.width, number.height, face.name, face.x, face.y, face.width, face.height))
         end
         for j = i + 1, #numbers do
             assert(not overlaps(number, numbers[j]), ("numbers at %.0f,%.0f, %.0fx%.0f, and %.0f,%.0f, %.0fx%.0f, cover each other"):format(
@@ -60,6 +77,29 @@ function field.checkNumbers(faces)
         end
     end
     return #numbers
+end
+
+-- The battle's labels and the panels that hold them: the stage's name, the speed switch's marks.
+local labels = {
+    { "m_pSceneName", { "NineSlice", within = "m_pSceneNode" } },
+    { "m_p1xLabel", "m_px" }, { "m_p2xLabel", "m_px" }, { "m_p3xLabel", "m_px" },
+}
+
+-- Fails when a label on show reaches out of its panel; gives how many it saw.
+function field.checkLabels()
+    local seen = 0
+    for _, pair in ipairs(labels) do
+        local label, panel = pair[1], pair[2]
+        if shows(label) then
+            local inner, outer = bounds(label), bounds(panel)
+            assert(inner.x >= outer.x and inner.y >= outer.y and inner.x + inner.width <= outer.x + outer.width
+                and inner.y + inner.height <= outer.y + outer.height,
+                ("%s at %.0f,%.0f, %.0fx%.0f, reaches out of its panel at %.0f,%.0f, %.0fx%.0f"):format(label, inner.x,
+                    inner.y, inner.width, inner.height, outer.x, outer.y, outer.width, outer.height))
+            seen = seen + 1
+        end
+    end
+    return seen
 end
 
 return field

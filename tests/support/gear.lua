@@ -45,4 +45,37 @@ function gear.reopen(tab)
     gear.tab(tab)
 end
 
+-- Fails unless what shows of `inner` lies within `outer`, at least `margin` points in from each edge.
+function gear.within(inner, outer, margin)
+    local a, b, m = bounds(inner), bounds(outer), margin or 0
+    local inside = a.x >= b.x + m and a.y >= b.y + m and a.x + a.width <= b.x + b.width - m
+        and a.y + a.height <= b.y + b.height - m
+    if not inside then
+        error(("%s (%.0f,%.0f %.0fx%.0f) spills out of %s (%.0f,%.0f %.0fx%.0f)"):format(json.encode(inner), a.x, a.y,
+            a.width, a.height, json.encode(outer), b.x, b.y, b.width, b.height), 2)
+    end
+end
+
+-- Whether what shows of the two overlaps.
+function gear.overlap(one, other)
+    local a, b = bounds(one), bounds(other)
+    return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
+end
+
+-- Scrolls the list of rows of that class a third of its height at a time until `name` shows well inside it.
+function gear.find(cell, name)
+    local list = "ListView<" .. cell .. ", DTableView>"
+    for _ = 1, 20 do
+        local box = bounds(list)
+        if shows(name) then
+            local row = bounds(name)
+            if row.y > box.y + 40 and row.y + row.height < box.y + box.height - 40 then return end
+        end
+        local x, y = box.x + box.width / 2, box.y + box.height / 3
+        drag(x, y, x, y + box.height / 3)
+        wait(1)
+    end
+    error(name .. " is not listed")
+end
+
 return gear

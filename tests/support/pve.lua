@@ -10,10 +10,13 @@ function pve.start(name)
     navigate(NAV.Pve)
 end
 
--- Plays the battle under way, whose fighters stand apart and whose numbers keep clear, to its end effect, and leaves its result screen by "Continue", after `onResult` when given.
+-- Plays the battle under way, whose fighters stand apart and whose numbers keep clear, to its end effect, and leaves its
+-- result screen by "Continue", after `onResult(won)` when given, unless that has left it already and says so. Gives whether
+-- the battle was won.
 function pve.fight(onResult)
     local field = require("field")
     field.checkApart()
+    field.checkLabels()
     local faces = field.faces()
     waitUntil(function()
         field.checkNumbers(faces)
@@ -21,19 +24,29 @@ function pve.fight(onResult)
         if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
         return shows("Win") or shows("Lose")
     end, 120)
+    local won = shows("Win")
     tap(320, 480)
     waitFor("m_pQuit")
-    if onResult then onResult() end
+    if onResult and onResult(won) then return won end
     tap("m_pQuit")
     wait(1)
+    return won
 end
 
--- One run of the stage on show, by its explore button, and the effects that follow it, a battle among them.
+-- One run of the stage on show, by its explore button, and the effects that follow it, a battle among them, which is
+-- read as soon as it shows, before anyone moves. Gives whether a battle was won, or nil without one.
 function pve.explore(onResult)
     tap("onTouchExplore")
-    wait(5)
-    if shows("Battle") then pve.fight(onResult) end
+    local won
+    for _ = 1, 50 do
+        if shows("Battle") then
+            won = pve.fight(onResult)
+            break
+        end
+        wait(0.1)
+    end
     pve.closePopups()
+    return won
 end
 
 -- Closes the awards and level-ups that a run brought, and the tutorial hints that a new level offers; a level that

@@ -68,9 +68,13 @@ void DTipsComponets::eraseFromAction(Node* label) {
     removeChild(line);
 }
 
-void DTipsComponets::cleanup() {
+void DTipsComponets::clear() {
     m_lines.clear();
     removeAllChildren();
+}
+
+void DTipsComponets::cleanup() {
+    clear();
     Node::cleanup();
 }
 

@@ -17,6 +17,8 @@ public:
     void append(const std::string& text) { append(text, m_color); }
     void append(const std::string& text, engine::Color3B color);
     void refresh();
+    // Takes every line away at once.
+    void clear();
     // Drops the lines, which could not fade any more.
     void cleanup() override;
 

@@ -5,6 +5,7 @@
 #include "model/DataManager.h"
 #include "model/Prompts.h"
 #include "model/alchemy/AlchemyModel.h"
+#include "scenes/game/common/OpenRow.h"
 #include "utils/Lang.h"
 
 using namespace alchemy;
@@ -93,12 +94,7 @@ void AlchemyView::fillCell(AlchemyViewCell* cell, unsigned index) {
     cell->adjust(int(index) == m_expanded ? AlchemyViewCell::kExpanded : AlchemyViewCell::kCollapsed);
 }
 
-void AlchemyView::onTouch(AlchemyViewCell* cell) {
-    const int row = int(cell->getIdx());
-    m_expanded = m_expanded == row ? -1 : row;
-    m_table->updateCellPositions(cell);
-    m_table->reloadData();
-}
+void AlchemyView::onTouch(AlchemyViewCell* cell) { toggleOpenRow(m_table.get(), m_expanded, cell); }
 
 void AlchemyView::decomposeCallBack() {
     if (m_delegate) m_delegate->showInfoView(kAlchemyDecompose, nullptr, nullptr);

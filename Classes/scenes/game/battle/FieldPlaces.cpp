@@ -67,12 +67,29 @@ void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<Nu
         Rect seen = numbers->worldToNodeTransform().apply(places[position]->nodeToWorldTransform().apply(figure));
         room->faces.push_back(
             {{seen.minX(), seen.center().y - kSway}, {seen.size.width, seen.size.height / 2 + 2 * kSway}});
-        viewIn(places[position])->setNumberRoom(room, figure.minY() + tallest);
+        // A reserve waits in its position's place, and its numbers rise in the same room.
+        for (Node* child : places[position]->getChildren()) {
+            if (auto* view = dynamic_cast<UnitView*>(child)) view->setNumberRoom(room, figure.minY() + tallest);
+        }
+    }
+}
+
+void NumberRoom::showPlate(Node* plate, const Rect& box) {
+    std::erase_if(plates, [plate](const Plate& each) { return each.plate == plate; });
+    plates.push_back({plate, box});
+    for (const Rising& each : rising) {
+        Rect path = each.start;
+        path.size.height += each.rise;
+        if (!path.intersection(box).isEmpty()) each.number->removeFromParent();
     }
 }
 
 Point NumberRoom::place(const Rect& box, float rise, float left, float right) {
     std::erase_if(rising, [](const Rising& each) { return !each.number->getParent(); });
+    std::vector<Rect> kept = faces;
+    for (const Plate& each : plates) {
+        if (each.plate->isVisible() && each.plate->getParent()) kept.push_back(each.box);
+    }
     // Where each rising number is now, and as far round it as one that rises faster may gain on another.
     std::vector<Rect> taken;
     for (const Rising& each : rising) {
@@ -86,19 +103,25 @@ Point NumberRoom::place(const Rect& box, float rise, float left, float right) {
         return std::any_of(others.begin(), others.end(), [&](const Rect& other) { return meets(one, other); });
     };
     auto inside = [&](float x) { return std::clamp(x, left, std::max(left, right - box.size.width)); };
-    std::optional<Point> clearOfFaces;
+    std::optional<Point> clearOfFaces, clearOfPlates;
     for (int up = 0; up < 10; ++up) {
         for (float aside : {0.f, -0.6f, 0.6f, -1.2f, 1.2f}) {
             Point at{inside(box.minX() + aside * box.size.width), box.minY() + up * box.size.height / 2};
-            if (meetsAny({at, {box.size.width, box.size.height + rise}}, faces)) continue;
-            if (!meetsAny({at, box.size}, taken)) return at;
+            const Rect path{at, {box.size.width, box.size.height + rise}};
+            if (meetsAny(path, faces)) continue;
             if (!clearOfFaces) clearOfFaces = at;
+            if (meetsAny(path, kept)) continue;
+            if (!meetsAny({at, box.size}, taken)) return at;
+            if (!clearOfPlates) clearOfPlates = at;
         }
     }
-    // A crowd: the older numbers in the way make room for the newest.
-    Point at = clearOfFaces.value_or(Point{inside(box.minX()), box.minY()});
+    // A crowd: the older numbers in the way make room for the newest, and so do the name plates.
+    Point at = clearOfPlates ? *clearOfPlates : clearOfFaces.value_or(Point{inside(box.minX()), box.minY()});
     for (std::size_t each = 0; each < rising.size(); ++each) {
         if (meets({at, box.size}, taken[each])) rising[each].number->removeFromParent();
+    }
+    for (const Plate& each : plates) {
+        if (meets({at, {box.size.width, box.size.height + rise}}, each.box)) each.plate->setVisible(false);
     }
     return at;
 }

@@ -19,19 +19,28 @@ class Armature;
 // 3) nearest the middle, each column as middle, top and bottom row.
 using FieldPlaces = std::array<engine::RefPtr<engine::Node>, 10>;
 
-// What floating numbers keep clear of, in the number layer: the fighters' faces and the numbers still rising.
+// What floating numbers keep clear of, in the number layer: the fighters' faces, the name plates on show and the
+// numbers still rising.
 struct NumberRoom {
     struct Rising {
         engine::RefPtr<sp::Armature> number;
         engine::Rect start;  // the most that it takes, where it starts
         float rise;          // how far it rises in its movement
     };
+    struct Plate {
+        engine::RefPtr<engine::Node> plate;
+        engine::Rect box;
+    };
     std::vector<engine::Rect> faces;
+    std::vector<Plate> plates;
     std::vector<Rising> rising;
 
+    // A fighter's name plate, shown there; a number rising through it gives up its place.
+    void showPlate(engine::Node* plate, const engine::Rect& box);
+
     // Where to start a number that takes `box` and then rises by `rise`, between `left` and `right`: the lowest of a
-    // few places, near first, that keeps its path off every face and its box off every rising number. When none does,
-    // the first that keeps it off the faces, where the rising numbers in its way give up their place.
+    // few places, near first, that keeps its path off every face and plate on show and its box off every rising number.
+    // When none does, the first that keeps it off the faces, where the rising numbers in its way give up their place.
     engine::Point place(const engine::Rect& box, float rise, float left, float right);
 };
 

@@ -207,11 +207,22 @@ void UnitNormalView::showName() {
         m_name->setScale(grown);
         m_name->setPositionY(kNamePlateAt * (1 - grown));
         m_nameWidth = label->getContentSize().width * grown;
+        m_nameHeight = label->getContentSize().height * grown;
         addChild(m_name, 3);
     }
     keepNameOnScreen();
     m_name->setVisible(true);
     m_name->getAnimation()->playByIndex(0, -1, 0, true);
+    if (m_numberRoom && m_numLayer) {
+        // The plate grows in: it is kept clear at its full size, its name and a margin round it.
+        m_name->update(0);
+        Rect plate = m_name->nodeToParentTransform().apply(m_name->getBoundingBox());
+        Point middle = plate.center();
+        float width = std::max(plate.size.width, m_nameWidth) + 16,
+              height = std::max(plate.size.height, m_nameHeight) + 16;
+        plate = {{middle.x - width / 2, middle.y - height / 2}, {width, height}};
+        m_numberRoom->showPlate(m_name, m_numLayer->worldToNodeTransform().apply(nodeToWorldTransform().apply(plate)));
+    }
 }
 
 // A long name over a fighter at the edge of the field slides in so that it is read whole.

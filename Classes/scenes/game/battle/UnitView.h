@@ -130,7 +130,7 @@ private:
     void at(float t, std::function<void()> work);
 
     RefPtr<sp::Armature> m_armature, m_name, m_halo;
-    float m_nameWidth = 0;
+    float m_nameWidth = 0, m_nameHeight = 0;
     RefPtr<DProgressBar> m_hpBar;
     RefPtr<engine::Sprite> m_hpTrack;
     RefPtr<engine::Node> m_hpClock;  // keeps the bar's delays apart from the view's, which a death stops

@@ -23,6 +23,13 @@ void EquipSelectViewCell::bind(LayoutBinder& layout) {
                                   }});
 }
 
+void EquipSelectViewCell::setOnSelect(Callback<> onSelect) {
+    m_onSelect = std::move(onSelect);
+    m_pSelectButton->setCallback({this, [this] {
+                                      if (m_onSelect) m_onSelect();
+                                  }});
+}
+
 void EquipSelectViewCell::setSelected(bool selected) {
     selected ? m_pSelectButton->selected() : m_pSelectButton->unselected();
 }

@@ -9,7 +9,8 @@
 class EquipSelectViewCell : public equip::EquipRowLook {
 public:
     EquipSelectViewCell() { m_wornByPosition = true; }
-    void setOnSelect(Callback<> onSelect) { m_onSelect = std::move(onSelect); }
+    // The row and its tick box, which lies over the row, both choose.
+    void setOnSelect(Callback<> onSelect);
     void setSelected(bool selected);
     void setFate(bool fate);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widget/Menu.h"
 #include "utils/Core.h"
 
 // What a picker by grade has chosen among the records of its current tab, and its select-all toggle.
@@ -13,6 +14,7 @@ public:
     void unselect(Record* record) {
         if (record) m_chosen.remove(record);
     }
+    void toggle(Record* record) { isSelected(record) ? unselect(record) : select(record); }
     void clear() { m_chosen.clear(); }
     // True when a non-empty tab has all of its records chosen.
     bool isAll(const ArrayOf<Record>* tab) const { return tab && !tab->empty() && m_chosen.size() == tab->size(); }
@@ -21,6 +23,10 @@ public:
         const bool all = isAll(tab);
         clear();
         if (tab && !all) m_chosen.addAll(*tab);
+    }
+    // The select-all toggle shows whether all of the tab is chosen.
+    void showOn(engine::MenuItem* toggle, const ArrayOf<Record>* tab) const {
+        isAll(tab) ? toggle->selected() : toggle->unselected();
     }
     engine::Array* chosen() const { return m_chosen; }
 

@@ -11,6 +11,7 @@
 #include "model/config/ConfigModel.h"
 #include "model/equip/EquipModel.h"
 #include "model/user/UserModel.h"
+#include "scenes/game/common/OpenRow.h"
 #include "utils/Lang.h"
 
 using namespace equip;
@@ -164,9 +165,4 @@ void EquipView::fillCell(EquipViewCell* cell, unsigned index) {
     cell->adjust(int(index) == m_expanded ? EquipViewCell::kExpanded : EquipViewCell::kCollapsed);
 }
 
-void EquipView::onTouch(EquipViewCell* cell) {
-    const int row = int(cell->getIdx());
-    m_expanded = m_expanded == row ? -1 : row;
-    m_table->updateCellPositions(cell);
-    m_table->reloadData();
-}
+void EquipView::onTouch(EquipViewCell* cell) { toggleOpenRow(m_table.get(), m_expanded, cell); }

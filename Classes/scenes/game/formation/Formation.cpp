@@ -9,6 +9,8 @@
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/alchemy/AlchemyEnhance.h"
+#include "scenes/game/alchemy/AlchemyInfoView.h"
 #include "scenes/game/alchemy/AlchemySelectView.h"
 #include "scenes/game/common/EquipSelectView.h"
 #include "scenes/game/dress/DressChange.h"
@@ -35,6 +37,7 @@ namespace {
 
 constexpr int kPillBoxesFirst = 1;
 constexpr engine::Color4B kShade{8, 10, 20, 215};
+constexpr float kNavigationBar = 120;
 
 template <class View, class... Args>
 View* cached(RefPtr<View>& slot, Args... args) {
@@ -105,6 +108,13 @@ void Formation::showOver(engine::Node* view) {
     if (!view) return;
     if (!m_shade) m_shade = engine::LayerColor::create(kShade);
     m_overlay->addChild(m_shade);
+    // A view whose layout is smaller than the screen stands in the middle of what the navigation bar leaves.
+    const engine::Size screen = getContentSize();
+    const engine::Node* layout = view->getChildren().empty() ? view : view->getChildren().front();
+    const engine::Size size = layout->getContentSize();
+    if (size.height < screen.height)
+        view->setPosition((screen.width - size.width) / 2,
+                          kNavigationBar + (screen.height - kNavigationBar - size.height) / 2);
     m_overlay->addChild(view);
 }
 
@@ -245,12 +255,20 @@ void Formation::showAlchemySelectView(engine::Array* pills, PositionInfo* positi
     m_content->setVisible(false);
 }
 
-void Formation::showAlchemyInfoView(unsigned, PositionInfo* position) {
+void Formation::showAlchemyInfoView(unsigned pillId, PositionInfo* position) {
     m_overlay->removeAllChildren(false);
     takePosition(position);
+    cached(m_pillInfo, AlchemyInfoView::kEnhanceAndChange)->setFormationDelegate(this);
+    m_pillInfo->setAlchemy(models()->getAlchemyModel()->getAlchemyCurInfoByID(pillId));
+    m_pillInfo->setPositionInfo(currentPosition());
+    showOver(m_pillInfo);
 }
 
-void Formation::showAlchemyEnhanceView(unsigned) { m_overlay->removeAllChildren(false); }
+void Formation::showAlchemyEnhanceView(unsigned pillId) {
+    cached(m_pillEnhance)->setFormationDelegate(this);
+    m_pillEnhance->setAlchemy(models()->getAlchemyModel()->getAlchemyCurInfoByID(pillId));
+    showOver(m_pillEnhance);
+}
 
 // The picker takes itself away when it is done.
 void Formation::showStarsSelectView(stars::StarPType side, int need, StarSelecteDelegate* owner) {

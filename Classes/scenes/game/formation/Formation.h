@@ -7,6 +7,8 @@
 #include "model/item/InventoryDelegate.h"
 #include "scenes/game/equip/EquipAdvance.h"
 
+class AlchemyEnhance;
+class AlchemyInfoView;
 class AlchemySelectView;
 class ChangeFormationView;
 class DressChange;
@@ -107,5 +109,7 @@ private:
     RefPtr<EquipTreasureRefine> m_treasureRefine;
     RefPtr<ItemInfoView> m_itemInfo;
     RefPtr<AlchemySelectView> m_pillPicker;
+    RefPtr<AlchemyInfoView> m_pillInfo;
+    RefPtr<AlchemyEnhance> m_pillEnhance;
     RefPtr<StarSelectView> m_starPicker;
 };

@@ -96,7 +96,9 @@ bool FormationListView::init(Heads::CellCallback fill, Heads::CellCallback touch
 void FormationListView::updateView(unsigned count, unsigned litHead) {
     m_table->setCount(count);
     const float least = m_table->minContainerOffset().x, most = m_table->maxContainerOffset().x;
-    const float target = std::clamp((1.0f - float(litHead)) * kHeadSize.width, least, most);
+    // Not std::clamp: a strip shorter than its view has least above most.
+    const float wanted = (1.0f - float(litHead)) * kHeadSize.width;
+    const float target = wanted < least ? least : std::min(wanted, most);
     m_table->setContentOffset({m_table->getContentOffset().x, 0});
     m_table->setContentOffset({target, 0}, true);
 }

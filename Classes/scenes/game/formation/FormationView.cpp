@@ -56,16 +56,16 @@ bool FormationView::init(bool equipFront) {
     addChild(m_layoutRoot);
     buildPager(m_pWarriorInfoContainer, {this, &FormationView::fillHead}, {this, &FormationView::touchHead});
     m_pWarriorListContainer->addChild(m_strip);
-    for (SkillBox* box : {m_pSkillBox.get(), m_pSkillBoxSP.get()}) {
+    for (SkillBox* box : {m_details.m_pSkillBox.get(), m_details.m_pSkillBoxSP.get()}) {
         box->setShowCanEnhance(false);
         box->getTouchMenu()->setCallback({this, &FormationView::touchSkillCallBack});
     }
-    m_boxes.setUp(equipFront, true);
+    m_details.boxes.setUp(equipFront, true);
     for (unsigned i = 0; i < GearBoxes::kBoxes; ++i) {
-        m_boxes.equip(i)->getTouchEvent()->setCallback({this, &FormationView::touchEquipCallBack});
-        m_boxes.pill(i)->getTouchEvent()->setCallback({this, &FormationView::touchAlchemyCallBack});
+        m_details.boxes.equip(i)->getTouchEvent()->setCallback({this, &FormationView::touchEquipCallBack});
+        m_details.boxes.pill(i)->getTouchEvent()->setCallback({this, &FormationView::touchAlchemyCallBack});
     }
-    m_pBoxGundam->setDelegate(this);
+    m_details.m_pBoxGundam->setDelegate(this);
     setContainer(this);
     return true;
 }
@@ -78,19 +78,10 @@ std::vector<std::string> FormationView::layoutsAhead() const {
 void FormationView::bind(LayoutBinder& layout) {
     layout.member("m_pWarriorListContainer", m_pWarriorListContainer);
     layout.member("m_pWarriorInfoContainer", m_pWarriorInfoContainer);
-    layout.member("m_pAttack", m_pAttack);
-    layout.member("m_pSpeed", m_pSpeed);
-    layout.member("m_pDefence", m_pDefence);
-    layout.member("m_pHp", m_pHp);
-    layout.member("m_pTotalPrice", m_pTotalPrice);
-    layout.member("m_pSkillBox", m_pSkillBox);
-    layout.member("m_pSkillBoxSP", m_pSkillBoxSP);
     layout.member("m_pDress1", m_pDress1);
     layout.member("m_pDress2", m_pDress2);
     layout.member("m_pViewWarrior", m_pViewWarrior);
-    layout.member("m_pBoxGundam", m_pBoxGundam);
-    m_boxes.bind(layout);
-    m_fates.bind(layout);
+    m_details.bind(layout);
     layout.menu("dressCallBack", &FormationView::dressCallBack);
     layout.menu("equipAlchemyCallBack", &FormationView::equipAlchemyCallBack);
     layout.menu("touchWarrior", &FormationView::touchWarrior);
@@ -243,50 +234,33 @@ void FormationView::updateInfo() {
     const PositionInfo* position = currentPosition();
     if (!position) return;
     WarriorCurInfo* hero = currentHero();
-    m_pTotalPrice->setString(std::to_string(lineUp()->getFormationTotalForce()));
     m_pViewWarrior->setVisible(hero);
     const warrior::WarriorBaseInfo* base = hero ? hero->getBaseInfo() : nullptr;
-    if (!base) {
-        for (engine::Label* stat : {m_pAttack.get(), m_pDefence.get(), m_pHp.get(), m_pSpeed.get()})
-            stat->setString("0");
-        m_pSkillBox->reset();
-        m_pSkillBoxSP->reset();
-        m_pSkillBox->getTouchMenu()->setTag(0);
-        m_pSkillBoxSP->getTouchMenu()->setTag(0);
-        m_boxes.clear();
-        m_fates.show(nullptr, {});
-        m_pBoxGundam->setData(nullptr, true);
-        return;
-    }
-    m_pAttack->setString(std::to_string(hero->computeWarriorFinalProps(warrior::kPropTypeAttak)));
-    m_pDefence->setString(std::to_string(hero->computeWarriorFinalProps(warrior::kPropTypeDefence)));
-    m_pHp->setString(std::to_string(hero->computeWarriorFinalProps(warrior::kPropTypeHp)));
-    m_pSpeed->setString(std::to_string(hero->computeWarriorFinalProps(warrior::kPropTypeSpeed)));
+    const std::uint64_t total = lineUp()->getFormationTotalForce();
+    if (!base) return m_details.showEmpty(total, true);
+    m_details.showStats(
+        {hero->computeWarriorFinalProps(warrior::kPropTypeAttak),
+         hero->computeWarriorFinalProps(warrior::kPropTypeDefence),
+         hero->computeWarriorFinalProps(warrior::kPropTypeHp), hero->computeWarriorFinalProps(warrior::kPropTypeSpeed)},
+        total);
     SkillModel* skills = models()->getSkillModel();
-    skill::Skill* own = skills->getSkill(base->getSkillId());
-    m_pSkillBox->updateView(own, hero);
-    m_pSkillBox->getTouchMenu()->setTag(own ? int(base->getSkillId()) : 0);
     skill::Skill* combined = skills->getSkill(base->getSpSkillId());
-    m_pSkillBoxSP->updateView(combined, static_cast<signed char>(skills->getSpecialSkillLv(combined)));
-    m_pSkillBoxSP->getTouchMenu()->setTag(combined ? int(base->getSpSkillId()) : 0);
+    m_details.showSkills(skills->getSkill(base->getSkillId()), static_cast<signed char>(hero->getSlv()), combined,
+                         static_cast<signed char>(skills->getSpecialSkillLv(combined)), base->getSkillId(),
+                         base->getSpSkillId());
     engine::Array* dresses = models()->getAvatarModel()->findAvatarInfoForWarrior(hero->getWid());
     const bool dressed = dresses && dresses->count() > 0;
     m_pDress1->setVisible(dressed);
     m_pDress2->setVisible(!dressed);
-    for (unsigned i = 0; i < GearBoxes::kBoxes; ++i) {
-        EquipBox* equip = m_boxes.equip(i);
-        equip->reset();
-        if (auto* piece = models()->getEquipModel()->getEquipedEquipByIdAndType(position->id, equip::EquipType(i + 1)))
-            equip->setEquipInfo(piece, hero->getWid());
-        AlchemyBox* pill = m_boxes.pill(i);
-        pill->reset();
-        if (auto* worn = models()->getAlchemyModel()->getEquipedAlchemyByIdAndType(position->id, i + 1))
-            pill->setAlchemyInfo(worn, hero->getWid());
-    }
+    const unsigned id = position->id;
+    m_details.showGear(
+        hero->getWid(),
+        [id](equip::EquipType type) { return models()->getEquipModel()->getEquipedEquipByIdAndType(id, type); },
+        [id](unsigned slot) { return models()->getAlchemyModel()->getEquipedAlchemyByIdAndType(id, slot); });
     WarriorModel* heroes = models()->getWarriorModel();
-    m_fates.show(base->getFateArray(),
-                 [heroes](const warrior::FateInfo* fate) { return heroes->checkFateActivated(fate); });
-    m_pBoxGundam->setData(models()->getGundamModel()->getGundamByFid(position->id), true);
+    m_details.fates.show(base->getFateArray(),
+                         [heroes](const warrior::FateInfo* fate) { return heroes->checkFateActivated(fate); });
+    m_details.m_pBoxGundam->setData(models()->getGundamModel()->getGundamByFid(id), true);
 }
 
 void FormationView::touchEquipCallBack(engine::MenuItem* sender) {
@@ -294,7 +268,7 @@ void FormationView::touchEquipCallBack(engine::MenuItem* sender) {
     if (!m_delegate || !currentHero() || !position) return;
     const unsigned box = unsigned(sender->getTag());
     position->chosenBox = box + 1;
-    if (equip::EquipCurInfo* piece = m_boxes.equip(box)->getEquipInfo())
+    if (equip::EquipCurInfo* piece = m_details.boxes.equip(box)->getEquipInfo())
         return m_delegate->showEquipInfoView(piece->getId(), position);
     auto* pieces = engine::Array::create();
     models()->getEquipModel()->getEquipListByTypeIgnoreID(equip::EquipType(box + 1), 0, pieces);
@@ -306,7 +280,7 @@ void FormationView::touchAlchemyCallBack(engine::MenuItem* sender) {
     if (!m_delegate || !currentHero() || !position) return;
     const unsigned box = unsigned(sender->getTag());
     position->chosenBox = box + 1;
-    if (alchemy::AlchemyCurInfo* pill = m_boxes.pill(box)->getAlchemyInfo())
+    if (alchemy::AlchemyCurInfo* pill = m_details.boxes.pill(box)->getAlchemyInfo())
         return m_delegate->showAlchemyInfoView(pill->getId(), position);
     auto* pills = engine::Array::create();
     const auto type = box == kAnyPillBox ? alchemy::kAlchemyTypeALL : alchemy::AlchemyType(box + 1);
@@ -328,7 +302,7 @@ void FormationView::dressCallBack() {
     m_delegate->showInfoView(kDressChangeView, hero, nullptr);
 }
 
-void FormationView::equipAlchemyCallBack() { m_boxes.swap(*this); }
+void FormationView::equipAlchemyCallBack() { m_details.boxes.swap(*this); }
 
 void FormationView::touchWarrior() { touchWarriorIcon(currentHero()); }
 

@@ -3,8 +3,7 @@
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
 #include "scenes/game/common/gui/GundamBox.h"
-#include "scenes/game/formation/GearBoxes.h"
-#include "scenes/game/formation/LineUpLooks.h"
+#include "scenes/game/formation/HeroDetails.h"
 #include "scenes/game/formation/LineUpPager.h"
 #include "scenes/game/gundam/GundamDelegate.h"
 #include "scenes/game/gundam/GundamSelectDelegate.h"
@@ -13,7 +12,6 @@ class FormationDelegate;
 class FormationGundamInfoView;
 class GundamEngineerFView;
 class GundamSelectListView;
-class SkillBox;
 class StarsFormation;
 class StarsView;
 namespace formation {
@@ -46,7 +44,7 @@ public:
     void gundamSelected(GundamSelectListView* picker, gundam::GundamInfo* gundam) override;
     // The back key closes the picker or the gundam's details first; false when neither is open.
     bool closeGundamView();
-    bool isEquipFront() const { return m_boxes.isEquipFront(); }
+    bool isEquipFront() const { return m_details.boxes.isEquipFront(); }
 
     std::vector<std::string> layoutsAhead() const override;
 
@@ -81,11 +79,7 @@ private:
     RefPtr<GundamSelectListView> m_gundamPicker;
     RefPtr<StarsFormation> m_starsPage;
     RefPtr<StarsView> m_stars;
-    GearBoxes m_boxes;
-    FateLabels m_fates;
+    HeroDetails m_details;
     RefPtr<engine::Node> m_pWarriorListContainer, m_pWarriorInfoContainer;
-    RefPtr<engine::Label> m_pAttack, m_pSpeed, m_pDefence, m_pHp, m_pTotalPrice;
-    RefPtr<SkillBox> m_pSkillBox, m_pSkillBoxSP;
     RefPtr<engine::MenuItem> m_pDress1, m_pDress2, m_pViewWarrior;
-    RefPtr<GundamBox> m_pBoxGundam;
 };

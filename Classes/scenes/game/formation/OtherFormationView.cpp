@@ -58,8 +58,8 @@ bool OtherFormationView::init() {
     m_host = m_layoutRoot->getParent();
     buildPager(m_pWarriorInfoContainer, {this, &OtherFormationView::fillHead}, {this, &OtherFormationView::touchHead});
     m_pWarriorListContainer->addChild(m_strip);
-    m_boxes.setUp(true, false);
-    for (SkillBox* box : {m_pSkillBox.get(), m_pSkillBoxSP.get()}) {
+    m_details.boxes.setUp(true, false);
+    for (SkillBox* box : {m_details.m_pSkillBox.get(), m_details.m_pSkillBoxSP.get()}) {
         box->getTouchMenu()->setEnabled(false);
         box->setShowCanEnhance(false);
     }
@@ -74,16 +74,7 @@ std::vector<std::string> OtherFormationView::layoutsAhead() const {
 void OtherFormationView::bind(LayoutBinder& layout) {
     layout.member("m_pWarriorListContainer", m_pWarriorListContainer);
     layout.member("m_pWarriorInfoContainer", m_pWarriorInfoContainer);
-    layout.member("m_pAttack", m_pAttack);
-    layout.member("m_pSpeed", m_pSpeed);
-    layout.member("m_pDefence", m_pDefence);
-    layout.member("m_pHp", m_pHp);
-    layout.member("m_pTotalPrice", m_pTotalPrice);
-    layout.member("m_pSkillBox", m_pSkillBox);
-    layout.member("m_pSkillBoxSP", m_pSkillBoxSP);
-    layout.member("m_pBoxGundam", m_pBoxGundam);
-    m_boxes.bind(layout);
-    m_fates.bind(layout);
+    m_details.bind(layout);
     layout.menu("equipAlchemyCallBack", &OtherFormationView::equipAlchemyCallBack);
     layout.menu("closeCallBack", &OtherFormationView::doClosePopup);
 }
@@ -196,43 +187,22 @@ void OtherFormationView::updateInfo() {
         m_snapshot && m_currentPage >= 0 ? m_snapshot->getPositionInfoByIndex(unsigned(m_currentPage)) : nullptr;
     WarriorPropInfo* hero = position ? m_snapshot->getWarriorPropInfoByWid(position->wid) : nullptr;
     const warrior::WarriorBaseInfo* base = hero ? hero->getBaseInfo() : nullptr;
-    if (!base) {
-        for (engine::Label* stat : {m_pAttack.get(), m_pDefence.get(), m_pHp.get(), m_pSpeed.get()})
-            stat->setString("0");
-        m_pTotalPrice->setString(m_snapshot ? std::to_string(m_snapshot->getFormationTotalForce()) : "0");
-        m_pSkillBox->reset();
-        m_pSkillBoxSP->reset();
-        m_boxes.clear();
-        m_fates.show(nullptr, {});
-        m_pBoxGundam->setData(nullptr, false);
-        return;
-    }
-    m_pTotalPrice->setString(std::to_string(m_snapshot->getFormationTotalForce()));
-    m_pAttack->setString(std::to_string(hero->att));
-    m_pDefence->setString(std::to_string(hero->def));
-    m_pHp->setString(std::to_string(hero->hp));
-    m_pSpeed->setString(std::to_string(hero->speed));
+    const std::uint64_t total = m_snapshot ? m_snapshot->getFormationTotalForce() : 0;
+    if (!base) return m_details.showEmpty(total, false);
+    m_details.showStats({hero->att, hero->def, hero->hp, hero->speed}, total);
     SkillModel* skills = models()->getSkillModel();
-    skill::Skill* own = skills->getSkill(base->getSkillId());
-    m_pSkillBox->updateView(own, static_cast<signed char>(hero->slv));
-    m_pSkillBox->getTouchMenu()->setTag(int(base->getSkillId()));
     skill::Skill* combined = skills->getSkill(base->getSpSkillId());
-    m_pSkillBoxSP->updateView(combined, static_cast<signed char>(m_snapshot->getSpecialSkillLv(combined)));
-    m_pSkillBoxSP->getTouchMenu()->setTag(int(base->getSpSkillId()));
-    m_pBoxGundam->setData(m_snapshot->getGundamInfoByFid(position->id), false);
-    for (unsigned i = 0; i < GearBoxes::kBoxes; ++i) {
-        EquipBox* equip = m_boxes.equip(i);
-        equip->reset();
-        if (auto* piece = m_snapshot->getEquipInfoByPidAndType(position->id, equip::EquipType(i + 1)))
-            equip->setEquipInfo(piece, hero->wid);
-        AlchemyBox* pill = m_boxes.pill(i);
-        pill->reset();
-        if (auto* worn = m_snapshot->getAlchemyInfoByPidAndPos(position->id, i + 1))
-            pill->setAlchemyInfo(worn, hero->wid);
-    }
+    m_details.showSkills(skills->getSkill(base->getSkillId()), static_cast<signed char>(hero->slv), combined,
+                         static_cast<signed char>(m_snapshot->getSpecialSkillLv(combined)), base->getSkillId(),
+                         base->getSpSkillId());
+    m_details.m_pBoxGundam->setData(m_snapshot->getGundamInfoByFid(position->id), false);
     FormationInfo* snapshot = m_snapshot;
-    m_fates.show(base->getFateArray(),
-                 [snapshot](const warrior::FateInfo* fate) { return snapshot->checkFateActivated(fate); });
+    const unsigned id = position->id;
+    m_details.showGear(
+        hero->wid, [snapshot, id](equip::EquipType type) { return snapshot->getEquipInfoByPidAndType(id, type); },
+        [snapshot, id](unsigned slot) { return snapshot->getAlchemyInfoByPidAndPos(id, slot); });
+    m_details.fates.show(base->getFateArray(),
+                         [snapshot](const warrior::FateInfo* fate) { return snapshot->checkFateActivated(fate); });
 }
 
 void OtherFormationView::fillHead(FormationListViewCell* cell, unsigned index) {

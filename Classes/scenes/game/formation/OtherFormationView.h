@@ -3,15 +3,12 @@
 #include "components/DPopup.h"
 #include "components/LayoutOwner.h"
 #include "model/otherformation/FormationInfo.h"
-#include "scenes/game/formation/GearBoxes.h"
-#include "scenes/game/formation/LineUpLooks.h"
+#include "scenes/game/formation/HeroDetails.h"
 #include "scenes/game/formation/LineUpPager.h"
 
-class GundamBox;
 class GundamEngineerFView;
 class OtherStarsFormation;
 class StarsFormation;
-class SkillBox;
 
 // A hero page of another line-up.
 class OtherFormationWarriorInfoView : public engine::Node, public LayoutOwner {
@@ -74,7 +71,7 @@ private:
     unsigned heroCount() const;
     void fillHead(FormationListViewCell* cell, unsigned index);
     void touchHead(FormationListViewCell* cell, unsigned index);
-    void equipAlchemyCallBack() { m_boxes.swap(*this); }
+    void equipAlchemyCallBack() { m_details.boxes.swap(*this); }
     void reset();
 
     RefPtr<otherFormation::FormationInfo> m_snapshot;
@@ -83,10 +80,6 @@ private:
     RefPtr<OtherFormationGundamInfoView> m_gundamPage;
     RefPtr<StarsFormation> m_starsPage;
     RefPtr<OtherStarsFormation> m_stars;
-    GearBoxes m_boxes;
-    FateLabels m_fates;
+    HeroDetails m_details;
     RefPtr<engine::Node> m_pWarriorListContainer, m_pWarriorInfoContainer;
-    RefPtr<engine::Label> m_pAttack, m_pSpeed, m_pDefence, m_pHp, m_pTotalPrice;
-    RefPtr<SkillBox> m_pSkillBox, m_pSkillBoxSP;
-    RefPtr<GundamBox> m_pBoxGundam;
 };

@@ -32,7 +32,7 @@ bool Gundam::init() {
                                                            {fragments, "ui/common/font_sheet_suipian.png"},
                                                            {materials, "ui/common/font_sheet_material.png"}};
     for (auto [page, caption] : pages)
-        m_tabs->addTab(page, "", "ui/common/sheet_bg.png", "ui/common/sheet_bg_h.png", "", caption);
+        m_tabs->addTab(page, "", "ui/gundam/sheet_bg.png", "ui/gundam/sheet_bg_h.png", "", caption);
     addChild(m_tabs);
     setContainer(this);
     showViewList();
@@ -67,10 +67,18 @@ void Gundam::onDecomposeMulti() { showMultiDecoposeView(); }
 
 void Gundam::addChild(engine::Node* child, int zOrder, int tag) {
     DLayer::addChild(child, zOrder, tag);
-    if (m_tabs) m_tabs->setVisible(!isCovered());
+    showListsUnlessCovered();
 }
 
 void Gundam::removeChild(engine::Node* child, bool cleanup) {
     DLayer::removeChild(child, cleanup);
-    if (m_tabs) m_tabs->setVisible(!isCovered());
+    showListsUnlessCovered();
+}
+
+// The views let the screen below show through, so the lists and their button hide while one is open.
+void Gundam::showListsUnlessCovered() {
+    if (!m_tabs) return;
+    const bool shown = !isCovered();
+    m_tabs->setVisible(shown);
+    m_pDecomposeNode->setVisible(shown && m_tabs->getSelectedIndex() == 0);
 }

@@ -29,6 +29,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    void showListsUnlessCovered();
 
     RefPtr<DTabView> m_tabs;
     RefPtr<engine::Node> m_pContainer, m_pTabContainer, m_pDecomposeNode;

@@ -56,7 +56,7 @@ void MapHeroView::openRewardPopup(PveHeroMap* stage) {
     game()->openPopup(popup);
 }
 
-void MapHeroView::onTouchCell(MapHeroViewCell* cell) { stageRows::toggleRow(m_table.get(), m_expandedRow, cell); }
+void MapHeroView::onTouchCell(MapHeroViewCell* cell) { toggleOpenRow(m_table.get(), m_expandedRow, cell); }
 
 unsigned MapHeroView::rowCount() const {
     pveHero::PveHeroChapterInfo* hero = m_chapter ? m_model->findHeroChapterInfoByCid(m_chapter->cid) : nullptr;

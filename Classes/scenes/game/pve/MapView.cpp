@@ -90,7 +90,7 @@ void MapView::showStages() {
     header().show();
 }
 
-void MapView::onTouchCell(MapViewCell* cell) { stageRows::toggleRow(m_table.get(), m_expandedRow, cell); }
+void MapView::onTouchCell(MapViewCell* cell) { toggleOpenRow(m_table.get(), m_expandedRow, cell); }
 
 engine::Size MapView::sizeOfRow(unsigned row) const {
     switch (kindOfRow(row)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/ListView.h"
+#include "scenes/game/common/OpenRow.h"
 #include "scenes/game/pve/PveDelegate.h"
 
 class RewardItemBox;
@@ -52,15 +53,6 @@ private:
 
 // The height of a stage row, opened out or not.
 inline engine::Size stageSize(bool expanded) { return {kRowWidth, expanded ? kExpandedHeight : kStageHeight}; }
-
-// A touch on a row opens it out, and closes the row open before; a touch on the open row closes it.
-template <class Row>
-void toggleRow(ListView<Row>* list, int& expandedRow, engine::TableViewCell* cell) {
-    const int row = int(cell->getIdx());
-    expandedRow = expandedRow == row ? -1 : row;
-    list->updateCellPositions(cell);
-    list->reloadData();
-}
 
 // The members of a stage row that both kinds of stage show; a row names this its friend.
 struct Stage {

@@ -86,7 +86,7 @@ void StarMultiSelectView::fillCell(StarSelectViewCell* cell, unsigned index) {
 
 void StarMultiSelectView::setSelectedCell(StarSelectViewCell* cell) {
     StarCurInfo* star = cell->getData();
-    isStarSelected(star) ? m_choice.unselect(star) : m_choice.select(star);
+    m_choice.toggle(star);
     updateSelectAll();
     m_table->reloadData();
 }
@@ -97,9 +97,7 @@ void StarMultiSelectView::selectAllCallback() {
     updateSelectAll();
 }
 
-void StarMultiSelectView::updateSelectAll() {
-    isSelectAll() ? m_pSelectButton->selected() : m_pSelectButton->unselected();
-}
+void StarMultiSelectView::updateSelectAll() { m_choice.showOn(m_pSelectButton, &m_list); }
 
 void StarMultiSelectView::confirmButtonCallBack() { model()->starDecompose(m_choice.chosen()); }
 

@@ -4,7 +4,8 @@
 
 #include "components/DLayer.h"
 #include "components/ListView.h"
-#include "scenes/game/common/EquipMultiSelect.h"
+#include "components/gui/DButton.h"
+#include "scenes/game/common/GradeChoice.h"
 #include "scenes/game/stars/StarSelectView.h"
 
 // Chooses stars in the bag of one grade, blue to red, one by one or all at once, for scattering.

@@ -6,6 +6,7 @@
 #include "model/stars/StarsEvents.h"
 #include "model/stars/StarsModel.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/common/OpenRow.h"
 #include "scenes/game/stars/StarEnhanceRules.h"
 #include "scenes/game/stars/StarsEnhance.h"
 
@@ -114,12 +115,7 @@ void StarsBagView::fillCell(StarsBagViewCell* cell, unsigned index) {
     cell->adjust(int(index) == m_expanded ? StarsBagViewCell::kExpanded : StarsBagViewCell::kCollapsed);
 }
 
-void StarsBagView::onTouch(StarsBagViewCell* cell) {
-    const int index = int(cell->getIdx());
-    m_expanded = m_expanded == index ? -1 : index;
-    m_table->updateCellPositions(cell);
-    m_table->reloadData();
-}
+void StarsBagView::onTouch(StarsBagViewCell* cell) { toggleOpenRow(m_table.get(), m_expanded, cell); }
 
 void StarsBagView::decomposeCallBack() {
     if (m_owner) m_owner->showInfoView(kStarsDecompose, nullptr, nullptr);

@@ -1,5 +1,6 @@
 #include "scenes/game/tutorials/Tutorial.h"
 
+#include "components/BaseTips.h"
 #include "model/DataManager.h"
 #include "model/tutorials/TutorialEvents.h"
 #include "model/tutorials/TutorialModel.h"
@@ -13,6 +14,8 @@ bool Tutorial::init() {
 void Tutorial::nextStep() {
     RefPtr<Tutorial> held = this;
     TutorialModel* model = models()->getTutorialModel();
+    // What was said of the step that is over would sit over the next one.
+    if (!getChildren().empty()) tips()->clear();
     removeAllChildren();
     if (model->isAllStepComplete()) return purgeTutorial();
 

@@ -15,6 +15,7 @@
 #include "network/HttpClient.h"
 #include "scenes/game/tutorials/steps/InputName.h"
 #include "scenes/game/tutorials/steps/StepFirstBattle.h"
+#include "scenes/game/tutorials/steps/StepFormation.h"
 #include "scenes/game/tutorials/steps/StepPrompt.h"
 #include "scenes/game/tutorials/steps/StepPve.h"
 #include "scenes/game/tutorials/steps/StepSelectWarrior.h"
@@ -38,6 +39,8 @@ Step* createEnForce(tutorial::StepInfo* step) {
     case 1000: return engine::make<InputName>(step);
     case 1010: return engine::make<StepSelectWarrior>(step);
     case 1011: return engine::make<StepPve>(step);
+    case 1030: return engine::make<StepFormation>(step);
+    case 1050: return engine::make<StepEquip>(step);
     case 1060: return engine::make<StepSecondPve>(step);
     default: return engine::make<StepEnForce>(step);
     }

@@ -16,7 +16,7 @@ namespace {
 std::string variantOf(const std::string& layout) {
     if (!models()->getShareModel()->getHideShare()) return layout;
     std::string variant = layout + "_unshare";
-    return engine::FileUtils::shared().isFileExist(variant + ".ccbi" + kEncryptedExtension) ? variant : layout;
+    return StepEnForce::hasLayout(variant) ? variant : layout;
 }
 
 }  // namespace
@@ -54,10 +54,18 @@ void StepEnForce::nextSubStep() {
     updateContentInfo();
 }
 
+bool StepEnForce::hasLayout(const std::string& layout) {
+    return engine::FileUtils::shared().isFileExist(layout + ".ccbi" + kEncryptedExtension);
+}
+
 void StepEnForce::loadUI() {
     const std::string key = pageKey(m_page);
+    addPointingPage(variantOf(pageLayout(key)), key);
+}
+
+void StepEnForce::addPointingPage(const std::string& layout, std::string contentKey) {
     m_pAwContainer.reset();
-    addPage(variantOf(pageLayout(key)), key);
+    addPage(layout, std::move(contentKey));
     if (!m_pAwContainer) return;
     if (Node* hand = resources()->getUIAnimate("tutorialaw")) m_pAwContainer->addChild(hand);
 }

@@ -10,6 +10,10 @@ class MenuItem;
 
 // A step that takes every touch. Its highlighted button lies over a real one, on which the press is replayed.
 class StepEnForce : public Step {
+public:
+    // Whether the packed layout of that name is there.
+    static bool hasLayout(const std::string& layout);
+
 protected:
     void bind(LayoutBinder& layout) override;
     void trigger() override;
@@ -17,6 +21,8 @@ protected:
     void onStepFinished() override { nextSubStep(); }
     void nextStep() override;
     virtual void nextSubStep();
+    // A page with the pointing hand where its layout has a place for it.
+    void addPointingPage(const std::string& layout, std::string contentKey);
 
     // Notes where the item lies; the other form then presses the game there.
     void simTouch(engine::MenuItem* item);

@@ -1,0 +1,24 @@
+-- The line-up step's last page speaks of the first starting hero, in the table's order, whom the player owns: one who
+-- deals the damage or one who holds the line.
+local cases = {
+    { account = "Rowan", heroes = { 303 }, says = "This hero holds the line, taking the blows meant for those behind." },
+    {
+        account = "Briar", heroes = { 303, 301 },
+        says = "This hero deals the damage. With the front row taking the blows, every strike lands in full.",
+    },
+}
+for _, case in ipairs(cases) do
+    local awards = {}
+    for _, wid in ipairs(case.heroes) do awards[#awards + 1] = { 5, wid, 1 } end
+    server.control("player", { account = case.account, rookie = { lastStep = 1011 }, awards = awards })
+    login(case.account)
+    waitFor("buttonCallBack")
+    assert(shows("StepFormation"))
+    tap("buttonCallBack")
+    tap("buttonCallBack")
+    waitUntil(function() return screen() == "Formation" end)
+    tap("buttonCallBack")
+    waitFor("areaCallBack")
+    equal(text("m_pContent"), case.says)
+    post("logout Succeed")
+end
