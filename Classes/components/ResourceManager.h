@@ -34,8 +34,10 @@ public:
     void removeAnimationCache() const;
     // Frees the armature data and every texture that is not in use.
     void clearCache() const;
-    // The same once the textures pass a budget; below it, a screen that comes back finds what it loaded.
+    // Once the textures pass their budget, frees the least recently used of those not in use down to it, and the
+    // armature data too when that is not enough; below it, a screen that comes back finds what it loaded.
     void trimCache() const;
+    static constexpr std::size_t kTextureBudget = 64 << 20;
     static bool isOverTextureBudget();
 
     // An id without a record shows the default picture.
