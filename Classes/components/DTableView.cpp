@@ -20,7 +20,7 @@ void DTableView::updateCellAtIndex(unsigned index) {
     TableView::updateCellAtIndex(index);
     if (++m_nRefreshCount <= m_nCollectGarbage) return;
     m_nRefreshCount = 0;
-    if (ResourceManager::isOverTextureBudget()) engine::TextureCache::shared()->removeUnusedTextures();
+    engine::TextureCache::shared()->removeUnusedTextures(ResourceManager::kTextureBudget);
 }
 
 void DTableView::updateContentOffset() { setContentOffset(restingOffset(getContentOffset())); }

@@ -86,7 +86,7 @@ sp::Armature* ResourceManager::getUIAnimate(const std::string& name, sp::RENDER_
 }
 
 void ResourceManager::addEquipAim(Sprite* sprite) const {
-    sp::Armature* mark = sprite ? getUIAnimate("higher_level") : nullptr;
+    sp::Armature* mark = sprite ? getUIAnimate(kEquipAim) : nullptr;
     if (!mark) return;
     mark->setPosition(sprite->getContentSize().center());
     sprite->addChild(mark);

@@ -40,8 +40,13 @@ Sprite* ResourceManager::item(unsigned id, const Cut& cut) const {
 Sprite* ResourceManager::equip(unsigned id, const Cut& cut) const {
     EquipModel* model = models()->getEquipModel();
     Sprite* sprite = picture(kEquip, model->getResIDByID(id), cut);
-    if (auto* base = model->getEquipBaseInfoByID(id); !m_preloading && base && base->getEquipGrade() == kTopGrade)
-        addEquipAim(sprite);
+    if (auto* base = model->getEquipBaseInfoByID(id); base && base->getEquipGrade() == kTopGrade) {
+        if (m_preloading) {
+            preloadUIAnimates({kEquipAim});
+        } else {
+            addEquipAim(sprite);
+        }
+    }
     return sprite;
 }
 

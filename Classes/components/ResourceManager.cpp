@@ -83,13 +83,14 @@ void ResourceManager::clearCache() const {
 }
 
 void ResourceManager::trimCache() const {
+    if (!isOverTextureBudget()) return;
+    // What the screen on show and the pictures read ahead for the next use are the most recently used: the idle
+    // ones go from the oldest, and the animations only when those are not enough.
+    textures()->removeUnusedTextures(kTextureBudget);
     if (isOverTextureBudget()) clearCache();
 }
 
-bool ResourceManager::isOverTextureBudget() {
-    constexpr std::size_t kTextureBudget = 64 << 20;
-    return engine::Texture::totalBytes() > kTextureBudget;
-}
+bool ResourceManager::isOverTextureBudget() { return engine::Texture::totalBytes() > kTextureBudget; }
 
 Sprite* ResourceManager::picture(Kind kind, unsigned id, const Cut& cut) const {
     std::string file = path(kind, id);

@@ -34,8 +34,10 @@ public:
     void removeAnimationCache() const;
     // Frees the armature data and every texture that is not in use.
     void clearCache() const;
-    // The same once the textures pass a budget; below it, a screen that comes back finds what it loaded.
+    // Once the textures pass their budget, frees the least recently used of those not in use down to it, and the
+    // armature data too when that is not enough; below it, a screen that comes back finds what it loaded.
     void trimCache() const;
+    static constexpr std::size_t kTextureBudget = 64 << 20;
     static bool isOverTextureBudget();
 
     // An id without a record shows the default picture.
@@ -175,6 +177,9 @@ private:
     // Through the "warrior" mask of that number; 0 for none.
     Sprite* hero(unsigned id, int mask, float scale, engine::Point anchor) const;
     Sprite* gundam(unsigned id, int mask, float scale, engine::Point anchor) const;
+
+    // The mark that the top grade of equipment shows over its picture.
+    static constexpr const char* kEquipAim = "higher_level";
 
     ResourceConfig m_config;
     mutable bool m_preloading = false;  // pictures then only start decoding, and come back blank

@@ -3,6 +3,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Placement.h"
+#include "engine/render/BitmapFont.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Menu.h"
 
@@ -29,6 +30,8 @@ void addNamed(const LayoutElement& element, std::string_view type, std::string_v
         const std::string& file = value.text;
         if ((file.ends_with(".png") || file.ends_with(".jpg")) && FileUtils::shared().isFileExist(file)) {
             named.pictures.push_back(file);
+        } else if (file.ends_with(".fnt") && FileUtils::shared().isFileExist(file)) {
+            if (const BitmapFont* font = BitmapFont::load(file)) named.pictures.push_back(font->getPictureFile());
         }
     }
     if (!type.empty() && element.type == type) {

@@ -39,23 +39,28 @@ Texture* TextureCache::addImage(const std::string& file, PixelFormat format) {
 }
 
 Texture* TextureCache::addImage(const Image& image, const std::string& key, PixelFormat format) {
-    RefPtr<Texture>& texture = m_textures[fullKey(key)];
-    if (!texture) texture = Texture::create(image, format);
-    return texture;
+    Cached& cached = m_textures[fullKey(key)];
+    if (!cached.texture) cached.texture = Texture::create(image, format);
+    return use(cached);
 }
 
 Texture* TextureCache::addImage(PackedImage packed, const std::string& key) {
-    RefPtr<Texture>& texture = m_textures[fullKey(key)];
-    if (!texture) {
-        texture = Texture::create(std::move(packed));
-        if (m_uploading && SDL_GL_GetCurrentContext()) texture->upload();
+    Cached& cached = m_textures[fullKey(key)];
+    if (!cached.texture) {
+        cached.texture = Texture::create(std::move(packed));
+        if (m_uploading && SDL_GL_GetCurrentContext()) cached.texture->upload();
     }
-    return texture;
+    return use(cached);
 }
 
 Texture* TextureCache::textureForKey(const std::string& key) const {
     auto found = m_textures.find(fullKey(key));
-    return found == m_textures.end() ? nullptr : found->second.get();
+    return found == m_textures.end() ? nullptr : use(found->second);
+}
+
+Texture* TextureCache::use(const Cached& cached) const {
+    cached.used = ++m_uses;
+    return cached.texture.get();
 }
 
 void TextureCache::preloadImages(const std::vector<std::string>& files, PixelFormat format) {
@@ -136,12 +141,24 @@ bool TextureCache::takeEarly(const std::string& key) {
 void TextureCache::removeTextureForKey(const std::string& key) { m_textures.erase(fullKey(key)); }
 
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(m_textures, [](const auto& entry) { return entry.second->retainCount() == 1; });
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second.texture->retainCount() == 1; });
+}
+
+void TextureCache::removeUnusedTextures(std::size_t bytes) {
+    if (Texture::totalBytes() <= bytes) return;
+    std::vector<std::pair<std::uint64_t, std::string>> idle;
+    for (const auto& [key, cached] : m_textures)
+        if (cached.texture->retainCount() == 1) idle.emplace_back(cached.used, key);
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [used, key] : idle) {
+        if (Texture::totalBytes() <= bytes) break;
+        m_textures.erase(key);
+    }
 }
 
 std::string TextureCache::summary() const {
     std::size_t bytes = 0;
-    for (const auto& [key, texture] : m_textures) bytes += texture->getBytes();
+    for (const auto& [key, cached] : m_textures) bytes += cached.texture->getBytes();
     return fmt::format("{} cached textures, {} KB", m_textures.size(), bytes / 1024);
 }
 

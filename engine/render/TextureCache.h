@@ -42,6 +42,9 @@ public:
     void removeTextureForKey(const std::string& key);
     // Drops those that nothing else holds.
     void removeUnusedTextures();
+    // Drops those that nothing else holds, the least recently used first, until the living textures take at most
+    // `bytes`.
+    void removeUnusedTextures(std::size_t bytes);
     void removeAllTextures() { m_textures.clear(); }
 
     // One line for the log: how many textures, and their size.
@@ -59,7 +62,14 @@ private:
     bool takeEarly(const std::string& key);
     void callBackIfPreloaded();
 
-    std::unordered_map<std::string, RefPtr<Texture>> m_textures;
+    struct Cached {
+        RefPtr<Texture> texture;
+        mutable std::uint64_t used = 0;  // the count of uses when it was last added or looked up
+    };
+    Texture* use(const Cached& cached) const;
+
+    std::unordered_map<std::string, Cached> m_textures;
+    mutable std::uint64_t m_uses = 0;
     std::deque<Arrival> m_arrivals;                                       // decoded, waiting for their frame
     std::unordered_map<std::string, std::shared_ptr<Decode>> m_decoding;  // on the thread
     RefPtr<Worker> m_decoder;

@@ -152,11 +152,15 @@ TEST_F(Layouts, ListsThePicturesAndTheValuesThatItNames) {
                  <Style name="Side" type="Node"><Button image="$image" selected="$held"/></Style>
                  <Side image="p.png" held="q.jpg"/>
                  <Label text="@Hi"/>
+                 <BitmapLabel font="digits.fnt"/>
                  <Node><UIAnimate animateName="embers"/><UIAnimate/></Node>
                </Node>)",
-            {{"t/q.jpg", "bytes"}});
+            {{"t/q.jpg", "bytes"},
+             {"t/digits.fnt",
+              "info face=\"d\"\ncommon lineHeight=10\npage id=0 file=\"digits.png\"\n"
+              "char id=48 x=0 y=0 width=5 height=10 xoffset=0 yoffset=0 xadvance=6\n"}});
     const LayoutReader::Named named = reader.namedIn("ui/ccb/main", "UIAnimate", "animateName");
-    EXPECT_THAT(named.pictures, UnorderedElementsAre("p.png", "q.jpg"));
+    EXPECT_THAT(named.pictures, UnorderedElementsAre("p.png", "q.jpg", "digits.png"));
     EXPECT_THAT(named.values, ElementsAre("embers"));
     test::LoggedErrors errors;
     EXPECT_THAT(reader.namedIn("ui/ccb/absent").pictures, testing::IsEmpty());

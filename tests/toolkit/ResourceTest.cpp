@@ -137,4 +137,24 @@ TEST_F(Resources, TrimmingKeepsIdleTexturesUntilTheyPassTheBudget) {
     EXPECT_EQ(engine::TextureCache::shared()->textureForKey("large"), nullptr);
 }
 
+TEST_F(Resources, TrimmingDropsTheLeastRecentlyUsedIdleTexturesDownToTheBudget) {
+    auto* cache = engine::TextureCache::shared();
+    auto addIdle = [cache](const std::string& key) {
+        engine::AutoreleasePool pool;
+        cache->addImage(engine::Image(3000, 3000, {}), key);  // 36 MB: two of them pass the budget
+    };
+    addIdle("old");
+    addIdle("read ahead");
+    resources()->trimCache();
+    EXPECT_EQ(cache->textureForKey("old"), nullptr);
+    EXPECT_NE(cache->textureForKey("read ahead"), nullptr);
+
+    addIdle("newer");
+    cache->textureForKey("read ahead");  // used again, so now the newer one is the oldest in use
+    resources()->trimCache();
+    EXPECT_EQ(cache->textureForKey("newer"), nullptr);
+    EXPECT_NE(cache->textureForKey("read ahead"), nullptr);
+    EXPECT_FALSE(ResourceManager::isOverTextureBudget());
+}
+
 }  // namespace

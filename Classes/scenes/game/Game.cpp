@@ -30,6 +30,7 @@
 #include "network/HttpClient.h"
 #include "scenes/game/NotAvailable.h"
 #include "scenes/game/TouchLayer.h"
+#include "scenes/game/alchemy/Alchemy.h"
 #include "scenes/game/battle/Battle.h"
 #include "scenes/game/common/LoadingLayer.h"
 #include "scenes/game/formation/Formation.h"
@@ -102,6 +103,7 @@ void Game::preloadPictures() {
     engine::TextureCache::shared()->preloadImages({kNoticeBackground});
     HomeView::preloadPictures();
     Formation::preloadPictures();
+    Alchemy::preloadPictures();
     preloadLayoutPictures({Pve::kLayouts.begin(), Pve::kLayouts.end()});
 }
 

@@ -17,13 +17,18 @@ using namespace alchemy;
 
 namespace {
 
+constexpr const char* kLayout = "ui/ccb/alchemy/alchemy";
 constexpr float kTabGap = 15;
 constexpr int kZHeader = 1, kZContent = 2;
 
 }  // namespace
 
+void Alchemy::preloadPictures() {
+    preloadLayoutPictures({kLayout, AlchemyMakeView::kLayout, AlchemyView::kLayout, AlchemyView::kCellLayout});
+}
+
 bool Alchemy::init() {
-    if (!DLayer::init() || !addLayout("ui/ccb/alchemy/alchemy")) return false;
+    if (!DLayer::init() || !addLayout(kLayout)) return false;
     UserInfoView::showIn(this, kZHeader);
     m_content = DLayer::create();
     m_content->setPosition(m_pContainer->getPosition());

@@ -18,6 +18,8 @@ class Alchemy : public DLayer,
                 public BackKeyInterface {
 public:
     static Alchemy* create() { return engine::make<Alchemy>(); }
+    // Starts decoding the pictures and reading the furnace's fire that the first opening shows.
+    static void preloadPictures();
     bool init();
 
     void showInfoView(AlchemyViewType type, alchemy::AlchemyCurInfo* pill, engine::Object* sender) override;

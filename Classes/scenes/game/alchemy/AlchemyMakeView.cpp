@@ -63,7 +63,7 @@ void setEnabled(DButton* button, bool enabled) { button->getButton()->setEnabled
 }  // namespace
 
 bool AlchemyMakeView::init() {
-    if (!DLayer::init() || !addLayout("ui/ccb/alchemy/alchemyPractice")) return false;
+    if (!DLayer::init() || !addLayout(kLayout)) return false;
     m_model = models()->getAlchemyModel();
     m_pWishButton->getButton()->setCallback({this, &AlchemyMakeView::wishCallBack});
     m_pBtnEquip->getButton()->setCallback({this, &AlchemyMakeView::equipCallBack});

@@ -21,6 +21,7 @@ class ItemInfo;
 // of the fire, and the furnace's six stage fires light up with its progress.
 class AlchemyMakeView : public DLayer, public LayoutOwner {
 public:
+    static constexpr const char* kLayout = "ui/ccb/alchemy/alchemyPractice";
     static constexpr unsigned kStages = 6;
     enum Mode : unsigned { kMakeOne, kMakeTen, kMakeOneWithGems, kMakeTenWithGems, kModes };
 

@@ -58,11 +58,10 @@ void AlchemyViewCell::sellCallBack() {
 }
 
 bool AlchemyView::init() {
-    if (!DLayer::init() || !addLayout("ui/ccb/alchemy/alchemyList")) return false;
+    if (!DLayer::init() || !addLayout(kLayout)) return false;
     m_model = models()->getAlchemyModel();
     m_pResolveButton->getButton()->setCallback({this, &AlchemyView::decomposeCallBack});
-    m_table = ListView<AlchemyViewCell>::addTo(m_pContainer, kRow, "ui/ccb/alchemy/alchemyListCell",
-                                               {this, &AlchemyView::fillCell});
+    m_table = ListView<AlchemyViewCell>::addTo(m_pContainer, kRow, kCellLayout, {this, &AlchemyView::fillCell});
     m_table->setVerticalFillOrder(engine::kFillTopDown);
     m_table->setCellSizes([this](unsigned index) { return int(index) == m_expanded ? kOpenRow : kRow; });
     return true;

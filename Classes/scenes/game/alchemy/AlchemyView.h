@@ -33,6 +33,8 @@ private:
 // The owned pills in the model's order; one row at a time stands open.
 class AlchemyView : public DLayer, public LayoutOwner {
 public:
+    static constexpr const char* kLayout = "ui/ccb/alchemy/alchemyList";
+    static constexpr const char* kCellLayout = "ui/ccb/alchemy/alchemyListCell";
     static AlchemyView* create() { return engine::make<AlchemyView>(); }
     bool init();
     void setDelegate(AlchemyDelegate* delegate) { m_delegate = delegate; }

@@ -3,6 +3,7 @@
 
 #include "components/ResourceManager.h"
 #include "components/gui/DButton.h"
+#include "engine/render/TextureCache.h"
 #include "engine/widget/Menu.h"
 #include "engine/widget/TtfLabel.h"
 #include "model/DataManager.h"
@@ -137,6 +138,18 @@ void EquipView::onExit() {
 }
 
 void EquipView::updateEquipView() {
+    if (!m_model->isSynced()) return;
+    ArrayOf<EquipCurInfo> coming;
+    m_model->getEquipListByTypeIgnoreID(m_type, 0, coming);
+    for (const EquipCurInfo* piece : coming)
+        resources()->preload(&ResourceManager::getEquipIcon50PForList, piece->getEquipId());
+    // The rows wait for their icons, a frame or two the first time, rather than decoding them as they fill.
+    engine::TextureCache::shared()->whenPreloaded({this, [this] {
+                                                       if (isRunning()) showEquips();
+                                                   }});
+}
+
+void EquipView::showEquips() {
     if (!m_model->isSynced()) return;
     m_expanded = -1;
     m_list.clear();

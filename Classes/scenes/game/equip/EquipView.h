@@ -37,6 +37,7 @@ public:
     static EquipView* create(equip::EquipType type, engine::Size size);
     void setDelegate(EquipDelegate* delegate) { m_delegate = delegate; }
     void updateEquipView();
+    void showEquips();
 
     void onEnter() override;
     void onExit() override;
