@@ -1,6 +1,16 @@
 -- A new player by taps alone: the first battle, a name (refused, then a random one), the first hero, the guided stage
--- with its settlement, the line-up on the chosen hero's page and the equipment; each step is reported once, and a
--- restart resumes at the step that was next.
+-- with its settlement, the line-up on the chosen hero's page, the equipment and the second stage; each step is reported
+-- once, and a restart inside the line-up, equipment or second stage's step resumes it on the screen where it lands.
+
+-- The page of the step on show once it says that.
+local function page(says)
+    waitUntil(function() return shows("m_pContent") and text("m_pContent") == says end)
+end
+local function restart()
+    post("logout Succeed")
+    login("Fern")
+end
+
 login("Fern")
 waitUntil(function() return shows("Battle") end, 20)
 waitFor("m_pNextDialogButton", 60)
@@ -60,15 +70,6 @@ local joined = false
 for _, position in pairs(state.positions) do joined = joined or position.wid == 302 end
 assert(joined, "the middle hero joined the line-up")
 
--- The page of the step on show once it says that.
-local function page(says)
-    waitUntil(function() return shows("m_pContent") and text("m_pContent") == says end)
-end
-local function restart()
-    post("logout Succeed")
-    login("Fern")
-end
-
 -- The line-up step, on the page of the chosen hero, who deals the damage. A restart on the line-up screen resumes it
 -- on the home screen, from its first page.
 local lineUpFirst = "Tap your leader to open the pages of your party."
@@ -88,13 +89,11 @@ shot("lineup-hero")
 tap("areaCallBack")
 
 -- The equipment step. A restart in its middle brings the player back to it on the line-up screen.
-waitFor("buttonCallBack")
-equal(text("m_pContent"), "Good gear makes a good hero. Tap Party to see what each one wears.")
-post("logout Succeed")
-login("Fern")
-waitFor("buttonCallBack")
+local equipFirst = "Good gear makes a good hero. Tap Party to see what each one wears."
+page(equipFirst)
+restart()
+page(equipFirst)
 equal(screen(), "Formation")
-equal(text("m_pContent"), "Good gear makes a good hero. Tap Party to see what each one wears.")
 tap("buttonCallBack")
 tap("buttonCallBack")
 tap("buttonCallBack")
