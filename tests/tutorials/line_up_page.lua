@@ -15,7 +15,6 @@ for _, case in ipairs(cases) do
     waitFor("buttonCallBack")
     assert(shows("StepFormation"))
     tap("buttonCallBack")
-    tap("buttonCallBack")
     waitUntil(function() return screen() == "Formation" end)
     tap("buttonCallBack")
     waitFor("areaCallBack")
