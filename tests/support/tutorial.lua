@@ -13,4 +13,31 @@ function tutorial.finish()
     navigate(NAV.Pve)
 end
 
+local function inside(x, y, box)
+    return x >= box.x and x <= box.x + box.width and y >= box.y and y <= box.y + box.height
+end
+
+local function describe(target)
+    if type(target) ~= "table" then return tostring(target) end
+    local words = { tostring(target[1]) }
+    for key, value in pairs(target) do
+        if key ~= 1 then words[#words + 1] = ("%s %s"):format(key, value) end
+    end
+    return table.concat(words, " ")
+end
+
+-- Taps the pointer of the forced page on show (its `buttonCallBack`, or the callback given), once it lies on the button
+-- that the page asks the player to tap: the touch that the step replays at the pointer's middle lands on that button,
+-- and the button's middle lies in the spotlight.
+function tutorial.press(target, pointer)
+    pointer = pointer or "buttonCallBack"
+    local spot, button = bounds(pointer), bounds(target)
+    local x, y = spot.x + spot.width / 2, spot.y + spot.height / 2
+    if not (inside(x, y, button) and inside(button.x + button.width / 2, button.y + button.height / 2, spot)) then
+        error(("the page's pointer at %g,%g misses %s at %g,%g %gx%g"):format(x, y, describe(target), button.x,
+            button.y, button.width, button.height), 2)
+    end
+    tap(pointer)
+end
+
 return tutorial
