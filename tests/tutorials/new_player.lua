@@ -113,13 +113,14 @@ waitUntil(function() return screen() == "HomeView" end)
 -- The second stage's step starts on the home screen, where the equipment step ended, and leads to the campaign, where
 -- its hand lies on the second stage's Explore.
 local campaignFirst = "One beacon lit, and more to go. The next stage waits up the campaign road. Tap Adventure."
-local function toSecondStage()
+local function toSecondStage(shotName)
     page(campaignFirst)
     equal(screen(), "HomeView")
     tutorial.press("menu1")
     tutorial.press("nav3")
     waitUntil(function() return screen() == "Pve" end)
     page("Tap Explore beside Cutpurse Lane.")
+    if shotName then shot(shotName) end
     tutorial.press{"onExplore", near = "2.Cutpurse Lane"}
     page("Walk its road with Explore.")
 end
@@ -128,7 +129,7 @@ toSecondStage()
 restart()
 page(campaignFirst)
 shot("campaign-resumed")
-toSecondStage()
+toSecondStage("campaign-explore")
 tutorial.press("onTouchExplore")
 page("The goblins' toll gate is close, and their toll is everything you carry! Explore until they show themselves, "
     .. "and teach them some manners.")
