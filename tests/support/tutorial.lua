@@ -13,8 +13,8 @@ function tutorial.finish()
     navigate(NAV.Pve)
 end
 
-local function inside(x, y, box)
-    return x >= box.x and x <= box.x + box.width and y >= box.y and y <= box.y + box.height
+local function middle(box)
+    return box.x + box.width / 2, box.y + box.height / 2
 end
 
 local function describe(target)
@@ -27,13 +27,16 @@ local function describe(target)
 end
 
 -- Taps the pointer of the forced page on show (its `buttonCallBack`, or the callback given), once it lies on the button
--- that the page asks the player to tap: the touch that the step replays at the pointer's middle lands on that button,
--- and the button's middle lies in the spotlight.
+-- that the page asks the player to tap: the pointer's middle, where the step replays the touch, lies in the middle half
+-- of the button, and the button's middle in the pointer.
 function tutorial.press(target, pointer)
     pointer = pointer or "buttonCallBack"
     local spot, button = bounds(pointer), bounds(target)
-    local x, y = spot.x + spot.width / 2, spot.y + spot.height / 2
-    if not (inside(x, y, button) and inside(button.x + button.width / 2, button.y + button.height / 2, spot)) then
+    local x, y = middle(spot)
+    local buttonX, buttonY = middle(button)
+    local onButton = math.abs(x - buttonX) <= button.width / 4 and math.abs(y - buttonY) <= button.height / 4
+    local holdsButton = math.abs(buttonX - x) <= spot.width / 2 and math.abs(buttonY - y) <= spot.height / 2
+    if not (onButton and holdsButton) then
         error(("the page's pointer at %g,%g misses %s at %g,%g %gx%g"):format(x, y, describe(target), button.x,
             button.y, button.width, button.height), 2)
     end
