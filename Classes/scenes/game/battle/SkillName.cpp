@@ -4,8 +4,8 @@
 
 namespace {
 
-// Columns stand apart by the widest letter and a fifth of it.
-constexpr float kColumnGap = 0.2f;
+// Columns stand apart by the widest letter and two fifths of it.
+constexpr float kColumnGap = 0.4f;
 
 using Column = std::vector<std::size_t>;
 
