@@ -108,9 +108,12 @@ bool VersionModel::init() {
     if (!checkInit(shipped)) {
         FileUtil::removeDirectory(storageRoot);
         engine::FileUtils::shared().purgeCachedEntries();
+        // In one transaction: a run ended midway starts over, and the storage is written once rather than four times.
+        m_db->begin();
         m_db->dropTable();
         parseGameVersion(shipped);
         loadData();
+        m_db->commit();
     }
     tidyStaging();
     return true;
@@ -154,11 +157,9 @@ void VersionModel::parseGameVersion(JsonView shipped) {
 
 // The shipped files, all present.
 void VersionModel::loadData() {
-    m_db->begin();
     for (const TableRow& row : readTable(kFileList)) {
         m_db->updateFileInfo(row.text(0), row.text(1), row.asInt(2), FileInfo::kPresent);
     }
-    m_db->commit();
 }
 
 std::optional<std::string> VersionModel::getItem(const std::string& key) const { return m_db->getItem(key); }
