@@ -7,6 +7,7 @@
 #include "components/DRoot.h"
 #include "components/WebView.h"
 #include "engine/base/Files.h"
+#include "engine/base/Worker.h"
 #include "engine/render/Image.h"
 #include "engine/render/View.h"
 #include "engine/scene/LayerColor.h"
@@ -141,6 +142,14 @@ TEST_F(Driver, ControlsTheServerAndFailsOnAnUnknownRequest) {
         equal(server.control('advance', {seconds = 0}).ts - before, 105))"),
               "");
     EXPECT_THAT(play("request('Well', 'unheardOf')"), AllOf(HasSubstr("server: "), HasSubstr("Well_unheardOf")));
+}
+
+TEST_F(Driver, CountsWaitingForOtherWorkAsWaitedWhenItChecksTheServer) {
+    auto worker = RefPtr<Worker>::adopt(new Worker);
+    worker->submit([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }, [] {});
+    const double before = session.waitedSeconds();
+    EXPECT_EQ(play("screen()"), "");  // its check for the server's faults waits for the work first
+    EXPECT_GE(session.waitedSeconds() - before, 0.1);
 }
 
 TEST_F(Driver, AShotIsTheRealFrame) {
