@@ -9,6 +9,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Worker.h"
 #include "engine/render/Image.h"
+#include "engine/render/View.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/widget/Menu.h"
 #include "engine/widget/NineSlice.h"
@@ -193,6 +194,22 @@ TEST_F(Driver, ShotsAreHeldToTheirFingerprints) {
     EXPECT_THAT(playWith("shot('panel') shot('again')", false),
                 AllOf(HasSubstr("\"panel\" drifted"), HasSubstr("scripts/shots")));
     panel->setPosition(100, 400);
+    EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
+
+    // Each window size has fingerprints of its own; rewriting one size keeps the others'.
+    View::shared().setFrameSize({720, 1280});
+    EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
+    ASSERT_EQ(playWith("shot('panel')", true), "");
+    written = readFile(file);
+    ASSERT_TRUE(written);
+    EXPECT_THAT(*written,
+                AllOf(HasSubstr("\npanel 640x960\n"), HasSubstr("\nagain 640x960\n"), HasSubstr("\npanel 720x1280\n")));
+    EXPECT_THAT(playWith("shot('again')", false), HasSubstr("no shot matched the fingerprint \"panel\" at 720x1280"));
+    panel->setPosition(108, 400);
+    EXPECT_THAT(playWith("shot('panel') shot('again')", false), HasSubstr("\"panel\" drifted"));
+    panel->setPosition(100, 400);
+    EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
+    View::shared().setFrameSize({640, 960});
     EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
 }
 

@@ -1,6 +1,9 @@
 -- A new player by taps alone: the first battle, a name (refused, then a random one), the first hero, the guided stage
--- with its settlement, the line-up on the chosen hero's page, the equipment and the second stage; each step is reported
--- once, and a restart inside the line-up, equipment or second stage's step resumes it on the screen where it lands.
+-- with its settlement, the line-up on the chosen hero's page, the equipment and the second stage; every page points at
+-- the button that it asks for, each step is reported once, and a restart inside the line-up, equipment or second stage's
+-- step resumes it on the screen where it lands.
+
+local tutorial = require("tutorial")
 
 -- The page of the step on show once it says that.
 local function page(says)
@@ -36,10 +39,10 @@ shot("choice")
 equal(text("m_pDisposition"), "Watchful")
 tap("selectCallBack")
 waitFor("buttonCallBack")
-tap("buttonCallBack")
-tap("buttonCallBack")
-tap("buttonCallBack")
-tap("buttonCallBack")
+tutorial.press("menu1")
+tutorial.press("nav3")
+tutorial.press{"onExplore", near = "1.The Cold Hearth"}
+tutorial.press("onTouchExplore")
 wait(5)
 shot("explore")
 tap("areaCallBack")
@@ -52,15 +55,13 @@ end, 120)
 tap(320, 480)
 waitFor("buttonCallBack")
 shot("settlement")
-tap("buttonCallBack")
-waitFor{"OK", within = "AwardItemView"}
-tap("buttonCallBack")
-waitFor{"OK", within = "UserLevelup"}
-tap("buttonCallBack")
+tutorial.press("m_pQuit")
+tutorial.press{"m_pButton", within = "AwardItemView"}
+tutorial.press("onConfirmBut")
 -- The stage's step ends on the home screen, where the line-up step begins.
 waitFor("buttonCallBack")
 equal(text("m_pContent"), "The road can wait a moment. Your party gathers at the camp. Tap Home.")
-tap("buttonCallBack")
+tutorial.press{"menuCallBack", within = "Navigation"}
 waitUntil(function() return screen() == "HomeView" end)
 
 -- The server has the name and the hero, who joined the line-up.
@@ -74,16 +75,16 @@ assert(joined, "the middle hero joined the line-up")
 -- on the home screen, from its first page.
 local lineUpFirst = "Tap your leader to open the pages of your party."
 page(lineUpFirst)
-tap("buttonCallBack")
+tutorial.press("viewCallback")
 waitUntil(function() return screen() == "Formation" end)
 page("The hero who answered your call stands third in the line. Tap the head.")
 restart()
 page(lineUpFirst)
 equal(screen(), "HomeView")
 shot("lineup-resumed")
-tap("buttonCallBack")
+tutorial.press("viewCallback")
 waitUntil(function() return screen() == "Formation" end)
-tap("buttonCallBack")
+tutorial.press{"m_pWarrior", index = 3}
 waitFor("areaCallBack")
 shot("lineup-hero")
 tap("areaCallBack")
@@ -94,48 +95,42 @@ page(equipFirst)
 restart()
 page(equipFirst)
 equal(screen(), "Formation")
-tap("buttonCallBack")
-tap("buttonCallBack")
-tap("buttonCallBack")
+tutorial.press("nav2")
+tutorial.press{"m_pWarrior", index = 3}
+tutorial.press{"m_pTouchEvent", within = "m_pEquipBox1"}
 waitFor("EquipSelectView")
 wait(1) -- the picker comes in
-tap("buttonCallBack") -- on the tick box
+tutorial.press{"m_pSelectButton", near = "Militia Spear"}
 shot("equip-pick")
-tap("buttonCallBack")
+tutorial.press("m_pConfirmButton")
 waitUntil(function() return not shows("EquipSelectView") end)
 local worn = lastRequest("Formation_equip")
 assert(worn and worn.eid == 2, "the spear was worn")
 waitFor{"Militia Spear", within = "EquipBox"}
-tap("buttonCallBack")
+tutorial.press{"menuCallBack", within = "Navigation"}
 waitUntil(function() return screen() == "HomeView" end)
 
 -- The second stage's step starts on the home screen, where the equipment step ended, and leads to the campaign, where
 -- its hand lies on the second stage's Explore.
 local campaignFirst = "One beacon lit, and more to go. The next stage waits up the campaign road. Tap Adventure."
-local function toSecondStage()
+local function toSecondStage(shotName)
     page(campaignFirst)
     equal(screen(), "HomeView")
-    tap("buttonCallBack")
-    tap("buttonCallBack")
+    tutorial.press("menu1")
+    tutorial.press("nav3")
     waitUntil(function() return screen() == "Pve" end)
     page("Tap Explore beside Cutpurse Lane.")
-    local handX, handY = center("buttonCallBack")
-    local exploreX, exploreY = center{"onExplore", near = "2.Cutpurse Lane"}
-    assert(handX == exploreX and handY == exploreY, "the hand points at the second stage")
-    tap("buttonCallBack")
+    if shotName then shot(shotName) end
+    tutorial.press{"onExplore", near = "2.Cutpurse Lane"}
     page("Walk its road with Explore.")
 end
 toSecondStage()
 -- A restart on the stage's road resumes the step on the home screen, where its first page points at Adventure.
 restart()
 page(campaignFirst)
-local handX, handY = center("buttonCallBack")
-local adventure = bounds("menu1")
-assert(handX > adventure.x and handX < adventure.x + adventure.width and handY > adventure.y
-    and handY < adventure.y + adventure.height, "the hand lies on Adventure")
 shot("campaign-resumed")
-toSecondStage()
-tap("buttonCallBack")
+toSecondStage("campaign-explore")
+tutorial.press("onTouchExplore")
 page("The goblins' toll gate is close, and their toll is everything you carry! Explore until they show themselves, "
     .. "and teach them some manners.")
 tap("areaCallBack")
@@ -146,7 +141,7 @@ local won
 for _ = 1, 8 do
     won = pve.explore(function()
         waitFor("finishCallBack")
-        tap("finishCallBack")
+        tutorial.press("m_pQuit", "finishCallBack")
         return true
     end)
     if won ~= nil then break end
