@@ -122,6 +122,7 @@ bool Game::init() {
         addChatButton();
     }
     if (!m_focus) NavigateTo(kNavHome);
+    Formation::preloadLineUp();
     startUpdateCountDown();
     models()->getActivityModel()->syncFromServer();
     return true;
