@@ -102,7 +102,6 @@ void Game::preloadPictures() {
     preloadLayoutPictures({kBorderLayout, Navigation::kLayout, LoadingLayer::kLayout, LoadingLayer::kPlotLayout});
     engine::TextureCache::shared()->preloadImages({kNoticeBackground});
     HomeView::preloadPictures();
-    Formation::preloadPictures();
     Alchemy::preloadPictures();
     preloadLayoutPictures({Pve::kLayouts.begin(), Pve::kLayouts.end()});
 }
@@ -122,10 +121,15 @@ bool Game::init() {
         addChatButton();
     }
     if (!m_focus) NavigateTo(kNavHome);
-    Formation::preloadLineUp();
     startUpdateCountDown();
     models()->getActivityModel()->syncFromServer();
     return true;
+}
+
+// The home screen is built by then, and its pictures are on their way before the line-up's.
+void Game::onEnter() {
+    BaseScenes::onEnter();
+    Formation::preloadPictures();
 }
 
 void Game::initLayers() {

@@ -53,9 +53,6 @@ void Formation::preloadPictures() {
     layouts.insert(layouts.end(), ChangeFormationView::kLayouts.begin(), ChangeFormationView::kLayouts.end());
     preloadLayoutPictures(layouts);
     Navigation::preloadPictures(navigation::kNavFormation);
-}
-
-void Formation::preloadLineUp() {
     FormationView::preloadPictures();
     ChangeFormationView::preloadPictures();
 }

@@ -40,10 +40,9 @@ class Formation : public DLayer,
                   public EquipDelegate {
 public:
     static Formation* create() { return engine::make<Formation>(); }
-    // The line-up is the screen of every battle's eve: its pictures are decoded from the login on, and those of the
-    // player's heroes, gear and gundams once the player's data is in.
+    // The line-up is the screen of every battle's eve: its pictures, those of the player's heroes, gear and gundams
+    // with them, are decoded once the player's data is in.
     static void preloadPictures();
-    static void preloadLineUp();
     bool init();
     void onEnter() override;
 
