@@ -33,13 +33,15 @@ engine::Node* readLayout(const std::string& name) {
     return reader.hasFailed() ? nullptr : root;
 }
 
-void preloadLayoutPictures(const std::vector<std::string>& names) {
+std::vector<std::string> preloadLayoutPictures(const std::vector<std::string>& names) {
     DCCBReader reader;
-    std::vector<std::string> animations;
+    std::vector<std::string> pictures, animations;
     for (const std::string& name : names) {
         engine::LayoutReader::Named named = reader.namedIn(name, "UIAnimate", "animateName");
         engine::TextureCache::shared()->preloadImages(named.pictures);
+        pictures.insert(pictures.end(), named.pictures.begin(), named.pictures.end());
         animations.insert(animations.end(), named.values.begin(), named.values.end());
     }
     resources()->preloadUIAnimates(animations);
+    return pictures;
 }

@@ -35,7 +35,8 @@ private:
 engine::Node* readLayout(const std::string& name);
 
 // Starts decoding the pictures and reading the animations that the layouts name, for a screen that will be built soon.
-void preloadLayoutPictures(const std::vector<std::string>& names);
+// Returns the pictures.
+std::vector<std::string> preloadLayoutPictures(const std::vector<std::string>& names);
 
 template <class Root>
 Root* readLayout(const std::string& name) {

@@ -141,15 +141,23 @@ bool TextureCache::takeEarly(const std::string& key) {
 
 void TextureCache::removeTextureForKey(const std::string& key) { m_textures.erase(fullKey(key)); }
 
+void TextureCache::keep(const std::vector<std::string>& files) {
+    for (const std::string& file : files) m_kept.insert(fullKey(file));
+}
+
+bool TextureCache::isIdle(const std::string& key, const Cached& cached) const {
+    return cached.texture->retainCount() == 1 && !m_kept.contains(key);
+}
+
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(m_textures, [](const auto& entry) { return entry.second.texture->retainCount() == 1; });
+    std::erase_if(m_textures, [this](const auto& entry) { return isIdle(entry.first, entry.second); });
 }
 
 void TextureCache::removeUnusedTextures(std::size_t bytes) {
     if (Texture::totalBytes() <= bytes) return;
     std::vector<std::pair<std::uint64_t, std::string>> idle;
     for (const auto& [key, cached] : m_textures)
-        if (cached.texture->retainCount() == 1) idle.emplace_back(cached.used, key);
+        if (isIdle(key, cached)) idle.emplace_back(cached.used, key);
     std::sort(idle.begin(), idle.end());
     for (const auto& [used, key] : idle) {
         if (Texture::totalBytes() <= bytes) break;

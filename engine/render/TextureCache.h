@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Callback.h"
@@ -42,11 +43,15 @@ public:
     // Set while frames are drawn, so that pictures that come in are uploaded as they come.
     void setUploading(bool uploading) { m_uploading = uploading; }
 
+    // Pictures that the two calls below never drop once they are in: for a page that must show at once whenever it
+    // comes, however long it has not been shown, such as a battle's loading page.
+    void keep(const std::vector<std::string>& files);
+
     void removeTextureForKey(const std::string& key);
-    // Drops those that nothing else holds.
+    // Drops those that nothing else holds and that are not kept.
     void removeUnusedTextures();
-    // Drops those that nothing else holds, the least recently used first, until the living textures take at most
-    // `bytes`.
+    // Drops those that nothing else holds and that are not kept, the least recently used first, until the living
+    // textures take at most `bytes`.
     void removeUnusedTextures(std::size_t bytes);
     void removeAllTextures() { m_textures.clear(); }
 
@@ -70,8 +75,10 @@ private:
         mutable std::uint64_t used = 0;  // the count of uses when it was last added or looked up
     };
     Texture* use(const Cached& cached) const;
+    bool isIdle(const std::string& key, const Cached& cached) const;
 
     std::unordered_map<std::string, Cached> m_textures;
+    std::unordered_set<std::string> m_kept;
     mutable std::uint64_t m_uses = 0;
     std::deque<Arrival> m_arrivals;                                       // decoded, waiting for their frame
     std::unordered_map<std::string, std::shared_ptr<Decode>> m_decoding;  // on the thread

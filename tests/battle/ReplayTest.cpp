@@ -1,5 +1,6 @@
 #include <json/json.h>
 
+#include "components/ResourceManager.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -149,6 +150,13 @@ TEST_F(Timeline, ADialogueWaitsForItsTaps) {
     play("tap('m_pNextDialogButton')");
     ASSERT_TRUE(session.runUntil([] { return onShow<Win>(); }, 10));
     EXPECT_EQ(monster->getShowHp(), 0u);
+}
+
+TEST_F(Timeline, TheLoadingPagesOutlastTheClearingOfTheCache) {
+    session.settle();
+    resources()->clearCache();  // as a battle's start does; the screens' trims drop less
+    for (const char* file : {"ui/game/bg_loading.jpg", "ui/game/bg_story.jpg", "ui/common/logo.png"})
+        EXPECT_NE(engine::TextureCache::shared()->textureForKey(file), nullptr) << file;
 }
 
 TEST_F(Timeline, ABattleWithNothingToShowLeavesAtOnce) {

@@ -1,4 +1,9 @@
+#include <set>
+
+#include "armature/Armature.h"
 #include "armature/ArmatureDataManager.h"
+#include "armature/DisplayManager.h"
+#include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
 #include "model/battle/BattleFormats.h"
 #include "model/battle/BattleModel.h"
@@ -185,26 +190,79 @@ TEST_F(Views, UnitEffectsTakeTheirVariantsInTurn) {
               (std::vector<std::pair<float, std::string>>{{1.0f, "v5"}, {1.5f, "v10"}, {2.0f, "v15"}, {1.0f, "v5"}}));
 }
 
-TEST_F(Views, ALongSkillNameStaysWithinItsCover) {
+TEST_F(Views, ALongSkillNameStandsInColumnsWithinItsCoversBand) {
     auto* armatures = sp::ArmatureDataManager::sharedArmatureDataManager();
     armatures->addArmatureFileInfo("battle/skill/common/skillcover.png", "skill_cover");
+    armatures->addArmatureFileInfo("battle/skill/common/skillnamelow.png", "skill_cover_unit");
     armatures->addArmatureFileInfo("battle/skill/common/gundamcover.png", "skill_cover_gundam");
-    auto* skill = static_cast<ActionSkill*>(Action::create(kActionSkill));
-    skill->skill_id = 1401;  // "Rebirth Inferno"
-    struct Case {
-        SkillCover* cover;
-        float bottom, top;  // of its band, in the cover's space
+    auto skill = [](unsigned id, std::vector<unsigned> coactors) {
+        auto* action = static_cast<ActionSkill*>(Action::create(kActionSkill));
+        action->skill_id = id;
+        action->coactors = std::move(coactors);
+        return action;
     };
-    for (const Case& c : std::vector<Case>{{SkillCover::create(skill, 0), -280, 220},
-                                           {SkillCoverGundam::create(skill, 0), -160, 160}}) {
-        ASSERT_TRUE(c.cover);
-        std::vector<float> places;
+    struct Case {
+        const char* kind;
+        SkillCover* cover;
+        const char* band;  // the bone that shows it; none for the cover's own band picture
+    };
+    for (const Case& c : std::vector<Case>{
+             {"one caster", SkillCover::create(skill(1401, {}), 0), "bg"},       // "Rebirth Inferno"
+             {"two casters", SkillCover::create(skill(2001, {2}), 0), "bgtop"},  // "Flame and Moon"
+             {"three casters", SkillCover::create(skill(1401, {2, 3}), 0), "band"},
+             {"four casters", SkillCover::create(skill(1401, {2, 3, 4}), 0), nullptr},
+             {"the caster's own", SkillCoverUnit::create(skill(1204, {}), 0, false), "panel"},  // "Back Alley Cut"
+             {"the caster's own, mirrored", SkillCoverUnit::create(skill(1204, {}), 0, true), "panel"},
+             {"a gundam's", SkillCoverGundam::create(skill(3606, {}), 0), "band"},  // "Sunforge Beam"
+         }) {
+        ASSERT_TRUE(c.cover) << c.kind;
+        stage->addChild(c.cover);
+        test::passTime(1);  // the cover stands, and its letters have their places
+        engine::Node *band = nullptr, *letters = nullptr;
         for (engine::Node* child : c.cover->getChildren()) {
-            if (child->getZOrder() == 2) places.push_back(child->getPosition().y);
+            auto* armature = dynamic_cast<sp::Armature*>(child);
+            if (c.band && armature) band = armature->getBone(c.band)->getDisplayManager()->getDisplayRenderNode();
+            if (!c.band && !band && dynamic_cast<engine::Sprite*>(child)) band = child;
+            if (child->getName() == "letters") letters = child;
         }
-        ASSERT_GE(places.size(), 14u) << "a place for each letter";
-        EXPECT_LE(places.front(), c.top);
-        EXPECT_GE(places.back(), c.bottom);
+        ASSERT_TRUE(band && letters) << c.kind;
+        const std::string kind = c.kind;
+        const engine::Rect room = band->worldBoundingBox();
+        std::set<long> columns;
+        float firstX = 0, lastX = 0;
+        for (engine::Node* letter : letters->getChildren()) {
+            const engine::Rect box = letter->worldBoundingBox();
+            EXPECT_TRUE(box.minX() >= room.minX() && box.maxX() <= room.maxX() && box.minY() >= room.minY() &&
+                        box.maxY() <= room.maxY())
+                << kind << ": a letter at " << box.minX() << "," << box.minY() << " " << box.size.width << "x"
+                << box.size.height << " out of " << room.minX() << "," << room.minY() << " " << room.size.width << "x"
+                << room.size.height;
+            columns.insert(std::lround(box.center().x));
+            (letter == letters->getChildren().front() ? firstX : lastX) = box.center().x;
+        }
+        EXPECT_GT(columns.size(), 1u) << kind;
+        EXPECT_LT(firstX, lastX) << kind << ": the columns read from the left";
+        stage->removeChild(c.cover);
+    }
+}
+
+TEST_F(Views, AShortSkillNameStandsInOneColumnAtItsFullSize) {
+    sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo("battle/skill/common/skillcover.png",
+                                                                              "skill_cover");
+    auto* action = static_cast<ActionSkill*>(Action::create(kActionSkill));
+    action->skill_id = 1406;  // "Eclipse"
+    RefPtr<SkillCover> cover = SkillCover::create(action, 0);
+    ASSERT_TRUE(cover);
+    std::vector<engine::Point> places;
+    for (engine::Node* child : cover->getChildren()) {
+        if (child->getName() != "letters") continue;
+        for (engine::Node* letter : child->getChildren()) places.push_back(letter->getPosition());
+    }
+    ASSERT_EQ(places.size(), 7u);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        // From its first letter's place down, twice a letter's height apart.
+        EXPECT_FLOAT_EQ(places[i].x, 180) << i;
+        EXPECT_FLOAT_EQ(places[i].y, 220 - 56 * static_cast<float>(i)) << i;
     }
 }
 

@@ -7,7 +7,9 @@
 #include "components/DRoot.h"
 #include "components/WebView.h"
 #include "engine/base/Files.h"
+#include "engine/base/Worker.h"
 #include "engine/render/Image.h"
+#include "engine/render/View.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/widget/Menu.h"
 #include "engine/widget/NineSlice.h"
@@ -142,6 +144,14 @@ TEST_F(Driver, ControlsTheServerAndFailsOnAnUnknownRequest) {
     EXPECT_THAT(play("request('Well', 'unheardOf')"), AllOf(HasSubstr("server: "), HasSubstr("Well_unheardOf")));
 }
 
+TEST_F(Driver, CountsWaitingForOtherWorkAsWaitedWhenItChecksTheServer) {
+    auto worker = RefPtr<Worker>::adopt(new Worker);
+    worker->submit([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }, [] {});
+    const double before = session.waitedSeconds();
+    EXPECT_EQ(play("screen()"), "");  // its check for the server's faults waits for the work first
+    EXPECT_GE(session.waitedSeconds() - before, 0.1);
+}
+
 TEST_F(Driver, AShotIsTheRealFrame) {
     root->addChild(LayerColor::create({0, 255, 0, 255}, 100, 100));
     std::string folder = test::scratchFolder() + "shots";
@@ -184,6 +194,22 @@ TEST_F(Driver, ShotsAreHeldToTheirFingerprints) {
     EXPECT_THAT(playWith("shot('panel') shot('again')", false),
                 AllOf(HasSubstr("\"panel\" drifted"), HasSubstr("scripts/shots")));
     panel->setPosition(100, 400);
+    EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
+
+    // Each window size has fingerprints of its own; rewriting one size keeps the others'.
+    View::shared().setFrameSize({720, 1280});
+    EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
+    ASSERT_EQ(playWith("shot('panel')", true), "");
+    written = readFile(file);
+    ASSERT_TRUE(written);
+    EXPECT_THAT(*written,
+                AllOf(HasSubstr("\npanel 640x960\n"), HasSubstr("\nagain 640x960\n"), HasSubstr("\npanel 720x1280\n")));
+    EXPECT_THAT(playWith("shot('again')", false), HasSubstr("no shot matched the fingerprint \"panel\" at 720x1280"));
+    panel->setPosition(108, 400);
+    EXPECT_THAT(playWith("shot('panel') shot('again')", false), HasSubstr("\"panel\" drifted"));
+    panel->setPosition(100, 400);
+    EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
+    View::shared().setFrameSize({640, 960});
     EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/game/formation/LineUpLooks.h"
 #include "scenes/game/formation/OtherFormationView.h"
 #include "scenes/game/inventory/ItemInfoView.h"
+#include "tests/support/Packing.h"
 #include "tests/support/Support.h"
 #include "tools/drive/Scenario.h"
 
@@ -183,6 +184,29 @@ TEST_F(LineUpScreens, TheGundamPageLightsItsOwnHead) {
         local lit = bounds{ "m_pHighLight", within = "FormationListView" }
         local head = bounds{ "Leading golem", within = "FormationListView" }
         assert(math.abs((lit.x + lit.width / 2) - (head.x + head.width / 2)) < 2, "the gundam head is lit"))");
+}
+
+// Without a stars placeholder that can be read, the line-up has no stars page: the pages end on the gundam's, the
+// stars head does nothing, and the rest shows as ever.
+TEST_F(LineUpScreens, WithoutTheStarsPlaceholderThePagesEndOnTheGundam) {
+    test::provideContent({{"t/ui/ccb/constellation/constellation.xml", R"(<Node size="640,960"/>)"}});
+    play(R"(
+        login()
+        allowError("m_pImg")
+        navigate(NAV.Formation)
+        waitFor("FormationView")
+        assert(text("m_pAttack") ~= "0" and shows("m_pEquipBox1"), "the first hero's details show")
+        local info = bounds("m_pWarriorInfoContainer")
+        for _ = 1, 12 do
+            drag(info.x + info.width - 20, info.y + info.height / 2, info.x + 20, info.y + info.height / 2)
+            wait(0.4)
+        end
+        waitFor("GundamEngineerFView")
+        assert(shows{ "Thunder Colossus", within = "FormationGundamInfoView" }, "the last page is the gundam's")
+        tap{ "Stars", within = "FormationListView" }
+        assert(not shows("StarsView") and shows("GundamEngineerFView"), "the stars head turns no page")
+        tap{ "Leading golem", within = "FormationListView" }
+        waitFor("GundamEngineerFView"))");
 }
 
 // Turned to a tab that the golems' lock refuses, the editor keeps the hero tab and its bench.

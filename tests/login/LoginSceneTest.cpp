@@ -1,8 +1,10 @@
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "scenes/login/Login.h"
 #include "tests/support/Packing.h"
 #include "tests/support/Support.h"
+#include "tools/drive/Inspect.h"
 #include "tools/drive/Scenario.h"
 
 using testing::Contains;
@@ -30,6 +32,16 @@ TEST(LoginScene, ALayoutWithoutItsMembersStillLeadsIn) {
     EXPECT_THAT(errors, Contains(HasSubstr("m_pVersion")));
     EXPECT_THAT(errors, Contains(HasSubstr("m_pContainer")));
     scenario.play("login() waitFor('HomeView')");
+}
+
+// The splash decodes the pictures of the login and of its first pages, the update's progress bar and the server
+// row, so that none is decoded at once when the login shows them.
+TEST(LoginScene, ItsFirstPagesPicturesAreInBeforeTheSplashEnds) {
+    drive::Session session;
+    session.settle();
+    ASSERT_EQ(drive::screenName(), "Splash");
+    for (const char* file : {"ui/common/bar_track.png", "ui/common/bar_ember.png", "ui/common/cell.png"})
+        EXPECT_NE(engine::TextureCache::shared()->textureForKey(file), nullptr) << file;
 }
 
 }  // namespace

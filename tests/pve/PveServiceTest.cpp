@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "model/DataManager.h"
 #include "model/battle/BattleModel.h"
@@ -82,27 +83,44 @@ TEST_F(PveService, SpentRunsComeBackWithTheNextDay) {
     EXPECT_EQ(code("exec", R"({"mid": 106})"), "0000");
 }
 
-// Two starting heroes, never trained or equipped, who simply try again after a loss.
-// The battles are fought where their stages lie: a stage with a place of its own, or else its chapter.
+// Two starting heroes, never trained or equipped, who after a loss win the stage before a few times to level up, a day
+// passing when the runs or the stamina are spent. The battles are fought where their stages lie: a stage with a place
+// of its own, or else its chapter.
 TEST_F(PveService, ANewPlayerCanFinishTheCampaignInOneSitting) {
     const std::map<unsigned, unsigned> ownPlaces{{104, 104}, {106, 106}, {205, 205}};
     m_server.login("Ash");
+    // One run; whether its battle was won, or nothing when it was a walk.
+    auto run = [this](pve::MapInfo* stage) -> std::optional<bool> {
+        models()->getPveModel()->setLastShowMapID(static_cast<int>(stage->mapId));
+        const std::string args = fmt::format(R"({{"mid": {}}})", stage->mapId);
+        JsonDocument reply = explore("exec", args);
+        if (reply["code"].asString() == "1009" || reply["code"].asString() == "1004") {
+            m_server.advance(86400);
+            reply = explore("exec", args);
+        }
+        EXPECT_EQ(reply["code"].asString(), "0000") << stage->mapId;
+        if (!reply["data"]["pve"]["battle"].asBool()) return std::nullopt;
+        return models()->getBattleModel()->getBattleInfo()->winner == battle::kForcePlayer;
+    };
     int losses = 0;
+    pve::MapInfo* earlier = nullptr;
     for (unsigned cid = 1; cid <= 3; ++cid) {
         for (pve::MapInfo* stage : models()->getPveModel()->getMapsByChapterId(cid)) {
-            models()->getPveModel()->setLastShowMapID(static_cast<int>(stage->mapId));
             while (stage->score == 0) {
-                JsonDocument reply = explore("exec", fmt::format(R"({{"mid": {}}})", stage->mapId));
-                ASSERT_EQ(reply["code"].asString(), "0000") << stage->mapId;
-                const bool fought = reply["data"]["pve"]["battle"].asBool();
-                losses += fought && stage->score == 0;
-                if (!fought) continue;
+                std::optional<bool> won = run(stage);
+                if (HasFailure()) return;
+                if (!won) continue;
+                EXPECT_EQ(*won, stage->score > 0) << stage->mapId;
                 auto own = ownPlaces.find(stage->mapId);
                 EXPECT_EQ(models()->getBattleModel()->getBattleInfo()->scene,
                           own == ownPlaces.end() ? cid : own->second)
                     << stage->mapId;
+                if (*won || !earlier) continue;
+                ++losses;
+                for (int wins = 0; wins < 4 && !HasFailure();) wins += run(earlier).value_or(false);
             }
             EXPECT_EQ(stage->times, stage->steps);
+            earlier = stage;
         }
     }
     EXPECT_LE(losses, 20);

@@ -104,6 +104,33 @@ local won
 repeat won = pve.explore() until won ~= nil
 assert(won, "the wall falls after levelling")
 
+-- Its last two stages stop a player who rushes on as well: after each loss, wins of the stage before raise the heroes'
+-- levels, a day passing when that stage's runs are used up, until the stage falls.
+local function winByLevelling(stage, earlier)
+    local losses = 0
+    while true do
+        if not shows{"onExplore", near = stage} then navigate(NAV.Pve) end
+        tap{"onExplore", near = stage}
+        local won
+        repeat won = pve.explore(followHint) until won ~= nil
+        if won then return losses end
+        losses = losses + 1
+        assert(losses <= 8, stage .. " falls after levelling")
+        for _ = 1, 4 do
+            if tonumber(text{"m_haveTimes", near = earlier}) < 5 then
+                server.advance(24 * 3600)
+                navigate(NAV.Pve)
+            end
+            tap{"onExplore", near = earlier}
+            repeat until pve.explore() ~= nil
+            back()
+        end
+    end
+end
+local early = winByLevelling("5.Early Winter", "4.Wolfpen Gully")
+local gate = winByLevelling("6.Horned Gate", "5.Early Winter")
+assert(early > 0 and gate > 0, "a player who rushes on loses both: " .. early .. ", " .. gate)
+
 -- After the second chapter's story the game tells of the chapters' movies.
 pve.playChapter(60)
 pve.watchStory()

@@ -1,6 +1,11 @@
 -- What a reader of a battle needs: fighters that stand apart, floating numbers clear of faces and of each other.
 local field = {}
 
+local function inside(inner, outer)
+    return inner.x >= outer.x and inner.y >= outer.y and inner.x + inner.width <= outer.x + outer.width
+        and inner.y + inner.height <= outer.y + outer.height
+end
+
 local function overlaps(a, b)
     return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
 end
@@ -92,11 +97,51 @@ function field.checkLabels()
         local label, panel = pair[1], pair[2]
         if shows(label) then
             local inner, outer = bounds(label), bounds(panel)
-            assert(inner.x >= outer.x and inner.y >= outer.y and inner.x + inner.width <= outer.x + outer.width
-                and inner.y + inner.height <= outer.y + outer.height,
+            assert(inside(inner, outer),
                 ("%s at %.0f,%.0f, %.0fx%.0f, reaches out of its panel at %.0f,%.0f, %.0fx%.0f"):format(label, inner.x,
                     inner.y, inner.width, inner.height, outer.x, outer.y, outer.width, outer.height))
             seen = seen + 1
+        end
+    end
+    return seen
+end
+
+-- The band on which each cover writes a skill's name, and the class of its letters.
+local covers = {
+    SkillCoverOne = { band = "bg", letter = "DSprite" },
+    SkillCoverTwo = { band = "bgtop", letter = "DSprite" },
+    SkillCoverThree = { band = "band", letter = "DSprite" },
+    SkillCoverUnit = { band = "panel", letter = "DSprite" },
+    SkillCoverGundam = { band = "band", letter = "Sprite" },
+}
+local standing = {} -- where each band was at the last look
+
+-- Fails when a letter of a skill's name on a cover reaches out of the cover's band, as long as the band stands still
+-- (it comes and goes with the cover's own movement). Gives the covers seen, as {kind=, letters=, columns=}.
+function field.checkCoverNames()
+    local seen = {}
+    for kind, cover in pairs(covers) do
+        for index = 1, count(kind) do
+            local where = { kind, index = index }
+            local band = shows{ cover.band, within = where } and bounds{ cover.band, within = where }
+            local key = kind .. index
+            local last = standing[key]
+            standing[key] = band
+            local steady = band and last and band.x == last.x and band.y == last.y and band.width == last.width
+                and band.height == last.height
+            local letters = { cover.letter, within = { "letters", within = where } }
+            if steady and shows(letters) then
+                local columns = {}
+                for i = 1, count(letters) do
+                    local box = bounds{ cover.letter, within = { "letters", within = where }, index = i }
+                    assert(inside(box, band), ("a letter of %s at %.0f,%.0f, %.0fx%.0f, reaches out of its band at %.0f,%.0f, %.0fx%.0f"):format(
+                        kind, box.x, box.y, box.width, box.height, band.x, band.y, band.width, band.height))
+                    columns[math.floor(box.x + box.width / 2 + 0.5)] = true
+                end
+                local across = 0
+                for _ in pairs(columns) do across = across + 1 end
+                seen[#seen + 1] = { kind = kind, letters = count(letters), columns = across }
+            end
         end
     end
     return seen

@@ -13,4 +13,34 @@ function tutorial.finish()
     navigate(NAV.Pve)
 end
 
+local function middle(box)
+    return box.x + box.width / 2, box.y + box.height / 2
+end
+
+local function describe(target)
+    if type(target) ~= "table" then return tostring(target) end
+    local words = { tostring(target[1]) }
+    for key, value in pairs(target) do
+        if key ~= 1 then words[#words + 1] = ("%s %s"):format(key, value) end
+    end
+    return table.concat(words, " ")
+end
+
+-- Taps the pointer of the forced page on show (its `buttonCallBack`, or the callback given), once it lies on the button
+-- that the page asks the player to tap: the pointer's middle, where the step replays the touch, lies in the middle half
+-- of the button, and the button's middle in the pointer.
+function tutorial.press(target, pointer)
+    pointer = pointer or "buttonCallBack"
+    local spot, button = bounds(pointer), bounds(target)
+    local x, y = middle(spot)
+    local buttonX, buttonY = middle(button)
+    local onButton = math.abs(x - buttonX) <= button.width / 4 and math.abs(y - buttonY) <= button.height / 4
+    local holdsButton = math.abs(buttonX - x) <= spot.width / 2 and math.abs(buttonY - y) <= spot.height / 2
+    if not (onButton and holdsButton) then
+        error(("the page's pointer at %g,%g misses %s at %g,%g %gx%g"):format(x, y, describe(target), button.x,
+            button.y, button.width, button.height), 2)
+    end
+    tap(pointer)
+end
+
 return tutorial

@@ -157,4 +157,20 @@ TEST_F(Resources, TrimmingDropsTheLeastRecentlyUsedIdleTexturesDownToTheBudget) 
     EXPECT_FALSE(ResourceManager::isOverTextureBudget());
 }
 
+TEST_F(Resources, KeptPicturesOutlastEveryTrim) {
+    auto* cache = engine::TextureCache::shared();
+    cache->keep({"kept"});
+    for (const char* key : {"kept", "idle"}) {
+        engine::AutoreleasePool pool;
+        cache->addImage(engine::Image(3000, 3000, {}), key);  // 36 MB each: together past the budget
+    }
+    cache->textureForKey("idle");  // the kept one is now the least recently used
+    resources()->trimCache();
+    EXPECT_EQ(cache->textureForKey("idle"), nullptr);
+    ASSERT_NE(cache->textureForKey("kept"), nullptr);
+    resources()->clearCache();
+    EXPECT_NE(cache->textureForKey("kept"), nullptr);
+    cache->removeTextureForKey("kept");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@ local cases = {
         says = "This hero deals the damage. With the front row taking the blows, every strike lands in full.",
     },
 }
+local tutorial = require("tutorial")
 for _, case in ipairs(cases) do
     local awards = {}
     for _, wid in ipairs(case.heroes) do awards[#awards + 1] = { 5, wid, 1 } end
@@ -14,10 +15,9 @@ for _, case in ipairs(cases) do
     login(case.account)
     waitFor("buttonCallBack")
     assert(shows("StepFormation"))
-    tap("buttonCallBack")
-    tap("buttonCallBack")
+    tutorial.press("viewCallback")
     waitUntil(function() return screen() == "Formation" end)
-    tap("buttonCallBack")
+    tutorial.press{"m_pWarrior", index = 3}
     waitFor("areaCallBack")
     equal(text("m_pContent"), case.says)
     post("logout Succeed")

@@ -1,6 +1,19 @@
 -- A new player by taps alone: the first battle, a name (refused, then a random one), the first hero, the guided stage
--- with its settlement, the line-up on the chosen hero's page and the equipment; each step is reported once, and a
--- restart resumes at the step that was next.
+-- with its settlement, the line-up on the chosen hero's page, the equipment and the second stage; every page points at
+-- the button that it asks for, each step is reported once, and a restart inside the line-up, equipment or second stage's
+-- step resumes it on the screen where it lands.
+
+local tutorial = require("tutorial")
+
+-- The page of the step on show once it says that.
+local function page(says)
+    waitUntil(function() return shows("m_pContent") and text("m_pContent") == says end)
+end
+local function restart()
+    post("logout Succeed")
+    login("Fern")
+end
+
 login("Fern")
 waitUntil(function() return shows("Battle") end, 20)
 waitFor("m_pNextDialogButton", 60)
@@ -26,10 +39,10 @@ shot("choice")
 equal(text("m_pDisposition"), "Watchful")
 tap("selectCallBack")
 waitFor("buttonCallBack")
-tap("buttonCallBack")
-tap("buttonCallBack")
-tap("buttonCallBack")
-tap("buttonCallBack")
+tutorial.press("menu1")
+tutorial.press("nav3")
+tutorial.press{"onExplore", near = "1.The Cold Hearth"}
+tutorial.press("onTouchExplore")
 wait(5)
 shot("explore")
 tap("areaCallBack")
@@ -42,12 +55,14 @@ end, 120)
 tap(320, 480)
 waitFor("buttonCallBack")
 shot("settlement")
-tap("buttonCallBack")
-waitFor{"OK", within = "AwardItemView"}
-tap("buttonCallBack")
-waitFor{"OK", within = "UserLevelup"}
-tap("finishCallBack")
-wait(2)
+tutorial.press("m_pQuit")
+tutorial.press{"m_pButton", within = "AwardItemView"}
+tutorial.press("onConfirmBut")
+-- The stage's step ends on the home screen, where the line-up step begins.
+waitFor("buttonCallBack")
+equal(text("m_pContent"), "The road can wait a moment. Your party gathers at the camp. Tap Home.")
+tutorial.press{"menuCallBack", within = "Navigation"}
+waitUntil(function() return screen() == "HomeView" end)
 
 -- The server has the name and the hero, who joined the line-up.
 local state = server.control("player")
@@ -56,55 +71,88 @@ local joined = false
 for _, position in pairs(state.positions) do joined = joined or position.wid == 302 end
 assert(joined, "the middle hero joined the line-up")
 
--- The line-up step, on the page of the chosen hero, who deals the damage.
-waitFor("buttonCallBack")
-equal(text("m_pContent"), "The road can wait a moment. Your party gathers at the camp. Tap Home.")
-tap("buttonCallBack")
-tap("buttonCallBack")
+-- The line-up step, on the page of the chosen hero, who deals the damage. A restart on the line-up screen resumes it
+-- on the home screen, from its first page.
+local lineUpFirst = "Tap your leader to open the pages of your party."
+page(lineUpFirst)
+tutorial.press("viewCallback")
 waitUntil(function() return screen() == "Formation" end)
-tap("buttonCallBack")
+page("The hero who answered your call stands third in the line. Tap the head.")
+restart()
+page(lineUpFirst)
+equal(screen(), "HomeView")
+shot("lineup-resumed")
+tutorial.press("viewCallback")
+waitUntil(function() return screen() == "Formation" end)
+tutorial.press{"m_pWarrior", index = 3}
 waitFor("areaCallBack")
 shot("lineup-hero")
 tap("areaCallBack")
 
 -- The equipment step. A restart in its middle brings the player back to it on the line-up screen.
-waitFor("buttonCallBack")
-equal(text("m_pContent"), "Good gear makes a good hero. Tap Party to see what each one wears.")
-post("logout Succeed")
-login("Fern")
-waitFor("buttonCallBack")
+local equipFirst = "Good gear makes a good hero. Tap Party to see what each one wears."
+page(equipFirst)
+restart()
+page(equipFirst)
 equal(screen(), "Formation")
-equal(text("m_pContent"), "Good gear makes a good hero. Tap Party to see what each one wears.")
-tap("buttonCallBack")
-tap("buttonCallBack")
-tap("buttonCallBack")
+tutorial.press("nav2")
+tutorial.press{"m_pWarrior", index = 3}
+tutorial.press{"m_pTouchEvent", within = "m_pEquipBox1"}
 waitFor("EquipSelectView")
 wait(1) -- the picker comes in
-tap("buttonCallBack") -- on the tick box
+tutorial.press{"m_pSelectButton", near = "Militia Spear"}
 shot("equip-pick")
-tap("buttonCallBack")
+tutorial.press("m_pConfirmButton")
 waitUntil(function() return not shows("EquipSelectView") end)
 local worn = lastRequest("Formation_equip")
 assert(worn and worn.eid == 2, "the spear was worn")
 waitFor{"Militia Spear", within = "EquipBox"}
-tap("buttonCallBack")
+tutorial.press{"menuCallBack", within = "Navigation"}
 waitUntil(function() return screen() == "HomeView" end)
-tap("buttonCallBack")
-tap("buttonCallBack")
-waitUntil(function() return screen() == "Pve" end)
 
--- The second stage's step follows, on the campaign screen; its hand lies on the stage's Explore.
-waitFor("areaCallBack")
-equal(text("m_pContent"), "One beacon lit, and more to go. The next stage waits up the road.")
+-- The second stage's step starts on the home screen, where the equipment step ended, and leads to the campaign, where
+-- its hand lies on the second stage's Explore.
+local campaignFirst = "One beacon lit, and more to go. The next stage waits up the campaign road. Tap Adventure."
+local function toSecondStage(shotName)
+    page(campaignFirst)
+    equal(screen(), "HomeView")
+    tutorial.press("menu1")
+    tutorial.press("nav3")
+    waitUntil(function() return screen() == "Pve" end)
+    page("Tap Explore beside Cutpurse Lane.")
+    if shotName then shot(shotName) end
+    tutorial.press{"onExplore", near = "2.Cutpurse Lane"}
+    page("Walk its road with Explore.")
+end
+toSecondStage()
+-- A restart on the stage's road resumes the step on the home screen, where its first page points at Adventure.
+restart()
+page(campaignFirst)
+shot("campaign-resumed")
+toSecondStage("campaign-explore")
+tutorial.press("onTouchExplore")
+page("The goblins' toll gate is close, and their toll is everything you carry! Explore until they show themselves, "
+    .. "and teach them some manners.")
 tap("areaCallBack")
-waitFor("buttonCallBack")
-local handX, handY = center("buttonCallBack")
-local exploreX, exploreY = center{"onExplore", near = "2.Cutpurse Lane"}
-assert(handX == exploreX and handY == exploreY, "the hand points at the second stage")
+
+-- The step steps aside while the player runs the stage, and comes back on its settlement to end the forced steps.
+local pve = require("pve")
+local won
+for _ = 1, 8 do
+    won = pve.explore(function()
+        waitFor("finishCallBack")
+        tutorial.press("m_pQuit", "finishCallBack")
+        return true
+    end)
+    if won ~= nil then break end
+end
+assert(won, "the second stage was won")
+waitUntil(function() return not shows("StepSecondPve") end)
+equal(server.control("player").rookie.lastStep, 1060)
 
 local reported = {}
 for _, request in ipairs(requests()) do
     if request.name == "Rookie_finish" then reported[#reported + 1] = request.args.id end
 end
 -- The naming step twice: the refused name and the taken one.
-equal(table.concat(reported, " "), "500 1000 1000 1010 1011 1030 1050")
+equal(table.concat(reported, " "), "500 1000 1000 1010 1011 1030 1050 1060")

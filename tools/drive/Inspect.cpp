@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include "armature/Armature.h"
+#include "armature/DisplayManager.h"
 #include "components/DClippingNode.h"
 #include "engine/base/Text.h"
 #include "engine/input/TouchDispatcher.h"
@@ -66,6 +68,7 @@ bool dimsTheScreen(Node* node) {
 std::string label(const Node* node) {
     std::string line = className(node);
     if (!node->getName().empty()) line += " " + node->getName();
+    if (auto bone = boneOf(node)) line += " bone " + *bone;
     if (auto text = textOf(node)) line += " \"" + engine::replaceAll(*text, "\n", "\\n") + "\"";
     return line;
 }
@@ -105,6 +108,16 @@ bool isInside(const Node* node, const Node* ancestor) {
 }
 
 std::string className(const Node* node) { return engine::replaceAll(fullClassName(node), "engine::", ""); }
+
+std::optional<std::string> boneOf(const Node* node) {
+    const Node* holder = node->getParent();
+    auto* armature = dynamic_cast<const sp::Armature*>(holder ? holder->getParent() : nullptr);
+    if (!armature || armature->getBatchNode() != holder) return std::nullopt;
+    for (sp::Bone* bone : engine::ArrayOf<sp::Bone>(armature->getBoneList())) {
+        if (bone->getDisplayManager()->getDisplayRenderNode() == node) return bone->getName();
+    }
+    return std::nullopt;
+}
 
 std::optional<std::string> textOf(const Node* node) {
     if (auto* rich = dynamic_cast<const engine::RichText*>(node)) return rich->getPlainText();

@@ -18,6 +18,7 @@ Target targetFrom(const Json::Value& value) {
             target.containing = field->asString();
         } else if (key == "index" && field->isInt()) {
             target.index = field->asInt();
+            target.indexed = true;
         } else if (key == "within" || key == "near") {
             (key == "near" ? target.near : target.within) = std::make_unique<Target>(targetFrom(*field));
         } else {

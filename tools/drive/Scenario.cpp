@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/script/Lua.h"
 #include "engine/script/ScriptModules.h"
@@ -56,7 +57,10 @@ void Scenario::playFile(const std::string& path) {
 void Scenario::play(const std::string& code, const std::string& chunkName) {
     run(code, chunkName);
     checkErrors(m_state);
-    if (m_shots) m_shots->finish();
+    if (m_shots) {
+        engine::Size window = engine::View::shared().getFrameSize();
+        m_shots->finish(fmt::format("{}x{}", int(window.width), int(window.height)));
+    }
 }
 
 void Scenario::run(const std::string& code, const std::string& chunkName) {

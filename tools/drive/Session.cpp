@@ -62,8 +62,11 @@ void Session::onLog(engine::LogLevel level, const std::string& line) {
 
 void Session::logServerFaults() {
     if (!m_server->isOwn()) return;
-    engine::BackgroundWork::waitUntilIdle(kLongestWork);
-    for (const Json::Value& fault : m_server->control("faults", {})) engine::logError("server: {}", fault.asString());
+    Json::Value faults = waiting([this] {
+        engine::BackgroundWork::waitUntilIdle(kLongestWork);
+        return m_server->control("faults", {});
+    });
+    for (const Json::Value& fault : faults) engine::logError("server: {}", fault.asString());
 }
 
 std::vector<std::string> Session::takeErrors() {
@@ -73,11 +76,11 @@ std::vector<std::string> Session::takeErrors() {
 
 void Session::runFrames(long count) {
     for (; count > 0; --count) {
-        auto waitStart = std::chrono::steady_clock::now();
-        if (!engine::BackgroundWork::waitUntilIdle(kLongestWork)) fail("A transfer or other work does not end");
-        m_waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - waitStart).count();
+        if (!waiting([] { return engine::BackgroundWork::waitUntilIdle(kLongestWork); }))
+            fail("A transfer or other work does not end");
         engine::Clock::advance(kFrameSeconds);
-        if (++m_frames % framesIn(1) == 0 && m_server->isOwn()) m_server->control("tick", Json::objectValue);
+        if (++m_frames % framesIn(1) == 0 && m_server->isOwn())
+            waiting([this] { return m_server->control("tick", Json::objectValue); });
         host::native::frame(kFrameSeconds);
         const auto swapStart = std::chrono::steady_clock::now();
         if (m_display == Display::kWindow) {

@@ -47,7 +47,7 @@ public:
 
     // When the game was started, its GL context made.
     std::chrono::steady_clock::time_point launchTime() const { return m_launchTime; }
-    // The real seconds that frames have spent waiting for transfers and other work so far.
+    // The real seconds spent so far waiting for transfers and other work, and talking to the session's own server.
     double waitedSeconds() const { return m_waitedSeconds; }
 
     // The director's time of the last frame, the swap included in a window, and the longest since the last call.
@@ -59,6 +59,14 @@ public:
 
 private:
     void onLog(engine::LogLevel level, const std::string& line);
+    // Does the work, counting its time as waited.
+    template <class Work>
+    auto waiting(Work work) {
+        const auto start = std::chrono::steady_clock::now();
+        auto result = work();
+        m_waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return result;
+    }
 
     engine::TemporaryFolder m_freshData;
     std::unique_ptr<host::LocalServer> m_server;

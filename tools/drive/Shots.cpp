@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -31,21 +35,26 @@ int distance(std::string_view cell, std::string_view other) {
 }  // namespace
 
 Shots::Shots(std::string file, bool rewrite) : m_file(std::move(file)), m_rewrite(rewrite) {
-    if (rewrite) return;
-    std::istringstream lines(engine::readFile(m_file).value_or(""));
-    Print* print = nullptr;
+    if (!rewrite) m_kept = read(m_file);
+}
+
+std::vector<Shots::Print> Shots::read(const std::string& file) {
+    std::vector<Print> prints;
+    std::istringstream lines(engine::readFile(file).value_or(""));
+    bool inPrint = false;
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with('#')) continue;
         if (line.empty()) {
-            print = nullptr;
-        } else if (!print) {
+            inPrint = false;
+        } else if (!inPrint) {
             auto blank = line.find(' ');
-            print = &m_kept[line.substr(0, blank)];
-            print->size = blank == line.npos ? "" : line.substr(blank + 1);
+            prints.push_back({line.substr(0, blank), blank == line.npos ? "" : line.substr(blank + 1), {}});
+            inPrint = true;
         } else {
-            print->rows.push_back(line);
+            prints.back().rows.push_back(line);
         }
     }
+    return prints;
 }
 
 std::vector<std::string> Shots::fingerprint(const engine::Image& frame) {
@@ -73,20 +82,20 @@ std::vector<std::string> Shots::fingerprint(const engine::Image& frame) {
 
 void Shots::check(const std::string& name, const engine::Image& frame) {
     if (!m_names.insert(name).second) fail("two shots are named \"{}\"", name);
-    Print taken{sizeOf(frame), fingerprint(frame)};
+    Print taken{name, sizeOf(frame), fingerprint(frame)};
     if (m_rewrite) {
-        m_taken.emplace_back(name, std::move(taken));
+        m_taken.push_back(std::move(taken));
         return;
     }
-    auto kept = m_kept.find(name);
-    if (kept == m_kept.end()) fail("the shot \"{}\" has no fingerprint in {}; {}", name, m_file, kRewriting);
-    const Print& print = kept->second;
-    // Looking at a screen at another size holds it to nothing.
-    if (print.size != taken.size) {
-        m_otherSize = true;
-        return;
-    }
+    auto named = [&](const Print& print) { return print.name == name; };
+    if (std::ranges::none_of(m_kept, named))
+        fail("the shot \"{}\" has no fingerprint in {}; {}", name, m_file, kRewriting);
+    auto kept =
+        std::ranges::find_if(m_kept, [&](const Print& print) { return named(print) && print.size == taken.size; });
+    // Looking at a screen at a size that it was never fingerprinted at holds it to nothing.
+    if (kept == m_kept.end()) return;
 
+    const Print& print = *kept;
     int drifted = 0, worst = 0;
     std::string where;
     for (std::size_t row = 0; row < taken.rows.size(); ++row) {
@@ -106,28 +115,45 @@ void Shots::check(const std::string& name, const engine::Image& frame) {
     }
 }
 
-void Shots::finish() {
-    if (!m_rewrite) {
-        if (m_otherSize) return;
-        for (const auto& [name, print] : m_kept) {
-            if (!m_names.contains(name))
-                fail("no shot matched the fingerprint \"{}\" in {}; {}", name, m_file, kRewriting);
-        }
-        return;
+void Shots::finish(const std::string& size) {
+    if (m_rewrite) return write(size);
+    for (const Print& print : m_kept) {
+        if (print.size == size && !m_names.contains(print.name))
+            fail("no shot matched the fingerprint \"{}\" at {} in {}; {}", print.name, size, m_file, kRewriting);
     }
-    if (m_taken.empty()) {
+}
+
+// The runs of one scenario at several sizes may finish at once: each replaces its own size's fingerprints while it
+// holds the folder's lock. The file lists the sizes in order, and each size's shots in the order taken.
+void Shots::write(const std::string& size) const {
+    const std::string folder = std::filesystem::path(m_file).parent_path().string();
+    const int lock = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (lock < 0) fail("cannot open the folder of {}", m_file);
+    if (::flock(lock, LOCK_EX) != 0) {
+        ::close(lock);
+        fail("cannot lock the folder of {}", m_file);
+    }
+    std::vector<Print> prints = read(m_file);
+    std::erase_if(prints, [&](const Print& print) { return print.size == size; });
+    prints.insert(prints.end(), m_taken.begin(), m_taken.end());
+    std::ranges::stable_sort(prints, {}, &Print::size);
+
+    bool written = true;
+    if (prints.empty()) {
         std::filesystem::remove(m_file);
-        return;
+    } else {
+        std::string text = fmt::format(
+            "# The shots of {}: the mean colour of each cell of a grid, one hex digit for each of red, green and "
+            "blue.\n# {}.\n",
+            std::filesystem::path(m_file).replace_extension(".lua").filename().string(), kRewriting);
+        for (const Print& print : prints) {
+            text += fmt::format("\n{} {}\n", print.name, print.size);
+            for (const std::string& row : print.rows) text += row + '\n';
+        }
+        written = engine::writeFileAtomically(m_file, text);
     }
-    std::string text = fmt::format(
-        "# The shots of {}: the mean colour of each cell of a grid, one hex digit for each of red, green and blue.\n"
-        "# {}.\n",
-        std::filesystem::path(m_file).replace_extension(".lua").filename().string(), kRewriting);
-    for (const auto& [name, print] : m_taken) {
-        text += fmt::format("\n{} {}\n", name, print.size);
-        for (const std::string& row : print.rows) text += row + '\n';
-    }
-    if (!engine::writeFileAtomically(m_file, text)) fail("cannot write {}", m_file);
+    ::close(lock);
+    if (!written) fail("cannot write {}", m_file);
 }
 
 }  // namespace drive

@@ -11,8 +11,9 @@ struct Image;
 
 namespace drive {
 
-// The fingerprints of a scenario's shots, kept in a text file beside it (NAME.shots for NAME.lua): for each shot, its
-// size and the mean colour of each cell of a coarse grid, one hex digit for each of red, green and blue.
+// The fingerprints of a scenario's shots, kept in a text file beside it (NAME.shots for NAME.lua): for each shot and
+// each window size that the scenario is played at, the mean colour of each cell of a coarse grid, one hex digit for
+// each of red, green and blue.
 class Shots {
 public:
     static constexpr int kColumns = 20;
@@ -22,25 +23,27 @@ public:
     // With `rewrite`, the frames are not compared: `finish` writes them as the new fingerprints.
     Shots(std::string file, bool rewrite);
 
-    // Fails, naming the shot, when the frame drifted from its fingerprint; a frame of another size is not compared.
+    // Fails, naming the shot, when the frame drifted from its fingerprint at its size; a shot whose fingerprints are
+    // all of other sizes is not compared.
     void check(const std::string& name, const engine::Image& frame);
-    // Once the scenario has passed: writes the file, or fails on fingerprints that no shot matched.
-    void finish();
+    // Once the scenario has passed at the window size `size` (WxH): writes that size's fingerprints, keeping those of
+    // other sizes, or fails on fingerprints of that size that no shot matched.
+    void finish(const std::string& size);
 
     static std::vector<std::string> fingerprint(const engine::Image& frame);
 
 private:
     struct Print {
-        std::string size;
+        std::string name, size;
         std::vector<std::string> rows;
     };
+    static std::vector<Print> read(const std::string& file);
+    void write(const std::string& size) const;
 
     std::string m_file;
     bool m_rewrite;
-    std::map<std::string, Print> m_kept;
-    std::vector<std::pair<std::string, Print>> m_taken;
+    std::vector<Print> m_kept, m_taken;
     std::set<std::string> m_names;
-    bool m_otherSize = false;
 };
 
 }  // namespace drive

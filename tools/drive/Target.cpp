@@ -11,7 +11,8 @@ using Nodes = std::vector<Node*>;
 
 bool hasName(const Node* node, const std::string& name) {
     auto names = engine::split(node->getName(), ' ');
-    return std::ranges::find(names, name) != names.end() || textOf(node) == name || className(node) == name;
+    return std::ranges::find(names, name) != names.end() || textOf(node) == name || className(node) == name ||
+           boneOf(node) == name;
 }
 
 bool fits(const Target& target, Node* node) {
@@ -40,6 +41,7 @@ Nodes visibleMatches(const Target& target) {
     std::erase_if(nodes, [&](Node* node) { return !fits(target, node) || !visibleArea(node); });
     if (target.within) {
         Nodes outers = visibleMatches(*target.within);
+        if (target.within->indexed) outers = Nodes{target.within->find()};
         std::erase_if(nodes, [&](Node* node) {
             return std::ranges::none_of(outers, [node](Node* outer) { return isInside(node, outer); });
         });

@@ -13,6 +13,7 @@ struct Target {
     std::unique_ptr<Target> within;  // one of its ancestors
     std::unique_ptr<Target> near;    // keeps the matches closest to it in the tree, such as those of its row
     int index = 1;
+    bool indexed = false;  // as an ancestor, only the one of that index counts
 
     // The visible matches, in reading order. Those that nothing covers, if there are any.
     std::vector<Node*> matches() const;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Worker.h"
 #include "model/DataManager.h"
 #include "model/platform/PlatformModel.h"
 #include "model/version/VersionDatabase.h"
@@ -101,19 +103,45 @@ VersionModel::~VersionModel() = default;
 bool VersionModel::init() {
     if (getInited()) return true;
     Model::init();
-    m_db = std::make_unique<VersionDatabase>(m_dbPath);
     JsonDocument shipped = JsonDocument::parse(engine::FileUtils::shared().getFileData(kShippedVersion).value_or(""));
     if (!decimal(shipped.view()[kResKey].asText()))
         logError("{} is missing or damaged: it names no resource version", kShippedVersion);
-    if (!checkInit(shipped)) {
+    // Without the database this is a first start, which has no bookkeeping to check.
+    std::error_code error;
+    const bool existed = std::filesystem::exists(m_dbPath, error);
+    if (existed) m_db = std::make_unique<VersionDatabase>(m_dbPath);
+    if (!existed || !checkInit(shipped)) {
         FileUtil::removeDirectory(storageRoot);
         engine::FileUtils::shared().purgeCachedEntries();
-        m_db->dropTable();
-        parseGameVersion(shipped);
-        loadData();
+        rebuild(shipped);
     }
     tidyStaging();
     return true;
+}
+
+// On a thread, since writing to storage can take long; the first use of the bookkeeping waits for it. In one
+// transaction, so that a run ended midway starts over.
+void VersionModel::rebuild(JsonView shipped) {
+    auto made = std::make_shared<std::promise<void>>();
+    m_made = made->get_future().share();
+    m_maker = engine::RefPtr<engine::Worker>::adopt(new engine::Worker);
+    m_maker->submit(
+        [this, made, res = std::to_string(storedVersion(shipped[kResKey].asText())),
+         version = VersionUtil::getShortVersion()] {
+            if (!m_db) m_db = std::make_unique<VersionDatabase>(m_dbPath);
+            m_db->begin();
+            m_db->dropTable();
+            parseGameVersion(res, version);
+            loadData();
+            m_db->commit();
+            made->set_value();
+        },
+        [] {});
+}
+
+VersionDatabase& VersionModel::db() const {
+    if (m_made.valid()) m_made.wait();
+    return *m_db;
 }
 
 // Transfers that a killed run left are dropped. Without an update under way, the staged files are those of one whose
@@ -136,7 +164,7 @@ void VersionModel::tidyStaging() {
     }
     for (const std::string& file : staged) {
         std::optional<std::string> bytes = engine::readFile(staging + file);
-        if (bytes && m_db->isFileExist(file, md5(*bytes), static_cast<int>(bytes->size()))) putInPlace(file);
+        if (bytes && db().isFileExist(file, md5(*bytes), static_cast<int>(bytes->size()))) putInPlace(file);
     }
     if (!updating) FileUtil::removeDirectory(staging);
 }
@@ -147,32 +175,30 @@ bool VersionModel::checkInit(JsonView shipped) const {
            storedVersion(res) >= storedVersion(shipped[kResKey].asText());
 }
 
-void VersionModel::parseGameVersion(JsonView shipped) {
-    setItem(kResKey, std::to_string(storedVersion(shipped[kResKey].asText())));
-    setItem(kVersionKey, VersionUtil::getShortVersion());
+void VersionModel::parseGameVersion(const std::string& res, const std::string& version) {
+    m_db->setItem(kResKey, res);
+    m_db->setItem(kVersionKey, version);
 }
 
 // The shipped files, all present.
 void VersionModel::loadData() {
-    m_db->begin();
     for (const TableRow& row : readTable(kFileList)) {
         m_db->updateFileInfo(row.text(0), row.text(1), row.asInt(2), FileInfo::kPresent);
     }
-    m_db->commit();
 }
 
-std::optional<std::string> VersionModel::getItem(const std::string& key) const { return m_db->getItem(key); }
+std::optional<std::string> VersionModel::getItem(const std::string& key) const { return db().getItem(key); }
 
-void VersionModel::setItem(const std::string& key, const std::string& value) { m_db->setItem(key, value); }
+void VersionModel::setItem(const std::string& key, const std::string& value) { db().setItem(key, value); }
 
-void VersionModel::removeItem(const std::string& key) { m_db->removeItem(key); }
+void VersionModel::removeItem(const std::string& key) { db().removeItem(key); }
 
 // The live file stays until the whole update replaces it, so nothing is deleted here. A file that has been fetched
 // keeps its row marked as started, so that a retry checks the staged copy rather than fetching it again.
 void VersionModel::setFileDownloadStatus(FileInfo* file, std::uint8_t status) {
     if (!file || file->getDownloadStatus() == status) return;
     file->setDownloadStatus(status);
-    if (status != FileInfo::kPresent) m_db->updateFileInfo(file->getFile(), file->getMD5(), file->getSize(), status);
+    if (status != FileInfo::kPresent) db().updateFileInfo(file->getFile(), file->getMD5(), file->getSize(), status);
 }
 
 void VersionModel::SyncToRemoteVersion() { httpClient()->getVersion({this, &VersionModel::onGetVersion}); }
@@ -203,15 +229,15 @@ void VersionModel::onGetFileList(JsonView, JsonView reply) {
 
 // In one transaction, which leaves nothing marked when any of it fails.
 bool VersionModel::markFileList(const Table& rows) {
-    bool written = m_db->begin();
+    bool written = db().begin();
     for (const TableRow& row : rows) {
-        if (written && !m_db->isFileExist(row.text(0), row.text(1), row.asInt(2))) {
-            written = m_db->updateFileInfo(row.text(0), row.text(1), row.asInt(2), FileInfo::kToDownload);
+        if (written && !db().isFileExist(row.text(0), row.text(1), row.asInt(2))) {
+            written = db().updateFileInfo(row.text(0), row.text(1), row.asInt(2), FileInfo::kToDownload);
         }
     }
-    written = written && m_db->setItem(kUpdatingResKey, m_remoteRes);
-    if (written) return m_db->commit();
-    m_db->rollback();
+    written = written && db().setItem(kUpdatingResKey, m_remoteRes);
+    if (written) return db().commit();
+    db().rollback();
     return false;
 }
 
@@ -224,7 +250,7 @@ void VersionModel::doUpdate() {
 bool VersionModel::makeDownloadFileList() {
     m_downloadList = {};
     m_totalSize = 0;
-    for (const VersionDatabase::Row& row : m_db->getNeedUpdateFileList()) {
+    for (const VersionDatabase::Row& row : db().getNeedUpdateFileList()) {
         std::optional<std::string> local = engine::joinInside(getStagingRoot(), row.file);
         if (!local || !engine::joinInside(downloadRoot, row.file)) return false;
         FileInfo* file = FileInfo::create();
@@ -243,19 +269,19 @@ bool VersionModel::makeDownloadFileList() {
 }
 
 bool VersionModel::updateComplete() {
-    const std::vector<VersionDatabase::Row> files = m_db->getNeedUpdateFileList();
+    const std::vector<VersionDatabase::Row> files = db().getNeedUpdateFileList();
     // The folders first, so that nothing but the renames is left once the bookkeeping is committed.
     if (!std::ranges::all_of(files, [](const VersionDatabase::Row& row) { return canPutInPlace(row.file); })) {
         fail("UpdateFaildCreateFileError");
         return false;
     }
-    bool written = m_db->begin();
+    bool written = db().begin();
     for (const VersionDatabase::Row& row : files) {
-        written = written && m_db->updateFileInfo(row.file, row.md5, row.size, FileInfo::kPresent);
+        written = written && db().updateFileInfo(row.file, row.md5, row.size, FileInfo::kPresent);
     }
-    written = written && m_db->setItem(kResKey, m_remoteRes) && m_db->removeItem(kUpdatingResKey);
-    if (!written) m_db->rollback();
-    if (!written || !m_db->commit()) {
+    written = written && db().setItem(kResKey, m_remoteRes) && db().removeItem(kUpdatingResKey);
+    if (!written) db().rollback();
+    if (!written || !db().commit()) {
         fail("UpdateSaveError");
         return false;
     }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 
 #include "model/version/FileInfo.h"
 
 class VersionDatabase;
+namespace engine {
+class Worker;
+}
 
 // The bookkeeping of the resource update: which resource version the device holds, which files it has, and which it
 // still has to fetch into the download folder, which the search paths look at first. An update is all or nothing: its
@@ -55,8 +59,11 @@ public:
 
 private:
     bool checkInit(JsonView shipped) const;
-    void parseGameVersion(JsonView shipped);
+    // Makes the bookkeeping anew from the shipped files.
+    void rebuild(JsonView shipped);
+    void parseGameVersion(const std::string& res, const std::string& version);
     void loadData();
+    VersionDatabase& db() const;
     bool markFileList(const Table& rows);
     bool makeDownloadFileList();
     void tidyStaging();
@@ -66,6 +73,8 @@ private:
 
     std::string m_remoteBase, m_dbPath, m_remoteRes;
     std::unique_ptr<VersionDatabase> m_db;
+    std::shared_future<void> m_made;  // valid once a rebuild has begun
+    RefPtr<engine::Worker> m_maker;   // after the database, so that it ends first
     ArrayOf<version::FileInfo> m_downloadList;
     float m_totalSize = 0;
 };

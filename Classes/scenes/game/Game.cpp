@@ -98,8 +98,9 @@ void setVisibleIfChanged(Node* node, bool visible) {
 Game* Game::sharedGame() { return engine::singleton<Game>(); }
 
 void Game::preloadPictures() {
-    // The battles' loading pages as well, which must show at once.
-    preloadLayoutPictures({kBorderLayout, Navigation::kLayout, LoadingLayer::kLayout, LoadingLayer::kPlotLayout});
+    preloadLayoutPictures({kBorderLayout, Navigation::kLayout});
+    // The battles' loading pages must show at once whenever a battle starts, after however many screens.
+    engine::TextureCache::shared()->keep(preloadLayoutPictures({LoadingLayer::kLayout, LoadingLayer::kPlotLayout}));
     engine::TextureCache::shared()->preloadImages({kNoticeBackground});
     HomeView::preloadPictures();
     Alchemy::preloadPictures();
@@ -283,8 +284,6 @@ void Game::endBattle() {
     for (Node* layer : layers) {
         if (layer && !layer->getParent()) addChild(layer);  // each has kept its z order
     }
-    // The battle freed its pictures; the next one's loading page must show at once.
-    preloadLayoutPictures({LoadingLayer::kLayout, LoadingLayer::kPlotLayout});
     globalEvents()->postNotification(kBattleEnded);
 }
 

@@ -14,8 +14,9 @@ class BitmapLabel;
 // The scene before the game: it fetches the server list, signs the account in, and hosts the update and server pages.
 class Login : public BaseScenes, public LayoutOwner, public LoginDelegate {
 public:
-    // Its own, and those of the server page that it opens first.
-    static constexpr std::array<const char*, 3> kLayouts{"ui/ccb/login/login", "ui/ccb/login/selectServer",
+    // Its own, and those of the update and server pages that it opens first.
+    static constexpr std::array<const char*, 5> kLayouts{"ui/ccb/login/login", "ui/ccb/login/update",
+                                                         "ui/ccb/login/selectServer", "ui/ccb/login/serverCell",
                                                          "ui/ccb/login/serverStatus"};
     static Login* create() { return engine::make<Login>(); }
     bool init();

@@ -1,7 +1,5 @@
 #include "scenes/game/battle/SkillCover.h"
 
-#include <numeric>
-
 #include "armature/Animation.h"
 #include "armature/Armature.h"
 #include "armature/Bone.h"
@@ -26,33 +24,37 @@ using namespace engine;
 namespace {
 
 constexpr const char* kCoverBackground = "battle/skill/common/skillcoverbg.png";
-// Where the first letter of a full-screen cover stands, on the screen, and how far down its name may reach.
+// Where the first letter of a full-screen cover stands, on the screen, and the room that its name has below it and
+// around it: down to the lower part of the cover's band, and sideways within the screen.
 constexpr Point kNameTop{500, 700};
-constexpr float kNameRoom = 500;
-// A caster's own cover writes its letters at their own size, and a little larger as they come.
+constexpr Size kNameRoom{280, 500};
+// The two-caster cover writes its name on the upper of its two bands, the four-caster one on its only band.
+constexpr Size kTwoCasterRoom{280, 236};
+constexpr Point kFourCasterNameTop{500, 580};
+constexpr Size kFourCasterRoom{280, 256};
+// The letters of a full-screen cover rest at twice their size, one under the other.
+constexpr float kLetterGrow = 2.2f, kLetterRest = 2.0f;
+// A caster's own cover writes its letters at their own size, and a little larger as they come, on a narrow panel.
 constexpr float kUnitLetterGrow = 1.3f, kUnitLetterRest = 1.0f;
+constexpr Point kUnitNameTop{90, 164};
+constexpr Size kUnitNameRoom{48, 230};
 // A gundam's name stands within its band.
 constexpr Point kGundamNameTop{220, 130};
-constexpr float kGundamNameRoom = 260;
+constexpr Size kGundamNameRoom{200, 260};
+constexpr char32_t kBlank = U' ';
 
-// The letters of a name, each as a sprite shaded from the top colour to the bottom one; a letter without a picture is
-// left out.
-std::vector<DSprite*> letters(const std::string& name, const skill::SkillColorConfig& colors) {
-    std::vector<DSprite*> sprites;
+// The letters of a name, each as a sprite shaded from the top colour to the bottom one, with its size at rest; a letter
+// without a picture is left out.
+void addLetters(const std::string& name, const skill::SkillColorConfig& colors, float spacing, float rest,
+                std::vector<Sprite*>& sprites, std::vector<NameLetter>& sizes) {
     for (char32_t letter : decodeUtf8(name)) {
         if (DSprite* sprite = SkillFont::createWithSkillName(char16_t(letter))) {
             sprite->setColor(colors.top, colors.bottom);
             sprites.push_back(sprite);
+            Size size = sprite->getContentSize();
+            sizes.push_back({spacing * size.height, rest * size.width, letter == kBlank});
         }
     }
-    return sprites;
-}
-
-// How much a column of letters is shrunk so that its steps fit into the room: a long name is written smaller rather
-// than beyond its cover.
-float fitting(const std::vector<float>& steps, float room) {
-    float total = std::accumulate(steps.begin(), steps.end(), 0.f);
-    return total > room ? room / total : 1;
 }
 
 // The steps of one letter: it grows in, rests, and shrinks away.
@@ -84,6 +86,8 @@ bool SkillCover::init(battle::ActionSkill* action, float t) {
     if (!Node::init()) return false;
     m_t = t;
     m_action = action;
+    m_nameTop = kNameTop;
+    m_nameRoom = kNameRoom;
     SkillModel* skills = models()->getSkillModel();
     skill::Skill* config = skills->getSkill(action->skill_id);
     m_name = config ? config->getSkillName() : "";
@@ -138,23 +142,29 @@ void SkillCover::addPortraits(const std::vector<std::pair<const char*, unsigned>
     }
 }
 
-void SkillCover::showSkillName() { writeName(kNameTop - kDesignSize.center(), 2.2f, 2.0f, 2); }
+void SkillCover::showSkillName() {
+    std::vector<Sprite*> letters;
+    std::vector<NameLetter> sizes;
+    addLetters(m_name, *m_color, 2, kLetterRest, letters, sizes);
+    writeName(letters, sizes, m_nameTop - kDesignSize.center(), m_nameRoom, kLetterGrow, kLetterRest);
+}
 
-void SkillCover::writeName(Point top, float grow, float rest, float spacing) {
-    std::vector<DSprite*> column = letters(m_name, *m_color);
-    std::vector<float> steps;
-    for (DSprite* letter : column) steps.push_back(spacing * letter->getContentSize().height);
-    const float fit = fitting(steps, kNameRoom);
-    float y = top.y;
-    for (std::size_t i = 0; i < column.size(); ++i) {
-        DSprite* letter = column[i];
-        letter->setPosition({top.x, y});
-        letter->setScale(1.2f * fit);
+NameColumns SkillCover::writeName(const std::vector<Sprite*>& letters, const std::vector<NameLetter>& sizes, Point top,
+                                  Size room, float grow, float rest) {
+    NameColumns columns = arrangeName(sizes, room);
+    m_letters = Node::create();
+    m_letters->setName("letters");
+    addChild(m_letters, 2);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (!columns.places[i]) continue;
+        Sprite* letter = letters[i];
+        letter->setPosition(top + *columns.places[i]);
+        letter->setScale(1.2f * columns.fit);
         letter->setOpacity(0);
-        addChild(letter, 2);
-        animateLetter(letter, m_t + 0.3f + 0.1f * static_cast<float>(i), grow * fit, rest * fit);
-        y -= steps[i] * fit;
+        m_letters->addChild(letter);
+        animateLetter(letter, m_t + 0.3f + 0.1f * static_cast<float>(i), grow * columns.fit, rest * columns.fit);
     }
+    return columns;
 }
 
 bool SkillCoverOne::init(battle::ActionSkill* action, float t) {
@@ -179,6 +189,7 @@ bool SkillCoverTwo::init(battle::ActionSkill* action, float t) {
             if (sp::Bone* bg = m_armature->getBone(name)) bg->replaceDisplayAt(Sprite::create(kCoverBackground), 0);
         }
     }
+    m_nameRoom = kTwoCasterRoom;
     showSkillName();
     finish();
     after(getDuration() - 0.5f, [this] { hideCover(); });
@@ -217,6 +228,8 @@ bool SkillCoverFour::init(battle::ActionSkill* action, float t) {
             {DelayTime::create(t), FadeIn::create(0.3f), DelayTime::create(2.2f), FadeOut::create(0.3f)}));
         addChild(sprite);
     }
+    m_nameTop = kFourCasterNameTop;
+    m_nameRoom = kFourCasterRoom;
     showSkillName();
     finish();
     return true;
@@ -236,29 +249,16 @@ bool SkillCoverUnit::init(battle::ActionSkill* action, float t, bool mirrored) {
 }
 
 void SkillCoverUnit::showSkillName() {
-    std::vector<DSprite*> column = letters(m_name, *m_color);
-    float y = 164, height = 0;
-    std::vector<float> places;
-    for (std::size_t i = 0; i < column.size(); ++i) {
-        float step =
-            0.9f * kUnitLetterRest * column[i]->getContentSize().height * (i == 0 && column.size() == 2 ? 2 : 1);
-        places.push_back(y);
-        y -= step;
-        height += step;
-    }
-    float lift = (height - 130) / 2;
-    for (std::size_t i = 0; i < column.size(); ++i) {
-        DSprite* letter = column[i];
-        letter->setScale(1.2f);
-        letter->setOpacity(0);
-        // A mirrored cover still writes its letters the right way round.
-        Node* place = Node::create();
-        place->setPosition({90, places[i] + lift});
-        place->setScaleX(m_mirrored ? -1 : 1);
-        place->addChild(letter);
-        addChild(place, 2);
-        animateLetter(letter, m_t + 0.3f + 0.1f * i, kUnitLetterGrow, kUnitLetterRest);
-    }
+    std::vector<Sprite*> letters;
+    std::vector<NameLetter> sizes;
+    addLetters(m_name, *m_color, 0.9f * kUnitLetterRest, kUnitLetterRest, letters, sizes);
+    // A two-letter name spaces its first letter twice as far.
+    if (sizes.size() == 2) sizes[0].step *= 2;
+    NameColumns columns = writeName(letters, sizes, kUnitNameTop, kUnitNameRoom, kUnitLetterGrow, kUnitLetterRest);
+    // The name stands in the middle of its panel. A mirrored cover flips it back about its first column, so that it
+    // reads the right way round and from the left.
+    m_letters->setPosition({m_mirrored ? 2 * kUnitNameTop.x : 0, (columns.height - 130) / 2});
+    m_letters->setScaleX(m_mirrored ? -1 : 1);
 }
 
 bool SkillCoverGundam::init(battle::ActionSkill* action, float t) {
@@ -278,8 +278,8 @@ bool SkillCoverGundam::init(battle::ActionSkill* action, float t) {
 }
 
 void SkillCoverGundam::showSkillName() {
-    std::vector<Sprite*> column;
-    std::vector<float> steps;
+    std::vector<Sprite*> letters;
+    std::vector<NameLetter> sizes;
     for (char32_t c : decodeUtf8(m_name)) {
         BitmapLabel* glyph = BitmapLabel::create(encodeUtf8(std::u32string(1, c)), "fonts/gundam.fnt");
         if (!glyph) return;  // the font's error names it
@@ -288,18 +288,8 @@ void SkillCoverGundam::showSkillName() {
         glyph->setPosition(glyph->getContentSize().center());
         letter->addChild(glyph);
         letter->setCascadeOpacityEnabled(true);
-        column.push_back(letter);
-        steps.push_back(1.1f * glyph->getContentSize().height);
+        letters.push_back(letter);
+        sizes.push_back({1.1f * glyph->getContentSize().height, glyph->getContentSize().width, c == kBlank});
     }
-    const float fit = fitting(steps, kGundamNameRoom);
-    float y = kGundamNameTop.y;
-    for (std::size_t i = 0; i < column.size(); ++i) {
-        Sprite* letter = column[i];
-        letter->setPosition({kGundamNameTop.x, y});
-        letter->setScale(1.2f * fit);
-        letter->setOpacity(0);
-        addChild(letter, 2);
-        animateLetter(letter, m_t + 0.3f + 0.1f * static_cast<float>(i), 1.2f * fit, 1.0f * fit);
-        y -= steps[i] * fit;
-    }
+    writeName(letters, sizes, kGundamNameTop, kGundamNameRoom, 1.2f, 1.0f);
 }

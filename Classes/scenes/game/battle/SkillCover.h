@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "model/battle/BattleAction.h"
+#include "scenes/game/battle/SkillName.h"
 
 class DSprite;
 namespace skill {
@@ -31,8 +32,10 @@ public:
     virtual void showSkillName();
 
 protected:
-    // The letters' column starts there, in the cover's own space.
-    void writeName(engine::Point top, float grow, float rest, float spacing);
+    // Writes the letters, of those sizes at rest, into the name's node from `top` (the first letter's place, in the
+    // cover's own space) within `room`; each grows in to `grow` and rests at `rest`, shrunk as the columns need.
+    NameColumns writeName(const std::vector<engine::Sprite*>& letters, const std::vector<NameLetter>& sizes,
+                          engine::Point top, engine::Size room, float grow, float rest);
     void addPortraits(const std::vector<std::pair<const char*, unsigned>>& bones);
     void addArmature(const std::string& skeleton, const std::string& animation);
     unsigned avatarOf(unsigned unitId) const;
@@ -40,6 +43,10 @@ protected:
 
     float m_t = 0;
     std::string m_name;
+    // Where the name of a full-screen cover starts, on the screen, and the room that it has.
+    engine::Point m_nameTop;
+    engine::Size m_nameRoom;
+    RefPtr<engine::Node> m_letters;
     RefPtr<skill::SkillColorConfig> m_color;
     RefPtr<engine::LayerColor> m_dim;
     RefPtr<sp::Armature> m_armature;

@@ -1,5 +1,6 @@
 #include "scenes/game/formation/Formation.h"
 
+#include "components/DesignSize.h"
 #include "engine/scene/LayerColor.h"
 #include "model/DataManager.h"
 #include "model/alchemy/AlchemyModel.h"
@@ -111,8 +112,8 @@ void Formation::showOver(engine::Node* view) {
     if (!view) return;
     if (!m_shade) m_shade = engine::LayerColor::create(kShade);
     m_overlay->addChild(m_shade);
-    // A view whose layout is smaller than the screen stands in the middle of what the navigation bar leaves.
-    const engine::Size screen = getContentSize();
+    // A view whose layout is smaller than the design area stands in the middle of what the navigation bar leaves.
+    const engine::Size screen = kDesignSize;
     const engine::Node* layout = view->getChildren().empty() ? view : view->getChildren().front();
     const engine::Size size = layout->getContentSize();
     if (size.height < screen.height)

@@ -24,30 +24,20 @@ GundamEngineerFModel* engineers() { return models()->getGundamEFModel(); }
 }  // namespace
 
 void GundamEngineerChangeFItem::bind(LayoutBinder& layout) {
+    ChangeFormationSlot::bind(layout);
     layout.member("m_pDefaultDriver", m_pDefaultDriver);
     layout.member("m_pUnlock", m_pUnlock);
     layout.member("m_pGrade", m_pGrade);
     layout.member("m_pName", m_pName);
     layout.member("m_pContainer", m_pContainer);
     layout.member("m_pUpLevel", m_pUpLevel);
-    layout.member("m_pSelected", m_pSelected);
     layout.member("m_pCanChange", m_pCanChange);
-    layout.member("m_pTouchMenu", m_pTouchMenu);
-    layout.menu("touchFormationItem", &GundamEngineerChangeFItem::touchFormationItem);
-}
-
-void GundamEngineerChangeFItem::setIndex(unsigned index) {
-    m_index = index;
-    m_pTouchMenu->setTag(int(index));
-    updateView();
 }
 
 void GundamEngineerChangeFItem::setLock(bool locked) {
-    m_lock = locked;
-    m_pTouchMenu->setEnabled(!locked);
+    ChangeFormationSlot::setLock(locked);
     m_pUnlock->setVisible(!locked);
     m_pCanChange->setVisible(false);
-    m_pSelected->setVisible(false);
 }
 
 void GundamEngineerChangeFItem::setEmpty(bool empty) {
@@ -59,8 +49,6 @@ void GundamEngineerChangeFItem::setEmpty(bool empty) {
     m_pContainer->removeAllChildren();
     m_pUpLevel->removeAllChildren();
 }
-
-void GundamEngineerChangeFItem::setSelected(bool selected) { m_pSelected->setVisible(selected); }
 
 void GundamEngineerChangeFItem::setChangeState(bool on) { m_pCanChange->setVisible(on); }
 
@@ -84,10 +72,6 @@ void GundamEngineerChangeFItem::updateView() {
     m_pUpLevel->removeAllChildren();
     if (GundamEngineerFModel::Position* locked = engineers()->getPosInfoByIndex(m_index))
         m_pName->setString(localText("Unlock_Level%d", engineers()->getUnlockLevel(locked->slot)));
-}
-
-void GundamEngineerChangeFItem::touchFormationItem() {
-    if (m_onTouch) m_onTouch(m_index);
 }
 
 bool GundamEngineerChangeFView::init() {

@@ -2,37 +2,26 @@
 
 #include <array>
 
-#include "engine/scene/Node.h"
 #include "scenes/game/formation/ChangeFormationPage.h"
+#include "scenes/game/formation/ChangeFormationSlot.h"
 
 class DButton;
 
 // One of the ten places of the engineer editor.
-class GundamEngineerChangeFItem : public engine::Node, public LayoutOwner {
+class GundamEngineerChangeFItem : public ChangeFormationSlot {
 public:
     static GundamEngineerChangeFItem* create() { return engine::make<GundamEngineerChangeFItem>(); }
-    void setOnTouch(Callback<unsigned> onTouch) { m_onTouch = std::move(onTouch); }
-    void setIndex(unsigned index);
-    void updateView();
-    unsigned getIndex() const { return m_index; }
-    bool getLock() const { return m_lock; }
-    bool isHaveWarrior() const { return !m_empty && !m_lock; }
-    void setSelected(bool selected);
-    void setChangeState(bool on);
+    void updateView() override;
+    void setChangeState(bool on) override;
 
 private:
     void bind(LayoutBinder& layout) override;
     void setEmpty(bool empty);
-    void setLock(bool locked);
-    void touchFormationItem();
+    void setLock(bool locked) override;
 
-    unsigned m_index = 0;
-    bool m_empty = true, m_lock = true;
-    Callback<unsigned> m_onTouch;
-    RefPtr<engine::Node> m_pDefaultDriver, m_pUnlock, m_pContainer, m_pUpLevel, m_pSelected, m_pCanChange;
+    RefPtr<engine::Node> m_pDefaultDriver, m_pUnlock, m_pContainer, m_pUpLevel, m_pCanChange;
     RefPtr<engine::Sprite> m_pGrade;
     RefPtr<engine::Label> m_pName;
-    RefPtr<engine::MenuItem> m_pTouchMenu;
 };
 
 // The engineer tab of the editor: the ten places of the engineers over the heroes off both line-ups. Two placed

@@ -23,17 +23,9 @@ FormationModel* lineUp() { return models()->getFormationModel(); }
 }  // namespace
 
 void ChangeFormationItem::bind(LayoutBinder& layout) {
+    ChangeFormationSlot::bind(layout);
     layout.member("m_pWarrior", m_pWarrior);
-    layout.member("m_pSelected", m_pSelected);
-    layout.member("m_pTouchMenu", m_pTouchMenu);
     layout.member("m_pWarriorTypeMark", m_pWarriorTypeMark);
-    layout.menu("touchFormationItem", &ChangeFormationItem::touchFormationItem);
-}
-
-void ChangeFormationItem::setIndex(unsigned index) {
-    m_index = index;
-    m_pTouchMenu->setTag(int(index));
-    updateView();
 }
 
 void ChangeFormationItem::setEmpty(bool empty) {
@@ -43,14 +35,10 @@ void ChangeFormationItem::setEmpty(bool empty) {
 }
 
 void ChangeFormationItem::setLock(bool locked) {
-    m_lock = locked;
-    m_pTouchMenu->setEnabled(!locked);
+    ChangeFormationSlot::setLock(locked);
     m_pWarrior->setFlash(false);
-    m_pSelected->setVisible(false);
     m_pWarriorTypeMark->setVisible(false);
 }
-
-void ChangeFormationItem::setSelected(bool selected) { m_pSelected->setVisible(selected); }
 
 void ChangeFormationItem::setChangeState(bool on) { m_pWarrior->setFlash(on); }
 
@@ -69,10 +57,6 @@ void ChangeFormationItem::updateView() {
     m_empty = true;
     if (formation::PositionInfo* locked = lineUp()->getPositionInfoByIndex(m_index))
         m_pWarrior->updateView(static_cast<const warrior::WarriorCurInfo*>(nullptr), 0, false, int(locked->pid));
-}
-
-void ChangeFormationItem::touchFormationItem() {
-    if (m_onTouch) m_onTouch(m_index);
 }
 
 bool WarriorChangeFormationView::init() {

@@ -2,39 +2,26 @@
 
 #include <array>
 
-#include "engine/scene/Node.h"
 #include "scenes/game/formation/ChangeFormationPage.h"
+#include "scenes/game/formation/ChangeFormationSlot.h"
 
 class DButton;
 class WarriorHeadMid;
 class WarriorTypeMark;
 
 // One of the nine places of the hero editor.
-class ChangeFormationItem : public engine::Node, public LayoutOwner {
+class ChangeFormationItem : public ChangeFormationSlot {
 public:
     static ChangeFormationItem* create() { return engine::make<ChangeFormationItem>(); }
-    void setOnTouch(Callback<unsigned> onTouch) { m_onTouch = std::move(onTouch); }
-    void setIndex(unsigned index);
-    void updateView();
-    unsigned getIndex() const { return m_index; }
-    bool getEmpty() const { return m_empty; }
-    bool getLock() const { return m_lock; }
-    bool isHaveWarrior() const { return !m_empty && !m_lock; }
-    void setSelected(bool selected);
-    void setChangeState(bool on);
+    void updateView() override;
+    void setChangeState(bool on) override;
 
 private:
     void bind(LayoutBinder& layout) override;
     void setEmpty(bool empty);
-    void setLock(bool locked);
-    void touchFormationItem();
+    void setLock(bool locked) override;
 
-    unsigned m_index = 0;
-    bool m_empty = true, m_lock = true;
-    Callback<unsigned> m_onTouch;
     RefPtr<WarriorHeadMid> m_pWarrior;
-    RefPtr<engine::Node> m_pSelected;
-    RefPtr<engine::MenuItem> m_pTouchMenu;
     RefPtr<WarriorTypeMark> m_pWarriorTypeMark;
 };
 

@@ -1,0 +1,36 @@
+-- The covers of skills with long names, from one, two and three casters and from a gundam: every letter of the name
+-- stays inside the cover's band, in columns side by side where one would not fit.
+local battle = require("battle")
+local field = require("field")
+login()
+
+-- Casters of "Rebirth Inferno", "Flame and Moon" with "Cinder Slash", and "Dawn Council"; the player's gundam has its own.
+local casters = {}
+for position, id in ipairs({ 401, 301, 302, 403, 404, 405 }) do
+    casters[position] = { id = id, level = 60, strength = 7, position = position }
+end
+battle.start({ monsters = casters, seed = 10, map = 106 }, 1)
+waitFor("BattleStart")
+tap(320, 480)
+while not shows("m_p1xLabel") do tap("m_px") end -- at its own pace, so that the cover can be pictured in time
+
+local widest = {} -- the most columns that a cover of each kind wrote
+local pictured = false
+waitUntil(function()
+    while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
+    if shows("SkillCoverTwo") and not pictured then
+        wait(1.3) -- most of its letters are on show then
+        shot("cover-two")
+        pictured = true
+    end
+    for _, cover in ipairs(field.checkCoverNames()) do
+        widest[cover.kind] = math.max(widest[cover.kind] or 0, cover.columns)
+    end
+    wait(0.05)
+    return pictured and (widest.SkillCoverOne or 0) > 1 and (widest.SkillCoverTwo or 0) > 1 and (widest.SkillCoverThree or 0) > 1
+        and (widest.SkillCoverGundam or 0) > 1 or shows("Win") or shows("Lose")
+end, 400)
+assert(pictured, "the two-caster cover was pictured")
+for _, kind in ipairs({ "SkillCoverOne", "SkillCoverTwo", "SkillCoverThree", "SkillCoverGundam" }) do
+    assert((widest[kind] or 0) > 1, kind .. " wrote a long name in columns: " .. tostring(widest[kind]))
+end
