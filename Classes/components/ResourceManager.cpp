@@ -14,14 +14,6 @@ namespace {
 
 engine::TextureCache* textures() { return engine::TextureCache::shared(); }
 
-Sprite* levelBadge(const char* format, int level) {
-    return level < 0 ? Sprite::create() : Sprite::create(formatText(format, level));
-}
-
-Sprite* alchemyLabel(const std::array<const char*, 4>& names, unsigned index) {
-    return index < names.size() ? Sprite::create(formatText("ui/alchemy/%s.png", names[index])) : nullptr;
-}
-
 }  // namespace
 
 ResourceManager* ResourceManager::sharedResourceManager() { return engine::singleton<ResourceManager>(); }
@@ -120,12 +112,6 @@ void ResourceManager::preloadSceneIcon(unsigned id) const {
     textures()->preloadImages({path(kChapter, id)}, engine::PixelFormat::kRGB565);
 }
 
-void ResourceManager::preload(Getter getter, unsigned id) const {
-    m_preloading = true;
-    (this->*getter)(id);
-    m_preloading = false;
-}
-
 Sprite* ResourceManager::scenery(Kind kind, unsigned id, const char* mask, int maskNumber) const {
     Sprite* sprite = opaquePicture(kind, id, {mask, maskNumber, 1, kMiddle});
     sprite->setBlendFunc(engine::kBlendStraightAlpha);
@@ -144,12 +130,26 @@ Sprite* ResourceManager::getMoviePic(unsigned chapter, unsigned position) const 
     return Sprite::create(formatText(m_config[kMovie], chapter, position));
 }
 
+Sprite* ResourceManager::plain(const std::string& file) const {
+    if (!m_preloading) return Sprite::create(file);
+    textures()->preloadImages({file});
+    return Sprite::create();
+}
+
+Sprite* ResourceManager::levelBadge(const char* format, int level) const {
+    return level < 0 ? Sprite::create() : plain(formatText(format, level));
+}
+
+Sprite* ResourceManager::alchemyLabel(const std::array<const char*, 4>& names, unsigned index) const {
+    return index < names.size() ? plain(formatText("ui/alchemy/%s.png", names[index])) : nullptr;
+}
+
 Sprite* ResourceManager::getUpLevel(std::int8_t level) const { return levelBadge("ui/common/%djie.png", level); }
 
 Sprite* ResourceManager::getAdvanceLevel(std::int8_t level) const { return levelBadge("ui/equip/%dduan.png", level); }
 
 Sprite* ResourceManager::getStarQuality(unsigned quality) const {
-    return Sprite::create(formatText("ui/constellation/q%d.png", quality));
+    return plain(formatText("ui/constellation/q%d.png", quality));
 }
 
 Sprite* ResourceManager::getAlchemyType(unsigned index) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "armature/RenderType.h"
 #include "engine/base/Geometry.h"
@@ -144,7 +145,12 @@ public:
     using Getter = Sprite* (ResourceManager::*)(unsigned) const;
     // Starts decoding on a thread the pictures that `getter` shows for `id`, so that a view can wait for them with
     // `TextureCache::whenPreloaded` rather than decode them while it fills.
-    void preload(Getter getter, unsigned id) const;
+    template <class Id>
+    void preload(Sprite* (ResourceManager::*getter)(Id) const, std::type_identity_t<Id> id) const {
+        m_preloading = true;
+        (this->*getter)(id);
+        m_preloading = false;
+    }
 
 private:
     // clang-format off
@@ -169,6 +175,10 @@ private:
     static constexpr Cut kListIcon{"item", 2, 0.5f, kMiddle}, kIcon40{"item", 1, 0.4f, kMiddle};
 
     std::string path(Kind kind, unsigned id) const { return getResPath(m_config[kind], id)->getValue(); }
+    // The picture of that file, uncut; while preloading, an empty sprite.
+    Sprite* plain(const std::string& file) const;
+    Sprite* levelBadge(const char* format, int level) const;
+    Sprite* alchemyLabel(const std::array<const char*, 4>& names, unsigned index) const;
     Sprite* picture(Kind kind, unsigned id, const Cut& cut = kWhole) const;
     Sprite* opaquePicture(Kind kind, unsigned id, const Cut& cut) const;
     Sprite* scenery(Kind kind, unsigned id, const char* mask, int maskNumber) const;

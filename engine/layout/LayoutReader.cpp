@@ -25,7 +25,9 @@ T* firstWithin(Node* node) {
     return nullptr;
 }
 
-void addNamed(const LayoutElement& element, std::string_view type, std::string_view key, LayoutReader::Named& named) {
+// The pictures and the values that one element names, without its children.
+void addNamedValues(const LayoutElement& element, std::string_view type, std::string_view key,
+                    LayoutReader::Named& named) {
     for (const auto& [name, value] : element.values) {
         const std::string& file = value.text;
         if ((file.ends_with(".png") || file.ends_with(".jpg")) && FileUtils::shared().isFileExist(file)) {
@@ -38,7 +40,6 @@ void addNamed(const LayoutElement& element, std::string_view type, std::string_v
         if (auto value = element.values.find(key); value != element.values.end() && !value->second.text.empty())
             named.values.push_back(value->second.text);
     }
-    for (const LayoutElement& child : element.children) addNamed(child, type, key, named);
 }
 
 void addName(Node* node, const std::string& name) {
@@ -100,8 +101,29 @@ Node* LayoutReader::readNodeGraphFromData(std::string_view bytes, LayoutTarget* 
 
 LayoutReader::Named LayoutReader::namedIn(const std::string& name, std::string_view type, std::string_view key) {
     Named named;
-    if (Document document = loadDocument(name); isUsable(name, document)) addNamed(document->root, type, key, named);
+    std::set<std::string> read{name};
+    if (Document document = loadDocument(name); isUsable(name, document))
+        addNamed(document->root, *document, {type, key, named, read});
     return named;
+}
+
+// The widgets' own layouts are read too, each once, as they are when the layout is built.
+void LayoutReader::addNamed(const LayoutElement& element, const LayoutDocument& document, const Search& search) {
+    addNamedValues(element, search.type, search.key, search.named);
+    std::vector<std::string> nested;
+    if (const LoaderLibrary::Entry* entry = m_library.find(element.type)) {
+        nested = loaderFor(element.type)->nestedLayouts({element.values, {}, *this});
+        if (auto file = element.values.find("file"); file != element.values.end()) {
+            nested.push_back(file->second.text);
+        } else if (!entry->layout.empty() && &element != &document.root) {
+            nested.push_back(entry->layout);
+        }
+    }
+    for (const std::string& name : nested) {
+        if (!search.read.insert(name).second) continue;
+        if (Document read = loadDocument(name); isUsable(name, read)) addNamed(read->root, *read, search);
+    }
+    for (const LayoutElement& child : element.children) addNamed(child, document, search);
 }
 
 Node* LayoutReader::readNested(const std::string& name, Size parentSize) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "engine/layout/LayoutScopes.h"
 #include "engine/layout/NodeLoader.h"
@@ -61,6 +62,14 @@ protected:
 private:
     struct Source;
     struct Part;
+    // What `namedIn` looks for and has found, with the layouts that it has read.
+    struct Search {
+        std::string_view type, key;
+        Named& named;
+        std::set<std::string>& read;
+    };
+
+    void addNamed(const LayoutElement& element, const LayoutDocument& document, const Search& search);
 
     Node* read(const std::string& name, const Document& document, LayoutTarget* owner, std::optional<Size> parentSize);
     Node* buildDocument(const std::string& name, const Document& document, Size parentSize);

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/layout/LayoutProperties.h"
 #include "engine/scene/Node.h"
@@ -19,6 +21,8 @@ public:
     virtual Size innerSize(Node* node, const LayoutProperties&) { return node->getContentSize(); }
     // They are the element's own, in their order, and are placed already.
     virtual void childrenLoaded(Node*, std::span<Node* const> /*children*/) {}
+    // The layouts that `createNode` reads into the node, so that they can be read ahead.
+    virtual std::vector<std::string> nestedLayouts(const LayoutProperties&) const { return {}; }
 
 protected:
     virtual void resize(Node* node, const LayoutProperties& properties);

@@ -34,6 +34,7 @@ struct TextureCache::Decode {
 Texture* TextureCache::addImage(const std::string& file, PixelFormat format) {
     if (Texture* texture = textureForKey(file)) return texture;
     if (takeEarly(fullKey(file))) return textureForKey(file);
+    ++m_decodedAtOnce;
     auto image = Image::load(file);
     return image ? addImage(*image, file, format) : nullptr;
 }

@@ -35,6 +35,9 @@ public:
     void preloadImages(const std::vector<std::string>& files, PixelFormat format = Texture::getDefaultPixelFormat());
     // Calls back once every picture on its way has come in; at once when none is.
     void whenPreloaded(Callback<> done);
+    // How many files were decoded when asked for, read ahead by nothing or not yet begun by the thread: each one a
+    // stall of the frame that asked.
+    std::uint64_t decodedAtOnce() const { return m_decodedAtOnce; }
     // The bytes of pictures handed over in one frame; at least one picture goes each frame.
     static constexpr std::size_t kBytesPerFrame = 4 << 20;
     // Set while frames are drawn, so that pictures that come in are uploaded as they come.
@@ -83,6 +86,7 @@ private:
     std::vector<Callback<>> m_waiting;
     std::uint64_t m_budgetUpdate = 0;  // the scheduler's update that the bytes below count in
     std::size_t m_bytesThisFrame = 0;
+    std::uint64_t m_decodedAtOnce = 0;
     bool m_uploading = true;
 };
 

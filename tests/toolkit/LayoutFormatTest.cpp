@@ -154,14 +154,22 @@ TEST_F(Layouts, ListsThePicturesAndTheValuesThatItNames) {
                  <Label text="@Hi"/>
                  <BitmapLabel font="digits.fnt"/>
                  <Node><UIAnimate animateName="embers"/><UIAnimate/></Node>
+                 <Layout file="ui/ccb/box"/> <Layout file="ui/ccb/box"/>
+                 <ScrollView size="10,10" container="ui/ccb/rows"/>
                </Node>)",
-            {{"t/q.jpg", "bytes"},
+            {{"t/ui/ccb/box.xml", R"(<Node><Sprite image="box.png"/><Layout file="ui/ccb/mark"/></Node>)"},
+             {"t/ui/ccb/mark.xml", R"(<Node><UIAnimate animateName="glow"/></Node>)"},
+             {"t/ui/ccb/rows.xml", R"(<Node><Sprite image="row.png"/><Layout file="ui/ccb/mark"/></Node>)"},
+             {"t/row.png", engine::Image(4, 4, {0, 0, 0, 255}).encodePng()},
+             {"t/box.png", engine::Image(4, 4, {0, 0, 0, 255}).encodePng()},
+             {"t/q.jpg", "bytes"},
              {"t/digits.fnt",
               "info face=\"d\"\ncommon lineHeight=10\npage id=0 file=\"digits.png\"\n"
               "char id=48 x=0 y=0 width=5 height=10 xoffset=0 yoffset=0 xadvance=6\n"}});
     const LayoutReader::Named named = reader.namedIn("ui/ccb/main", "UIAnimate", "animateName");
-    EXPECT_THAT(named.pictures, UnorderedElementsAre("p.png", "q.jpg", "digits.png"));
-    EXPECT_THAT(named.values, ElementsAre("embers"));
+    // The widgets' layouts are read once each.
+    EXPECT_THAT(named.pictures, UnorderedElementsAre("p.png", "q.jpg", "digits.png", "box.png", "row.png"));
+    EXPECT_THAT(named.values, UnorderedElementsAre("embers", "glow"));
     test::LoggedErrors errors;
     EXPECT_THAT(reader.namedIn("ui/ccb/absent").pictures, testing::IsEmpty());
     EXPECT_TRUE(errors.mention("ui/ccb/absent"));

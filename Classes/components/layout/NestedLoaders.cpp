@@ -12,9 +12,12 @@ namespace {
 using namespace engine;
 
 // Whatever extension the name carries is dropped.
+std::string nestedName(const LayoutProperties& properties, const char* property) {
+    return std::filesystem::path(properties.get<std::string>(property)).replace_extension();
+}
+
 Node* readNested(const LayoutProperties& properties, const char* property, Size parentSize) {
-    std::filesystem::path name = properties.get<std::string>(property);
-    return properties.reader().readNested(name.replace_extension(), parentSize);
+    return properties.reader().readNested(nestedName(properties, property), parentSize);
 }
 
 // Without a size of its own, the holder takes its content's.
@@ -28,6 +31,10 @@ class DCCBFileLoader : public NodeLoader {
         Rect box = content->boundingBox();
         holder->setContentSize({box.maxX(), box.maxY()});
         return holder;
+    }
+
+    std::vector<std::string> nestedLayouts(const LayoutProperties& properties) const override {
+        return {nestedName(properties, "ccbFile")};
     }
 };
 
@@ -45,6 +52,11 @@ class DCCScrollViewLoader : public NodeLoader {
     }
 
     void resize(Node*, const LayoutProperties&) override {}
+
+    std::vector<std::string> nestedLayouts(const LayoutProperties& properties) const override {
+        if (!properties.has("container")) return {};
+        return {nestedName(properties, "container")};
+    }
 
     // The first child is what scrolls; the view starts at its top left.
     void childrenLoaded(Node* node, std::span<Node* const> children) override {

@@ -103,7 +103,6 @@ void Game::preloadPictures() {
     engine::TextureCache::shared()->keep(preloadLayoutPictures({LoadingLayer::kLayout, LoadingLayer::kPlotLayout}));
     engine::TextureCache::shared()->preloadImages({kNoticeBackground});
     HomeView::preloadPictures();
-    Formation::preloadPictures();
     Alchemy::preloadPictures();
     preloadLayoutPictures({Pve::kLayouts.begin(), Pve::kLayouts.end()});
 }
@@ -126,6 +125,12 @@ bool Game::init() {
     startUpdateCountDown();
     models()->getActivityModel()->syncFromServer();
     return true;
+}
+
+// The home screen is built by then, and its pictures are on their way before the line-up's.
+void Game::onEnter() {
+    BaseScenes::onEnter();
+    Formation::preloadPictures();
 }
 
 void Game::initLayers() {

@@ -23,6 +23,7 @@ public:
     // Starts decoding the pictures of the scene's frame and of the home screen that it opens on.
     static void preloadPictures();
     bool init();
+    void onEnter() override;
 
     void NavigateTo(navigation::NavigationType type, bool force = false, Object* userObject = nullptr) override;
     Node* getFocusLayer() const { return m_focus; }

@@ -1,5 +1,7 @@
 #include "scenes/game/formation/ChangeFormationList.h"
 
+#include <cmath>
+
 #include "components/ResourceManager.h"
 #include "model/DataManager.h"
 #include "model/formation/FormationEvents.h"
@@ -17,6 +19,10 @@
 namespace {
 
 constexpr engine::Size kListSize{640, 190}, kHeroCell{130, 190}, kGundamCell{135, 190};
+
+engine::Size cellOf(ChangeFormationListView::Entries entries) {
+    return entries == ChangeFormationListView::kHeroes ? kHeroCell : kGundamCell;
+}
 
 }  // namespace
 
@@ -48,6 +54,19 @@ void ChangeFormationListViewCell::setGundamInfo(gundam::GundamInfo* gundam) {
 void ChangeFormationListViewCell::setSelected(bool selected) { m_pSelected->setVisible(selected); }
 
 void ChangeFormationListViewCell::setChangeState(bool on) { m_pCanChange->setVisible(on); }
+
+void ChangeFormationListViewCell::preloadPictures(const warrior::WarriorCurInfo* hero) {
+    if (!hero || !hero->getBaseInfo()) return;
+    resources()->preload(&ResourceManager::getUpLevel, std::int8_t(hero->getWarriorUpLv()));
+    resources()->preload(&ResourceManager::getWarriorIcon40PForChangeFormation, hero->getAvatarId());
+}
+
+void ChangeFormationListViewCell::preloadPictures(const gundam::GundamInfo* gundam) {
+    if (!gundam) return;
+    if (const gundam::GundamBaseInfo* base = gundam->getBaseInfo())
+        resources()->preload(&ResourceManager::getGundamIcon40PForChangeFormation, base->getResId());
+    resources()->preload(&ResourceManager::getUpLevel, std::int8_t(gundam->getUpLevel()));
+}
 
 void ChangeFormationListViewCell::updateWarriorView() {
     const warrior::WarriorCurInfo* hero = m_hero;
@@ -91,9 +110,8 @@ bool ChangeFormationListView::init(Entries entries, ChangeFormationView* editor)
     m_kind = entries;
     m_editor = editor;
     setContentSize(kListSize);
-    const engine::Size cell = entries == kHeroes ? kHeroCell : kGundamCell;
-    m_table = ListView<ChangeFormationListViewCell>::addTo(this, cell, "ui/ccb/formation/formationHeadSmallSelect",
-                                                           {this, &ChangeFormationListView::fillCell});
+    m_table = ListView<ChangeFormationListViewCell>::addTo(
+        this, cellOf(entries), "ui/ccb/formation/formationHeadSmallSelect", {this, &ChangeFormationListView::fillCell});
     m_table->setDirection(engine::kScrollHorizontal);
     m_table->setOnTap({this, &ChangeFormationListView::touchCell});
     onFormationJoined();
@@ -111,12 +129,28 @@ void ChangeFormationListView::onEnter() {
     }
 }
 
+void ChangeFormationListView::preloadPictures(Entries kind) {
+    ArrayOf<engine::Object> entries;
+    collect(kind, entries);
+    const auto inView = unsigned(std::ceil(kListSize.width / cellOf(kind).width));
+    for (unsigned i = 0; i < std::min(inView, entries.size()); ++i) {
+        if (kind == kHeroes)
+            ChangeFormationListViewCell::preloadPictures(dynamic_cast<warrior::WarriorCurInfo*>(entries.at(i)));
+        else
+            ChangeFormationListViewCell::preloadPictures(dynamic_cast<gundam::GundamInfo*>(entries.at(i)));
+    }
+}
+
+void ChangeFormationListView::collect(Entries kind, engine::Array* entries) {
+    if (kind == kHeroes)
+        models()->getWarriorModel()->getWarriorsUnBattle(entries);
+    else
+        models()->getGundamModel()->updateCanInforGundams(entries);
+}
+
 void ChangeFormationListView::onFormationJoined() {
     m_entries.clear();
-    if (m_kind == kHeroes)
-        models()->getWarriorModel()->getWarriorsUnBattle(m_entries);
-    else
-        models()->getGundamModel()->updateCanInforGundams(m_entries);
+    collect(m_kind, m_entries);
     updateView();
 }
 

@@ -17,6 +17,9 @@ public:
     unsigned getEntryId() const { return m_hero ? getWarriorID() : getGundamID(); }
     void setSelected(bool selected);
     void setChangeState(bool on);
+    // Start decoding the pictures of an entry.
+    static void preloadPictures(const warrior::WarriorCurInfo* hero);
+    static void preloadPictures(const gundam::GundamInfo* gundam);
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -43,6 +46,8 @@ public:
         return engine::make<ChangeFormationListView>(entries, editor);
     }
     bool init(Entries entries, ChangeFormationView* editor);
+    // Starts decoding the pictures of the entries that the list shows first.
+    static void preloadPictures(Entries entries);
     void onEnter() override;
     void updateView() { m_table->setCount(m_entries.size()); }
 
@@ -55,6 +60,7 @@ public:
     unsigned entryCount() const { return m_entries.size(); }
 
 private:
+    static void collect(Entries kind, engine::Array* entries);
     void fillCell(ChangeFormationListViewCell* cell, unsigned index);
     void touchCell(ChangeFormationListViewCell* cell, unsigned index);
 

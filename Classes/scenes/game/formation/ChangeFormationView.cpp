@@ -1,6 +1,7 @@
 #include "scenes/game/formation/ChangeFormationView.h"
 
 #include "components/BaseTips.h"
+#include "engine/render/TextureCache.h"
 #include "model/DataManager.h"
 #include "model/formation/FormationEvents.h"
 #include "model/formation/FormationModel.h"
@@ -8,7 +9,10 @@
 #include "model/gundam/GundamEvents.h"
 #include "model/gundam/GundamModel.h"
 #include "model/navigation/NavigationModel.h"
+#include "model/warrior/WarriorModel.h"
+#include "scenes/game/common/gui/WarriorHeadMid.h"
 #include "scenes/game/formation/ChangeFormationList.h"
+#include "scenes/game/formation/EngineerSlot.h"
 #include "scenes/game/formation/GundamChangeFormationView.h"
 #include "scenes/game/formation/GundamEngineerChangeFView.h"
 #include "scenes/game/formation/WarriorChangeFormationView.h"
@@ -19,6 +23,8 @@ namespace {
 constexpr engine::Rect kTabs{0, 0, 640, 851};
 constexpr float kTabMargin = 268, kDesignHeight = 960;
 constexpr engine::Size kTabSize{124, 61};  // the three fit beside the power
+constexpr const char* kCaptions[] = {"ui/common/font_sheet_disciple.png", "ui/common/font_sheet_drive.png",
+                                     "ui/common/font_sheet_gundam.png"};
 
 navigation::NavigationNode* gundamNode() {
     return models()->getNavigationModel()->getNavigationNodeByNavType(navigation::kNavGundam);
@@ -38,8 +44,6 @@ bool ChangeFormationView::init() {
     m_gundams = ChangeFormationListView::create(ChangeFormationListView::kGundams, this);
     m_pages = {WarriorChangeFormationView::create(), GundamEngineerChangeFView::create(),
                GundamChangeFormationView::create()};
-    constexpr const char* kCaptions[] = {"ui/common/font_sheet_disciple.png", "ui/common/font_sheet_drive.png",
-                                         "ui/common/font_sheet_gundam.png"};
     for (unsigned i = 0; i < m_pages.size(); ++i) {
         if (!m_pages[i]) return false;
         m_pages[i]->setDelegate(this);
@@ -52,11 +56,20 @@ bool ChangeFormationView::init() {
     return true;
 }
 
-std::vector<std::string> ChangeFormationView::layoutsAhead() const {
-    return {"ui/ccb/formation/changeFormation", "ui/ccb/formation/warriorChangeFormation",
-            "ui/ccb/formation/formationHeadSmallSelect", "ui/ccb/gundam/driverChangeFormation",
-            "ui/ccb/gundam/gundamChangeFormation"};
+void ChangeFormationView::preloadPictures() {
+    engine::TextureCache::shared()->preloadImages({std::begin(kCaptions), std::end(kCaptions)});
+    FormationModel* lineUp = models()->getFormationModel();
+    for (unsigned i = 0; i < lineUp->getUnlockedPositionsCount(); ++i) {
+        const formation::PositionInfo* position = lineUp->getUnlockedPositionInfoByIndex(i);
+        if (position)
+            WarriorHeadMid::preloadPictures(models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid));
+    }
+    GundamEngineerFItem::preloadPictures();
+    ChangeFormationListView::preloadPictures(ChangeFormationListView::kHeroes);
+    ChangeFormationListView::preloadPictures(ChangeFormationListView::kGundams);
 }
+
+std::vector<std::string> ChangeFormationView::layoutsAhead() const { return {kLayouts.begin(), kLayouts.end()}; }
 
 void ChangeFormationView::bind(LayoutBinder& layout) { layout.member("m_pTotalPrice", m_pTotalPrice); }
 

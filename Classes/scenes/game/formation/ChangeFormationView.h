@@ -16,6 +16,12 @@ class ChangeFormationPage;
 class ChangeFormationView : public DLayer, public LayoutOwner, public DTabViewDelegate {
 public:
     static ChangeFormationView* create() { return engine::make<ChangeFormationView>(); }
+    static constexpr std::array<const char*, 5> kLayouts{
+        "ui/ccb/formation/changeFormation", "ui/ccb/formation/warriorChangeFormation",
+        "ui/ccb/formation/formationHeadSmallSelect", "ui/ccb/gundam/driverChangeFormation",
+        "ui/ccb/gundam/gundamChangeFormation"};
+    // The tabs' captions, and what the three tabs first show of the player's heroes, engineers and gundams.
+    static void preloadPictures();
     bool init();
     void onEnter() override;
 

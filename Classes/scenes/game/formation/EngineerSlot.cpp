@@ -28,6 +28,18 @@ void GundamEngineerFItem::bind(LayoutBinder& layout) {
     layout.menu("touchEngineerItem", &GundamEngineerFItem::touchEngineerItem);
 }
 
+void GundamEngineerFItem::preloadPictures() {
+    GundamEngineerFModel* engineers = models()->getGundamEFModel();
+    for (unsigned i = 0; i < engineers->getUnlockedPositionsCount(); ++i) {
+        const GundamEngineerFModel::Position* position = engineers->getUnlockedPosInfoByIndex(i);
+        const warrior::WarriorCurInfo* hero =
+            position ? models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid) : nullptr;
+        if (!hero) continue;
+        resources()->preload(&ResourceManager::getWarriorIcon40PForDestiny, hero->getAvatarId());
+        resources()->preload(&ResourceManager::getUpLevel, std::int8_t(hero->getWarriorUpLv()));
+    }
+}
+
 void GundamEngineerFItem::setIndex(unsigned index) {
     m_index = int(index);
     m_pTouchMenu->setTag(m_index);

@@ -11,6 +11,8 @@ struct GundamEFInfo;
 class GundamEngineerFItem : public engine::Node, public LayoutOwner {
 public:
     static GundamEngineerFItem* create() { return engine::make<GundamEngineerFItem>(); }
+    // Starts decoding the pictures of the player's engineers, which the editor's engineer places show too.
+    static void preloadPictures();
 
     // Takes the index of the touched position.
     void setOnTouch(Callback<unsigned> onTouch) { m_onTouch = std::move(onTouch); }

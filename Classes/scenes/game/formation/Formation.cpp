@@ -22,6 +22,7 @@
 #include "scenes/game/formation/ChangeFormationView.h"
 #include "scenes/game/formation/FormationView.h"
 #include "scenes/game/inventory/ItemInfoView.h"
+#include "scenes/game/navigation/Navigation.h"
 #include "scenes/game/skill/SkillInfoView.h"
 #include "scenes/game/skill/SkillUpgradeView.h"
 #include "scenes/game/stars/StarSelectView.h"
@@ -49,10 +50,12 @@ View* cached(RefPtr<View>& slot, Args... args) {
 }  // namespace
 
 void Formation::preloadPictures() {
-    preloadLayoutPictures({"ui/ccb/formation/formationView", "ui/ccb/formation/warriorShow",
-                           "ui/ccb/formation/formationHeadSmallView", "ui/ccb/gundam/gundamShow",
-                           "ui/ccb/common/equipBox", "ui/ccb/common/alchemyBox", "ui/ccb/common/skillBox",
-                           "ui/ccb/common/gundamBox", "ui/ccb/common/warriorHeadSmall"});
+    std::vector<std::string> layouts{FormationView::kLayouts.begin(), FormationView::kLayouts.end()};
+    layouts.insert(layouts.end(), ChangeFormationView::kLayouts.begin(), ChangeFormationView::kLayouts.end());
+    preloadLayoutPictures(layouts);
+    Navigation::preloadPictures(navigation::kNavFormation);
+    FormationView::preloadPictures();
+    ChangeFormationView::preloadPictures();
 }
 
 bool Formation::init() {

@@ -40,7 +40,8 @@ class Formation : public DLayer,
                   public EquipDelegate {
 public:
     static Formation* create() { return engine::make<Formation>(); }
-    // The line-up is the screen of every battle's eve: its pictures are decoded from the login on.
+    // The line-up is the screen of every battle's eve: its pictures, those of the player's heroes, gear and gundams
+    // with them, are decoded once the player's data is in.
     static void preloadPictures();
     bool init();
     void onEnter() override;

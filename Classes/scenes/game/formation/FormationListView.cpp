@@ -76,6 +76,11 @@ void FormationListViewCell::setGundam(gundam::GundamInfo* gundam) {
     if (gundam::GundamGradeInfo* grade = base->getGradeInfo()) m_pGrade->setColor(grade->getColor());
 }
 
+void FormationListViewCell::preloadPictures(const gundam::GundamInfo* gundam) {
+    if (const gundam::GundamBaseInfo* base = gundam ? gundam->getBaseInfo() : nullptr)
+        resources()->preload(&ResourceManager::getGundamIcon40PForFormation, base->getResId());
+}
+
 void FormationListViewCell::setGundamInfo() {
     observe(models()->getGundamModel(), kGundamInformationUpdate, &FormationListViewCell::onFightingGundam);
     onFightingGundam();

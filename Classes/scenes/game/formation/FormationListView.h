@@ -25,6 +25,8 @@ public:
     void setGundam(gundam::GundamInfo* gundam);
     // The player's own fighting gundam, followed while the head lives.
     void setGundamInfo();
+    // Starts decoding the head of that gundam.
+    static void preloadPictures(const gundam::GundamInfo* gundam);
 
 private:
     void bind(LayoutBinder& layout) override;

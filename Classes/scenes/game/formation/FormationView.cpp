@@ -24,7 +24,9 @@
 #include "scenes/game/Game.h"
 #include "scenes/game/common/gui/AlchemyBox.h"
 #include "scenes/game/common/gui/EquipBox.h"
+#include "scenes/game/common/gui/GundamBox.h"
 #include "scenes/game/common/gui/SkillBox.h"
+#include "scenes/game/common/gui/WarriorHeadSmall.h"
 #include "scenes/game/formation/FormationPages.h"
 #include "scenes/game/formation/GundamEngineerFView.h"
 #include "scenes/game/gundam/GundamSelectListView.h"
@@ -42,6 +44,46 @@ constexpr unsigned kAnyPillBox = 3;
 constexpr unsigned kHeroTab = 0, kEngineerTab = 1;
 
 FormationModel* lineUp() { return models()->getFormationModel(); }
+
+WarriorCurInfo* heroAt(const PositionInfo* position) {
+    return position ? models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid) : nullptr;
+}
+
+equip::EquipCurInfo* pieceOf(unsigned positionId, equip::EquipType type) {
+    return models()->getEquipModel()->getEquipedEquipByIdAndType(positionId, type);
+}
+
+alchemy::AlchemyCurInfo* pillOf(unsigned positionId, unsigned slot) {
+    return models()->getAlchemyModel()->getEquipedAlchemyByIdAndType(positionId, slot);
+}
+
+// The hero's own skill and the combined one, each at the level that the details show.
+struct Skills {
+    skill::Skill *own, *combined;
+    signed char ownLevel, combinedLevel;
+};
+
+Skills skillsOf(const WarriorCurInfo& hero, const warrior::WarriorBaseInfo& base) {
+    SkillModel* skills = models()->getSkillModel();
+    skill::Skill* combined = skills->getSkill(base.getSpSkillId());
+    return {skills->getSkill(base.getSkillId()), combined, static_cast<signed char>(hero.getSlv()),
+            static_cast<signed char>(skills->getSpecialSkillLv(combined))};
+}
+
+// What `updateInfo` shows for the position.
+void preloadDetails(const PositionInfo& position) {
+    const WarriorCurInfo* hero = heroAt(&position);
+    const warrior::WarriorBaseInfo* base = hero ? hero->getBaseInfo() : nullptr;
+    if (!base) return;
+    const Skills skills = skillsOf(*hero, *base);
+    SkillBox::preloadPictures(skills.own, skills.ownLevel);
+    SkillBox::preloadPictures(skills.combined, skills.combinedLevel);
+    for (unsigned i = 0; i < GearBoxes::kBoxes; ++i) {
+        EquipBox::preloadPictures(pieceOf(position.id, equip::EquipType(i + 1)));
+        AlchemyBox::preloadPictures(alchemy::AlchemyType(i + 1), pillOf(position.id, i + 1));
+    }
+    GundamBox::preloadPictures(models()->getGundamModel()->getGundamByFid(position.id));
+}
 
 void navigateToEditor(unsigned tab) {
     game()->NavigateTo(navigation::kNavChangeFormation, false, engine::Integer::create(int(tab)));
@@ -70,10 +112,23 @@ bool FormationView::init(bool equipFront) {
     return true;
 }
 
-std::vector<std::string> FormationView::layoutsAhead() const {
-    return {"ui/ccb/formation/formationView", "ui/ccb/formation/warriorShow", "ui/ccb/formation/formationHeadSmallView",
-            "ui/ccb/gundam/gundamShow"};
+void FormationView::preloadPictures() {
+    const unsigned heroes = lineUp()->getUnlockedPositionsCount();
+    for (unsigned i = 0; i < heroes; ++i) {
+        const PositionInfo* position = lineUp()->getUnlockedPositionInfoByIndex(i);
+        const WarriorCurInfo* hero = heroAt(position);
+        WarriorHeadSmall::preloadPictures(hero);
+        HeroPageLook::preloadPictures(hero);
+        if (i == 0 && position) preloadDetails(*position);
+    }
+    if (models()->getGundamEFModel()->isGundamOpen()) {
+        const gundam::GundamInfo* fighting = models()->getGundamModel()->getGundamInformation();
+        FormationListViewCell::preloadPictures(fighting);
+        GundamPageLook::preloadPictures(fighting);
+    }
 }
+
+std::vector<std::string> FormationView::layoutsAhead() const { return {kLayouts.begin(), kLayouts.end()}; }
 
 void FormationView::bind(LayoutBinder& layout) {
     layout.member("m_pWarriorListContainer", m_pWarriorListContainer);
@@ -225,10 +280,7 @@ PositionInfo* FormationView::currentPosition() const {
     return lineUp()->getUnlockedPositionInfoByIndex(unsigned(m_currentPage));
 }
 
-WarriorCurInfo* FormationView::currentHero() const {
-    const PositionInfo* position = currentPosition();
-    return position ? models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid) : nullptr;
-}
+WarriorCurInfo* FormationView::currentHero() const { return heroAt(currentPosition()); }
 
 void FormationView::updateInfo() {
     const PositionInfo* position = currentPosition();
@@ -243,10 +295,8 @@ void FormationView::updateInfo() {
          hero->computeWarriorFinalProps(warrior::kPropTypeDefence),
          hero->computeWarriorFinalProps(warrior::kPropTypeHp), hero->computeWarriorFinalProps(warrior::kPropTypeSpeed)},
         total);
-    SkillModel* skills = models()->getSkillModel();
-    skill::Skill* combined = skills->getSkill(base->getSpSkillId());
-    m_details.showSkills(skills->getSkill(base->getSkillId()), static_cast<signed char>(hero->getSlv()), combined,
-                         static_cast<signed char>(skills->getSpecialSkillLv(combined)), base->getSkillId(),
+    const Skills skills = skillsOf(*hero, *base);
+    m_details.showSkills(skills.own, skills.ownLevel, skills.combined, skills.combinedLevel, base->getSkillId(),
                          base->getSpSkillId());
     engine::Array* dresses = models()->getAvatarModel()->findAvatarInfoForWarrior(hero->getWid());
     const bool dressed = dresses && dresses->count() > 0;
@@ -254,9 +304,8 @@ void FormationView::updateInfo() {
     m_pDress2->setVisible(!dressed);
     const unsigned id = position->id;
     m_details.showGear(
-        hero->getWid(),
-        [id](equip::EquipType type) { return models()->getEquipModel()->getEquipedEquipByIdAndType(id, type); },
-        [id](unsigned slot) { return models()->getAlchemyModel()->getEquipedAlchemyByIdAndType(id, slot); });
+        hero->getWid(), [id](equip::EquipType type) { return pieceOf(id, type); },
+        [id](unsigned slot) { return pillOf(id, slot); });
     WarriorModel* heroes = models()->getWarriorModel();
     m_details.fates.show(base->getFateArray(),
                          [heroes](const warrior::FateInfo* fate) { return heroes->checkFateActivated(fate); });

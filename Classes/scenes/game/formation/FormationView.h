@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
 #include "scenes/game/common/gui/GundamBox.h"
@@ -30,6 +32,13 @@ class FormationView : public DLayer,
 public:
     // False puts the pill boxes in front.
     static FormationView* create(bool equipFront) { return engine::make<FormationView>(equipFront); }
+    // The page view's, its pages' and its heads'.
+    static constexpr std::array<const char*, 5> kLayouts{
+        "ui/ccb/formation/formationView", "ui/ccb/formation/warriorShow", "ui/ccb/formation/formationHeadSmallView",
+        "ui/ccb/gundam/gundamShow", "ui/ccb/constellation/constellation"};
+    // Starts decoding what the first opening shows of the player's line-up: the heads, the pages and the details of
+    // the first.
+    static void preloadPictures();
     bool init(bool equipFront);
     void onEnter() override;
 

@@ -54,6 +54,11 @@ void HeroPageLook::show(const HeroShown& hero) {
     fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(hero.upLevel)));
 }
 
+void HeroPageLook::preloadPictures(const warrior::WarriorCurInfo* hero) {
+    const bool shown = hero && hero->getBaseInfo();
+    resources()->preload(&ResourceManager::getUpLevel, std::int8_t(shown ? hero->getWarriorUpLv() : 0));
+}
+
 void GundamPageLook::bind(LayoutBinder& layout) {
     layout.member("m_pDefault", m_pDefault);
     layout.member("m_pGundam", m_pGundam);
@@ -77,6 +82,13 @@ void GundamPageLook::show(const gundam::GundamInfo* gundam) {
     }
     m_pLevel->setString(std::to_string(gundam->getLevel()));
     fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
+}
+
+void GundamPageLook::preloadPictures(const gundam::GundamInfo* gundam) {
+    if (!gundam) return;
+    if (const gundam::GundamBaseInfo* base = gundam->getBaseInfo())
+        resources()->preload(&ResourceManager::getGundamIcon80P, base->getResId());
+    resources()->preload(&ResourceManager::getUpLevel, std::int8_t(gundam->getUpLevel()));
 }
 
 void FateLabels::bind(LayoutBinder& layout) {

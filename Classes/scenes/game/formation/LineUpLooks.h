@@ -13,6 +13,7 @@ class GundamInfo;
 }
 namespace warrior {
 class WarriorBaseInfo;
+class WarriorCurInfo;
 struct FateInfo;
 }  // namespace warrior
 
@@ -28,6 +29,8 @@ struct HeroPageLook {
     void bind(LayoutBinder& layout);
     // Null `base` shows the empty position.
     void show(const HeroShown& hero);
+    // Of an own hero, or of an empty position.
+    static void preloadPictures(const warrior::WarriorCurInfo* hero);
 
     RefPtr<engine::Label> m_pLevel, m_pName, m_pExp, m_pPrice;
     RefPtr<engine::Node> m_pDefault, m_pWarrior, m_pContainer, m_pUpLevel;
@@ -44,6 +47,7 @@ float experienceShare(std::uint64_t gained, std::uint64_t needed);
 struct GundamPageLook {
     void bind(LayoutBinder& layout);
     void show(const gundam::GundamInfo* gundam);
+    static void preloadPictures(const gundam::GundamInfo* gundam);
 
     RefPtr<engine::Node> m_pDefault, m_pGundam, m_pContainer, m_pUpLevel, m_pGrade;
     RefPtr<engine::Label> m_pName, m_pLevel;

@@ -2,6 +2,7 @@
 
 #include "armature/Armature.h"
 #include "components/ResourceManager.h"
+#include "engine/render/TextureCache.h"
 #include "engine/widget/Menu.h"
 #include "engine/widget/MenuItem.h"
 #include "engine/widget/Sprite.h"
@@ -26,6 +27,14 @@ constexpr Point kCaptionAt{48, -2}, kHintOffset{10, 6};
 constexpr NavigationType kScreensWithoutBar[] = {kNavHome,  kNavSetting,     kNavActiveness, kNavMail,
                                                  kNavPrize, kNavChargePrize, kNavStrategy};
 
+constexpr const char* kBackgroundFile = "ui/nav/bg_btn.png";
+constexpr const char* kTopFile = "ui/nav/img_btn_top.png";
+
+std::string iconFile(unsigned nodeId) { return fmt::format("ui/nav/icon_{}.png", nodeId); }
+std::string captionFile(unsigned nodeId, bool highlighted) {
+    return fmt::format("ui/nav/img_{}_{}.png", nodeId, highlighted ? 'h' : 'n');
+}
+
 void addPicture(Node* parent, const std::string& file, Point position, Point anchor = {}) {
     auto* picture = engine::Sprite::create(file);
     if (!picture) return;
@@ -36,8 +45,8 @@ void addPicture(Node* parent, const std::string& file, Point position, Point anc
 
 Node* buttonFace(unsigned nodeId, bool highlighted) {
     Node* face = Node::create();
-    addPicture(face, fmt::format("ui/nav/icon_{}.png", nodeId), {});
-    addPicture(face, fmt::format("ui/nav/img_{}_{}.png", nodeId, highlighted ? 'h' : 'n'), kCaptionAt, {0.5f, 0});
+    addPicture(face, iconFile(nodeId), {});
+    addPicture(face, captionFile(nodeId, highlighted), kCaptionAt, {0.5f, 0});
     return face;
 }
 
@@ -46,6 +55,16 @@ bool hidesBar(NavigationType type) {
 }
 
 }  // namespace
+
+void Navigation::preloadPictures(NavigationType type) {
+    std::vector<std::string> files{kBackgroundFile, kTopFile};
+    // The player's level, which shows them, may not be known yet.
+    for (auto* node : ArrayOf<NavigationNode>(models()->getNavigationModel()->getNavigationBrothersByNavType(type))) {
+        files.push_back(iconFile(node->getID()));
+        for (bool highlighted : {false, true}) files.push_back(captionFile(node->getID(), highlighted));
+    }
+    engine::TextureCache::shared()->preloadImages(files);
+}
 
 bool Navigation::init() {
     if (!DLayer::init() || !addLayout(kLayout)) return false;
@@ -96,8 +115,8 @@ Node* Navigation::buildButtons() {
     Point shift;
     for (auto* node : ArrayOf<NavigationNode>(models()->getNavigationModel()->getNavigationBrothersByNavType(m_type))) {
         if (!node->isVisibled() || !node->isUnlocked()) continue;
-        addPicture(backgrounds, "ui/nav/bg_btn.png", kBackgroundAt + shift);
-        addPicture(tops, "ui/nav/img_btn_top.png", kTopAt + shift);
+        addPicture(backgrounds, kBackgroundFile, kBackgroundAt + shift);
+        addPicture(tops, kTopFile, kTopAt + shift);
         const unsigned id = node->getID();
         auto* item = engine::MenuItemSprite::create(buttonFace(id, false), buttonFace(id, true), buttonFace(id, true),
                                                     {this, &Navigation::menuCallBack});

@@ -13,6 +13,8 @@ class Navigation : public DLayer, public LayoutOwner {
 public:
     static constexpr const char* kLayout = "ui/ccb/nav";
     static Navigation* create() { return engine::make<Navigation>(); }
+    // Starts decoding the buttons of the bar that the screen of `type` shows, hidden and locked ones too.
+    static void preloadPictures(navigation::NavigationType type);
     bool init();
 
     void setDelegate(NavigationDelegate* delegate) { m_delegate = delegate; }

@@ -44,6 +44,12 @@ void AlchemyBox::showTypeMark(int type) {
     m_pAlchemyTypeDao->setVisible(type == alchemy::kAlchemyTypeTaoist);
 }
 
+void AlchemyBox::preloadPictures(alchemy::AlchemyType type, const alchemy::AlchemyCurInfo* pill) {
+    if (type > 0) resources()->preload(&ResourceManager::getAlchemyType, unsigned(type - 1));
+    if (const alchemy::AlchemyBaseInfo* base = pill ? pill->getBaseInfo() : nullptr)
+        resources()->preload(&ResourceManager::getAlchemyIcon50P, base->getResId());
+}
+
 void AlchemyBox::setAlchemyType(alchemy::AlchemyType type) {
     m_slotType = type;
     fillHolder(m_pAlchemyPropType, type > 0 ? resources()->getAlchemyType(type - 1) : nullptr);

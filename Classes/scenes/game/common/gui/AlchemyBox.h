@@ -9,6 +9,8 @@
 class AlchemyBox : public engine::Node, public LayoutOwner {
 public:
     static AlchemyBox* create() { return engine::make<AlchemyBox>(); }
+    // Starts decoding the pictures that a box of that slot type shows, with its pill or none.
+    static void preloadPictures(alchemy::AlchemyType type, const alchemy::AlchemyCurInfo* pill);
 
     void reset();
     void setAlchemyInfo(const alchemy::AlchemyBaseInfo* base);

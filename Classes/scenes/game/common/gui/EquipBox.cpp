@@ -118,6 +118,14 @@ void EquipBox::showAdvanceName(bool advanced) {
     m_pCurUpLevel->setVisible(advanced);
 }
 
+void EquipBox::preloadPictures(const equip::EquipCurInfo* piece) {
+    const equip::EquipBaseInfo* base = piece ? piece->getBaseInfo() : nullptr;
+    if (!base) return;
+    resources()->preload(&ResourceManager::getEquipIcon50P, base->getEquipId());
+    resources()->preload(&ResourceManager::getAdvanceLevel, static_cast<std::int8_t>(piece->getAdvance()));
+    resources()->preload(&ResourceManager::getUpLevel, static_cast<std::int8_t>(piece->getRefineLevel()));
+}
+
 void EquipBox::setEquipInfo(equip::EquipCurInfo* piece, unsigned warriorId) {
     m_piece = piece;
     if (!piece) return reset();

@@ -13,6 +13,8 @@ class EquipCurInfo;
 class EquipBox : public engine::Node, public LayoutOwner {
 public:
     static EquipBox* create() { return engine::make<EquipBox>(); }
+    // Starts decoding the pictures that the box shows for an owned piece.
+    static void preloadPictures(const equip::EquipCurInfo* piece);
 
     void reset();
     // A configuration row, as a shop or a preview shows it.

@@ -31,6 +31,13 @@ void GundamBox::bind(LayoutBinder& layout) {
     layout.menu("touchEngineerItem", &GundamBox::touchEngineerItem);
 }
 
+void GundamBox::preloadPictures(const gundam::GundamInfo* gundam) {
+    if (!gundam) return;
+    const gundam::GundamBaseInfo* base = gundam->getBaseInfo();
+    resources()->preload(&ResourceManager::getUpLevel, static_cast<std::int8_t>(gundam->getUpLevel()));
+    resources()->preload(&ResourceManager::getGundamIconForAward, base ? base->getResId() : 0);
+}
+
 void GundamBox::setData(gundam::GundamInfo* gundam, bool operable) {
     m_gundam = gundam;
     m_bOperable = operable;

@@ -20,6 +20,8 @@ public:
 class GundamBox : public engine::Node, public LayoutOwner {
 public:
     static GundamBox* create() { return engine::make<GundamBox>(); }
+    // Starts decoding the pictures that the box shows for that gundam.
+    static void preloadPictures(const gundam::GundamInfo* gundam);
 
     // An operable box shows the marks and answers taps.
     void setData(gundam::GundamInfo* gundam, bool operable);

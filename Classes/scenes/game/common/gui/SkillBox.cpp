@@ -40,6 +40,12 @@ void SkillBox::reset() {
             false);
 }
 
+void SkillBox::preloadPictures(const skill::Skill* skill, signed char level) {
+    if (!skill) return;
+    if (skill->getSid() != 0) resources()->preload(&ResourceManager::getSkillIcon, skill->getSid());
+    if (level >= 0 && skill->isSpecial()) resources()->preload(&ResourceManager::getUpLevel, level);
+}
+
 void SkillBox::updateView(skill::Skill* skill, signed char level) {
     m_pSkillSprite->removeAllChildren();
     m_pSkillUpLevel->removeAllChildren();

@@ -14,6 +14,8 @@ class WarriorCurInfo;
 class SkillBox : public engine::Node, public LayoutOwner {
 public:
     static SkillBox* create() { return engine::make<SkillBox>(); }
+    // Starts decoding the pictures that `updateView(skill, level)` shows.
+    static void preloadPictures(const skill::Skill* skill, signed char level);
 
     void reset();
     // A level below 0 is a skill not yet learnt.

@@ -38,6 +38,12 @@ void WarriorHeadMid::bind(LayoutBinder& layout) {
     layout.property("flash", m_flash);
 }
 
+void WarriorHeadMid::preloadPictures(const warrior::WarriorCurInfo* warrior) {
+    if (!warrior) return;
+    resources()->preload(&ResourceManager::getUpLevel, static_cast<std::int8_t>(warrior->getWarriorUpLv()));
+    resources()->preload(&ResourceManager::getWarriorIcon50PForFormation, warrior->getAvatarId());
+}
+
 void WarriorHeadMid::updateView(const warrior::WarriorCurInfo* warrior, int addedExp, bool playLevelUp, int position) {
     m_pCanChange->setVisible(getIsFlash());
     m_pWarriorHead->removeAllChildren();

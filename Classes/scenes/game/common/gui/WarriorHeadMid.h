@@ -15,6 +15,8 @@ class WarriorCurInfo;
 class WarriorHeadMid : public engine::Node, public LayoutOwner {
 public:
     static WarriorHeadMid* create() { return engine::make<WarriorHeadMid>(); }
+    // Starts decoding the portrait and the promotion badge of that hero.
+    static void preloadPictures(const warrior::WarriorCurInfo* warrior);
 
     // Without a hero, `position` above 0 is the line-up position to show as open or locked.
     void updateView(const warrior::WarriorCurInfo* warrior, int addedExp, bool playLevelUp, int position);

@@ -69,6 +69,10 @@ void WarriorHeadSmall::setWarriorInfo(const warrior::WarriorCurInfo* warrior) {
     addPortrait(warrior->getDressId() ? warrior->getDressId() : base ? base->getResId() : 0);
 }
 
+void WarriorHeadSmall::preloadPictures(const warrior::WarriorCurInfo* warrior) {
+    if (warrior) resources()->preload(&ResourceManager::getWarriorIcon40PForFormation, warrior->getAvatarId());
+}
+
 void WarriorHeadSmall::addPortrait(unsigned id) {
     if (engine::Sprite* portrait = resources()->getWarriorIcon40PForFormation(id)) m_pContainer->addChild(portrait);
 }

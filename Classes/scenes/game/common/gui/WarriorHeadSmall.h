@@ -13,6 +13,8 @@ class WarriorCurInfo;
 class WarriorHeadSmall : public engine::Node, public LayoutOwner {
 public:
     static WarriorHeadSmall* create() { return engine::make<WarriorHeadSmall>(); }
+    // Starts decoding the portrait of that hero.
+    static void preloadPictures(const warrior::WarriorCurInfo* warrior);
 
     // No hero shows the empty head.
     void setWarriorInfo(const warrior::WarriorCurInfo* warrior);
