@@ -40,6 +40,7 @@ void preloadLayoutPictures(const std::vector<std::string>& names) {
         engine::LayoutReader::Named named = reader.namedIn(name, "UIAnimate", "animateName");
         engine::TextureCache::shared()->preloadImages(named.pictures);
         animations.insert(animations.end(), named.values.begin(), named.values.end());
+        reader.paintTextsAhead(name);
     }
     resources()->preloadUIAnimates(animations);
 }

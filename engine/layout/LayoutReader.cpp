@@ -3,9 +3,11 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Placement.h"
+#include "engine/layout/StandardLoaders.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Menu.h"
+#include "engine/widget/TtfLabel.h"
 
 namespace engine {
 namespace {
@@ -102,6 +104,27 @@ LayoutReader::Named LayoutReader::namedIn(const std::string& name, std::string_v
     Named named;
     if (Document document = loadDocument(name); isUsable(name, document)) addNamed(document->root, type, key, named);
     return named;
+}
+
+void LayoutReader::paintTextsAhead(const std::string& name) {
+    if (Document document = loadDocument(name); isUsable(name, document)) {
+        paintTextAhead(document->root, Director::shared()->getWinSize());
+    }
+}
+
+void LayoutReader::paintTextAhead(const LayoutElement& element, Size windowSize) {
+    auto font = element.values.find("fontName");
+    bool bitmap = font != element.values.end() && font->second.text.ends_with(".fnt");
+    if (m_library.find(element.type) && !bitmap && dynamic_cast<LabelLoader*>(loaderFor(element.type))) {
+        LayoutProperties properties(element.values, windowSize, *this);
+        NodeLoader* loader = loaderFor(element.type);
+        if (auto* label = dynamic_cast<TtfLabel*>(loader->createNode(properties))) {
+            loader->parseProperties(label, properties);
+            if (label->getString().empty()) label->setString("0123456789");
+            label->getContentSize();
+        }
+    }
+    for (const LayoutElement& child : element.children) paintTextAhead(child, windowSize);
 }
 
 Node* LayoutReader::readNested(const std::string& name, Size parentSize) {

@@ -37,6 +37,9 @@ public:
         std::vector<std::string> pictures, values;
     };
     Named namedIn(const std::string& name, std::string_view type = {}, std::string_view key = {});
+    // Makes and lays out the TrueType labels of a layout as it would, unplaced and for the window, so that their glyphs
+    // are painted ahead; a label that the game fills is laid out with the digits, which it most often shows.
+    void paintTextsAhead(const std::string& name);
 
     // Used in place of the owner's `bind`.
     void setBindings(Bindings bindings) { m_bindings = std::move(bindings); }
@@ -62,6 +65,7 @@ private:
     struct Source;
     struct Part;
 
+    void paintTextAhead(const LayoutElement& element, Size windowSize);
     Node* read(const std::string& name, const Document& document, LayoutTarget* owner, std::optional<Size> parentSize);
     Node* buildDocument(const std::string& name, const Document& document, Size parentSize);
     Node* build(const LayoutElement& element, Size parentSize, Source& source);
