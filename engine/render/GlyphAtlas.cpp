@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <future>
 #include <map>
 #include <ranges>
 
@@ -32,13 +31,14 @@ GlyphPicture paint(FontFace& face, const GlyphAtlas::Request& request) {
 
 }  // namespace
 
-// One glyph for the thread. Whoever claims it first paints it: the thread, or the main thread that needs it now.
+// One glyph for the thread. The main thread that needs it now takes it if the thread has painted it, and otherwise
+// paints it itself rather than wait for a thread that may not be running.
 struct GlyphAtlas::Painting {
+    enum State { kWaiting, kPainting, kPainted, kTaken };
+
     Request request;
-    std::atomic<bool> claimed = false;
-    GlyphPicture picture{};
-    std::promise<void> finished{};
-    std::shared_future<void> done = finished.get_future().share();
+    std::atomic<State> state = kWaiting;
+    GlyphPicture picture{};  // the thread's until it is painted
 };
 
 // The thread's own face for each of the main thread's, which only the thread touches.
@@ -84,10 +84,10 @@ void GlyphAtlas::paintAhead(std::span<const Request> requests) {
         // From the back, so that a text drawn at once shares its glyphs with the thread rather than waits on each.
         [batch, faces = m_threadFaces] {
             for (const std::shared_ptr<Painting>& painting : *batch | std::views::reverse) {
-                if (!painting->claimed.exchange(true)) {
-                    painting->picture = paint(faces->own(painting->request.face), painting->request);
-                }
-                painting->finished.set_value();
+                auto state = Painting::kWaiting;
+                if (!painting->state.compare_exchange_strong(state, Painting::kPainting)) continue;
+                painting->picture = paint(faces->own(painting->request.face), painting->request);
+                painting->state = Painting::kPainted;
             }
         },
         [self = WeakRef<GlyphAtlas>(this), batch] {
@@ -100,8 +100,7 @@ std::optional<GlyphPicture> GlyphAtlas::takeAhead(const Request& request) {
     if (found == m_painting.end()) return {};
     std::shared_ptr<Painting> painting = std::move(found->second);
     m_painting.erase(found);
-    if (!painting->claimed.exchange(true)) return {};
-    painting->done.wait();
+    if (painting->state.exchange(Painting::kTaken) != Painting::kPainted) return {};
     return std::move(painting->picture);
 }
 
@@ -111,7 +110,8 @@ void GlyphAtlas::storeAhead(const Batch& batch) {
         auto found = m_painting.find(painting->request);
         if (found == m_painting.end() || found->second != painting) continue;
         m_painting.erase(found);
-        if (!m_glyphs.contains(painting->request)) add(painting->request, painting->picture);
+        if (painting->state == Painting::kPainted && !m_glyphs.contains(painting->request))
+            add(painting->request, painting->picture);
     }
 }
 

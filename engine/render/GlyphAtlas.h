@@ -40,8 +40,8 @@ public:
     GlyphAtlas();
     ~GlyphAtlas() override;
 
-    // Hold the page to go on using the glyph: a full atlas starts afresh. A glyph that is being painted ahead is
-    // waited for, and one that the thread has not begun is painted here.
+    // Hold the page to go on using the glyph: a full atlas starts afresh. A glyph that the thread has not yet painted
+    // is painted here.
     Glyph glyph(Request request);
     // Paints them on a thread of its own, with faces of its own, and adds them to the atlas in a later frame.
     void paintAhead(std::span<const Request> requests);

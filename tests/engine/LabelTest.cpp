@@ -137,7 +137,7 @@ TEST_F(Labels, SurviveTheAtlasStartingAfresh) {
 }
 
 // A new label has its glyphs painted ahead on a thread as it is laid out; one that is drawn at once takes what the
-// thread has painted, waits for what it is painting and paints the rest itself.
+// thread has painted and paints the rest itself.
 TEST_F(Labels, LookAlikeWhetherTheirGlyphsWerePaintedAheadOrAtOnce) {
     auto show = [&](bool visibleAtLayout, bool waitForThread) -> Image {
         singletonSlot<GlyphAtlas>() = RefPtr<GlyphAtlas>::adopt(new GlyphAtlas);
