@@ -1,5 +1,7 @@
 #include "engine/layout/LayoutReader.h"
 
+#include <set>
+
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Placement.h"
@@ -107,6 +109,8 @@ LayoutReader::Named LayoutReader::namedIn(const std::string& name, std::string_v
 }
 
 void LayoutReader::paintTextsAhead(const std::string& name) {
+    static auto& done = *new std::set<std::string>;
+    if (!done.insert(name).second) return;
     if (Document document = loadDocument(name); isUsable(name, document)) {
         paintTextAhead(document->root, Director::shared()->getWinSize());
     }

@@ -38,7 +38,8 @@ public:
     };
     Named namedIn(const std::string& name, std::string_view type = {}, std::string_view key = {});
     // Makes and lays out the TrueType labels of a layout as it would, unplaced and for the window, so that their glyphs
-    // are painted ahead; a label that the game fills is laid out with the digits, which it most often shows.
+    // are painted ahead; a label that the game fills is laid out with the digits, which it most often shows. Each
+    // layout is done once, since glyphs stay in the atlas.
     void paintTextsAhead(const std::string& name);
 
     // Used in place of the owner's `bind`.
