@@ -61,7 +61,7 @@ private:
     struct ThreadFaces;
     using Batch = std::vector<std::shared_ptr<Painting>>;
 
-    // The picture painted ahead, unless the thread has not begun it.
+    // The picture painted ahead, unless the thread has not finished it.
     std::optional<GlyphPicture> takeAhead(const Request& request);
     void storeAhead(const Batch& batch);
     Glyph add(const Request& request, const GlyphPicture& picture);
