@@ -41,6 +41,7 @@ std::vector<std::string> preloadLayoutPictures(const std::vector<std::string>& n
         engine::TextureCache::shared()->preloadImages(named.pictures);
         pictures.insert(pictures.end(), named.pictures.begin(), named.pictures.end());
         animations.insert(animations.end(), named.values.begin(), named.values.end());
+        reader.paintTextsAhead(name);
     }
     resources()->preloadUIAnimates(animations);
     return pictures;

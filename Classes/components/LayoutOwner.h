@@ -34,8 +34,8 @@ private:
 // A layout without an owner, such as a widget's. Null, with a logged error, after any fault.
 engine::Node* readLayout(const std::string& name);
 
-// Starts decoding the pictures and reading the animations that the layouts name, for a screen that will be built soon.
-// Returns the pictures.
+// Starts decoding the pictures and reading the animations that the layouts name, and painting the glyphs of their
+// texts, for a screen that will be built soon. Returns the pictures.
 std::vector<std::string> preloadLayoutPictures(const std::vector<std::string>& names);
 
 template <class Root>

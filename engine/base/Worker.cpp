@@ -16,8 +16,8 @@ Worker::~Worker() {
 void Worker::submit(Step work, Step report) {
     {
         std::lock_guard lock(m_mutex);
-        m_waiting.push_back(
-            std::make_unique<Job>(Job{std::move(work), std::move(report), std::make_unique<BackgroundWork>()}));
+        auto counted = m_counted ? std::make_unique<BackgroundWork>() : nullptr;
+        m_waiting.push_back(std::make_unique<Job>(Job{std::move(work), std::move(report), std::move(counted)}));
     }
     m_wake.notify_one();
     if (!m_thread.joinable()) m_thread = std::thread(&Worker::run, this);

@@ -17,8 +17,10 @@ class Worker : public Object {
 public:
     using Step = std::function<void()>;
 
-    // At most that many jobs are reported in a frame.
-    explicit Worker(unsigned reportsPerFrame = ~0u) : m_reportsPerFrame(reportsPerFrame) {}
+    // At most that many jobs are reported in a frame. Jobs whose outcome the game does not wait on, such as work done
+    // ahead that the main thread would otherwise do itself, need not count as background work.
+    explicit Worker(unsigned reportsPerFrame = ~0u, bool counted = true)
+        : m_reportsPerFrame(reportsPerFrame), m_counted(counted) {}
     // Waits for the running job; the others are dropped and none is reported.
     ~Worker() override;
 
@@ -36,6 +38,7 @@ private:
     void reportFinished();
 
     const unsigned m_reportsPerFrame;
+    const bool m_counted;
     unsigned m_unreported = 0;
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -1,11 +1,15 @@
 #include "engine/layout/LayoutReader.h"
 
+#include <set>
+
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Placement.h"
+#include "engine/layout/StandardLoaders.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Menu.h"
+#include "engine/widget/TtfLabel.h"
 
 namespace engine {
 namespace {
@@ -124,6 +128,29 @@ void LayoutReader::addNamed(const LayoutElement& element, const LayoutDocument& 
         if (Document read = loadDocument(name); isUsable(name, read)) addNamed(read->root, *read, search);
     }
     for (const LayoutElement& child : element.children) addNamed(child, document, search);
+}
+
+void LayoutReader::paintTextsAhead(const std::string& name) {
+    static auto& done = *new std::set<std::string>;
+    if (!done.insert(name).second) return;
+    if (Document document = loadDocument(name); isUsable(name, document)) {
+        paintTextAhead(document->root, Director::shared()->getWinSize());
+    }
+}
+
+void LayoutReader::paintTextAhead(const LayoutElement& element, Size windowSize) {
+    auto font = element.values.find("fontName");
+    bool bitmap = font != element.values.end() && font->second.text.ends_with(".fnt");
+    if (m_library.find(element.type) && !bitmap && dynamic_cast<LabelLoader*>(loaderFor(element.type))) {
+        LayoutProperties properties(element.values, windowSize, *this);
+        NodeLoader* loader = loaderFor(element.type);
+        if (auto* label = dynamic_cast<TtfLabel*>(loader->createNode(properties))) {
+            loader->parseProperties(label, properties);
+            if (label->getString().empty()) label->setString("0123456789");
+            label->getContentSize();
+        }
+    }
+    for (const LayoutElement& child : element.children) paintTextAhead(child, windowSize);
 }
 
 Node* LayoutReader::readNested(const std::string& name, Size parentSize) {

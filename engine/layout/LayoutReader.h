@@ -38,6 +38,10 @@ public:
         std::vector<std::string> pictures, values;
     };
     Named namedIn(const std::string& name, std::string_view type = {}, std::string_view key = {});
+    // Makes and lays out the TrueType labels of a layout as it would, unplaced and for the window, so that their glyphs
+    // are painted ahead; a label that the game fills is laid out with the digits, which it most often shows. Each
+    // layout is done once, since glyphs stay in the atlas.
+    void paintTextsAhead(const std::string& name);
 
     // Used in place of the owner's `bind`.
     void setBindings(Bindings bindings) { m_bindings = std::move(bindings); }
@@ -71,6 +75,7 @@ private:
 
     void addNamed(const LayoutElement& element, const LayoutDocument& document, const Search& search);
 
+    void paintTextAhead(const LayoutElement& element, Size windowSize);
     Node* read(const std::string& name, const Document& document, LayoutTarget* owner, std::optional<Size> parentSize);
     Node* buildDocument(const std::string& name, const Document& document, Size parentSize);
     Node* build(const LayoutElement& element, Size parentSize, Source& source);

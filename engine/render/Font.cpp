@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "engine/base/FileUtils.h"
@@ -18,6 +19,9 @@ constexpr int kMeasuringSize = 1000;
 // Ems that a colour picture is wide, and that its top lies above the baseline.
 constexpr float kPictureWidth = 1.2f, kPictureTop = 0.92f;
 constexpr SDL_Color kInk{255, 255, 255, 255};
+
+// The faces of all threads share one font library, which opens and closes them one at a time.
+std::mutex openingFaces;
 
 // Controls, joiners, variation selectors and skin tones, which only a shaping engine could apply.
 bool isInvisible(char32_t c) {
@@ -60,7 +64,9 @@ std::optional<Image> coverOf(SDL_Surface* surface) {
 
 }  // namespace
 
-FontFace::FontFace(const std::string& path) : m_measuring(TTF_OpenFont(path.c_str(), kMeasuringSize)) {
+FontFace::FontFace(const std::string& path) : m_path(path) {
+    std::lock_guard lock(openingFaces);
+    m_measuring = TTF_OpenFont(path.c_str(), kMeasuringSize);
     if (!m_measuring) return;
     TTF_SetFontHinting(m_measuring, TTF_HINTING_NONE);
     // A face of fixed pictures cannot take the size that it was asked for.
@@ -70,6 +76,7 @@ FontFace::FontFace(const std::string& path) : m_measuring(TTF_OpenFont(path.c_st
 }
 
 FontFace::~FontFace() {
+    std::lock_guard lock(openingFaces);
     TTF_CloseFont(m_measuring);
     TTF_CloseFont(m_painting);
 }

@@ -9,15 +9,18 @@ struct _TTF_Font;
 
 namespace engine {
 
-// One font file. Faces are opened on first use and kept for the life of the process.
+// One font file. Faces are opened on first use and kept for the life of the process. A face is used on one thread;
+// another thread paints from a face of its own, opened from the same path.
 class FontFace {
 public:
     explicit FontFace(const std::string& path);
     ~FontFace();
     FontFace(const FontFace&) = delete;
 
-    // Null for a missing file, and with a logged error for a damaged one.
+    // Null for a missing file, and with a logged error for a damaged one. On the main thread.
     static FontFace* find(const std::string& file);
+
+    const std::string& getPath() const { return m_path; }
 
     bool has(char32_t character) const;
     // In ems, and free of hinting: a text breaks alike at every window scale.
@@ -27,7 +30,8 @@ public:
     GlyphPicture paint(char32_t character, float pixelSize);
 
 private:
-    _TTF_Font *m_measuring, *m_painting = nullptr;
+    std::string m_path;
+    _TTF_Font *m_measuring = nullptr, *m_painting = nullptr;
     bool m_pictorial = false;
     float m_paintingSize = 0;
 };

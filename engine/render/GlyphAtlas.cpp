@@ -1,8 +1,13 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include <algorithm>
+#include <atomic>
+#include <map>
+#include <ranges>
 
+#include "engine/base/Worker.h"
 #include "engine/render/Font.h"
+#include "engine/render/GlyphPicture.h"
 
 namespace engine {
 namespace {
@@ -12,7 +17,44 @@ constexpr std::size_t kMaxPages = 2;
 
 float quartered(float pixels, float most) { return std::round(std::clamp(pixels, 0.0f, most) * 4) / 4; }
 
+void round(GlyphAtlas::Request& request) {
+    request.size = std::max(1.0f, quartered(request.size, GlyphAtlas::kMaxPixelSize));
+    request.spread = quartered(request.spread, GlyphAtlas::kMaxEffect);
+    request.blur = quartered(request.blur, GlyphAtlas::kMaxEffect);
+}
+
+GlyphPicture paint(FontFace& face, const GlyphAtlas::Request& request) {
+    GlyphPicture picture = face.paint(request.character, request.size);
+    if (request.spread > 0 || request.blur > 0) picture = picture.grown(request.spread, request.blur);
+    return picture;
+}
+
 }  // namespace
+
+// One glyph for the thread. The main thread that needs it now takes it if the thread has painted it, and otherwise
+// paints it itself rather than wait for a thread that may not be running.
+struct GlyphAtlas::Painting {
+    enum State { kWaiting, kPainting, kPainted, kTaken };
+
+    Request request;
+    std::atomic<State> state = kWaiting;
+    GlyphPicture picture{};  // the thread's until it is painted
+};
+
+// The thread's own face for each of the main thread's, which only the thread touches.
+struct GlyphAtlas::ThreadFaces {
+    std::map<FontFace*, std::unique_ptr<FontFace>> faces;
+
+    FontFace& own(FontFace* face) {
+        std::unique_ptr<FontFace>& own = faces[face];
+        if (!own) own = std::make_unique<FontFace>(face->getPath());
+        return *own;
+    }
+};
+
+GlyphAtlas::GlyphAtlas() : m_threadFaces(std::make_shared<ThreadFaces>()) {}
+
+GlyphAtlas::~GlyphAtlas() = default;
 
 std::size_t GlyphAtlas::Hash::operator()(const Request& request) const {
     auto hash = reinterpret_cast<std::size_t>(request.face) + request.character;
@@ -21,13 +63,59 @@ std::size_t GlyphAtlas::Hash::operator()(const Request& request) const {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::glyph(Request request) {
-    request.size = std::max(1.0f, quartered(request.size, kMaxPixelSize));
-    request.spread = quartered(request.spread, kMaxEffect);
-    request.blur = quartered(request.blur, kMaxEffect);
+    round(request);
     if (auto known = m_glyphs.find(request); known != m_glyphs.end()) return known->second;
+    std::optional<GlyphPicture> ahead = takeAhead(request);
+    return add(request, ahead ? *ahead : paint(*request.face, request));
+}
 
-    GlyphPicture picture = request.face->paint(request.character, request.size);
-    if (request.spread > 0 || request.blur > 0) picture = picture.grown(request.spread, request.blur);
+void GlyphAtlas::paintAhead(std::span<const Request> requests) {
+    auto batch = std::make_shared<Batch>();
+    for (Request request : requests) {
+        round(request);
+        if (m_glyphs.contains(request) || m_painting.contains(request)) continue;
+        auto painting = std::make_shared<Painting>(request);
+        m_painting.emplace(request, painting);
+        batch->push_back(std::move(painting));
+    }
+    if (batch->empty()) return;
+    if (!m_painter) m_painter = RefPtr<Worker>::adopt(new Worker(~0u, false));
+    m_painter->submit(
+        // From the back, so that a text drawn at once shares its glyphs with the thread rather than waits on each.
+        [batch, faces = m_threadFaces] {
+            for (const std::shared_ptr<Painting>& painting : *batch | std::views::reverse) {
+                auto state = Painting::kWaiting;
+                if (!painting->state.compare_exchange_strong(state, Painting::kPainting)) continue;
+                painting->picture = paint(faces->own(painting->request.face), painting->request);
+                painting->state = Painting::kPainted;
+            }
+        },
+        [self = WeakRef<GlyphAtlas>(this), batch] {
+            if (self) self->storeAhead(*batch);
+        });
+}
+
+std::optional<GlyphPicture> GlyphAtlas::takeAhead(const Request& request) {
+    auto found = m_painting.find(request);
+    if (found == m_painting.end()) return {};
+    std::shared_ptr<Painting> painting = std::move(found->second);
+    m_painting.erase(found);
+    if (painting->state.exchange(Painting::kTaken) != Painting::kPainted) return {};
+    return std::move(painting->picture);
+}
+
+void GlyphAtlas::storeAhead(const Batch& batch) {
+    for (const std::shared_ptr<Painting>& painting : batch) {
+        // Unless the main thread took it when it needed it.
+        auto found = m_painting.find(painting->request);
+        if (found == m_painting.end() || found->second != painting) continue;
+        m_painting.erase(found);
+        if (painting->state == Painting::kPainted && !m_glyphs.contains(painting->request))
+            add(painting->request, painting->picture);
+    }
+}
+
+GlyphAtlas::Glyph GlyphAtlas::add(const Request& request, const GlyphPicture& picture) {
     Glyph glyph = store(picture);
     m_glyphs.emplace(request, glyph);
     return glyph;
@@ -59,7 +147,10 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
             m_glyphs.clear();
             ++m_generation;
         }
-        m_pages.emplace_back(Texture::create(Image(kPageWidth, kPageHeight), PixelFormat::kRGBA8888));
+        // Made blank from its bytes: a picture of the page and its conversion took longer than its glyphs.
+        constexpr std::size_t kPageBytes = std::size_t(kPageWidth) * kPageHeight * sizeof(Color4B);
+        m_pages.emplace_back(Texture::create(
+            PackedImage{kPageWidth, kPageHeight, PixelFormat::kRGBA8888, std::vector<std::uint8_t>(kPageBytes)}));
         m_shelves.clear();
         top = 0;
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -9,6 +12,7 @@
 namespace engine {
 
 class FontFace;
+class Worker;
 struct GlyphPicture;
 
 // The textures that all TrueType text is drawn from, so that texts of any font, size and colour batch together.
@@ -33,8 +37,16 @@ public:
 
     static GlyphAtlas* shared() { return singleton<GlyphAtlas>(); }
 
-    // Hold the page to go on using the glyph: a full atlas starts afresh.
+    GlyphAtlas();
+    ~GlyphAtlas() override;
+
+    // Hold the page to go on using the glyph: a full atlas starts afresh. A glyph that the thread has not yet painted
+    // is painted here.
     Glyph glyph(Request request);
+    // Paints them on a thread of its own, with faces of its own, and adds them to the atlas in a later frame.
+    void paintAhead(std::span<const Request> requests);
+    // The glyphs painted ahead that are not yet in the atlas.
+    std::size_t paintingAhead() const { return m_painting.size(); }
     // Changes when the atlas starts afresh; texts then fetch their glyphs again, which frees the old pages.
     unsigned generation() const { return m_generation; }
 
@@ -45,11 +57,21 @@ private:
     struct Shelf {
         int top, height, used;
     };
+    struct Painting;
+    struct ThreadFaces;
+    using Batch = std::vector<std::shared_ptr<Painting>>;
 
+    // The picture painted ahead, unless the thread has not finished it.
+    std::optional<GlyphPicture> takeAhead(const Request& request);
+    void storeAhead(const Batch& batch);
+    Glyph add(const Request& request, const GlyphPicture& picture);
     Glyph store(const GlyphPicture& picture);
     Shelf& shelfFor(int width, int height);
 
     std::unordered_map<Request, Glyph, Hash> m_glyphs;
+    std::unordered_map<Request, std::shared_ptr<Painting>, Hash> m_painting;
+    RefPtr<Worker> m_painter;
+    std::shared_ptr<ThreadFaces> m_threadFaces;
     std::vector<RefPtr<Texture>> m_pages;
     std::vector<Shelf> m_shelves;  // of the last page
     unsigned m_generation = 0;

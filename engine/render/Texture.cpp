@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -122,7 +123,7 @@ Rect Texture::texCoordsOf(const Rect& pixels) const {
 void Texture::write(const Image& part, int x, int y) {
     Storage storage = storageOf(m_format);
     std::vector<std::uint8_t> bytes = convert(part, m_format);
-    if (m_name) {
+    if (m_waiting.empty()) {
         bind();
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, storage.format, storage.type, bytes.data());
         return;
@@ -131,17 +132,28 @@ void Texture::write(const Image& part, int x, int y) {
     for (int row = 0; row < part.height; ++row) {
         std::memcpy(&m_waiting[(std::size_t(y + row) * m_width + x) * storage.bytes], &bytes[row * rowSize], rowSize);
     }
+    m_written = true;
+    m_staleRows = {std::min(m_staleRows.first, y), std::max(m_staleRows.second, y + part.height)};
 }
 
 void Texture::upload() {
-    if (m_name) return;
+    Storage storage = storageOf(m_format);
+    if (m_name) {
+        auto [top, bottom] = std::exchange(m_staleRows, kNoRows);
+        if (top >= bottom) return;
+        glBindTexture(GL_TEXTURE_2D, m_name);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, m_width, bottom - top, storage.format, storage.type,
+                        &m_waiting[std::size_t(top) * m_width * storage.bytes]);
+        return;
+    }
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
-    Storage storage = storageOf(m_format);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, storage.format, m_width, m_height, 0, storage.format, storage.type,
                  m_waiting.data());
-    m_waiting = std::vector<std::uint8_t>();
+    m_staleRows = kNoRows;
+    if (!m_written) m_waiting = std::vector<std::uint8_t>();
 }
 
 unsigned Texture::bind(bool repeat) {

@@ -52,7 +52,8 @@ public:
     void setSmooth(bool smooth) { m_smooth = smooth; }
     bool isSmooth() const { return m_smooth; }
 
-    // Overwrites a part that lies inside the texture.
+    // Overwrites a part that lies inside the texture. One that is written before it goes to GL keeps its pixels, and
+    // the rows that were written since go up together when it is next bound.
     void write(const Image& part, int x, int y);
 
     // Binds it to the active texture unit, and returns its GL name.
@@ -64,8 +65,12 @@ private:
     int m_width, m_height;
     PixelFormat m_format;
     bool m_smooth = true;
+    static constexpr std::pair<int, int> kNoRows{1 << 30, 0};
+
     unsigned m_name = 0;
-    std::vector<std::uint8_t> m_waiting;  // the pixels, until they are in GL
+    std::vector<std::uint8_t> m_waiting;  // the pixels, until they are in GL or for good once written
+    bool m_written = false;
+    std::pair<int, int> m_staleRows = kNoRows;  // from the top, the last one excluded
 };
 
 }  // namespace engine

@@ -79,6 +79,18 @@ void TtfLabel::updateLayout() {
         top -= lineHeight;
     }
     m_quadsStale = true;
+    if (m_pixelScale == 0) paintAhead();
+}
+
+// A label that has not been drawn will be drawn first at the window's scale, most often a frame or more later.
+void TtfLabel::paintAhead() {
+    if (m_letters.empty() || !isVisible() || getOpacity() == 0) return;
+    float scale = std::min(Renderer::shared().getPixelScale().y, GlyphAtlas::kMaxPixelSize / m_fittedSize);
+    std::vector<GlyphAtlas::Request> requests;
+    forEachLayer([&](Layer layer) {
+        for (const Letter& letter : m_letters) requests.push_back(placed(letter, layer, scale).first);
+    });
+    GlyphAtlas::shared()->paintAhead(requests);
 }
 
 // Glyphs are painted anew only for a scale that has lasted two frames, so a zoom does not flood the atlas.
@@ -112,25 +124,40 @@ void TtfLabel::buildQuads() {
     m_quadsStale = false;
     m_atlasGeneration = GlyphAtlas::shared()->generation();
     m_runs.clear();
-    for (Layer layer : {Layer::kShadow, Layer::kStroke, Layer::kFill}) {
-        if (layer == Layer::kShadow && m_shadow.color.a == 0) continue;
-        if (layer == Layer::kStroke && m_stroke.size <= 0) continue;
-        for (const Letter& letter : m_letters) addQuad(letter, layer);
-    }
+    std::size_t layers = 0;
+    forEachLayer([&](Layer) { ++layers; });
+    forEachLayer([&](Layer layer) {
+        for (const Letter& letter : m_letters) addQuad(letter, layer, layers * m_letters.size());
+    });
 }
 
-void TtfLabel::addQuad(const Letter& letter, Layer layer) {
-    GlyphAtlas::Request request{letter.face, letter.character, m_fittedSize * m_pixelScale};
-    Point pen(letter.pen.x * m_pixelScale, std::round(letter.pen.y * m_pixelScale));
-    if (layer != Layer::kFill) request.spread = std::max(kLeastSpread, m_stroke.size * m_pixelScale);
+template <class Visit>
+void TtfLabel::forEachLayer(Visit visit) const {
+    if (m_shadow.color.a != 0) visit(Layer::kShadow);
+    if (m_stroke.size > 0) visit(Layer::kStroke);
+    visit(Layer::kFill);
+}
+
+std::pair<GlyphAtlas::Request, Point> TtfLabel::placed(const Letter& letter, Layer layer, float scale) const {
+    GlyphAtlas::Request request{letter.face, letter.character, m_fittedSize * scale};
+    Point pen(letter.pen.x * scale, std::round(letter.pen.y * scale));
+    if (layer != Layer::kFill) request.spread = std::max(kLeastSpread, m_stroke.size * scale);
     if (layer == Layer::kShadow) {
-        request.blur = m_shadow.blur * m_pixelScale;
-        pen += m_shadow.offset * m_pixelScale;
+        request.blur = m_shadow.blur * scale;
+        pen += m_shadow.offset * scale;
     }
+    return {request, pen};
+}
+
+void TtfLabel::addQuad(const Letter& letter, Layer layer, std::size_t quads) {
+    auto [request, pen] = placed(letter, layer, m_pixelScale);
     GlyphAtlas::Glyph glyph = GlyphAtlas::shared()->glyph(request);
     if (!glyph.page) return;
 
-    if (m_runs.empty() || m_runs.back().first != glyph.page) m_runs.push_back({glyph.page, {}});
+    if (m_runs.empty() || m_runs.back().first != glyph.page) {
+        m_runs.push_back({glyph.page, {}});
+        m_runs.back().second.reserve(quads);  // most often the one run holds them all
+    }
     Quad& quad = m_runs.back().second.emplace_back();
     quad.setRect({(pen + glyph.bounds.origin) / m_pixelScale, glyph.bounds.size * (1 / m_pixelScale)});
     quad.setTexCoords(glyph.texCoords);

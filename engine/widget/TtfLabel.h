@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/GlyphAtlas.h"
 #include "engine/widget/Label.h"
 
 namespace engine {
@@ -84,8 +85,13 @@ private:
     enum class Layer { kShadow, kStroke, kFill };
 
     float choosePixelScale(float shown, float unscaled);
+    void paintAhead();
     void buildQuads();
-    void addQuad(const Letter& letter, Layer layer);
+    template <class Visit>
+    void forEachLayer(Visit visit) const;
+    // The glyph that a letter's layer needs at that scale, and where its pen stands in pixels.
+    std::pair<GlyphAtlas::Request, Point> placed(const Letter& letter, Layer layer, float scale) const;
+    void addQuad(const Letter& letter, Layer layer, std::size_t quads);
     Color4B colorOf(const Letter& letter, Layer layer) const;
 
     std::string m_fontName;

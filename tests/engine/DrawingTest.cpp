@@ -124,6 +124,25 @@ TEST_F(Drawing, EveryPixelFormatDrawsAndIsCounted) {
     }
 }
 
+// Written before it is first drawn, a texture keeps its pixels and sends the rows written since at its next drawing;
+// one that was drawn first is written in GL at once.
+TEST_F(Drawing, WhatIsWrittenToATextureShowsWhenItIsNextDrawn) {
+    const Image red(10, 10, {255, 0, 0, 255}), green(10, 10, {0, 255, 0, 255}), blue(10, 10, {0, 0, 255, 255});
+    Texture* kept = Texture::create(Image(20, 20), PixelFormat::kRGBA8888);
+    kept->write(red, 0, 0);
+    Sprite* sprite = stage.add(Sprite::createWithTexture(kept), {20, 20});
+    EXPECT_EQ(cells(), ".... .R.. .... ....");
+    kept->write(green, 10, 0);
+    kept->write(blue, 0, 10);
+    EXPECT_EQ(cells(), ".... .RG. .B.. ....");
+
+    Texture* drawnFirst = Texture::create(Image(20, 20), PixelFormat::kRGBA8888);
+    sprite->init(drawnFirst);
+    EXPECT_EQ(cells(), ".... .... .... ....");
+    drawnFirst->write(blue, 10, 10);
+    EXPECT_EQ(cells(), ".... .... ..B. ....");
+}
+
 struct Scissored : Node {
     explicit Scissored(Rect window) : window(window) {}
     void visitContents() override {

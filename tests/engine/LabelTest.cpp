@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/base/Text.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/widget/BitmapLabel.h"
@@ -131,6 +134,35 @@ TEST_F(Labels, SurviveTheAtlasStartingAfresh) {
     }
     flood->removeFromParent();
     EXPECT_TRUE(stage.capture().pixels == before.pixels);
+}
+
+// A new label has its glyphs painted ahead on a thread as it is laid out; one that is drawn at once takes what the
+// thread has painted and paints the rest itself.
+TEST_F(Labels, LookAlikeWhetherTheirGlyphsWerePaintedAheadOrAtOnce) {
+    auto show = [&](bool visibleAtLayout, bool waitForThread) -> Image {
+        singletonSlot<GlyphAtlas>() = RefPtr<GlyphAtlas>::adopt(new GlyphAtlas);
+        TtfLabel* label = TtfLabel::create("Ag 字🐉 Wy", "fonts/bold.ttf", 27);
+        label->enableStroke(kRed, 2);
+        label->enableShadow({3, -3}, {0, 0, 255, 255}, 2);
+        label->setPosition(100, 100);
+        label->setVisible(visibleAtLayout);  // an invisible label is not painted ahead
+        label->getContentSize();
+        EXPECT_EQ(GlyphAtlas::shared()->paintingAhead() > 0, visibleAtLayout);
+        for (int frame = 0; waitForThread && GlyphAtlas::shared()->paintingAhead() > 0; ++frame) {
+            if (frame == 5000) return {};
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stage.runFrames();
+        }
+        label->setVisible(true);
+        stage.add(label);
+        Image shown = stage.capture();
+        label->removeFromParent();
+        return shown;
+    };
+    Image atOnce = show(false, false);
+    EXPECT_GT(std::ranges::count(atOnce.pixels, Color4B{255, 0, 0, 255}), 100);
+    EXPECT_TRUE(show(true, true).pixels == atOnce.pixels);
+    for (int run = 0; run < 5; ++run) EXPECT_TRUE(show(true, false).pixels == atOnce.pixels);
 }
 
 TEST_F(Labels, MarkupIsReadTolerantly) {

@@ -1,4 +1,5 @@
 #include "components/DSprite.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/widget/RichLabel.h"
 #include "engine/widget/ScrollView.h"
 #include "tests/toolkit/Layouts.h"
@@ -173,6 +174,19 @@ TEST_F(Layouts, ListsThePicturesAndTheValuesThatItNames) {
     test::LoggedErrors errors;
     EXPECT_THAT(reader.namedIn("ui/ccb/absent").pictures, testing::IsEmpty());
     EXPECT_TRUE(errors.mention("ui/ccb/absent"));
+}
+
+TEST_F(Layouts, PaintTheGlyphsOfTheirTextsAhead) {
+    provide(R"(<Node size="100%">
+                 <Label text="@Hi" fontSize="20" stroke="#000000,2"/>
+                 <Node><Label text="Hello" fontSize="20" stroke="#000000,2"/></Node>
+                 <Label member="count" fontSize="20"/>
+                 <Sprite image="p.png"/>
+               </Node>)");
+    singletonSlot<GlyphAtlas>() = RefPtr<GlyphAtlas>::adopt(new GlyphAtlas);
+    reader.paintTextsAhead("ui/ccb/main");
+    // The four letters of "Hello", filled and outlined, and the ten digits for the label that the game fills.
+    EXPECT_EQ(GlyphAtlas::shared()->paintingAhead(), 4 * 2 + 10);
 }
 
 }  // namespace
