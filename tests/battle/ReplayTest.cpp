@@ -8,13 +8,16 @@
 #include "model/battle/BattleModel.h"
 #include "model/setting/SettingModel.h"
 #include "model/settlement/SettlementModel.h"
+#include "model/skill/SkillModel.h"
 #include "model/tutorials/TutorialModel.h"
 #include "scenes/game/battle/Battle.h"
 #include "scenes/game/battle/BattleEffects.h"
 #include "scenes/game/battle/BattleView.h"
 #include "scenes/game/battle/SkillCover.h"
 #include "scenes/game/battle/UnitView.h"
+#include "scenes/game/common/gui/StoryTalk.h"
 #include "tests/game/GameTest.h"
+#include "utils/Format.h"
 #include "utils/Notification.h"
 
 namespace {
@@ -58,10 +61,13 @@ protected:
         Json::Value args;
         args["monsters"] = monsters;
         args["seed"] = 11;
+        fight(args);
+    }
+    void fight(const Json::Value& args) {
         outcome = session.server().control("battle", args);
         models()->getBattleModel()->parseInfo(fromHex(outcome["record"].asString()));
         ASSERT_NE(models()->getBattleModel()->getBattleInfo(), nullptr);
-        ASSERT_GT(models()->getBattleModel()->getBattleInfo()->actions.size(), 10u);
+        ASSERT_GT(models()->getBattleModel()->getBattleInfo()->actions.size(), 5u);
     }
     void setSpeed(int status) {
         SettingModel* settings = models()->getSettingModel();
@@ -210,6 +216,58 @@ TEST_F(Timeline, ASkillIsCoveredAsTheRowOfItsLookSays) {
     EXPECT_EQ(textures->textureForKey("fonts/gundam.png")->getPixelFormat(), engine::PixelFormat{6});
 }
 
+TEST_F(Timeline, TheEndEffectWaitsForTheLastCover) {
+    // Two casters of Flicker, whose look covers the whole screen, and a monster that falls to them; the cover ends
+    // 3.4 s after the skill's start.
+    constexpr const char* kBattle = R"({"scene": 1, "winner": 1,
+        "forces": [{"id": 1, "units": [{"id": 1, "sid": 701, "position": 1, "max_hp": 100, "hp": 100},
+                                       {"id": 3, "sid": 701, "position": 2, "max_hp": 100, "hp": 100}]},
+                   {"id": 2, "units": [{"id": 2, "sid": 702, "position": 1, "max_hp": 100, "hp": 100}]}],
+        "actions": [{"type": 2, "actor": 1, "skill_id": 1190, "coactors": [3], "results": %s}%s]})";
+    struct Case {
+        const char* what;
+        const char* look;  // without skill, effect or unit effect
+        const char* results;
+        const char* next;  // a last action after the skill
+    };
+    const Case cases[] = {
+        {"a cover and nothing after it", R"("screen_cover": true)", "[]", ""},
+        {"a skill whose next action starts at once",
+         R"("screen_cover": true, "action": true, "action_delay": -10, "dmg_delay": [{"percent": 100, "delay": 0}])",
+         R"([{"type": 1, "actor": 2, "damage": 50}])",
+         R"(, {"type": 1, "actor": 3, "results": [{"type": 1, "actor": 2, "damage": 50}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unsigned look = models()->getSkillModel()->getSkill(1190)->getResId();
+        models()->getBattleModel()->parseSkill(JsonDocument::parse(formatText(
+            R"({"sid": %u, "visible": false, "skill_delay": -1000, "effect_delay": -1000, "unit_effect_delay": -1000, %s})",
+            look, c.look)));
+        start(formatText(kBattle, c.results, c.next), 0, false);
+        models()->getBattleModel()->setIsShowResult(true);
+        ASSERT_TRUE(
+            session.runUntil([] { return onShow<SkillCoverTwo>() && onShow<SkillCoverTwo>()->isVisible(); }, 20));
+        UnitView* monster = onShow<Battle>()->getBattleView()->getUnit(2);
+        bool struckUnderTheCover = false;
+        int framesAfterTheCover = 0;
+        ASSERT_TRUE(session.runUntil(
+            [&] {
+                struckUnderTheCover |= onShow<SkillCover>() && monster->getShowHp() < 100;
+                framesAfterTheCover += !onShow<SkillCover>();
+                return onShow<Win>() != nullptr;
+            },
+            10));
+        EXPECT_EQ(onShow<SkillCover>(), nullptr) << "a cover on the stage with the end effect";
+        if (*c.next) {
+            EXPECT_TRUE(struckUnderTheCover) << "the next action starts as the skill says";
+        } else {
+            EXPECT_LE(framesAfterTheCover, 2) << "the end effect follows the cover";
+        }
+        globalEvents()->postNotification("end battle");
+        ASSERT_TRUE(session.runUntil([] { return !onShow<Battle>(); }, 5));
+    }
+}
+
 TEST_F(Timeline, TheBackKeyQuitsDuringTheTutorialAndOtherwiseOnlyClosesTheResult) {
     JsonDocument gains = JsonDocument::parse(R"({"grade": 3, "battle": true, "exp": 10})");
     settlement::SettlementInfoPve* result =
@@ -228,6 +286,46 @@ TEST_F(Timeline, TheBackKeyQuitsDuringTheTutorialAndOtherwiseOnlyClosesTheResult
     play("back()");
     ASSERT_TRUE(session.runUntil([] { return !onShow<Battle>(); }, 5));
     play("waitFor('HomeView')");
+}
+
+TEST_F(Replay, TheEndEffectNeverShowsOverASkillsCover) {
+    // Against the casters of joint skills, a fight that ends on the skill of two casters.
+    Json::Value args;
+    int position = 1;
+    for (int id : {401, 301, 302, 403, 404, 405}) {
+        Json::Value& caster = args["monsters"].append(Json::objectValue);
+        caster["id"] = id;
+        caster["level"] = 60;
+        caster["strength"] = 7;
+        caster["position"] = position++;
+    }
+    args["seed"] = 21;
+    args["map"] = 106;
+    for (bool skips : {false, true}) {
+        SCOPED_TRACE(skips ? "skipped while a two-caster cover shows" : "played out");
+        fight(args);
+        auto* last = dynamic_cast<battle::ActionSkill*>(models()->getBattleModel()->getBattleInfo()->actions.back());
+        ASSERT_TRUE(last && last->coactors.size() == 1) << "the record ends on a joint skill";
+        start();
+        auto untilTheEnd = [&](double seconds) {
+            return session.runUntil(
+                [&] {
+                    if (onShow<StoryTalk>()) onShow<Battle>()->playNextDialog();
+                    SkillCoverTwo* cover = onShow<SkillCoverTwo>();
+                    return onShow<Win>() || onShow<Lose>() || (skips && cover && cover->isVisible());
+                },
+                seconds);
+        };
+        ASSERT_TRUE(untilTheEnd(300));
+        if (skips) {
+            play("tap('skipBattle')");
+            ASSERT_TRUE(onShow<Win>() || onShow<Lose>()) << "a skipped battle ends at once";
+        }
+        EXPECT_EQ(onShow<SkillCover>(), nullptr) << "a cover on the stage with the end effect";
+        expectRecordHp();
+        globalEvents()->postNotification("end battle");
+        ASSERT_TRUE(session.runUntil([] { return !onShow<Battle>(); }, 5));
+    }
 }
 
 TEST_F(Replay, ABattleLeftMidwayLeavesTheGameAtItsOwnPace) {

@@ -100,6 +100,24 @@ TEST_F(Views, AFallenUnitIgnoresEverything) {
     EXPECT_FLOAT_EQ(view->playUnitEffect(hit, 0.3f), 0.3f);
 }
 
+TEST_F(Views, ASettledUnitDropsItsOwnCover) {
+    sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo("battle/skill/common/skillnamelow.png",
+                                                                              "skill_cover_unit");
+    UnitView* view = place(unit(kUnitHero, 80));
+    auto* skill = static_cast<ActionSkill*>(Action::create(kActionSkill));
+    skill->actor = 1;
+    EXPECT_FLOAT_EQ(view->playSkillCover(skill, 0.8f), 2.8f);
+    auto covers = [view] {
+        int count = 0;
+        for (engine::Node* child : view->getChildren()) count += dynamic_cast<SkillCover*>(child) != nullptr;
+        return count;
+    };
+    EXPECT_EQ(covers(), 1);
+    view->settle(30, true);
+    EXPECT_EQ(covers(), 0) << "a battle cut short shows no cover";
+    EXPECT_EQ(view->getShowHp(), 30u);
+}
+
 TEST_F(Views, AStunHoldsUntilAnActiveMovement) {
     UnitView* view = place(unit(kUnitHero, 80));
     EXPECT_FLOAT_EQ(view->playAddBuff(1025, 0), 0);

@@ -162,8 +162,8 @@ void Battle::hideLoading() {
 void Battle::startBattle() {
     SoundManager::sharedSoundManager()->playBattleSound();
     Scheduler::main()->setTimeScale(1);
-    m_nextAction = m_dialogLine = 0;
-    m_playedOut = false;
+    m_nextAction = m_dialogLine = m_showing = 0;
+    m_actionsPlayed = m_playedOut = false;
     m_battleView = BattleView::create();
     if (!m_battleView) return quitBattle();
     m_battleView->createSkipButton(canSkipBattle());
@@ -201,12 +201,27 @@ void Battle::playNextAction() {
     stopActionByTag(kTimelineTag);
     if (!m_battleView) return;
     if (m_nextAction >= m_battle->actions.size()) {
-        m_playedOut = true;
-        return endBattle();
+        m_actionsPlayed = true;
+        return endWhenShown();
     }
     TextureCache::shared()->removeUnusedTextures();
     models()->getSoundModel()->setOneDeathSound(true);
     playAction(m_battle->actions.at(m_nextAction++));
+}
+
+void Battle::showsUntil(float end) {
+    ++m_showing;
+    runAction(callAfter(std::max(end, 0.f), {this, [this](Node*) {
+                                                 --m_showing;
+                                                 endWhenShown();
+                                             }}));
+}
+
+// The end effect comes once the last action and all that the actions show have ended, covers included.
+void Battle::endWhenShown() {
+    if (!m_actionsPlayed || m_showing > 0) return;
+    m_playedOut = true;
+    endBattle();
 }
 
 void Battle::playAction(battle::Action* action) {
@@ -317,18 +332,22 @@ void Battle::playAttack(battle::Action* action) {
     UnitView* actorView = viewOf(action->actor);
     if (!base || !actorView) return playNextAction();
     actorView->playAction(UnitView::ATTACK, 0, true);
-    float t = base->getUnitAttackDmgDelay(), end = t;
+    float t = base->getUnitAttackDmgDelay(), end = t, shown = t;
     battle::Action* next = m_nextAction < m_battle->actions.size() ? m_battle->actions.at(m_nextAction) : nullptr;
     bool waits = false;
     for (battle::Result* result : action->results) {
         if (auto* hit = dynamic_cast<battle::ResultDamage*>(result)) {
             float done = playResult(result, t);
             end = next && next->actor != result->actor ? end + kTargetChange : done;
-            if (UnitView* target = viewOf(result->actor)) target->playUnitEffect(hit, t);
-        } else if (playResult(result, t) == kWaitsForDialog) {
+            shown = std::max(shown, done);
+            if (UnitView* target = viewOf(result->actor)) shown = std::max(shown, target->playUnitEffect(hit, t));
+        } else if (float done = playResult(result, t); done == kWaitsForDialog) {
             waits = true;
+        } else {
+            shown = std::max(shown, done);
         }
     }
+    showsUntil(shown);
     if (!waits) playNextAction(end);
 }
 
@@ -337,10 +356,11 @@ void Battle::playAttack(battle::Action* action) {
 void Battle::playBuff(battle::ActionBuff* action) {
     UnitView* actor = viewOf(action->actor);
     if (isStun(action->buff_id) || !actor) return playNextAction();
-    actor->playBuffAction(action->buff_id, 0);
-    if (action->results.empty()) return playNextAction();
-    float end = playResult(action->results.at(0), kBuffResult);
-    if (end != kWaitsForDialog) playNextAction(end);
+    float shown = actor->playBuffAction(action->buff_id, 0);
+    float end = action->results.empty() ? 0 : playResult(action->results.at(0), kBuffResult);
+    if (end == kWaitsForDialog) return showsUntil(shown);
+    showsUntil(std::max(shown, end));
+    playNextAction(end);
 }
 
 // Skills
@@ -352,20 +372,21 @@ void Battle::playSkill(battle::ActionSkill* action) {
     battle::BattleUnit* actorUnit = actor->getUnitInfo();
     skill::Skill* config = models()->getSkillModel()->getSkill(action->skill_id);
 
-    float t = 0, end = 0;
+    // `end` chains the next action; `covered` is when the cover has gone, which the battle's end waits for.
+    float t = 0, end = 0, covered = 0;
     if (presentation->screen_cover) {
         actor->playAction(UnitView::CONJURE_BEGIN, 0);
         if (actorUnit->type == battle::kUnitGundam) {
-            t = m_battleView->playSkillCoverGundam(action, kCoverStart);
+            t = covered = m_battleView->playSkillCoverGundam(action, kCoverStart);
         } else if (presentation->skill_info->grade > 2 || !action->coactors.empty()) {
-            t = m_battleView->playSkillCover(action, kCoverStart);
+            t = covered = m_battleView->playSkillCover(action, kCoverStart);
             for (std::size_t i = 0; i < action->coactors.size(); ++i) {
                 if (UnitView* coactor = viewOf(action->coactors[i])) {
                     coactor->playAction(UnitView::CONJURE_BEGIN, 0.5f * static_cast<float>(i + 1));
                 }
             }
         } else {
-            actor->playSkillCover(action, kCoverStart);
+            covered = actor->playSkillCover(action, kCoverStart);
             t = kOwnCoverEnd;
         }
         end = kCoverStart;
@@ -419,6 +440,7 @@ void Battle::playSkill(battle::ActionSkill* action) {
                                       : sounds->playSkillKillSound(actorUnit->sid);
     }
     if (presentation->action || presentation->screen_cover) resetSkillAction(action, end);
+    showsUntil(std::max(end, covered));
     if (!waits) playNextAction(std::max(0.f, end + presentation->action_delay));
 }
 

@@ -70,6 +70,9 @@ private:
 
     void playNextAction(float delay);
     void playNextAction();
+    // What an action shows ends `end` seconds from now; the battle's end waits for it.
+    void showsUntil(float end);
+    void endWhenShown();
     void playAction(battle::Action* action);
     void playAttack(battle::Action* action);
     void playBuff(battle::ActionBuff* action);
@@ -91,7 +94,9 @@ private:
     RefPtr<BattleView> m_battleView;
     unsigned m_nextAction = 0, m_dialogLine = 0;
     unsigned m_loaded = 0, m_total = 0;
-    bool m_loading = false, m_playedOut = false;
+    // Visuals still on show, whether every action has been played, and whether the battle then ran to its end.
+    unsigned m_showing = 0;
+    bool m_loading = false, m_actionsPlayed = false, m_playedOut = false;
     RefPtr<LoadingLayer> m_loadingLayer;
     RefPtr<engine::Array> m_dialogs;
     std::multiset<unsigned> m_skillUses;

@@ -304,6 +304,7 @@ void BattleView::doUpdatePower(float duration) {
 }
 
 void BattleView::reset() {
+    m_pSkillCoverContainer->removeAllChildren();
     for (const battle::UnitOutcome& outcome : battle::outcomeOf(*m_battle)) {
         if (UnitView* view = getUnit(outcome.id)) view->settle(outcome.hp, outcome.shown);
     }

@@ -53,7 +53,8 @@ public:
     void createSkipButton(bool enabled);
     void updateSpeedUp();
     void updatePower();
-    // Shows the record's outcome, as far as the stage has not yet shown it: every fighter's last hit points and place.
+    // Shows the record's outcome, as far as the stage has not yet shown it: every fighter's last hit points and place,
+    // and no skill's cover.
     void reset();
 
 private:

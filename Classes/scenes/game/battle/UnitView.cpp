@@ -251,6 +251,11 @@ void UnitNormalView::showHp(unsigned hp) {
 void UnitNormalView::settle(long long hp, bool shown) {
     m_hpClock->stopAllActions();
     stopAllActions();
+    std::vector<Node*> covers;
+    for (Node* child : getChildren()) {
+        if (dynamic_cast<SkillCover*>(child)) covers.push_back(child);
+    }
+    for (Node* cover : covers) cover->removeFromParent();
     m_hp = static_cast<unsigned>(std::clamp<long long>(hp, 0, m_unit->max_hp));
     showHp(m_hp);
     shown ? showUnit() : hideUnit();

@@ -71,7 +71,8 @@ public:
     virtual void setDead() = 0;
     virtual bool isDead() const = 0;
     virtual bool isVertigo() const = 0;
-    // Shows the end of a battle that was cut short: these hit points at once, and the fallen in their last pose.
+    // Shows the end of a battle that was cut short: these hit points at once, the fallen in their last pose, and its
+    // skill cover gone.
     virtual void settle(long long hp, bool shown) = 0;
 
     virtual bool init(battle::BattleUnit* unit);
