@@ -26,4 +26,25 @@ TEST(LineUpPictures, TheFirstOpeningsFindTheirPicturesDecoded) {
     }
 }
 
+// A battle clears the caches as it starts and ends; the line-up after it is read ahead again.
+TEST(LineUpPictures, TheOpeningAfterABattleFindsItsPicturesDecoded) {
+    drive::Session session;
+    drive::Scenario scenario{session};
+    scenario.play(R"(
+        local battle = require("battle")
+        login()
+        navigate(NAV.Pve)
+        battle.start({ monsters = { { id = 701, level = 1 } }, seed = 3 }, 1)
+        waitFor("Win", 30)
+        tap(320, 480)
+        waitUntil(function() return shows("MapView") and not shows("Win") end)
+        wait(0.5)
+    )");
+    const std::uint64_t before = decodedAtOnce();
+    game()->NavigateTo(navigation::kNavFormation);
+    session.runFrames(2);
+    EXPECT_EQ(drive::screenName(), "Formation");
+    EXPECT_EQ(decodedAtOnce(), before);
+}
+
 }  // namespace

@@ -284,7 +284,15 @@ void Game::endBattle() {
     for (Node* layer : layers) {
         if (layer && !layer->getParent()) addChild(layer);  // each has kept its z order
     }
+    readAheadAfterBattle();
     globalEvents()->postNotification(kBattleEnded);
+}
+
+// A battle clears the caches as it starts and ends, so the screens that players go to after one, the home screen and
+// the line-up, are read ahead again unless one of them is the screen that the battle returns to.
+void Game::readAheadAfterBattle() {
+    if (!isHomeScreen(m_focus)) HomeView::preloadPictures();
+    if (!dynamic_cast<Formation*>(m_focus.get())) Formation::preloadPictures();
 }
 
 // The back key

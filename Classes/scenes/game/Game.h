@@ -73,6 +73,7 @@ public:
 private:
     // Game.cpp
     void initLayers();
+    void readAheadAfterBattle();
     void initNoticeBar();
     void initMemoryReadout();
     void addChatButton();
