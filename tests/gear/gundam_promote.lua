@@ -45,6 +45,12 @@ waitFor("GundamMaterialCell")
 tap{"touchGundamMaterial", near = "Steam Valve"}
 waitFor("GundamMaterialComposeView")
 equal(text{"m_pName", within = "GundamMaterialComposeView"}, "Steam Valve")
+-- Its two ingredients stand in the middle, between the buttons.
+wait(0.5)
+local first, second = bounds("m_pItemBox0"), bounds("m_pItemBox1")
+local back, compose = bounds("m_pCancelBtn"), bounds("m_pConfirmBtn")
+local middle, axis = (first.x + second.x + second.width) / 2, (back.x + compose.x + compose.width) / 2
+assert(math.abs(middle - axis) < 2, ("the ingredients' middle (%.0f) is the buttons' (%.0f)"):format(middle, axis))
 shot("compose")
 tap("m_pCancelBtn")
 waitUntil(function() return not shows("GundamMaterialComposeView") end)
