@@ -109,6 +109,13 @@ waitFor("GundamPromoteResultView")
 equal(text("m_pAbility"), "114%")
 equal(text("m_pToAbility"), "115%")
 wait(1)
+-- The result stands in the middle of the window, whatever its shape.
+local result, area = bounds("touchResult"), bounds("Game")
+for _, axis in ipairs{{"x", "width"}, {"y", "height"}} do
+    local at, size = axis[1], axis[2]
+    local apart = (result[at] + result[size] / 2) - (area[at] + area[size] / 2)
+    assert(math.abs(apart) < 2, ("the result lies %.0f points off the middle along %s"):format(apart, at))
+end
 shot("promote-result")
 tap("touchResult")
 waitUntil(function() return not shows("GundamPromoteResultView") end)
