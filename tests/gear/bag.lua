@@ -11,6 +11,9 @@ waitFor("PkgInfoView")
 equal(text{"m_pName", within = "PkgInfoView"}, "Recruit's Pack")
 equal(text("m_pAmount"), "x1")
 assert(count("AwardItemSmall") > 0, "its contents are listed")
+-- All four of them show whole.
+equal(count("AwardItemSmall"), 4)
+for index = 2, 4 do equal(bounds{"AwardItemSmall", index = index}.height, bounds{"AwardItemSmall", index = 1}.height) end
 shot("bag-package")
 tap{"Use", within = "PkgInfoView"}
 equal(lastRequest("Item_useItem").id, 4101)
