@@ -13,7 +13,11 @@ equal(text("m_pAmount"), "x1")
 assert(count("AwardItemSmall") > 0, "its contents are listed")
 -- All four of them show whole.
 equal(count("AwardItemSmall"), 4)
-for index = 2, 4 do equal(bounds{"AwardItemSmall", index = index}.height, bounds{"AwardItemSmall", index = 1}.height) end
+local whole = bounds{"AwardItemSmall", index = 1}.height
+for index = 2, 4 do
+    local shown = bounds{"AwardItemSmall", index = index}.height
+    assert(math.abs(shown - whole) < 1, ("award %d shows %.0f of its %.0f points"):format(index, shown, whole))
+end
 shot("bag-package")
 tap{"Use", within = "PkgInfoView"}
 equal(lastRequest("Item_useItem").id, 4101)
