@@ -1,5 +1,6 @@
 #include "components/LayoutOwner.h"
 
+#include "components/DesignSize.h"
 #include "components/ResourceManager.h"
 #include "components/layout/DCCBReader.h"
 #include "engine/render/TextureCache.h"
@@ -8,7 +9,7 @@ engine::Node* LayoutOwner::loadLayout(const std::string& name, Bindings bindings
     readAhead();
     DCCBReader reader;
     reader.setBindings(std::move(bindings));
-    engine::Node* root = reader.readNodeGraphFromFile(name, this);
+    engine::Node* root = reader.readNodeGraphFromFile(name, this, kDesignSize);
     return reader.hasFailed() ? nullptr : root;
 }
 
@@ -16,7 +17,7 @@ bool LayoutOwner::addLayout(const std::string& name, Bindings bindings) {
     readAhead();
     DCCBReader reader;
     reader.setBindings(std::move(bindings));
-    engine::Node* root = reader.readNodeGraphFromFile(name, this);
+    engine::Node* root = reader.readNodeGraphFromFile(name, this, kDesignSize);
     if (!root || reader.hasFailed()) return false;
     dynamic_cast<engine::Node&>(*this).addChild(root);
     return true;

@@ -13,8 +13,9 @@ class LayoutOwner : public engine::LayoutTarget {
 public:
     using Bindings = std::function<void(LayoutBinder&)>;
 
-    // The root, sized against the window. Null, with a logged error, after any fault: a layout that is missing or
-    // damaged, or that lacks a member. An owner of several layouts can give each its own bindings, in place of `bind`.
+    // The root, sized and placed against the design area, in which every screen and popup stands whatever the
+    // window's shape. Null, with a logged error, after any fault: a layout that is missing or damaged, or that lacks
+    // a member. An owner of several layouts can give each its own bindings, in place of `bind`.
     engine::Node* loadLayout(const std::string& name, Bindings bindings = {});
 
     // For an owner that is a node: loads the layout and adds its root. False, with nothing added, after any fault;

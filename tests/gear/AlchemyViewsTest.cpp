@@ -47,7 +47,10 @@ struct LineUp : FormationDelegate {
     void showEquipEnhanceView(unsigned) override {}
     void showEquipAdvance(unsigned) override {}
     void showEquipRefineView(unsigned) override {}
-    void showAlchemySelectView(engine::Array* pills, formation::PositionInfo*) override { offered = pills->copy(); }
+    void showAlchemySelectView(engine::Array* pills, formation::PositionInfo* position) override {
+        offered = pills->copy();
+        handed = position;
+    }
     void showAlchemyInfoView(unsigned, formation::PositionInfo*) override {}
     void showAlchemyEnhanceView(unsigned) override {}
     engine::Node* getPopupLayer() override { return nullptr; }
@@ -57,6 +60,7 @@ struct LineUp : FormationDelegate {
     void selectedAlchemy(AlchemyCurInfo*) override {}
 
     RefPtr<engine::Array> offered;
+    formation::PositionInfo* handed = nullptr;
     bool shownLineUp = false;
 };
 
@@ -147,10 +151,10 @@ TEST_F(AlchemyViews, ChangingAPillOffersThoseThatFitTheSlot) {
         LineUp lineUp;
         AlchemyInfoView* view = AlchemyInfoView::create(AlchemyInfoView::kEnhanceAndChange);
         view->setFormationDelegate(&lineUp);
+        position->chosenBox = slot;
         view->setPositionInfo(position);
         view->setAlchemy(shown);
         game()->addChild(view, kOnTop);
-        position->chosenBox = slot;
         play("tap('m_pChangeButton')");
         ASSERT_TRUE(lineUp.offered) << slot;
         const ArrayOf<AlchemyCurInfo> offered(lineUp.offered);
@@ -166,6 +170,33 @@ TEST_F(AlchemyViews, ChangingAPillOffersThoseThatFitTheSlot) {
         EXPECT_TRUE(lineUp.shownLineUp) << slot;
         view->removeFromParent();
     }
+}
+
+// A reply that reads the line-up anew replaces its records: the details still change the slot they were opened for,
+// and hand the line-up no record of before.
+TEST_F(AlchemyViews, ChangingAPillAfterTheLineUpIsReadAgain) {
+    formation::PositionInfo* position = models()->getFormationModel()->getPositionInfoById(101);
+    ASSERT_TRUE(position);
+    position->chosenBox = kAlchemyTypeSoil;
+    AlchemyCurInfo* shown = pills()->getEquipedAlchemyByIdAndType(position->id, kAlchemyTypeSoil);
+    ASSERT_TRUE(shown);
+    LineUp lineUp;
+    AlchemyInfoView* view = AlchemyInfoView::create(AlchemyInfoView::kEnhanceAndChange);
+    view->setFormationDelegate(&lineUp);
+    view->setPositionInfo(position);
+    view->setAlchemy(shown);
+    game()->addChild(view, kOnTop);
+    play("request('Formation', 'get')");
+    formation::PositionInfo* now = models()->getFormationModel()->getPositionInfoById(101);
+    ASSERT_TRUE(now);
+    ASSERT_NE(now, position);
+    play("tap('m_pChangeButton')");
+    ASSERT_TRUE(lineUp.offered);
+    const ArrayOf<AlchemyCurInfo> offered(lineUp.offered);
+    ASSERT_FALSE(offered.empty());
+    for (AlchemyCurInfo* pill : offered) EXPECT_EQ(pill->getBaseInfo()->getAlchemyType(), kAlchemyTypeSoil);
+    EXPECT_TRUE(!lineUp.handed || lineUp.handed == now);
+    view->removeFromParent();
 }
 
 // A pill picked for a slot goes into it, and the pill that the slot held comes off.

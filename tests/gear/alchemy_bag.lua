@@ -39,11 +39,7 @@ waitFor("AlchemyView")
 waitUntil(function() return text{"m_pLevel", near = "Radiant Sky Pill"} == "13" end)
 
 -- One pill from its own row, at the end of the list.
-for _ = 1, 8 do
-    if shows("Mild Sky Pill") then break end
-    drag(320, 250, 320, 750)
-    wait(1)
-end
+gear.find("AlchemyViewCell", "Mild Sky Pill")
 assert(shows{"m_pUnEquip", near = "Mild Sky Pill"})
 tap{"m_pSelectButton", near = "Mild Sky Pill"}
 tap("m_pSellButton")

@@ -36,6 +36,7 @@ tap{"viewCallBack", index = 1}
 waitFor("EquipInfoView")
 assert(shows("m_pGradeBlue") and not shows("m_pGradePurple"), "a weapon has the plain panel")
 assert(not shows("m_pSkillName"), "the skills panel is hidden")
+assert(not shows("m_pAdvanceRow"), "a piece that has not advanced, and cannot, shows no advance")
 shot("info-weapon")
 
 -- Back leaves the details for the list, and the list for home.

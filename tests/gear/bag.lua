@@ -11,6 +11,13 @@ waitFor("PkgInfoView")
 equal(text{"m_pName", within = "PkgInfoView"}, "Recruit's Pack")
 equal(text("m_pAmount"), "x1")
 assert(count("AwardItemSmall") > 0, "its contents are listed")
+-- All four of them show whole.
+equal(count("AwardItemSmall"), 4)
+local whole = bounds{"AwardItemSmall", index = 1}.height
+for index = 2, 4 do
+    local shown = bounds{"AwardItemSmall", index = index}.height
+    assert(math.abs(shown - whole) < 1, ("award %d shows %.0f of its %.0f points"):format(index, shown, whole))
+end
 shot("bag-package")
 tap{"Use", within = "PkgInfoView"}
 equal(lastRequest("Item_useItem").id, 4101)

@@ -45,6 +45,12 @@ waitFor("GundamMaterialCell")
 tap{"touchGundamMaterial", near = "Steam Valve"}
 waitFor("GundamMaterialComposeView")
 equal(text{"m_pName", within = "GundamMaterialComposeView"}, "Steam Valve")
+-- Its two ingredients stand in the middle, between the buttons.
+wait(0.5)
+local first, second = bounds("m_pItemBox0"), bounds("m_pItemBox1")
+local back, compose = bounds("m_pCancelBtn"), bounds("m_pConfirmBtn")
+local middle, axis = (first.x + second.x + second.width) / 2, (back.x + compose.x + compose.width) / 2
+assert(math.abs(middle - axis) < 2, ("the ingredients' middle (%.0f) is the buttons' (%.0f)"):format(middle, axis))
 shot("compose")
 tap("m_pCancelBtn")
 waitUntil(function() return not shows("GundamMaterialComposeView") end)
@@ -103,6 +109,13 @@ waitFor("GundamPromoteResultView")
 equal(text("m_pAbility"), "114%")
 equal(text("m_pToAbility"), "115%")
 wait(1)
+-- The result stands in the middle of the window, whatever its shape.
+local result, area = bounds("touchResult"), bounds("Game")
+for _, axis in ipairs{{"x", "width"}, {"y", "height"}} do
+    local at, size = axis[1], axis[2]
+    local apart = (result[at] + result[size] / 2) - (area[at] + area[size] / 2)
+    assert(math.abs(apart) < 2, ("the result lies %.0f points off the middle along %s"):format(apart, at))
+end
 shot("promote-result")
 tap("touchResult")
 waitUntil(function() return not shows("GundamPromoteResultView") end)

@@ -8,6 +8,7 @@ navigate(54)
 waitFor("StarsGetAndBagView")
 gear.tab(2)
 waitFor("StarsBagViewCell")
+gear.aboveNavigation("ListView<StarsBagViewCell, DTableView>")
 shot("bag")
 
 -- The first cards are the inlaid stars: they cannot be scattered.

@@ -117,6 +117,8 @@ TEST_F(LineUpScreens, AnotherPlayersLineUpFromTheArena) {
             local slot = bounds{{ "m_pStar" .. k, within = "OtherStarsFormation" }}
             assert(slot.y + slot.height <= heads.y, "slot " .. k .. " stays below the heads")
         end
+        local close = {{ "closeCallBack", within = "OtherStarsFormation" }}
+        assert(not require("gear").overlap(close, "FormationListView"), "the close button keeps off the heads")
         wait(1)
         shot("lineup-other-stars")
         tap{{ "Sylva Everbloom", within = "FormationListView" }}

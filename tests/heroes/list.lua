@@ -43,6 +43,13 @@ waitFor("WarriorInfoView")
 equal(text{ "m_pName", within = "WarriorInfoView" }, "Aurelia the Phoenix")
 equal(text{ "m_pLevel", within = "WarriorInfoView" }, "170")
 assert(shows("m_pOperate") and not shows("m_pCloseOnly"))
+-- Its three buttons stand in the width of the screen, clear of its edges.
+local screenWide = bounds{ "m_pFateList", within = "WarriorInfoView" }
+for _, button in ipairs{ "m_pTransForceButton", "m_pDevelopButton", "m_pPromotionButton" } do
+    local box = bounds{ button, within = "WarriorInfoView" }
+    assert(box.x >= screenWide.x + 8 and box.x + box.width <= screenWide.x + screenWide.width - 8,
+        ("%s (%.0f to %.0f) reaches the edge of the screen"):format(button, box.x, box.x + box.width))
+end
 shot("heroes-details")
 back()
 assert(not shows("WarriorInfoView") and shows("UserInfoView"), "the back key returns to the list and its header")

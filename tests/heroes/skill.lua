@@ -46,6 +46,11 @@ tap{ "m_pTouchMenu", within = "m_pSkillBox2" }
 waitFor("SkillInfoSP")
 equal(text("m_pWarNum"), "2/2")
 equal(count{ "WarriorHeadSmall", within = "SkillInfoSP" }, 2)
+-- The two members stand in the middle of their place.
+local place = bounds("m_pWarContainer")
+local first, last = bounds{ "WarriorHeadSmall", index = 1 }, bounds{ "WarriorHeadSmall", index = 2 }
+local apart = (first.x + last.x + last.width) / 2 - (place.x + place.width / 2)
+assert(math.abs(apart) < 2, ("the members lie %.0f points off the middle of their place"):format(apart))
 shot("heroes-skill-combination")
 back()
 back()

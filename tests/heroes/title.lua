@@ -1,5 +1,6 @@
 -- Titles: the rank and its honour, the daily salary, the one-time rewards with their badges, and the popups.
 local awards = require("awards")
+local gear = require("gear")
 local tabs = require("tabs")
 
 login("Warden Tess")
@@ -68,6 +69,13 @@ post("title up")
 waitFor("TitleUp")
 equal(text{"m_pTitleLevel", within = "TitleUp"}, "Pathfinder")
 assert(shows{"m_pReward", within = "TitleUp"}, "the level's one-time reward shows")
+-- Each heading keeps clear of the items under it and above it.
+for _, heading in ipairs{"Daily salary", "Title reward"} do
+    for box = 1, 4 do
+        local one, other = {heading, within = "TitleUp"}, {"m_pItemBox" .. box, within = "TitleUp"}
+        assert(not gear.overlap(one, other), heading .. " overlaps item " .. box)
+    end
+end
 shot("title-up")
 tap{"goCallBack", within = "TitleUp"}
 waitFor("Title")

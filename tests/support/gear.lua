@@ -62,6 +62,15 @@ function gear.overlap(one, other)
     return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
 end
 
+-- Fails unless what shows of `target` lies above the buttons of the navigation bar.
+function gear.aboveNavigation(target)
+    local box, home = bounds(target), bounds{"menuCallBack", within = "Navigation"}
+    if box.y < home.y + home.height then
+        error(("%s (bottom %.0f) reaches under the navigation bar (%.0f)"):format(json.encode(target), box.y,
+            home.y + home.height), 2)
+    end
+end
+
 -- Scrolls the list of rows of that class a third of its height at a time until `name` shows well inside it.
 function gear.find(cell, name)
     local list = "ListView<" .. cell .. ", DTableView>"

@@ -4,6 +4,7 @@
 #include "components/gui/DButton.h"
 #include "engine/base/EventCenter.h"
 #include "engine/base/FileUtils.h"
+#include "engine/render/View.h"
 #include "tests/toolkit/Layouts.h"
 
 using namespace engine;
@@ -110,6 +111,18 @@ TEST_F(Layouts, BindingFaultsAreLoggedWithTheLayoutsName) {
         // An owner that places the root itself is not handed one either.
         EXPECT_EQ(make<Screen>()->loadLayout("ui/ccb/main"), nullptr) << message;
     }
+}
+
+// Every screen stands in the design area, in the middle of a window of any shape; so does what its layout places.
+TEST_F(Layouts, AScreensLayoutIsPlacedInTheDesignAreaOfATallWindow) {
+    View::shared().setFrameSize({720, 1280});
+    View::shared().setDesignResolutionSize({640, 960}, FitPolicy::kFixedWidth);
+    ASSERT_EQ(Director::shared()->getWinSize(), Size(640, 1138));
+    provide(R"(<Panel size="200,100" at="center"><Label member="m_pName" text="Hi" top="10"/></Panel>)");
+    Screen* screen = add(make<Screen>());
+    ASSERT_TRUE(screen->addLayout("ui/ccb/main"));
+    EXPECT_EQ(screen->getChildren().back()->worldBoundingBox().center(), Point(320, 480));
+    EXPECT_EQ(screen->m_pName->worldBoundingBox().maxY(), 520);
 }
 
 TEST_F(Layouts, AMissingOrDamagedLayoutIsLoggedAndGivesNull) {

@@ -64,6 +64,11 @@ void AlchemyInfoView::bind(LayoutBinder& layout) {
     layout.menu("closeCallBack", &AlchemyInfoView::closeCallBack);
 }
 
+void AlchemyInfoView::setPositionInfo(const formation::PositionInfo* position) {
+    m_positionId = position ? position->id : 0;
+    m_box = position ? position->chosenBox : 0;
+}
+
 void AlchemyInfoView::setAlchemy(AlchemyCurInfo* pill) {
     if (pill && pill == m_pill) return;
     m_pill.watch(pill, kUpdateAlchemyInfo, &AlchemyInfoView::updateAlchemyInfo, Refresh::later);
@@ -113,14 +118,14 @@ void AlchemyInfoView::enhanceCallBack() {
     if (m_delegate) m_delegate->showInfoView(kAlchemyEnhance, m_pill, nullptr);
 }
 
-// The slot being changed takes its own type of pill, or any in the last slot.
+// The slot being changed takes its own type of pill, or any in the last slot. The line-up keeps the position and box
+// that it opened these details for.
 void AlchemyInfoView::changeCallBack() {
-    if (!m_formation || !m_position || !m_pill) return;
-    const unsigned slot = m_position->chosenBox;
-    const AlchemyType type = slot >= kAnySlot ? kAlchemyTypeALL : AlchemyType(slot);
+    if (!m_formation || !m_pill || !models()->getFormationModel()->getPositionInfoById(m_positionId)) return;
+    const AlchemyType type = m_box >= kAnySlot ? kAlchemyTypeALL : AlchemyType(m_box);
     ArrayOf<AlchemyCurInfo> candidates;
     pills()->getAlchemyListByTypeIgnoreID(type, m_pill->getId(), candidates);
-    m_formation->showAlchemySelectView(candidates, m_position);
+    m_formation->showAlchemySelectView(candidates, nullptr);
 }
 
 void AlchemyInfoView::closeCallBack() {

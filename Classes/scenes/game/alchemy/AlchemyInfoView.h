@@ -34,7 +34,8 @@ public:
     bool init(AlchemyInfoType type);
     void setDelegate(AlchemyDelegate* delegate) { m_delegate = delegate; }
     void setFormationDelegate(FormationDelegate* delegate) { m_formation = delegate; }
-    void setPositionInfo(formation::PositionInfo* position) { m_position = position; }
+    // The line-up position and the box in it whose pill is shown; a reply may replace the position's record.
+    void setPositionInfo(const formation::PositionInfo* position);
     void setAlchemy(alchemy::AlchemyCurInfo* pill);
     // A pill of that kind, as the furnace makes it.
     void setAlchemy(alchemy::AlchemyBaseInfo* base);
@@ -52,7 +53,7 @@ private:
     AlchemyInfoType m_type = kEnhanceOnly;
     AlchemyDelegate* m_delegate = nullptr;
     FormationDelegate* m_formation = nullptr;
-    RefPtr<formation::PositionInfo> m_position;
+    unsigned m_positionId = 0, m_box = 0;
     Watched<alchemy::AlchemyCurInfo> m_pill{this};
     std::vector<alchemy::AlchemyType> m_slots;
     RefPtr<ListView<AlchemyFateCell>> m_table;

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr unsigned kPerRow = 3;
-constexpr engine::Size kRowSize{600, 220};
 
 }  // namespace
 
@@ -29,11 +28,11 @@ void AwardListViewCell::setAwardItems(engine::Array* awards) {
         icon->updateView(shown.at(index++));
 }
 
-bool BaseAwardListView::init(engine::Array* awards, const std::string& cellLayout) {
+bool BaseAwardListView::init(engine::Array* awards, const std::string& cellLayout, engine::Size rowSize) {
     m_pDropArray = awards;
     if (!DPopup::init(true) || !addChildrenBeforeList()) return false;
     m_pTableView =
-        ListView<AwardListViewCell>::addTo(m_pContainer, kRowSize, cellLayout, {this, &BaseAwardListView::fillRow});
+        ListView<AwardListViewCell>::addTo(m_pContainer, rowSize, cellLayout, {this, &BaseAwardListView::fillRow});
     return true;
 }
 

@@ -24,9 +24,11 @@ private:
 class BaseAwardListView : public DPopup, public LayoutOwner {
 public:
     static constexpr const char* kCellLayout = "ui/ccb/common/awardCell";
+    static constexpr engine::Size kRowSize{600, 220};
 
-    bool init(engine::Array* awards) { return init(awards, kCellLayout); }
-    bool init(engine::Array* awards, const std::string& cellLayout);
+    bool init(engine::Array* awards) { return init(awards, kCellLayout, kRowSize); }
+    // Rows of that layout and size.
+    bool init(engine::Array* awards, const std::string& cellLayout, engine::Size rowSize);
     void updateAwardListView();
     void setAwards(engine::Array* awards) {
         m_pDropArray = awards;

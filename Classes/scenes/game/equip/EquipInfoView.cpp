@@ -75,6 +75,7 @@ void EquipInfoView::bind(LayoutBinder& layout) {
     layout.member("m_pDesc", m_pDesc);
     layout.member("m_pPropertyGroup", m_pPropertyGroup);
     layout.member("m_pPropertyGroup1", m_pPropertyGroup1);
+    layout.member("m_pAdvanceRow", m_pAdvanceRow);
     layout.member("m_pNowLevel", m_pNowLevel);
     layout.member("m_pNowLevel1", m_pNowLevel1);
     layout.member("m_pDuan", m_pDuan);
@@ -137,9 +138,16 @@ void EquipInfoView::updateEquipInfo() {
     m_pDuan->setVisible(piece->isCanAdvance());
     m_pDuan1->setVisible(piece->isCanAdvance());
     m_pSmritiButton->getButton()->setEnabled(base->getRevolutionId() != 0);
-    putIn(base->isTreasure() ? m_pNowLevel : m_pNowLevel1,
-          resources()->getAdvanceLevel(std::int8_t(piece->getAdvance())));
+    // The advance row shows the piece's advance and whether it can advance; with neither, it is left out.
+    engine::Node* advance =
+        piece->getAdvance() > 0 ? resources()->getAdvanceLevel(std::int8_t(piece->getAdvance())) : nullptr;
+    engine::Node* holder = base->isTreasure() ? m_pNowLevel : m_pNowLevel1;
+    putIn(holder, advance);
     putIn(base->isTreasure() ? m_pNowLevel1 : m_pNowLevel, nullptr);
+    if (advance) advance->setPosition(holder->getContentSize().center());
+    m_pNowLevel->setVisible(m_pNowLevel->getChildrenCount() > 0);
+    m_pNowLevel1->setVisible(m_pNowLevel1->getChildrenCount() > 0);
+    m_pAdvanceRow->setVisible(advance || piece->isCanAdvance());
 
     const bool withSkills = base->isTreasure() && piece->getGrade() > kEquipGradeBlue;
     m_panels[0].root->setVisible(!withSkills);

@@ -65,7 +65,8 @@ private:
     std::array<Panel, 2> m_panels;
     equip::SkillRows m_skills;
     std::array<RefPtr<engine::Node>, 3> m_refineTexts, m_understandingTexts;
-    RefPtr<engine::Node> m_pNowLevel, m_pNowLevel1, m_pDuan, m_pDuan1, m_pEnhanceOnly, m_pEhanceAndChange;
+    RefPtr<engine::Node> m_pAdvanceRow, m_pNowLevel, m_pNowLevel1, m_pDuan, m_pDuan1, m_pEnhanceOnly,
+        m_pEhanceAndChange;
     RefPtr<engine::Node> m_pCloseOnly, m_pNode15, m_pNode30, m_pNode30Plus, m_pFateContainer;
     RefPtr<engine::Node> m_pPropertyGroup, m_pPropertyGroup1;
     RefPtr<engine::Label> m_pDesc;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "components/LayoutWidget.h"
 #include "components/NodeOpacity.h"
 #include "components/ResourceManager.h"
@@ -26,6 +28,7 @@ const LayoutWidget<GundamMCItemBox> kWidget{"GundamMCItemBox", "ui/ccb/gundam/gu
 constexpr engine::Color3B kEnough{255, 175, 0}, kShort{255, 0, 0};
 constexpr unsigned kMaterialType = 12;
 constexpr float kOpenFade = 0.2f, kOpenScale = 0.3f;
+constexpr float kBoxPitch = 140;
 
 }  // namespace
 
@@ -147,10 +150,14 @@ void GundamMaterialComposeView::updateView() {
     m_pUnlock->setVisible(open);
     m_pLock->setVisible(!open);
     const ArrayOf<item::ItemInfo> ingredients(material->getNeedItemArr());
+    const unsigned shown = std::min<unsigned>(ingredients.size(), kBoxes);
+    // However many there are, the ingredients stand in the middle of their panel.
+    const float middle = m_boxes[0]->getParent()->getContentSize().width / 2;
     for (unsigned box = 0; box < kBoxes; ++box) {
         m_boxes[box]->setComposeView(this);
         m_boxes[box]->setDelegate(m_delegate);
-        m_boxes[box]->setMaterialItemInfo(box < ingredients.size() ? ingredients.at(box) : nullptr);
+        m_boxes[box]->setMaterialItemInfo(box < shown ? ingredients.at(box) : nullptr);
+        m_boxes[box]->setPositionX(middle + (float(box) - (float(shown) - 1) / 2) * kBoxPitch);
     }
     m_pConfirmBtn->getButton()->setEnabled(canCompose());
 }

@@ -12,7 +12,8 @@ class ItemBase;
 class PkgInfoView : public BaseAwardListView {
 public:
     static PkgInfoView* create() { return engine::make<PkgInfoView>(); }
-    bool init() { return BaseAwardListView::init(engine::Array::create()); }
+    // Its rows are lower than a reward's, so that two show whole.
+    bool init() { return BaseAwardListView::init(engine::Array::create(), "ui/ccb/inventory/giftCell", {600, 175}); }
     void setItemInfo(item::ItemBase* base);
 
     DButton* getButton() const { return m_pButton; }

@@ -123,6 +123,13 @@ void SkillInfoSP::updateSkillInfo() {
         }
         m_pWarContainer->addChild(head);
     }
+    // However many there are, the members stand in the middle of their place.
+    if (placed > 0) {
+        const float heads =
+            kHeadSpacing * float(placed - 1) + m_pWarContainer->getChildren().back()->getContentSize().width;
+        const float offset = (m_pWarContainer->getContentSize().width - heads) / 2;
+        for (engine::Node* head : m_pWarContainer->getChildren()) head->setPositionX(head->getPositionX() + offset);
+    }
     const int level = skills->getSpecialSkillLv(skill);
     if (level == skill::Skill::kInactive) {
         m_pAttackRatio->setString("???");

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr engine::Size kCellSize{640, 176};
+constexpr engine::Size kCellSize{620, 176};
 
 TitleModel* titles() { return models()->getTitleModel(); }
 unsigned playerTitle() { return titles()->getTitleInfo()->getTitleLevel(); }
