@@ -17,18 +17,6 @@ bool EquipMultiSelect::init() {
     return initPicker("ui/ccb/equip/equipDecomposeListSelect", m_model, kEquipGradeGreen, kGrades);
 }
 
-void EquipMultiSelect::bind(LayoutBinder& layout) {
-    layout.member("m_pContainer", m_pContainer);
-    layout.member("m_pSelectButton", m_pSelectButton);
-    layout.member("m_pEquipGrade", m_gradeTint);
-    layout.member("m_pConfirmButton", m_pConfirmButton);
-    layout.member("m_pCancelButton", m_pCancelButton);
-    layout.member("m_pImageTips", m_pImageTips);
-    for (unsigned grade = 0; grade < m_gradeWords.size(); ++grade)
-        layout.member(kGradeWords[grade], m_gradeWords[grade]);
-    layout.menu("selectCallback", &EquipMultiSelect::selectAllCallback);
-}
-
 void EquipMultiSelect::onEnter() {
     GradeMultiSelect::onEnter();
     observe(m_model, kUpdateEquipList, &EquipMultiSelect::equipListUpdate);

@@ -32,7 +32,6 @@ public:
     void onEnter() override;
 
 private:
-    void bind(LayoutBinder& layout) override;
     Page* createPage(int grade, engine::Size size) override;
     void fillList(int grade, ArrayOf<equip::EquipCurInfo>& list) const override;
     void tintGrade(engine::Node* tint, int grade) const override;

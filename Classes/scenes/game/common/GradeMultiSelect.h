@@ -65,8 +65,8 @@ private:
 };
 
 // Chooses records of one grade, a tab to each grade, one by one or all at once, and hands the choice on. The choice
-// only ever holds records of the tab shown: a switch of tab or a change of the lists empties it. A subclass binds the
-// layout's members below, makes the pages, fills the lists and says what the grade's tint, confirm and cancel are.
+// only ever holds records of the tab shown: a switch of tab or a change of the lists empties it. A subclass makes the
+// pages, fills the lists and says what the grade's tint, confirm and cancel are.
 template <class Record, class Cell>
 class GradeMultiSelect : public DLayer, public LayoutOwner, public DTabViewDelegate {
 public:
@@ -105,6 +105,17 @@ protected:
     static constexpr const char* kGradeWords[] = {"m_pImageTipsGreen", "m_pImageTipsBlue", "m_pImageTipsPurple",
                                                   "m_pImageTipsOrange"};
 
+    void bind(LayoutBinder& layout) override {
+        layout.member("m_pContainer", m_pContainer);
+        layout.member("m_pSelectButton", m_pSelectButton);
+        layout.member("m_pEquipGrade", m_gradeTint);
+        layout.member("m_pConfirmButton", m_pConfirmButton);
+        layout.member("m_pCancelButton", m_pCancelButton);
+        layout.member("m_pImageTips", m_pImageTips);
+        for (unsigned grade = 0; grade < m_gradeWords.size(); ++grade)
+            layout.member(kGradeWords[grade], m_gradeWords[grade]);
+        layout.menu("selectCallback", &GradeMultiSelect::selectAllCallback);
+    }
     // Tabs for `grades` grades from `firstGrade` up; the lists are filled only once the model has its server's data.
     bool initPicker(const std::string& layout, const Model* model, int firstGrade, unsigned grades);
     // Every grade's list anew, unless the model's data has not come yet.

@@ -15,18 +15,6 @@ bool GundamMultiDecomposeView::init() {
     return initPicker("ui/ccb/gundam/gundamDecomposeListSelect", m_model, GRADE_TWO, kGrades);
 }
 
-void GundamMultiDecomposeView::bind(LayoutBinder& layout) {
-    layout.member("m_pContainer", m_pContainer);
-    layout.member("m_pSelectButton", m_pSelectButton);
-    layout.member("m_pEquipGrade", m_gradeTint);
-    layout.member("m_pConfirmButton", m_pConfirmButton);
-    layout.member("m_pCancelButton", m_pCancelButton);
-    layout.member("m_pImageTips", m_pImageTips);
-    for (unsigned grade = 0; grade < m_gradeWords.size(); ++grade)
-        layout.member(kGradeWords[grade], m_gradeWords[grade]);
-    layout.menu("selectCallback", &GundamMultiDecomposeView::selectAllCallback);
-}
-
 void GundamMultiDecomposeView::onEnter() {
     GradeMultiSelect::onEnter();
     observe(m_model, kGundamListUpdate, &GundamMultiDecomposeView::gundamListUpdate);

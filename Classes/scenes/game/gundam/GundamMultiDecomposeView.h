@@ -22,7 +22,6 @@ public:
     void onEnter() override;
 
 private:
-    void bind(LayoutBinder& layout) override;
     Page* createPage(int grade, engine::Size size) override;
     void fillList(int grade, ArrayOf<gundam::GundamInfo>& list) const override;
     void tintGrade(engine::Node* tint, int grade) const override;
