@@ -7,6 +7,11 @@ void DEffectNode::setCallBack(Callback<DEffectNode*> callback) {
 
 void DEffectNode::callback() { m_pfnCallback(this); }
 
+void DEffectNode::cleanup() {
+    m_pCallbackTarget.reset();
+    DLayerModal::cleanup();
+}
+
 void DEffectLayer::addNode(DEffectNode* node, bool force) {
     if (!node) return;
     if (force || getChildrenCount() == 0) return show(node);

@@ -12,6 +12,8 @@ public:
     // The effect keeps the callback's target alive.
     void setCallBack(Callback<DEffectNode*> callback);
     void callback();
+    // Taken off for good, it lets go of the target, which may hold it in turn.
+    void cleanup() override;
 
 private:
     Callback<DEffectNode*> m_pfnCallback;

@@ -84,4 +84,27 @@ TEST_F(Popups, EffectsPlayInTurnAndOnlyAShownOneBlocks) {
     EXPECT_TRUE(waiting->isRunning());
 }
 
+TEST_F(Popups, AnEffectTakenOffForGoodLetsGoOfItsCallbacksTarget) {
+    // A battle that holds its effect layer, whose effect calls the battle back, taken off while the effect plays.
+    struct Owner : Node {
+        ~Owner() override { *gone = true; }
+        void done(DEffectNode*) {}
+        bool* gone = nullptr;
+    };
+    bool gone = false;
+    {
+        AutoreleasePool pool;
+        auto* owner = make<Owner>();
+        owner->gone = &gone;
+        auto* effects = DEffectLayer::create();
+        owner->addChild(effects);
+        auto* effect = DEffectNode::create();
+        effect->setCallBack({owner, &Owner::done});
+        effects->addNode(effect);
+        add(owner);
+        owner->removeFromParent();
+    }
+    EXPECT_TRUE(gone) << "the effect and its target hold each other";
+}
+
 }  // namespace
