@@ -99,7 +99,11 @@ TEST_F(Widgets, TheSmallHeadBordersAndStarsFollowTheColourGrade) {
         EXPECT_EQ(head->getBorderHighLight()->isVisible(), hero.highlight) << hero.wid;
         EXPECT_EQ(head->getStars()->isVisible(), hero.stars) << hero.wid;
         EXPECT_EQ(head->getContainer()->getChildrenCount(), 1u);
+        EXPECT_FALSE(head->getLevel()->isVisible()) << "no level, no badge";
     }
+    head->getTfLevel()->setString("12");
+    head->setWarriorInfo(models()->getWarriorModel()->getWarriorBaseByWID(201));
+    EXPECT_TRUE(head->getLevel()->isVisible()) << "a level given shows its badge";
     head->setWarriorInfo(static_cast<warrior::WarriorCurInfo*>(nullptr));
     EXPECT_TRUE(head->getDefault()->isVisible());
     EXPECT_FALSE(head->getHead()->isVisible());

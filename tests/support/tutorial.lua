@@ -43,4 +43,26 @@ function tutorial.press(target, pointer)
     tap(pointer)
 end
 
+-- Plays the guided first stage from the home screen to its settlement, handing `look` (if given) "explore" on the
+-- stage's road and "settlement" at its end.
+function tutorial.firstStage(look)
+    look = look or function() end
+    tutorial.press("menu1")
+    tutorial.press("nav3")
+    tutorial.press{"onExplore", near = "1.The Cold Hearth"}
+    tutorial.press("onTouchExplore")
+    wait(5)
+    look("explore")
+    tap("areaCallBack")
+    tap("onTouchExplore")
+    waitUntil(function()
+        if shows("BattleStart") then tap(320, 480) end
+        if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
+        return shows("Win") or shows("Lose")
+    end, 120)
+    tap(320, 480)
+    waitFor("buttonCallBack")
+    look("settlement")
+end
+
 return tutorial

@@ -39,22 +39,7 @@ shot("choice")
 equal(text("m_pDisposition"), "Watchful")
 tap("selectCallBack")
 waitFor("buttonCallBack")
-tutorial.press("menu1")
-tutorial.press("nav3")
-tutorial.press{"onExplore", near = "1.The Cold Hearth"}
-tutorial.press("onTouchExplore")
-wait(5)
-shot("explore")
-tap("areaCallBack")
-tap("onTouchExplore")
-waitUntil(function()
-    if shows("BattleStart") then tap(320, 480) end
-    if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
-    return shows("Win") or shows("Lose")
-end, 120)
-tap(320, 480)
-waitFor("buttonCallBack")
-shot("settlement")
+tutorial.firstStage(shot)
 tutorial.press("m_pQuit")
 tutorial.press{"m_pButton", within = "AwardItemView"}
 tutorial.press("onConfirmBut")

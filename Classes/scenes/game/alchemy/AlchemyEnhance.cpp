@@ -15,6 +15,7 @@
 #include "scenes/game/alchemy/AlchemyLook.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/common/gui/ItemBox.h"
 #include "scenes/game/equip/EquipLook.h"
 #include "utils/Lang.h"
@@ -69,7 +70,7 @@ void AlchemyEnhance::updateAlchemyInfo() {
     const AlchemyCurInfo* pill = m_pill;
     if (!pill || !pill->getBaseInfo()) return prompts::tip(localText("EquipInfoError"));
     const AlchemyBaseInfo* base = pill->getBaseInfo();
-    equip::putIn(m_pContainer, resources()->getAlchemyIcon80P(base->getResId()));
+    fillHolder(m_pContainer, resources()->getAlchemyIcon80P(base->getResId()));
     fillName(m_pEquipGradeName, pill);
     m_pEnhanceLevel->setString(fmt::format("{}", pill->getLevel()));
     m_pEnhanceLevel1->setString(pill->isCanEnhance() ? fmt::format("{}", pill->getLevel() + 1) : "");
@@ -88,7 +89,7 @@ void AlchemyEnhance::updateAlchemyInfo() {
         m_pPropertyResult1->setString(statText(second, secondValue));
     }
 
-    equip::putIn(m_pItemBox->getContainer(), resources()->getItemIcon50P(configUInt("ITEM_CHINUM")));
+    fillHolder(m_pItemBox->getContainer(), resources()->getItemIcon50P(configUInt("ITEM_CHINUM")));
     m_pItemBox->getGrade()->setVisible(false);
     m_pItemName->setString(localText("ChiNum"));
     m_pItemCount->setString(fmt::format("{}", pills()->getAlchemyChiNum()->getChiNum()));

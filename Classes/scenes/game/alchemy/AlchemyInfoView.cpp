@@ -11,6 +11,7 @@
 #include "scenes/game/alchemy/AlchemyLook.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/equip/EquipLook.h"
 #include "utils/Lang.h"
 
@@ -26,9 +27,9 @@ AlchemyModel* pills() { return models()->getAlchemyModel(); }
 }  // namespace
 
 void AlchemyFateCell::setAlchemyType(AlchemyType type) {
-    equip::putIn(m_pContainer, type >= kAlchemyTypeGod && type <= kAlchemyTypeTaoist
-                                   ? resources()->getAlchemyPosition(unsigned(type) - 1)
-                                   : nullptr);
+    fillHolder(m_pContainer, type >= kAlchemyTypeGod && type <= kAlchemyTypeTaoist
+                                 ? resources()->getAlchemyPosition(unsigned(type) - 1)
+                                 : nullptr);
 }
 
 bool AlchemyInfoView::init(AlchemyInfoType type) {
@@ -97,7 +98,7 @@ void AlchemyInfoView::updateAlchemyInfo() {
     m_slots.assign(1, base->getAlchemyType());
     if (base->getAlchemyType() != kAlchemyTypeTaoist) m_slots.push_back(kAlchemyTypeTaoist);
     m_table->setCount(m_slots.size());
-    equip::putIn(m_pContainer, resources()->getAlchemyIcon80P(base->getResId()));
+    fillHolder(m_pContainer, resources()->getAlchemyIcon80P(base->getResId()));
     fillName(m_pEquipGradeName, pill);
 
     AlchemyPropType first = kAlchemyPropTotal, second = kAlchemyPropTotal;

@@ -11,6 +11,7 @@
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/equip/EquipLook.h"
 #include "utils/Lang.h"
 
@@ -76,7 +77,7 @@ void AlchemyRowLook::refresh() {
     const AlchemyBaseInfo* base = pill->getBaseInfo();
     const engine::Color3B colour = pills()->getAlchemyColorByGrade(base->getAlchemyGrade());
     m_pName->setString(base->getAlchemyName());
-    equip::putIn(m_pContainer, resources()->getAlchemyIcon50P(base->getResId()));
+    fillHolder(m_pContainer, resources()->getAlchemyIcon50P(base->getResId()));
     m_pLevel->setString(fmt::format("{}", pill->getLevel()));
     m_pGrade->setColor(colour);
     m_pGradeBg->setColor(colour);

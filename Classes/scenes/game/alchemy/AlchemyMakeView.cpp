@@ -23,8 +23,8 @@
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/common/gui/ItemBox.h"
-#include "scenes/game/equip/EquipLook.h"
 #include "scenes/game/navigation/Navigation.h"
 #include "utils/Lang.h"
 
@@ -269,13 +269,13 @@ void AlchemyMakeView::finishDropAni() {
 
 void AlchemyMakeView::showDropItem(unsigned pillId) {
     m_shownPill = pillId;
-    equip::putIn(m_pItemBox->getContainer(), nullptr);
+    fillHolder(m_pItemBox->getContainer(), nullptr);
     m_pItemBox->getGrade()->setVisible(false);
     const AlchemyBaseInfo* base = pillId ? m_model->getAlchemyBaseInfoByID(pillId) : nullptr;
     if (!base) return;
     m_pItemBox->getGrade()->setVisible(true);
     m_pItemBox->getGrade()->setColor(m_model->getAlchemyColorByGrade(base->getAlchemyGrade()));
-    equip::putIn(m_pItemBox->getContainer(), resources()->getAlchemyIcon50P(base->getResId()));
+    fillHolder(m_pItemBox->getContainer(), resources()->getAlchemyIcon50P(base->getResId()));
 }
 
 // Stages above the last light every fire in the last stage's colour.

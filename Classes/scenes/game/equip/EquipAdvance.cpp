@@ -15,6 +15,7 @@
 #include "scenes/game/Game.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/common/gui/ItemBox.h"
 #include "scenes/game/equip/EquipLook.h"
 #include "scenes/game/equip/EquipSmritiOKPopup.h"
@@ -137,14 +138,14 @@ void EquipAdvance::updateInfo() {
     const unsigned advance = piece->getAdvance(), limit = piece->AdvanceMaxLevel();
     m_shownConfigId = piece->getEquipId();
     m_shownPieceId = piece->getId();
-    putIn(m_pRefineLevel, resources()->getUpLevel(std::int8_t(piece->getRefineLevel())));
-    putIn(m_pContainer, resources()->getEquipIcon(piece->getEquipId()));
+    fillHolder(m_pRefineLevel, resources()->getUpLevel(std::int8_t(piece->getRefineLevel())));
+    fillHolder(m_pContainer, resources()->getEquipIcon(piece->getEquipId()));
     fillName(m_pEquipGradeName, piece);
-    putIn(m_pTenLevel, nullptr);
+    fillHolder(m_pTenLevel, nullptr);
     for (unsigned marker = 0; marker < m_markers.size(); ++marker) m_markers[marker]->setVisible(marker + 1 == advance);
     const bool lastStep = advance + 1 == limit;
-    putIn(m_pToUpLevel, resources()->getAdvanceLevel(std::int8_t(lastStep ? kTopBadge : advance + 1)));
-    putIn(m_pCurUpLevel, resources()->getAdvanceLevel(std::int8_t(advance)));
+    fillHolder(m_pToUpLevel, resources()->getAdvanceLevel(std::int8_t(lastStep ? kTopBadge : advance + 1)));
+    fillHolder(m_pCurUpLevel, resources()->getAdvanceLevel(std::int8_t(advance)));
 
     m_allPresent = true;
     for (EquipAdvanceCell* cell : m_cells) cell->setVisible(false);
@@ -166,11 +167,11 @@ void EquipAdvance::updateInfo() {
     m_pToProps->setString(fmt::format("+{}", int(m_model->computeEquipInfo(piece, prop, level, refine, advance + 1))));
     m_pToProps->setVisible(!lastStep);
     m_pTenLevel->setVisible(lastStep);
-    if (lastStep) putIn(m_pTenLevel, resources()->getAdvanceLevel(std::int8_t(kTopBadge)));
+    if (lastStep) fillHolder(m_pTenLevel, resources()->getAdvanceLevel(std::int8_t(kTopBadge)));
     m_pAdvance->getButton()->setEnabled(m_allPresent);
 
     const unsigned next = unsigned(base->getRevolutionId());
-    putIn(m_pNextItemBox->getContainer(), resources()->getEquipIcon50P(next));
+    fillHolder(m_pNextItemBox->getContainer(), resources()->getEquipIcon50P(next));
     EquipBaseInfo* nextBase = m_model->getEquipBaseInfoByID(next);
     m_pNextItemBox->getGrade()->setVisible(true);
     m_pNextItemBox->getGrade()->setColor(gradeColour(nextBase ? nextBase->getEquipGrade() : 0));

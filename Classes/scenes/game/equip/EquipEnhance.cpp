@@ -22,6 +22,7 @@
 #include "scenes/game/Game.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/common/gui/ItemBox.h"
 #include "scenes/game/equip/EquipLook.h"
 #include "utils/Lang.h"
@@ -133,9 +134,9 @@ void EquipEnhance::updateEquipInfo() {
     const EquipCurInfo* piece = m_piece;
     if (!piece || !piece->getBaseInfo()) return prompts::tip(localText("EquipInfoError"));
     const EquipBaseInfo* base = piece->getBaseInfo();
-    putIn(m_pContainer, resources()->getEquipIcon(piece->getEquipId()));
+    fillHolder(m_pContainer, resources()->getEquipIcon(piece->getEquipId()));
     fillName(m_pEquipGradeName, piece);
-    putIn(m_pRefineLevel, resources()->getUpLevel(std::int8_t(piece->getRefineLevel())));
+    fillHolder(m_pRefineLevel, resources()->getUpLevel(std::int8_t(piece->getRefineLevel())));
 
     const EquipType type = base->getEquipType();
     m_pDescWeapon->setVisible(type == kEquipTypeWeapon);
@@ -149,13 +150,13 @@ void EquipEnhance::updateEquipInfo() {
 
     if (base->isTreasure()) {
         const unsigned itemId = configUInt("ITEM_TREASURE_ENHANCE");
-        putIn(m_pItemBox->getContainer(), resources()->getItemIcon50P(itemId));
+        fillHolder(m_pItemBox->getContainer(), resources()->getItemIcon50P(itemId));
         item::ItemBase* item = models()->getItemModel()->getItemBaseByID(itemId);
         m_pItemName->setString(item ? item->getItemName() : "");
         m_pItemCount->setString(fmt::format("{}", held(itemId)));
         m_pItemNeed->setString(fmt::format("X {}", m_model->getEquipTreasureEnhanceCost(piece)));
     } else {
-        putIn(m_pItemBox->getContainer(), resources()->getItemIcon50P(configUInt("ITEM_COIN")));
+        fillHolder(m_pItemBox->getContainer(), resources()->getItemIcon50P(configUInt("ITEM_COIN")));
         m_pItemName->setString(localText("Coin"));
         m_pItemCount->setString(fmt::format("{}", player()->getCoins()));
         m_pItemNeed->setString(fmt::format("X {}", m_model->getEquipEnhanceCost(piece)));

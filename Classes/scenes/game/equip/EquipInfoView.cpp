@@ -14,6 +14,7 @@
 #include "model/user/UserModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/common/gui/WarriorHeadSmall.h"
 #include "utils/Lang.h"
 
@@ -142,8 +143,8 @@ void EquipInfoView::updateEquipInfo() {
     engine::Node* advance =
         piece->getAdvance() > 0 ? resources()->getAdvanceLevel(std::int8_t(piece->getAdvance())) : nullptr;
     engine::Node* holder = base->isTreasure() ? m_pNowLevel : m_pNowLevel1;
-    putIn(holder, advance);
-    putIn(base->isTreasure() ? m_pNowLevel1 : m_pNowLevel, nullptr);
+    fillHolder(holder, advance);
+    fillHolder(base->isTreasure() ? m_pNowLevel1 : m_pNowLevel, nullptr);
     if (advance) advance->setPosition(holder->getContentSize().center());
     m_pNowLevel->setVisible(m_pNowLevel->getChildrenCount() > 0);
     m_pNowLevel1->setVisible(m_pNowLevel1->getChildrenCount() > 0);
@@ -153,9 +154,9 @@ void EquipInfoView::updateEquipInfo() {
     m_panels[0].root->setVisible(!withSkills);
     m_panels[1].root->setVisible(withSkills);
     const Panel& panel = m_panels[withSkills ? 1 : 0];
-    putIn(panel.icon, resources()->getEquipIcon(piece->getEquipId()));
+    fillHolder(panel.icon, resources()->getEquipIcon(piece->getEquipId()));
     fillName(panel.name, piece);
-    putIn(panel.refineBadge, resources()->getUpLevel(std::int8_t(piece->getRefineLevel())));
+    fillHolder(panel.refineBadge, resources()->getUpLevel(std::int8_t(piece->getRefineLevel())));
     if (withSkills) m_skills.show(piece, piece->getRefineLevel());
 
     m_pDesc->setString(base->getEquipDesc());

@@ -12,6 +12,7 @@
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "utils/Lang.h"
 
 namespace equip {
@@ -45,12 +46,6 @@ void fillName(EquipGradeName* name, const EquipCurInfo* piece) {
     if (!name || !piece || !piece->getBaseInfo()) return;
     name->setInfo(piece->getBaseInfo()->getEquipName(), std::uint16_t(piece->getLevel()),
                   gradeColour(piece->getGrade()));
-}
-
-void putIn(engine::Node* holder, engine::Node* picture) {
-    if (!holder) return;
-    holder->removeAllChildren();
-    if (picture) holder->addChild(picture);
 }
 
 void StatRows::bind(LayoutBinder& layout) {
@@ -100,7 +95,7 @@ void SkillRows::show(const EquipCurInfo* piece, unsigned refineLevel) {
         row.desc->setString("");
         row.active->setVisible(false);
         row.levelText->setVisible(false);
-        putIn(row.level, nullptr);
+        fillHolder(row.level, nullptr);
     }
     EquipSkillInfo* skills = piece ? equipment()->getEquipSkillInfoByID(piece->getEquipId()) : nullptr;
     if (!skills) return;
@@ -115,7 +110,7 @@ void SkillRows::show(const EquipCurInfo* piece, unsigned refineLevel) {
         const bool active = refineLevel >= entry->getRefineLevel();
         row.active->setVisible(active);
         row.levelText->setVisible(!active);
-        if (!active) putIn(row.level, resources()->getUpLevel(std::int8_t(entry->getRefineLevel())));
+        if (!active) fillHolder(row.level, resources()->getUpLevel(std::int8_t(entry->getRefineLevel())));
     }
 }
 
@@ -141,9 +136,9 @@ void EquipRowLook::updateCellView() {
     if (!piece || !piece->getBaseInfo()) return prompts::tip(localText("EquipInfoError"));
     const EquipBaseInfo* base = piece->getBaseInfo();
     m_pName->setString(base->getEquipName());
-    putIn(m_pContainer, resources()->getEquipIcon50PForList(piece->getEquipId()));
+    fillHolder(m_pContainer, resources()->getEquipIcon50PForList(piece->getEquipId()));
     m_pLevel->setString(fmt::format("{}", piece->getLevel()));
-    putIn(m_pEquipUpLevel, resources()->getUpLevel(std::int8_t(piece->getRefineLevel())));
+    fillHolder(m_pEquipUpLevel, resources()->getUpLevel(std::int8_t(piece->getRefineLevel())));
     m_pGrade->setColor(gradeColour(piece->getGrade()));
     m_pGradeBg->setColor(gradeColour(piece->getGrade()));
 
@@ -158,8 +153,8 @@ void EquipRowLook::updateCellView() {
 
     m_pTreasureProperty->setVisible(base->isTreasure());
     m_pEquipProperty->setVisible(!base->isTreasure());
-    putIn(m_pCurUpLevel,
-          piece->getAdvance() > 0 ? resources()->getAdvanceLevel(std::int8_t(piece->getAdvance())) : nullptr);
+    fillHolder(m_pCurUpLevel,
+               piece->getAdvance() > 0 ? resources()->getAdvanceLevel(std::int8_t(piece->getAdvance())) : nullptr);
     m_stats.show(piece);
 }
 

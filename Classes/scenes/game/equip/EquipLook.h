@@ -19,8 +19,6 @@ EquipPropType mainStat(EquipType type);
 // "+%d%s" of a stat, truncated.
 std::string statText(float value, const char* suffix = "");
 void fillName(EquipGradeName* name, const EquipCurInfo* piece);
-// Replaces what the holder shows.
-void putIn(engine::Node* holder, engine::Node* picture);
 
 // The stat rows of a piece: one for weapons, armour and ornaments, three for treasures (the first of attack, defence
 // and hp; the first of speed and the rates; force).

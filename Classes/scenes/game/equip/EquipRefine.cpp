@@ -11,6 +11,7 @@
 #include "model/Prompts.h"
 #include "model/equip/EquipModel.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/equip/EquipLook.h"
 #include "utils/Lang.h"
 
@@ -37,7 +38,7 @@ void EquipRefine::bind(LayoutBinder& layout) {
 void EquipRefine::updateEquipInfo() {
     const EquipCurInfo* piece = m_piece;
     if (!piece || !piece->getBaseInfo()) return prompts::tip(localText("EquipInfoError"));
-    putIn(m_pContainer, resources()->getEquipIcon(piece->getEquipId()));
+    fillHolder(m_pContainer, resources()->getEquipIcon(piece->getEquipId()));
     fillName(m_pEquipGradeName, piece);
     m_pAniUpLevel->setVisible(false);
     fillCellsOfType(piece->getBaseInfo()->getEquipType());
@@ -50,12 +51,12 @@ void EquipRefine::updateRefineInfo() {
     const int grade = piece->getGrade();
     m_previewLevel = m_model->getRefineLevelByExpGrade(m_previewExp, grade);
     m_pRefineGrade->setColor(gradeColour(grade));
-    putIn(m_pRefineLevel, resources()->getUpLevel(std::int8_t(m_previewLevel)));
-    putIn(m_pCurUpLevel, resources()->getUpLevel(std::int8_t(m_previewLevel)));
-    putIn(m_pToUpLevel, nullptr);
+    fillHolder(m_pRefineLevel, resources()->getUpLevel(std::int8_t(m_previewLevel)));
+    fillHolder(m_pCurUpLevel, resources()->getUpLevel(std::int8_t(m_previewLevel)));
+    fillHolder(m_pToUpLevel, nullptr);
     m_pCurProps->setString(fmt::format("{:.1f}%", EquipModel::getRefineAdditionByLevel(m_previewLevel)));
     if (m_previewLevel < EquipModel::getRefineMaxLevel()) {
-        putIn(m_pToUpLevel, resources()->getUpLevel(std::int8_t(m_previewLevel + 1)));
+        fillHolder(m_pToUpLevel, resources()->getUpLevel(std::int8_t(m_previewLevel + 1)));
         m_pToProps->setString(fmt::format("{:.1f}%", EquipModel::getRefineAdditionByLevel(m_previewLevel + 1)));
         const unsigned cur = m_model->getEquipRefineCurExp(m_previewExp, grade);
         const unsigned need = m_model->getEquipRefineExpByLevelGrade(m_previewLevel, grade);

@@ -13,6 +13,7 @@
 #include "scenes/game/common/EquipSelectView.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/equip/EquipLook.h"
 #include "scenes/game/equip/EquipSmritiOKPopup.h"
 #include "utils/Lang.h"
@@ -65,19 +66,20 @@ void EquipSmriti::setEquip(EquipCurInfo* target) {
 void EquipSmriti::setDefault() {
     m_smritiFromId = 0;
     m_pEquipGradeName->setInfo("", 0, engine::kBlack);
-    putIn(m_pContainer1, nullptr);
+    fillHolder(m_pContainer1, nullptr);
     m_pAdd->setVisible(true);
     m_pLv1->setString("");
     m_pProperty1->setString("");
-    putIn(m_pEquipUpLevel1, nullptr);
+    fillHolder(m_pEquipUpLevel1, nullptr);
 }
 
 void EquipSmriti::updateEquipInfo(const EquipCurInfo* piece, bool isTarget) {
     if (!piece || !piece->getBaseInfo()) return;
-    putIn(isTarget ? m_pEquipUpLevel : m_pEquipUpLevel1, resources()->getUpLevel(std::int8_t(piece->getRefineLevel())));
+    fillHolder(isTarget ? m_pEquipUpLevel : m_pEquipUpLevel1,
+               resources()->getUpLevel(std::int8_t(piece->getRefineLevel())));
     if (isTarget) {
         fillName(m_pEquipGradeName1, piece);
-        putIn(m_pContainer, resources()->getEquipIcon50P(piece->getEquipId()));
+        fillHolder(m_pContainer, resources()->getEquipIcon50P(piece->getEquipId()));
     }
     (isTarget ? m_pLv : m_pLv1)->setString(fmt::format("{}", piece->getLevel()));
     const EquipType type = piece->getBaseInfo()->getEquipType();
@@ -103,7 +105,7 @@ void EquipSmriti::selectedEquip(EquipCurInfo* source) {
     if (!source || !m_target) return setDefault();
     m_smritiFromId = source->getId();
     m_pAdd->setVisible(false);
-    putIn(m_pContainer1, resources()->getEquipIcon50P(source->getEquipId()));
+    fillHolder(m_pContainer1, resources()->getEquipIcon50P(source->getEquipId()));
     fillName(m_pEquipGradeName, source);
     m_preview = EquipCurInfo::create(m_target->getEquipId());
     if (!m_preview) return;

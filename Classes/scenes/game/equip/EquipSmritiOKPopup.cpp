@@ -8,6 +8,7 @@
 #include "model/equip/EquipModel.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/equip/EquipLook.h"
 
 using namespace equip;
@@ -44,10 +45,10 @@ void EquipSmritiOKPopup::isAdvance() {
 void EquipSmritiOKPopup::setEquip(EquipCurInfo* piece) {
     if (!piece || !piece->getBaseInfo()) return;
     const EquipBaseInfo* base = piece->getBaseInfo();
-    putIn(m_pEffectNode, resources()->getUIAnimate("trans"));
+    fillHolder(m_pEffectNode, resources()->getUIAnimate("trans"));
     fillName(m_pEquipGradeName, piece);
-    putIn(m_pContainer, resources()->getEquipIcon(piece->getEquipId()));
-    putIn(m_pEquipUpLevel, resources()->getUpLevel(std::int8_t(piece->getRefineLevel())));
+    fillHolder(m_pContainer, resources()->getEquipIcon(piece->getEquipId()));
+    fillHolder(m_pEquipUpLevel, resources()->getUpLevel(std::int8_t(piece->getRefineLevel())));
     m_icons[1]->setVisible(false);
     m_properties[1]->setVisible(false);
     m_properties[2]->setVisible(true);

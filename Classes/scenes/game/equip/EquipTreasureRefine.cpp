@@ -11,6 +11,7 @@
 #include "model/equip/EquipModel.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/equip/EquipLook.h"
 #include "utils/Lang.h"
 
@@ -51,7 +52,7 @@ void EquipTreasureRefine::updateEquipInfo() {
     const Look& look = m_looks[withSkills() ? 1 : 0];
     m_looks[0].root->setVisible(!withSkills());
     m_looks[1].root->setVisible(withSkills());
-    putIn(look.icon, resources()->getEquipIcon(piece->getEquipId()));
+    fillHolder(look.icon, resources()->getEquipIcon(piece->getEquipId()));
     fillName(look.name, piece);
     look.levelUp->setVisible(false);
     fillCellsOfType(kEquipTypeTreasure);
@@ -63,10 +64,10 @@ void EquipTreasureRefine::updateRefineInfo() {
     if (!piece || !piece->getBaseInfo()) return;
     const int grade = piece->getGrade();
     m_previewLevel = m_model->getTreasureRefineLevelByExpGrade(m_previewExp, grade);
-    putIn(m_looks[withSkills() ? 1 : 0].refineLevel, resources()->getUpLevel(std::int8_t(m_previewLevel)));
+    fillHolder(m_looks[withSkills() ? 1 : 0].refineLevel, resources()->getUpLevel(std::int8_t(m_previewLevel)));
     if (withSkills()) m_skills.show(piece, m_previewLevel);
-    putIn(m_pCurUpLevel, resources()->getUpLevel(std::int8_t(m_previewLevel)));
-    putIn(m_pToUpLevel, nullptr);
+    fillHolder(m_pCurUpLevel, resources()->getUpLevel(std::int8_t(m_previewLevel)));
+    fillHolder(m_pToUpLevel, nullptr);
 
     const int main = piece->getBaseInfo()->firstStat(kEquipPropAttack, kEquipPropSpeed);
     if (main != kEquipPropSpeed) {
@@ -83,7 +84,7 @@ void EquipTreasureRefine::updateRefineInfo() {
         statText(m_model->computeEquipInfo(piece, kEquipPropForce, level, m_previewLevel + 1, advance)));
 
     if (m_previewLevel < EquipModel::getRefineMaxLevel()) {
-        putIn(m_pToUpLevel, resources()->getUpLevel(std::int8_t(m_previewLevel + 1)));
+        fillHolder(m_pToUpLevel, resources()->getUpLevel(std::int8_t(m_previewLevel + 1)));
         const unsigned cur = m_model->getEquipTreasureRefineCurExp(m_previewExp, grade);
         const unsigned need = m_model->getEquipTreasureRefineExpByLevelGrade(m_previewLevel, grade);
         m_pProgressText->setVisible(true);

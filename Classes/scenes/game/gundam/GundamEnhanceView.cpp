@@ -19,8 +19,8 @@
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/common/gui/ItemBox.h"
-#include "scenes/game/equip/EquipLook.h"
 #include "scenes/game/gundam/GundamDelegate.h"
 #include "utils/Lang.h"
 
@@ -104,13 +104,13 @@ void GundamEnhanceView::updateView() {
     if (!gundam) return;
     GundamModel* model = models()->getGundamModel();
     const GundamBaseInfo* base = gundam->getBaseInfo();
-    equip::putIn(m_pGundamContainer, base ? resources()->getGundamIcon50PForDetail(base->getResId()) : nullptr);
+    fillHolder(m_pGundamContainer, base ? resources()->getGundamIcon50PForDetail(base->getResId()) : nullptr);
     if (base) {
         m_pName->setString(base->getGName());
         if (const GundamGradeInfo* grade = base->getGradeInfo()) m_pGrade->setColor(grade->getColor());
     }
     m_pLevel->setString(fmt::format("{}", gundam->getLevel()));
-    equip::putIn(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
+    fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
 
     m_pAbility->setString(whole(gundam->getAbility()));
     m_pAttack->setString(whole(gundam->getAttack()));
@@ -129,7 +129,7 @@ void GundamEnhanceView::updateView() {
     m_pItemNeedNum->setString(m_hasCost ? fmt::format("X{}", need) : "");
     ItemModel* items = models()->getItemModel();
     const item::ItemBase* material = items->getItemBaseByID(kMaterial);
-    equip::putIn(m_pItemBox->getContainer(), material ? resources()->getItemIcon40P(material->getResID()) : nullptr);
+    fillHolder(m_pItemBox->getContainer(), material ? resources()->getItemIcon40P(material->getResID()) : nullptr);
     if (material) {
         m_pItemBox->getGrade()->setColor(items->getItemColorByGrade(material->getItemGrade()));
         m_pItemName->setString(material->getItemName());

@@ -9,7 +9,7 @@
 #include "model/gundam/GundamEvents.h"
 #include "model/gundam/GundamModel.h"
 #include "network/HttpClient.h"
-#include "scenes/game/equip/EquipLook.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/gundam/GundamDelegate.h"
 #include "utils/Lang.h"
 
@@ -56,7 +56,7 @@ void GundamFragListCell::updateView() {
             m_pNotEnoughSp->setVisible(!enough);
         }
     }
-    equip::putIn(m_pAvatorContainer, resources()->getGundamIcon50PForList(frag->getId()));
+    fillHolder(m_pAvatorContainer, resources()->getGundamIcon50PForList(frag->getId()));
 }
 
 void GundamFragListCell::onComposeClick() {

@@ -11,7 +11,7 @@
 #include "model/gundam/GundamEvents.h"
 #include "model/skill/SkillModel.h"
 #include "network/HttpClient.h"
-#include "scenes/game/equip/EquipLook.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/gundam/GundamDelegate.h"
 #include "utils/Lang.h"
 
@@ -73,7 +73,7 @@ void GundamInfoView::updateView() {
     if (!gundam) return;
 
     const GundamBaseInfo* base = gundam->getBaseInfo();
-    equip::putIn(m_pGundamContainer, base ? resources()->getGundamIcon50PForDetail(base->getResId()) : nullptr);
+    fillHolder(m_pGundamContainer, base ? resources()->getGundamIcon50PForDetail(base->getResId()) : nullptr);
     if (base) {
         m_pName->setString(base->getGName());
         m_pDesc->setString(base->getDesc());
@@ -88,7 +88,7 @@ void GundamInfoView::updateView() {
     m_pAttack->setString(fmt::format("{:.0f}", gundam->getAttack()));
     m_pDefence->setString(fmt::format("{:.0f}", gundam->getDefense()));
     m_pHp->setString(fmt::format("{:.0f}", gundam->getHp()));
-    equip::putIn(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
+    fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
 
     if (const skill::Skill* skill = gundam->getSkill()) {
         if (const skill::SkillZoneInfo* zone = models()->getSkillModel()->getSkillZoneInfo(skill->zone))

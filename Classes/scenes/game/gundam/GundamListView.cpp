@@ -13,7 +13,7 @@
 #include "model/skill/Skill.h"
 #include "model/warrior/WarriorCurInfo.h"
 #include "network/HttpClient.h"
-#include "scenes/game/equip/EquipLook.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/gundam/GundamDelegate.h"
 #include "utils/Lang.h"
 
@@ -49,7 +49,7 @@ void GundamCell::updateView() {
     const GundamInfo* gundam = m_gundam;
     if (!gundam) return;
     const GundamBaseInfo* base = gundam->getBaseInfo();
-    equip::putIn(m_pAvatorContainer, base ? resources()->getGundamIcon50PForList(base->getResId()) : nullptr);
+    fillHolder(m_pAvatorContainer, base ? resources()->getGundamIcon50PForList(base->getResId()) : nullptr);
     if (base) {
         m_pName->setString(base->getGName());
         if (const GundamGradeInfo* grade = base->getGradeInfo()) {
@@ -64,7 +64,7 @@ void GundamCell::updateView() {
     m_pUnequipedSp->setVisible(warrior == nullptr);
     m_pEquiped->setString(warrior ? warrior->getBaseInfo()->getWarriorName() : localText("GundamUnEquiped"));
     m_pInFormation->setVisible(gundam->getIsFormation());
-    equip::putIn(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
+    fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
     const skill::Skill* skill = gundam->getSkill();
     const bool heals = skill && skill->type == skill::kSkillHeal;
     m_pFightSp->setVisible(!heals);

@@ -16,7 +16,7 @@
 #include "model/item/ItemModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
-#include "scenes/game/equip/EquipLook.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/gundam/GundamDelegate.h"
 
 using namespace gundam;
@@ -50,13 +50,13 @@ void GundamMCItemBox::setMaterialItemInfo(item::ItemInfo* ingredient) {
 
 void GundamMCItemBox::updateView() {
     m_pTouchEvent->setCallback({this, &GundamMCItemBox::onTouchClick});
-    equip::putIn(m_pContainer, nullptr);
+    fillHolder(m_pContainer, nullptr);
     if (!m_ingredient) return;
     ItemModel* items = models()->getItemModel();
     const unsigned held = items->getItemNum(m_ingredient->getItemId());
     const unsigned need = m_ingredient->getNum();
     if (const item::ItemBase* base = m_ingredient->getBaseInfo()) {
-        equip::putIn(m_pContainer, resources()->getItemIcon50P(base->getResID()));
+        fillHolder(m_pContainer, resources()->getItemIcon50P(base->getResID()));
         m_pGrade->setColor(items->getItemColorByGrade(base->getItemGrade()));
         m_pName->setString(base->getItemName());
     }
@@ -141,7 +141,7 @@ void GundamMaterialComposeView::updateView() {
     const item::ItemBase* base = item ? item->getBaseInfo() : nullptr;
     if (!base) return;
     ItemModel* items = models()->getItemModel();
-    equip::putIn(m_pContainer, resources()->getItemIcon50P(base->getResID()));
+    fillHolder(m_pContainer, resources()->getItemIcon50P(base->getResID()));
     m_pGrade->setColor(items->getItemColorByGrade(base->getItemGrade()));
     m_pName->setString(base->getItemName());
     m_pUnlockLevel->setString(fmt::format("{}", material->getUnlockLv()));

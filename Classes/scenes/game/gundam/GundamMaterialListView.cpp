@@ -7,7 +7,7 @@
 #include "model/DataManager.h"
 #include "model/gundam/GundamModel.h"
 #include "model/item/ItemModel.h"
-#include "scenes/game/equip/EquipLook.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/gundam/GundamDelegate.h"
 
 using namespace gundam;
@@ -34,7 +34,7 @@ void GundamMaterialCell::setMaterialInfo(GundamMaterialInfo* material) {
 void GundamMaterialCell::updateView() {
     const item::ItemInfo* item = m_material ? m_material->getItemInfo() : nullptr;
     const item::ItemBase* base = item ? item->getBaseInfo() : nullptr;
-    equip::putIn(m_pContainer, base ? resources()->getItemIcon50P(base->getResID()) : nullptr);
+    fillHolder(m_pContainer, base ? resources()->getItemIcon50P(base->getResID()) : nullptr);
     if (!base) return;
     m_pGrade->setColor(models()->getItemModel()->getItemColorByGrade(base->getItemGrade()));
     m_pName->setString(base->getItemName());

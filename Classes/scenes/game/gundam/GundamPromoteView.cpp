@@ -15,7 +15,7 @@
 #include "model/item/ItemModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
-#include "scenes/game/equip/EquipLook.h"
+#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/gundam/GundamDelegate.h"
 #include "utils/Lang.h"
 
@@ -56,24 +56,24 @@ void GundamPromotionMaterial::setPromoteNeed(GundamPromoteNeed* need) {
 }
 
 void GundamPromotionMaterial::updateView() {
-    equip::putIn(m_pContainer, nullptr);
-    equip::putIn(m_pUpLevel, nullptr);
+    fillHolder(m_pContainer, nullptr);
+    fillHolder(m_pUpLevel, nullptr);
     m_pAdd->setString("+0%");
     if (!m_need) return;
     if (m_need->getType() == GundamPromoteNeed::kItem) {
         ItemModel* items = models()->getItemModel();
         const item::ItemBase* base = items->getItemBaseByID(m_need->getNeedId());
         if (!base) return;
-        equip::putIn(m_pContainer, resources()->getItemIcon50P(base->getResID()));
+        fillHolder(m_pContainer, resources()->getItemIcon50P(base->getResID()));
         m_pGrade->setColor(items->getItemColorByGrade(base->getItemGrade()));
         m_pName->setString(base->getItemName());
     } else if (m_need->getType() == GundamPromoteNeed::kSameGundam) {
         const GundamInfo* gundam = m_view ? m_view->getGundamInfo() : nullptr;
         const GundamBaseInfo* base = gundam ? gundam->getBaseInfo() : nullptr;
         if (!base) return;
-        equip::putIn(m_pContainer, resources()->getGundamIcon50P(base->getResId()));
+        fillHolder(m_pContainer, resources()->getGundamIcon50P(base->getResId()));
         if (const GundamGradeInfo* grade = base->getGradeInfo()) m_pGrade->setColor(grade->getColor());
-        equip::putIn(m_pUpLevel, resources()->getUpLevel(std::int8_t(m_need->getGundamLv())));
+        fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(m_need->getGundamLv())));
         m_pName->setString(base->getGName());
     }
 }
@@ -156,17 +156,16 @@ void GundamPromoteResultView::bind(LayoutBinder& layout) {
 }
 
 void GundamPromoteResultView::setGundamInfo(GundamInfo* gundam) {
-    for (engine::Node* holder : {m_pContainer.get(), m_pUpLevel.get(), m_pToUpLevel.get()})
-        equip::putIn(holder, nullptr);
+    for (engine::Node* holder : {m_pContainer.get(), m_pUpLevel.get(), m_pToUpLevel.get()}) fillHolder(holder, nullptr);
     if (!gundam) return;
     const GundamBaseInfo* base = gundam->getBaseInfo();
     if (base) {
-        equip::putIn(m_pContainer, resources()->getGundamIcon80P(base->getResId()));
+        fillHolder(m_pContainer, resources()->getGundamIcon80P(base->getResId()));
         m_pName->setString(base->getGName());
         if (const GundamGradeInfo* grade = base->getGradeInfo()) m_pGrade->setColor(grade->getColor());
     }
-    equip::putIn(m_pUpLevel, resources()->getUpLevel(std::int8_t(int(gundam->getUpLevel()) - 1)));
-    equip::putIn(m_pToUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
+    fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(int(gundam->getUpLevel()) - 1)));
+    fillHolder(m_pToUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
     m_pAbility->setString(percent(gundam->getPrevGradePerc()));
     m_pToAbility->setString(percent(gundam->getGradePerc()));
 }
@@ -204,13 +203,13 @@ void GundamPromoteView::updateView() {
     const GundamInfo* gundam = m_gundam;
     if (!gundam) return;
     const GundamBaseInfo* base = gundam->getBaseInfo();
-    equip::putIn(m_pContainer, base ? resources()->getGundamIcon50PForDetail(base->getResId()) : nullptr);
+    fillHolder(m_pContainer, base ? resources()->getGundamIcon50PForDetail(base->getResId()) : nullptr);
     if (base) {
         m_pName->setString(base->getGName());
         if (const GundamGradeInfo* grade = base->getGradeInfo()) m_pGrade->setColor(grade->getColor());
     }
     m_pLevel->setString(fmt::format("{}", gundam->getLevel()));
-    equip::putIn(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
+    fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
 
     m_allFilled = true;
     const ArrayOf<GundamPromoteNeed> needs(models()->getGundamModel()->getPromoteNeeds(gundam));

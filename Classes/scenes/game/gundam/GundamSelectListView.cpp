@@ -10,7 +10,7 @@
 #include "model/Prompts.h"
 #include "model/gundam/GundamModel.h"
 #include "model/warrior/WarriorCurInfo.h"
-#include "scenes/game/equip/EquipLook.h"
+#include "scenes/game/common/gui/Holder.h"
 
 using namespace gundam;
 
@@ -43,7 +43,7 @@ void GundamSelectCell::setData(GundamInfo* gundam) {
         m_pSprGrade->setColor(grade->getColor());
         m_pGrade->setColor(grade->getColor());
     }
-    equip::putIn(m_pNodeIcon, resources()->getGundamIcon50PForList(base->getResId()));
+    fillHolder(m_pNodeIcon, resources()->getGundamIcon50PForList(base->getResId()));
     m_pNodeEquiped->setVisible(gundam->getFid() != 0);
     m_pNodeUnequiped->setVisible(!m_pNodeEquiped->isVisible());
     m_pInFormation->setVisible(gundam->getIsFormation());
@@ -51,7 +51,7 @@ void GundamSelectCell::setData(GundamInfo* gundam) {
         m_pTTFWarrior->setString(warrior->getBaseInfo()->getWarriorName());
     m_pLevel->setString(fmt::format("{}", gundam->getLevel()));
     m_pTTFName->setString(base->getGName());
-    equip::putIn(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
+    fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
 }
 
 // The mark is a picture only; the row's own item takes the taps, so a marked row can be unmarked.

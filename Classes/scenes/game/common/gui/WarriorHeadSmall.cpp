@@ -43,6 +43,8 @@ void WarriorHeadSmall::updateWarriorInfo(const warrior::WarriorBaseInfo* base) {
     m_pBorderHighLight->setVisible(grade > kPlainBorderGrade);
     m_pBorder->setVisible(grade <= kPlainBorderGrade);
     m_pStars->setVisible(grade > kStarredGrade);
+    // The level badge is for screens that give a level; without one it would be an empty pill.
+    m_pLevel->setVisible(!m_pTfLevel->getString().empty());
     m_pName->setString(base->getWarriorName());
 }
 
