@@ -1,12 +1,21 @@
 #include "app/GameManager.h"
 
+#include "armature/ArmatureDataManager.h"
+#include "components/ResourceManager.h"
+#include "components/SoundManager.h"
 #include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
+#include "engine/script/ScriptEngine.h"
 #include "model/DataManager.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "network/HttpHandler.h"
 #include "scripting/ScriptLoader.h"
+#include "utils/Lang.h"
 #include "utils/SystemUtil.h"
+#include "utils/TimerUtil.h"
 
 GameManager* GameManager::sharedGameManager() { return engine::singleton<GameManager>(); }
 
@@ -22,6 +31,19 @@ bool GameManager::init() {
 }
 
 void GameManager::initScriptEngine() { startScripts(); }
+
+void GameManager::forgetContent() {
+    engine::SpriteFrameCache::shared()->removeUnusedSpriteFrames();
+    engine::Director::shared()->purgeCachedData();
+    engine::FileUtils::shared().purgeCachedEntries();
+    Lang::purgeLang();
+    ResourceManager::purgeResourceManager();
+    sp::ArmatureDataManager::purgeArmatureDataManager();
+    TimerUtil::purgeTimerUtil();
+    DataManager::purgeSharedDataManager();
+    SoundManager::purgeSoundManager();
+    engine::ScriptEngine::purge();
+}
 
 int GameManager::getTimer() const { return static_cast<int>(engine::Clock::seconds() - m_syncLocalTime / 1'000'000); }
 

@@ -21,6 +21,9 @@ public:
 
     // At start-up, and again after every purge of the script engine.
     void initScriptEngine();
+    // Drops everything read from the content files, models and scripts included, so that they are read again on first
+    // use: after an update has replaced them. The scripts start again with initScriptEngine.
+    void forgetContent();
     void goScene(int tag) { SceneManager::goScene(static_cast<SceneManager::sceneTag>(tag)); }
     void startGame(float = 0) { goScene(SceneManager::kSceneGame); }
 

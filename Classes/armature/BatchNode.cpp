@@ -18,6 +18,8 @@ BatchNodeManager* BatchNodeManager::sharedBatchNodeManager() {
 
 bool BatchNodeManager::initWithLayer(engine::Node* layer, const std::string& name) {
     auto [entry, isNew] = m_layers.try_emplace(name, Layer{layer, {}});
+    // A layer that has gone is replaced, with its batch nodes.
+    if (!isNew && !entry->second.node) entry->second = Layer{layer, {}}, isNew = true;
     m_current = &entry->second;
     return isNew;
 }

@@ -26,7 +26,8 @@ class BatchNodeManager {
 public:
     static BatchNodeManager* sharedBatchNodeManager();
 
-    // Makes the layer of that name current; false when the name was known, whose layer is then kept.
+    // Makes the layer of that name current; false when the name was known and its layer is still alive, which is then
+    // kept.
     bool initWithLayer(engine::Node* layer, const std::string& name);
     void setCurrentLayer(const std::string& name);
     engine::Node* getCurrentLayer() const { return m_current->node; }

@@ -21,8 +21,6 @@ namespace {
 constexpr double kConnectTimeout = 15;
 constexpr std::string_view kSuccessEnvelope = R"({"code":"0000","data":{},"ts":0})";
 
-unsigned lastUuid = 0;
-
 Json::Value wrapRawBody(std::string_view body) {
     Json::Value reply = JsonDocument::parse(kSuccessEnvelope).view().value();
     JsonDocument parsed = JsonDocument::parse(body);
@@ -52,8 +50,6 @@ void removeScript(int handler) {
 }  // namespace
 
 HttpClient* httpClient() { return GameManager::sharedGameManager()->getHttpClient(); }
-
-HttpClient::HttpRequest::HttpRequest() : m_uuid(++lastUuid) {}
 
 HttpClient::HttpRequest::~HttpRequest() { removeScript(scriptHandler); }
 
@@ -105,7 +101,7 @@ HttpClient::HttpRequest* HttpClient::doRequset(const std::string& url, ReplyCall
     Query versions;
     versions.add("v", VersionUtil::getShortVersion()).add("fv", VersionUtil::getFullVersion());
 
-    auto* request = engine::construct<HttpRequest>();
+    auto* request = engine::construct<HttpRequest>(takeUuid());
     request->setUrl(url + (url.find('?') == std::string::npos ? '?' : '&') + versions.text());
     request->setRequestType(HttpRequest::kHttpGet);
     request->setResponseCallback({this, &HttpClient::onHttpRequestCompleted});

@@ -63,6 +63,8 @@ public:
 
     // Sends again, in the order they failed, the requests that "request failed" announced.
     void retryFailedRequest();
+    // The number of the next request; see HttpRequest::getUuid.
+    unsigned takeUuid() { return ++m_lastUuid; }
     // For a logout: forgets the failed requests, and the replies still to come.
     void reset();
 
@@ -94,13 +96,14 @@ private:
     RefPtr<HttpHandler> m_handler;
     RefPtr<BusyLayer> m_busyLayer;
     int scriptHandler = 0;
+    unsigned m_lastUuid = 0;
     ArrayOf<HttpRequest> m_inFlight;
     DictionaryOf<HttpRequest> failedRequests;  // by record text
 };
 
 class HttpClient::HttpRequest : public engine::HttpRequest {
 public:
-    HttpRequest();
+    explicit HttpRequest(unsigned uuid) : m_uuid(uuid) {}
     ~HttpRequest() override;
 
     bool getAutoSaveData() const { return m_autoSave; }
@@ -109,7 +112,7 @@ public:
     void setShowBusy(bool showBusy) { m_showBusy = showBusy; }
     ResponseType getResponseType() const { return m_responseType; }
     void setResponseType(ResponseType type) { m_responseType = type; }
-    // Counts from 1 through the life of the process.
+    // Counts from 1 through the life of the client, which is the game manager's and lasts as long as the process.
     unsigned getUuid() const { return m_uuid; }
 
     void setCallback(ReplyCallback callback);

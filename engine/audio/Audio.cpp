@@ -26,6 +26,16 @@ bool Audio::init() {
     return true;
 }
 
+Audio::~Audio() {
+    if (!m_open) return;
+    if (m_microphone) SDL_CloseAudioDevice(m_microphone);
+    Mix_HaltChannel(kEveryChannel);
+    stopMusic();
+    for (auto& [path, effect] : m_effects) Mix_FreeChunk(effect);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 void Audio::playMusic(const std::string& file) {
     if (!m_open) return;
     stopMusic();

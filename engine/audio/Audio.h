@@ -17,6 +17,8 @@ class Audio : public Object {
 public:
     static Audio* shared() { return singleton<Audio>(); }
     bool init();
+    // Closes the device; a later shared() opens it again.
+    ~Audio() override;
 
     void playMusic(const std::string& file);
     void stopMusic();

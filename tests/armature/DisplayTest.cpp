@@ -51,6 +51,21 @@ TEST_P(RenderTypes, ANestedArmatureIsDrawnBetweenItsNeighbours) {
     EXPECT_THAT(stage.pixel(140, 100), looksLike(kBlack));
 }
 
+TEST(Displays, ALayerThatHasGoneIsReplacedUnderItsName) {
+    sp::BatchNodeManager* layers = sp::BatchNodeManager::sharedBatchNodeManager();
+    {
+        engine::AutoreleasePool pool;
+        engine::Node* first = engine::Node::create();
+        EXPECT_TRUE(layers->initWithLayer(first, "gone"));
+        EXPECT_FALSE(layers->initWithLayer(engine::Node::create(), "gone"));
+        EXPECT_EQ(layers->getCurrentLayer(), first);
+    }
+    engine::RefPtr<engine::Node> second = engine::Node::create();
+    EXPECT_TRUE(layers->initWithLayer(second, "gone"));
+    EXPECT_EQ(layers->getCurrentLayer(), second.get());
+    layers->removeBatchNodes("gone");
+}
+
 INSTANTIATE_TEST_SUITE_P(All, RenderTypes, testing::Values(sp::ZORDER, sp::BATCHNODE_ZORDER, sp::BATCHNODE_VERTEXZ));
 
 TEST(Displays, TheExportScaleIsUndoneOnRequest) {

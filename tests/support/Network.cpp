@@ -25,7 +25,7 @@ Json::Value envelope(const std::string& code, const std::string& data) {
 }
 
 unsigned feed(const std::string& name, const std::string& args, const Json::Value& reply, bool autoSave) {
-    unsigned uuid = HttpClient::HttpRequest().getUuid();
+    unsigned uuid = httpClient()->takeUuid();
     Json::Value record;
     record["sm"] = name;
     record["a"] = parseJson(args).view().value();

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "app/GameManager.h"
+#include "components/DMessageBox.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
@@ -11,6 +13,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/script/ScriptEngine.h"
+#include "scenes/game/tutorials/Tutorial.h"
+#include "scenes/game/user/UserInfoView.h"
 #include "tests/support/Support.h"
 #include "utils/BuildSettings.h"
 #include "utils/Crypto.h"
@@ -52,7 +56,15 @@ class FreshStart : public testing::EmptyTestEventListener {
         engine::Random::seed(1);
     }
 
+    // Each test provides files of its own and starts afresh: what a logout and a content update drop go at its end, and
+    // so do the request client, which holds the test's cookie file, and the sound device, which numbers its effects.
     void OnTestEnd(const testing::TestInfo&) override {
+        DMessageBox::setContainer(nullptr);
+        Tutorial::purgeTutorial();
+        UserInfoView::purgeUserInfoView();
+        GameManager::sharedGameManager()->forgetContent();
+        GameManager::purgeGameManager();
+        engine::singletonSlot<engine::Audio>().reset();
         engine::AutoreleasePool::drainAll();
         folder.reset();
     }

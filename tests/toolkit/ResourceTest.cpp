@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/GameManager.h"
 #include "armature/Armature.h"
 #include "components/ArmatureLoader.h"
 #include "components/ResourceManager.h"
@@ -33,6 +34,17 @@ TEST_F(Resources, AMissingPictureFallsBackToTheDefault) {
     EXPECT_FALSE(resources()->getUpLevel(-1)->getTexture());
     EXPECT_TRUE(shows(resources()->getAlchemyType(0), "ui/alchemy/fong_attack.png"));
     EXPECT_FALSE(resources()->getAlchemyType(4));
+}
+
+TEST_F(Resources, AReplacedTableIsReadAfterAnUpdate) {
+    std::string lines = "name\tpath\n";
+    for (const TableRow& row : readTable("data/resource")) {
+        lines += row.text(0) + '\t' + (row.text(0) == "skill" ? "images/skill/default.png" : row.text(1)) + '\n';
+    }
+    EXPECT_TRUE(shows(resources()->getSkillIcon(1), "images/skill/1.png"));
+    test::provideTable("data/resource", lines);
+    GameManager::sharedGameManager()->forgetContent();
+    EXPECT_TRUE(shows(resources()->getSkillIcon(1), "images/skill/default.png"));
 }
 
 TEST_F(Resources, ABadTableIsLoggedAndHarmless) {

@@ -1,24 +1,16 @@
 #include "scenes/login/update/UpdateGame.h"
 
 #include "app/GameManager.h"
-#include "armature/ArmatureDataManager.h"
 #include "components/BaseTips.h"
-#include "components/SoundManager.h"
 #include "components/gui/DButton.h"
 #include "components/gui/DProgressBar.h"
-#include "engine/base/FileUtils.h"
-#include "engine/render/SpriteFrame.h"
-#include "engine/scene/Director.h"
-#include "engine/script/ScriptEngine.h"
 #include "engine/widget/BitmapLabel.h"
 #include "engine/widget/MenuItem.h"
 #include "engine/widget/TtfLabel.h"
-#include "model/DataManager.h"
 #include "model/version/VersionEvents.h"
 #include "model/version/VersionModel.h"
 #include "utils/Lang.h"
 #include "utils/SystemUtil.h"
-#include "utils/TimerUtil.h"
 
 using version::FileInfo;
 
@@ -189,15 +181,7 @@ void UpdateGame::setProgress(float progress) {
 // Everything that was read from the old files is dropped, so that the new ones are read on first use.
 void UpdateGame::onComplete(float) {
     if (!m_versionModel->updateComplete()) return;  // told, with a retry
-    engine::SpriteFrameCache::shared()->removeUnusedSpriteFrames();
-    engine::Director::shared()->purgeCachedData();
-    engine::FileUtils::shared().purgeCachedEntries();
-    Lang::purgeLang();
-    sp::ArmatureDataManager::purgeArmatureDataManager();
-    TimerUtil::purgeTimerUtil();
-    DataManager::purgeSharedDataManager();
-    SoundManager::purgeSoundManager();
-    engine::ScriptEngine::purge();
+    GameManager::sharedGameManager()->forgetContent();
     GameManager::sharedGameManager()->initScriptEngine();
     updated();
 }
