@@ -10,6 +10,7 @@ clock = require("lib.clock")
 errors = require("lib.errors")
 need, uint = errors.need, errors.uint
 players = require("lib.players")
+peers = require("lib.peers")
 awards = require("lib.awards")
 protocol = require("lib.protocol")
 service = protocol.service
