@@ -14,7 +14,6 @@ namespace {
 // row in its feature's folder; a popup replaces the calls and the game events that name it.
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavExperience, "Pvp"},    {kNavLadder, "Pvp"},          {kNavWonder, "Wonder"},
-    {kNavMall, "Mall"},  // an integer user object selects its table
     {kNavTeam, "Team"},         {kNavSetting, "Setting"},     {kNavLottery, "Lottery"},
     {kNavMatch, "Match"},       {kNavTower, "Tower"},         {kNavActiveness, "Activeness"},
     {kNavActivity, "Activity"}, {kNavMail, "Mail"},           {kNavWish, "Wish"},
@@ -23,10 +22,7 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
 };
 
-constexpr std::string_view kPopups[] = {
-    "Account",     "Announce",   "AwardShareItemView", "ShareAward", "Chat", "FriendsMessageView",
-    "LoginReward", "LowBalance", "LowBalanceFirst",
-};
+constexpr std::string_view kPopups[] = {"Announce", "Chat", "FriendsMessageView", "LoginReward"};
 
 void openPopup(std::string_view name) { game()->openPopup(NotAvailable::popup(name)); }
 

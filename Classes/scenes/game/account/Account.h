@@ -1,0 +1,31 @@
+#pragma once
+
+#include "components/DPopup.h"
+#include "scenes/game/account/AccountDelegate.h"
+
+class ItemInfoView;
+class RechargeView;
+class VipView;
+
+// Buying points and looking at the VIP levels: the recharge page (its first-recharge form until the player has paid
+// once) or the VIP page, and an item's details over either.
+class Account : public DPopup, public AccountDelegate {
+public:
+    static Account* create(int type, int level);
+    bool init(int type, int level);
+
+    void showInfo(AccountType type, int level) override;
+    void closeInfo() override { closePopup(); }
+    void recharge(platform::RechargeInfo* product) override;
+    void showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) override;
+    void closeInfoView(InventoryType type) override;
+    // After the first purchase the recharge page takes its ordinary form.
+    void updateView();
+
+private:
+    RefPtr<RechargeView> m_rechargePage, m_firstRechargePage;
+    RefPtr<VipView> m_vipPage;
+    RefPtr<engine::Node> m_pageHolder, m_infoHolder;
+    RefPtr<ItemInfoView> m_itemInfo;
+    int m_currentType = 0;
+};
