@@ -1,0 +1,37 @@
+#pragma once
+
+#include "components/DLayer.h"
+#include "components/LayoutOwner.h"
+
+class NavigationDelegate;
+namespace engine {
+class Menu;
+}
+
+// The settings: tabs for the guide, the account and forum pages of the platform, the sound switches, the feedback
+// form and the gift code. Which tabs show is up to the game's and the platform's configuration.
+class Setting : public DLayer, public LayoutOwner {
+public:
+    enum SettingNav { kGuide, kAccount, kForum, kSound, kFeedback, kGiftCode, kTabs };
+
+    static Setting* create(NavigationDelegate* delegate);
+    bool init(NavigationDelegate* delegate);
+    void NavTo(SettingNav tab);
+
+    std::vector<std::string> layoutsAhead() const override;
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void placeTabs();
+    engine::Node* getView(SettingNav tab);
+    void closeCallBack();
+    void navCallBack(engine::Object* sender);
+    void viewCallBack(engine::Object* sender);
+    void viewNav(SettingNav tab);
+
+    WeakRef<NavigationDelegate> m_delegate;
+    DictionaryOf<engine::Node> m_views;
+    WeakRef<engine::MenuItem> m_current;
+    RefPtr<engine::Node> m_content, m_root;
+    RefPtr<engine::Menu> m_pMenu;
+};
