@@ -1,0 +1,56 @@
+#include "engine/audio/Audio.h"
+#include "model/DataManager.h"
+#include "model/config/ConfigModel.h"
+#include "model/mall/MallModel.h"
+#include "tests/game/GameTest.h"
+
+namespace {
+
+using ShopViews = test::GameTest;
+
+// A shop opened before the products came gets its tabs when they do.
+TEST_F(ShopViews, TabsComeWithTheProducts) {
+    models()->getMallModel()->reset();
+    play("navigate(NAV.Mall) waitFor('Stamina Draught')");
+    play("equal(lastRequest('Mall_get') ~= nil, true)");
+    play("require('gear').tab(3) waitFor('Beacon Regalia') assert(shows('m_pDressNode'))");
+}
+
+// A bag that the shop does not offer shows no price and cannot be bought; a level beyond the table shows the last.
+TEST_F(ShopViews, AVipBagNotOfferedIsNotSold) {
+    models()->getMallModel()->reset();
+    play(R"(server.next("Mall_get", { body = { code = "0000", data = { products = { { id = 4001, unit_price = 88 } } } } })
+            request("Mall", "get"))");
+    play(R"(post("show vip view", 3) waitFor("VipView")
+            equal(text("m_pTitle"), "VIP 3")
+            assert(not shows("m_pCanBuy") and not shows("m_pHave") and not enabled("m_pBuy"))
+            equal(text("m_pPriceNow"), "")
+            tap("m_pVip1")
+            assert(shows("m_pCanBuy") and enabled("m_pBuy"))
+            equal(text("m_pPriceNow"), "88"))");
+}
+
+// A share's gift whose item the tables lack still shows its count, with neither name nor description.
+TEST_F(ShopViews, AShareGiftOfAnUnknownItemShowsItsCount) {
+    models()->getConfigModel()->setConfigByKey("ITEM_POINT", "987654");
+    scenario.allowError("987654");
+    play(R"(post("share msg", "A tale") tap("ShareAwardCell") tap("Share")
+            waitFor("AwardShareItemView")
+            equal(text("m_pItemNum"), "x10")
+            equal(text("m_pName"), "")
+            tap{"OK", within = "AwardShareItemView"})");
+}
+
+// Music turned off stays off after a restart.
+TEST_F(ShopViews, MusicOffStaysSilent) {
+    engine::Audio* audio = engine::Audio::shared();
+    ASSERT_NE(audio->audibleMusic(), "") << "the home screen plays its music";
+    play("navigate(NAV.Setting) tap('Sound') tap('m_pMusicOn')");
+    EXPECT_EQ(audio->audibleMusic(), "");
+    play("post('logout Succeed') login() navigate(NAV.Mall) waitFor('Mall')");
+    EXPECT_EQ(audio->audibleMusic(), "");
+    play("navigate(NAV.Setting) tap('Sound') tap('m_pMusicOff')");
+    EXPECT_NE(audio->audibleMusic(), "");
+}
+
+}  // namespace
