@@ -5,6 +5,10 @@ login()
 navigate(NAV.Mall)
 waitFor("Stamina Draught")
 shot("mall-items")
+-- The first row shows whole below the tabs, its price clear of its button.
+equal(bounds{"m_pName", near = "Stamina Draught"}.height, 34)
+local price, button = bounds{"m_pPriceSingle", near = "Stamina Draught"}, bounds{"m_pBuyMenuItem", near = "Stamina Draught"}
+assert(price.y > button.y + button.height, "the price stands above the button")
 local gems = tonumber(text("points"))
 
 local function purchases()

@@ -27,6 +27,8 @@ equal(text("m_pVipLevelCurrent"), "1")
 equal(text("m_pVipLevelNext"), "2")
 equal(text("m_pCost"), "6")
 shot("recharge-first")
+local banner, row = bounds("Every gem you buy counts towards your VIP level."), bounds("$25")
+assert(banner.width >= 540 and row.y + row.height < banner.y, "the offer is read whole, above the products")
 
 -- The month card shows its gems at once and a day, the others their bonus.
 assert(shows{"m_pMonthCard", near = "$25"} and shows{"m_pInfo", near = "$25"})

@@ -49,7 +49,7 @@ tap("EditBox")
 enter("EMBERVALE")
 tap("m_pButtonSubmit")
 waitFor{containing = "already been used"}
-tap("closeCallBack")
+back()
 waitUntil(function() return screen() == "HomeView" end)
 
 -- The battle speed chosen in one battle is that of the next, after a restart too.

@@ -28,8 +28,15 @@ equal(server.control("player").user.coin, coins + 20000)
 tap{"OK", within = "AwardItemView"}
 shot("strategy-gift-code")
 
--- Back to the page, then home by the third tab, which takes the page away.
+-- The back key leaves the screen and its page.
 tap("Guide")
+waitFor("A Warden's guide")
+back()
+waitUntil(function() return screen() == "HomeView" end)
+assert(not shows("A Warden's guide"), "the page goes with the screen")
+navigate(NAV.Strategy)
+
+-- Home by the third tab, which takes the page away too.
 waitFor("A Warden's guide")
 tap("Home")
 waitUntil(function() return screen() == "HomeView" end)

@@ -17,6 +17,8 @@ waitFor("VipView")
 equal(text("m_pTitle"), "VIP 1")
 assert(not enabled("m_pVip1") and enabled("m_pVip2"), "the level on show cannot be chosen again")
 shot("vip-0")
+local lowest, title = bounds("m_pVip13"), bounds("m_pTitle")
+assert(lowest.y > title.y + title.height, "the level buttons stand clear of the privileges")
 tap("m_pBuy")
 waitFor{containing = "too low for this bag"}
 equal(lastRequest("Mall_buy"), nil)
