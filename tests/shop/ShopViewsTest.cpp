@@ -2,6 +2,7 @@
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
 #include "model/mall/MallModel.h"
+#include "scenes/game/Game.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -16,10 +17,19 @@ TEST_F(ShopViews, TabsComeWithTheProducts) {
     play("require('gear').tab(3) waitFor('Beacon Regalia') assert(shows('m_pDressNode'))");
 }
 
+// The number that the shop is opened with selects its tab; one beyond its tabs leaves the first.
+TEST_F(ShopViews, ANumberSelectsTheTab) {
+    game()->NavigateTo(navigation::kNavMall, false, engine::Integer::create(2));
+    play("waitFor('Beacon Regalia') assert(shows('m_pDressNode'))");
+    game()->NavigateTo(navigation::kNavMall, true, engine::Integer::create(5));
+    play("waitFor('Stamina Draught') assert(not shows('m_pDressNode'))");
+}
+
 // A bag that the shop does not offer shows no price and cannot be bought; a level beyond the table shows the last.
 TEST_F(ShopViews, AVipBagNotOfferedIsNotSold) {
     models()->getMallModel()->reset();
-    play(R"(server.next("Mall_get", { body = { code = "0000", data = { products = { { id = 4001, unit_price = 88 } } } } })
+    play(
+        R"(server.next("Mall_get", { body = { code = "0000", data = { products = { { id = 4001, unit_price = 88 } } } } })
             request("Mall", "get"))");
     play(R"(post("show vip view", 3) waitFor("VipView")
             equal(text("m_pTitle"), "VIP 3")

@@ -56,6 +56,12 @@ equal(text{"m_pName", within = "ItemInfoView"}, "Stamina Flask")
 back()
 assert(not shows("ItemInfoView") and screen() == "Mall", "the back key closes the details first")
 
+-- The recharge button opens the recharge over the shop.
+tap("m_pRecharge")
+waitFor("RechargeView")
+tap{"m_pCloseButton", within = "RechargeView"}
+waitUntil(function() return not shows("Account") end)
+
 -- The gift packs: each VIP level's bag, which needs that level.
 gear.tab(2)
 waitFor("VIP 1 Bag")

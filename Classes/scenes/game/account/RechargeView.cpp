@@ -102,12 +102,8 @@ bool RechargeView::init() {
     m_table = ListView<RechargeViewCell>::addTo(m_pContainer, kRow, "ui/ccb/account/recharge_multiCell",
                                                 {this, &RechargeView::fillCell});
     m_table->setVerticalFillOrder(engine::kFillTopDown);
-    m_pViewVipButton->getButton()->setCallback({this, [this] {
-                                                    if (m_delegate) m_delegate->showInfo(kAccountTypeVip, 0);
-                                                }});
-    m_pCloseButton->getButton()->setCallback({this, [this] {
-                                                  if (m_delegate) m_delegate->closeInfo();
-                                              }});
+    m_pViewVipButton->getButton()->setCallback({this, &RechargeView::viewVipCallBack});
+    m_pCloseButton->getButton()->setCallback({this, &RechargeView::closeCallBack});
     return true;
 }
 
@@ -124,6 +120,14 @@ void RechargeView::bind(LayoutBinder& layout) {
     layout.member("m_pCost", m_pCost);
     layout.member("m_pVipLevelCurrent", m_pVipLevelCurrent);
     layout.member("m_pVipLevelNext", m_pVipLevelNext);
+}
+
+void RechargeView::viewVipCallBack() {
+    if (m_delegate) m_delegate->showInfo(kAccountTypeVip, 0);
+}
+
+void RechargeView::closeCallBack() {
+    if (m_delegate) m_delegate->closeInfo();
 }
 
 void RechargeView::onEnter() {

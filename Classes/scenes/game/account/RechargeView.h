@@ -62,6 +62,8 @@ protected:
 private:
     void bind(LayoutBinder& layout) override;
     void fillCell(RechargeViewCell* cell, unsigned index);
+    void viewVipCallBack();
+    void closeCallBack();
 
     WeakRef<AccountDelegate> m_delegate;
     std::vector<std::vector<RefPtr<platform::RechargeInfo>>> m_rows;
