@@ -62,10 +62,11 @@ void MallViewCell::updateProductInfo() {
     m_pOnSale->setVisible(!m_pNoSale->isVisible());
     m_pIfTime->setVisible(m_product->getIfTime());
     // An offer that has ended shows no time left; it stays listed until the server's next list.
-    m_pTime->removeAllChildren();
+    if (m_countdown) m_countdown->removeFromParent();
+    m_countdown = nullptr;
     if (m_product->getIfTime()) {
         RefPtr<mall::ProductInfo> offer = m_product;
-        CountdownLabel::attachTo(
+        m_countdown = CountdownLabel::attachTo(
             m_pTime, [offer] { return int(std::int64_t(offer->getEndTime()) - serverTime()); }, hoursMinutesSeconds);
     }
     m_pPriceSingle->setString(fmt::format("{}", m_product->getPrice()));

@@ -6,6 +6,7 @@
 #include "model/mall/Product.h"
 #include "scenes/game/mall/MallDelegate.h"
 
+class CountdownLabel;
 class MallModel;
 
 // One product: its icon, name, description, owned count, price or sale price, and the time left of an offer.
@@ -25,6 +26,7 @@ private:
     RefPtr<engine::Node> m_pContainer, m_pNoSale, m_pOnSale, m_pIfTime;
     RefPtr<engine::Label> m_pName, m_pDesc, m_pAmount, m_pPriceSingle, m_pPrice, m_pPriceNow, m_pNum, m_pTime;
     RefPtr<engine::MenuItem> m_pBuyMenuItem;
+    RefPtr<CountdownLabel> m_countdown;
 };
 
 // One tab of the shop: the products of one type that the player may see, in the server's order.
