@@ -17,5 +17,6 @@ public:
     void ccTouchEnded(engine::Touch* touch) override { dTouchEnded(touch); }
     void ccTouchCancelled(engine::Touch* touch) override { dTouchCancelled(touch); }
     void onEnter() override;
+    void onEnterTransitionDidFinish() override;
     void onExit() override;
 };
