@@ -1,5 +1,6 @@
 -- Details opened again after an enhancement show the piece and the pill as they are now: in the Armoury, in the bag
--- and on the line-up, whose views are kept between openings.
+-- and on the line-up, whose views are kept between openings. A record posts its change half a second after the
+-- reply, while its details are off stage.
 local gear = require("gear")
 
 local function enhanceOnce(view)
@@ -50,14 +51,13 @@ waitFor("AlchemyViewCell")
 tap{"viewCallBack", near = "Radiant Sky Pill"}
 waitFor("AlchemyInfoView")
 before = figures("AlchemyInfoView")
-back()
-tap{"m_pSelectButton", near = "Radiant Sky Pill"}
-tap("m_pEnhanceButton")
+tap("m_pEnhanceButton0")
 waitFor("AlchemyEnhance")
 tap{"m_pEnhanceButton", within = "AlchemyEnhance"}
 waitUntil(function() return text("m_pEnhanceLevel") == "13" end)
 tap("closeCallBack")
 waitFor("AlchemyView")
+wait(1)
 tap{"viewCallBack", near = "Radiant Sky Pill"}
 waitFor("AlchemyInfoView")
 equal(text{"m_pLevel", within = "AlchemyInfoView"}, "13")
@@ -95,6 +95,7 @@ tap{"m_pEnhanceButton", within = "AlchemyEnhance"}
 waitUntil(function() return text("m_pEnhanceLevel") == "14" end)
 tap{"closeCallBack", within = "AlchemyEnhance"}
 waitFor("FormationView")
+wait(1)
 tap{"m_pTouchEvent", within = "m_pAlchemyBox1"}
 waitFor("AlchemyInfoView")
 equal(text{"m_pLevel", within = "AlchemyInfoView"}, "14")
