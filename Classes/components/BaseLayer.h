@@ -18,5 +18,6 @@ public:
     void ccTouchCancelled(engine::Touch* touch) override { dTouchCancelled(touch); }
     bool ccWheel(engine::Point location, engine::Point distance) override { return dWheel(location, distance); }
     void onEnter() override;
+    void onEnterTransitionDidFinish() override;
     void onExit() override;
 };
