@@ -32,11 +32,3 @@ public:
 private:
     RefPtr<View> m_view;
 };
-
-// The same for a view made once by a screen's own `init` and kept for its life, such as a tab's page: null, logged by
-// name, when it could not be built.
-template <class View>
-View* refusedUnlessBuilt(View* view) {
-    if (!view) logRefusedView(typeid(View));
-    return view;
-}
