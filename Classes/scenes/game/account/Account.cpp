@@ -24,30 +24,30 @@ bool Account::init(int type, int level) {
     return true;
 }
 
+template <class Page>
+void Account::show(Page& page) {
+    page.setDelegate(this);
+    m_pageHolder->addChild(&page);
+}
+
 void Account::showInfo(AccountType type, int level) {
     m_currentType = type;
     m_pageHolder->removeAllChildren(false);
-    engine::Node* page = nullptr;
+    const auto show = [this](auto& page) { this->show(page); };
     if (type == kAccountTypeRecharge && player()->getCharged()) {
-        if (!m_rechargePage) m_rechargePage = RechargeView::create();
-        page = m_rechargePage;
+        m_rechargePage.open(show);
     } else if (type == kAccountTypeRecharge) {
-        if (!m_firstRechargePage) m_firstRechargePage = RechargeFirstView::create();
-        page = m_firstRechargePage;
+        m_firstRechargePage.open(show);
     } else if (type == kAccountTypeVip) {
-        if (!m_vipPage) m_vipPage = VipView::create(level);
-        page = m_vipPage;
+        m_vipPage.open(show, level);
     }
-    if (auto* recharge = dynamic_cast<RechargeView*>(page)) recharge->setDelegate(this);
-    if (auto* vip = dynamic_cast<VipView*>(page)) vip->setDelegate(this);
-    if (page) m_pageHolder->addChild(page);
 }
 
 void Account::updateView() {
     if (m_currentType != kAccountTypeRecharge) return;
     // Only the change from the first-recharge form to the ordinary one needs the page swapped.
     engine::Node* shown = m_pageHolder->getChildrenCount() ? m_pageHolder->getChildren().at(0) : nullptr;
-    if (player()->getCharged() && shown == m_firstRechargePage.get()) showInfo(kAccountTypeRecharge, 0);
+    if (player()->getCharged() && shown && shown == m_firstRechargePage.kept()) showInfo(kAccountTypeRecharge, 0);
 }
 
 void Account::recharge(platform::RechargeInfo* product) {
@@ -58,14 +58,12 @@ void Account::recharge(platform::RechargeInfo* product) {
 
 void Account::showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) {
     AccountDelegate::showInfoView(type, item, sender);
-    m_infoHolder->removeAllChildren();
-    if (!m_itemInfo) {
-        m_itemInfo = ItemInfoView::create();
-        if (!m_itemInfo) return;
-        m_itemInfo->setDelegate(this);
-    }
-    m_itemInfo->setItemInfo(item);
-    m_infoHolder->addChild(m_itemInfo);
+    m_itemInfo.open([&](ItemInfoView& view) {
+        m_infoHolder->removeAllChildren();
+        view.setDelegate(this);
+        view.setItemInfo(item);
+        m_infoHolder->addChild(&view);
+    });
 }
 
 void Account::closeInfoView(InventoryType type) {

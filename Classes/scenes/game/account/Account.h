@@ -1,9 +1,11 @@
 #pragma once
 
 #include "components/DPopup.h"
+#include "components/SubView.h"
 #include "scenes/game/account/AccountDelegate.h"
 
 class ItemInfoView;
+class RechargeFirstView;
 class RechargeView;
 class VipView;
 
@@ -23,9 +25,14 @@ public:
     void updateView();
 
 private:
-    RefPtr<RechargeView> m_rechargePage, m_firstRechargePage;
-    RefPtr<VipView> m_vipPage;
+    // Shows the page in the holder, as this popup's page.
+    template <class Page>
+    void show(Page& page);
+
+    SubView<RechargeView> m_rechargePage;
+    SubView<RechargeFirstView> m_firstRechargePage;
+    SubView<VipView> m_vipPage;
     RefPtr<engine::Node> m_pageHolder, m_infoHolder;
-    RefPtr<ItemInfoView> m_itemInfo;
+    SubView<ItemInfoView> m_itemInfo;
     int m_currentType = 0;
 };

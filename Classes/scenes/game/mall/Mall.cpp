@@ -126,34 +126,30 @@ void Mall::onBackKey() {
 
 void Mall::showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) {
     MallDelegate::showInfoView(type, item, sender);
-    m_infoNode->removeAllChildren();
-    if (!m_itemInfo) {
-        m_itemInfo = ItemInfoView::create();
-        if (!m_itemInfo) return;
-        m_itemInfo->setDelegate(this);
-    }
-    m_itemInfo->setItemInfo(item);
-    m_infoNode->addChild(m_itemInfo);
+    m_itemInfo.open([&](ItemInfoView& view) {
+        m_infoNode->removeAllChildren();
+        view.setDelegate(this);
+        view.setItemInfo(item);
+        m_infoNode->addChild(&view);
+    });
 }
 
 void Mall::closeInfoView(InventoryType type) {
     MallDelegate::closeInfoView(type);
-    if (m_itemInfo) m_itemInfo->removeFromParent();
+    if (m_itemInfo.kept()) m_itemInfo.kept()->removeFromParent();
 }
 
 void Mall::showDressInfoView(unsigned dressId) {
-    m_infoNode->removeAllChildren();
-    if (!m_dressInfo) {
-        m_dressInfo = DressInfo::create();
-        if (!m_dressInfo) return;
-        m_dressInfo->m_mall = this;
-    }
-    m_dressInfo->setDressId(dressId);
-    m_infoNode->addChild(m_dressInfo);
+    m_dressInfo.open([&](DressInfo& view) {
+        m_infoNode->removeAllChildren();
+        view.m_mall = this;
+        view.setDressId(dressId);
+        m_infoNode->addChild(&view);
+    });
 }
 
 void Mall::closeDressInfoView() {
-    if (m_dressInfo) m_dressInfo->removeFromParent();
+    if (m_dressInfo.kept()) m_dressInfo.kept()->removeFromParent();
 }
 
 void Mall::showNoDress(bool shown) { m_pNoDress->setVisible(shown); }

@@ -4,6 +4,7 @@
 #include "components/DLayer.h"
 #include "components/DTabView.h"
 #include "components/LayoutOwner.h"
+#include "components/SubView.h"
 #include "scenes/game/mall/MallDelegate.h"
 
 class DButton;
@@ -42,8 +43,8 @@ private:
     RefPtr<DButton> m_pRecharge, m_pSelectButton1, m_pSelectButton2;
     RefPtr<engine::Node> m_pContainer, m_pDressNode, m_pNoDress, m_infoNode;
     RefPtr<DTabView> m_tabs;
-    RefPtr<ItemInfoView> m_itemInfo;
-    RefPtr<DressInfo> m_dressInfo;
+    SubView<ItemInfoView> m_itemInfo;
+    SubView<DressInfo> m_dressInfo;
     RefPtr<MallView> m_dressTab;
     unsigned m_tabCount = 0, m_dressSort = 0;
     int m_wantedTab = -1;

@@ -21,7 +21,7 @@ private:
     void updateProductInfo();
     void viewCallBack();
 
-    MallDelegate* m_delegate = nullptr;
+    WeakRef<MallDelegate> m_delegate;
     RefPtr<mall::ProductInfo> m_product;
     RefPtr<engine::Node> m_pContainer, m_pNoSale, m_pOnSale, m_pIfTime;
     RefPtr<engine::Label> m_pName, m_pDesc, m_pAmount, m_pPriceSingle, m_pPrice, m_pPriceNow, m_pNum, m_pTime;
@@ -50,7 +50,7 @@ private:
     void buyCallback(JsonView args, JsonView reply);
 
     mall::ProductType m_type = mall::kProductTypeALL;
-    MallDelegate* m_delegate = nullptr;
+    WeakRef<MallDelegate> m_delegate;
     MallModel* m_model = nullptr;
     ArrayOf<mall::ProductInfo> m_products;
     RefPtr<ListView<MallViewCell>> m_table;

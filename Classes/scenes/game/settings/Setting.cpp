@@ -66,26 +66,18 @@ void Setting::placeTabs() {
     }
 }
 
-engine::Node* Setting::getView(SettingNav tab) {
-    if (engine::Node* view = m_views.at(tab)) return view;
-    engine::Node* view = nullptr;
-    switch (tab) {
-    case kGuide: view = Guide::create(); break;
-    case kSound: view = SoundSetting::create(); break;
-    case kGiftCode: view = CustomerService::create(); break;
-    default: break;
-    }
-    if (view) m_views.set(tab, view);
-    return view;
-}
-
 void Setting::NavTo(SettingNav tab) {
     if (m_current) m_current->setEnabled(true);
     m_current = dynamic_cast<engine::MenuItem*>(m_pMenu->getChildByTag(tab));
     if (m_current) m_current->setEnabled(false);
-    engine::Node* view = getView(tab);
-    m_content->removeAllChildren();
-    if (view) m_content->addChild(view);
+    m_content->removeAllChildren(false);
+    const auto show = [this](engine::Node& view) { m_content->addChild(&view); };
+    switch (tab) {
+    case kGuide: m_guide.open(show); break;
+    case kSound: m_sound.open(show); break;
+    case kGiftCode: m_giftCode.open(show); break;
+    default: break;
+    }
 }
 
 void Setting::closeCallBack() {

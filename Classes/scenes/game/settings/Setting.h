@@ -2,8 +2,12 @@
 
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
+#include "components/SubView.h"
 
+class CustomerService;
+class Guide;
 class NavigationDelegate;
+class SoundSetting;
 namespace engine {
 class Menu;
 }
@@ -23,14 +27,16 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void placeTabs();
-    engine::Node* getView(SettingNav tab);
     void closeCallBack();
     void navCallBack(engine::Object* sender);
     void viewCallBack(engine::Object* sender);
     void viewNav(SettingNav tab);
 
     WeakRef<NavigationDelegate> m_delegate;
-    DictionaryOf<engine::Node> m_views;
+    // Each made on its tab's first showing, and kept with its state.
+    SubView<Guide> m_guide;
+    SubView<SoundSetting> m_sound;
+    SubView<CustomerService> m_giftCode;
     WeakRef<engine::MenuItem> m_current;
     RefPtr<engine::Node> m_content, m_root;
     RefPtr<engine::Menu> m_pMenu;

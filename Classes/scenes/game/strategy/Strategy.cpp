@@ -63,18 +63,16 @@ void Strategy::navCallBack(engine::Object* sender) {
 
 void Strategy::showStrategyView(const std::string& url) {
     m_pContainer->removeAllChildren();
-    if (!m_strategyView) {
-        m_strategyView = StrategyView::create();
-        m_strategyView->setContainer(m_pWebContainer);
-    }
-    m_strategyView->setURL(url);
-    m_pContainer->addChild(m_strategyView);
+    m_strategyView.open([&](StrategyView& view) {
+        view.setContainer(m_pWebContainer);
+        view.setURL(url);
+        m_pContainer->addChild(&view);
+    });
 }
 
 void Strategy::showStrategyExchange() {
     m_pContainer->removeAllChildren();
-    if (!m_exchange) m_exchange = StrategyExchange::create();
-    if (m_exchange) m_pContainer->addChild(m_exchange);
+    m_exchange.open([&](StrategyExchange& view) { m_pContainer->addChild(&view); });
 }
 
 bool StrategyView::init() {

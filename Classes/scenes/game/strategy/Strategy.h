@@ -2,6 +2,7 @@
 
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
+#include "components/SubView.h"
 
 class StrategyExchange;
 class StrategyView;
@@ -27,8 +28,8 @@ private:
     void showStrategyExchange();
 
     RefPtr<engine::Node> m_pContainer, m_pWebContainer;
-    RefPtr<StrategyView> m_strategyView;
-    RefPtr<StrategyExchange> m_exchange;
+    SubView<StrategyView> m_strategyView;
+    SubView<StrategyExchange> m_exchange;
     RefPtr<engine::Menu> m_pMenu;
     WeakRef<engine::MenuItem> m_current;
 };
