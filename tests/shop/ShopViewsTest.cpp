@@ -51,6 +51,20 @@ TEST_F(ShopViews, AShareGiftOfAnUnknownItemShowsItsCount) {
             tap{"OK", within = "AwardShareItemView"})");
 }
 
+// Hidden tabs give up their places: the shown ones close ranks in their order, with the marks above them.
+TEST_F(ShopViews, HiddenSettingsTabsCloseRanks) {
+    play("navigate(NAV.Setting) waitFor('Setting') account = {center('Account')} forum = {center('Forum')}");
+    play("navigate(NAV.Home)");
+    models()->getConfigModel()->setConfigByKey("SETTING_CONFIG", "6");
+    play(R"(navigate(NAV.Setting) waitFor('Setting')
+            assert(not shows('Account') and not shows('Forum'))
+            local x, y = center('Sound')
+            equal(x, account[1]) equal(y, account[2])
+            x, y = center('Feedback')
+            equal(x, forum[1]) equal(y, forum[2])
+            tap('Sound') waitFor('m_pMusicOn'))");
+}
+
 // Music turned off stays off after a restart.
 TEST_F(ShopViews, MusicOffStaysSilent) {
     engine::Audio* audio = engine::Audio::shared();
