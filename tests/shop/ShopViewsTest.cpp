@@ -51,18 +51,21 @@ TEST_F(ShopViews, AShareGiftOfAnUnknownItemShowsItsCount) {
             tap{"OK", within = "AwardShareItemView"})");
 }
 
-// Hidden tabs give up their places: the shown ones close ranks in their order, with the marks above them.
+// Hidden tabs give up their places: the shown ones close ranks in their order. The sample platform hides the account,
+// forum and feedback tabs; the game's own mask hides more.
 TEST_F(ShopViews, HiddenSettingsTabsCloseRanks) {
-    play("navigate(NAV.Setting) waitFor('Setting') account = {center('Account')} forum = {center('Forum')}");
+    // The tab stands where the layout put the one beside the guide.
+    const auto nextToTheGuide = [](const char* tab) {
+        return fmt::format("local gx, gy = center('Guide') local x, y = center('{}') equal(x - gx, 104) equal(y, gy)",
+                           tab);
+    };
+    play("navigate(NAV.Setting) waitFor('Setting') assert(not shows('Account') and not shows('Forum'))");
+    play(nextToTheGuide("Sound"));
     play("navigate(NAV.Home)");
-    models()->getConfigModel()->setConfigByKey("SETTING_CONFIG", "6");
-    play(R"(navigate(NAV.Setting) waitFor('Setting')
-            assert(not shows('Account') and not shows('Forum'))
-            local x, y = center('Sound')
-            equal(x, account[1]) equal(y, account[2])
-            x, y = center('Feedback')
-            equal(x, forum[1]) equal(y, forum[2])
-            tap('Sound') waitFor('m_pMusicOn'))");
+    models()->getConfigModel()->setConfigByKey("SETTING_CONFIG", "8");
+    play("navigate(NAV.Setting) waitFor('Setting') assert(not shows('Sound'))");
+    play(nextToTheGuide("Gift code"));
+    play("tap('Gift code') waitFor('m_pButtonSubmit')");
 }
 
 // Music turned off stays off after a restart.
