@@ -58,12 +58,7 @@ void Account::recharge(platform::RechargeInfo* product) {
 
 void Account::showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) {
     AccountDelegate::showInfoView(type, item, sender);
-    m_itemInfo.open([&](ItemInfoView& view) {
-        m_infoHolder->removeAllChildren();
-        view.setDelegate(this);
-        view.setItemInfo(item);
-        m_infoHolder->addChild(&view);
-    });
+    showItemInfo(m_itemInfo, m_infoHolder, this, item);
 }
 
 void Account::closeInfoView(InventoryType type) {

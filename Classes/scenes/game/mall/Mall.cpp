@@ -126,12 +126,7 @@ void Mall::onBackKey() {
 
 void Mall::showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) {
     MallDelegate::showInfoView(type, item, sender);
-    m_itemInfo.open([&](ItemInfoView& view) {
-        m_infoNode->removeAllChildren();
-        view.setDelegate(this);
-        view.setItemInfo(item);
-        m_infoNode->addChild(&view);
-    });
+    showItemInfo(m_itemInfo, m_infoNode, this, item);
 }
 
 void Mall::closeInfoView(InventoryType type) {
