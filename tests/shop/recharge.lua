@@ -57,8 +57,25 @@ wait(10)
 equal(sent("Charge_getResult"), 3, "no more asking once the gems came")
 
 -- Now the shortage offers the ordinary recharge.
-tap{"m_pCloseButton", within = "RechargeView"}
+back() -- the back key closes the popup
 waitUntil(function() return not shows("Account") end)
 tap{"m_pBuyMenuItem", near = "Naming Scroll"}
 waitFor("LowBalance")
 tap{"closeCallBack", within = "LowBalance"}
+
+-- A credit later than the last asking is applied at the next login.
+server.control("creditDelay", { seconds = 60 })
+post("show recharge")
+waitFor("RechargeView")
+tap("$30")
+waitFor("Pay")
+tap("Pay")
+local asked = sent("Charge_getResult")
+wait(12)
+equal(sent("Charge_getResult") - asked, 3, "three more askings after the first, which the payment sent")
+equal(text("points"), "160")
+back()
+server.advance(60)
+post("logout Succeed")
+login("Rookie")
+equal(text("points"), "490") -- 300 gems and their bonus of 10%
