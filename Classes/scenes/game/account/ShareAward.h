@@ -3,7 +3,11 @@
 #include "components/DPopup.h"
 #include "components/ListView.h"
 
+class DButton;
 class ShareModel;
+namespace drop {
+class Drop;
+}
 namespace share {
 class ShareInfo;
 }
@@ -38,10 +42,6 @@ private:
     RefPtr<engine::Node> m_pContainer, m_pNodeReward;
 };
 
-namespace drop {
-class Drop;
-}
-
 // The points that a share earned.
 class AwardShareItemView : public DPopup, public LayoutOwner {
 public:
@@ -56,5 +56,5 @@ private:
     RefPtr<drop::Drop> m_drop;
     RefPtr<engine::Label> m_pName, m_pItemNum, m_pDesc;
     RefPtr<engine::Node> m_pContainer, m_pEffectNode;
-    RefPtr<class DButton> m_pButton;
+    RefPtr<DButton> m_pButton;
 };

@@ -4,11 +4,14 @@
 #include "components/LayoutOwner.h"
 #include "components/SubView.h"
 
+class DButton;
 class StrategyExchange;
 class StrategyView;
+class WebView;
 namespace engine {
+class EditBox;
 class Menu;
-}
+}  // namespace engine
 
 // The strategy guide: its web page, a second page or the gift-code entry, and the way home. The chat button steps
 // aside while it is on show.
@@ -49,13 +52,8 @@ public:
 private:
     RefPtr<engine::Node> m_container;
     std::string m_url;
-    RefPtr<class WebView> m_webView;
+    RefPtr<WebView> m_webView;
 };
-
-namespace engine {
-class EditBox;
-}
-class DButton;
 
 // The gift-code entry of the strategy guide.
 class StrategyExchange : public DLayer, public LayoutOwner {
