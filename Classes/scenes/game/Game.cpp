@@ -32,6 +32,7 @@
 #include "scenes/game/TouchLayer.h"
 #include "scenes/game/alchemy/Alchemy.h"
 #include "scenes/game/battle/Battle.h"
+#include "scenes/game/chat/ChatButton.h"
 #include "scenes/game/common/LoadingLayer.h"
 #include "scenes/game/formation/Formation.h"
 #include "scenes/game/home/HomeView.h"
@@ -193,7 +194,7 @@ void Game::initMemoryReadout() {
 void Game::addChatButton() {
     auto* guild = models()->getNavigationModel()->getNavigationNodeByNavType(navigation::kNavGuild);
     if (m_chatLayer->getChildByTag(kChatButtonTag) || !guild || !guild->isUnlocked()) return;
-    Node* button = NotAvailableButton::create("Chat");
+    Node* button = ChatButton::create();
     if (!button) return;
     button->setPosition(designOrigin() + kChatButtonAt);
     m_chatLayer->addChild(button, 0, kChatButtonTag);

@@ -24,7 +24,7 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
 };
 
 constexpr std::string_view kPopups[] = {
-    "Account",     "Announce",   "AwardShareItemView", "ShareAward", "Chat", "FriendsMessageView",
+    "Account",     "Announce",   "AwardShareItemView", "ShareAward", "FriendsMessageView",
     "LoginReward", "LowBalance", "LowBalanceFirst",
 };
 
@@ -81,7 +81,6 @@ DPopup* NotAvailable::popup(std::string_view name, const std::string& message) {
     if (!lists(name)) logError("the popup {} is not listed as missing", name);
     return engine::make<NotAvailablePopup>(name, message);
 }
-
 bool NotAvailableView::init(std::string_view name) {
     RefPtr<engine::Label> title;
     const auto bindings = [&](LayoutBinder& layout) {
@@ -91,11 +90,4 @@ bool NotAvailableView::init(std::string_view name) {
     if (!DLayer::init() || !addLayout("ui/ccb/notAvailable", bindings)) return false;
     title->setString(titleOf(name));
     return true;
-}
-
-bool NotAvailableButton::init(std::string_view name) {
-    return addLayout("ui/ccb/notAvailableButton", [&](LayoutBinder& layout) {
-        layout.member("m_pMark", m_pMark);
-        layout.menu("onOpen", {this, [name = std::string(name)] { game()->openPopup(NotAvailable::popup(name)); }});
-    });
 }
