@@ -2,8 +2,7 @@
 
 #include "components/SoundManager.h"
 #include "engine/base/FileUtils.h"
-#include "engine/widget/Menu.h"
-#include "engine/widget/MenuItem.h"
+#include "engine/widget/Sprite.h"
 #include "model/config/ConfigModel.h"
 #include "utils/TimeUtil.h"
 
@@ -19,17 +18,17 @@ std::string ChatRecordButton::folder() { return engine::FileUtils::shared().getW
 
 bool ChatRecordButton::init() {
     if (!Layer::init()) return false;
-    m_item = engine::MenuItemImage::create("ui/chat/btn_record.png", "ui/chat/btn_record_h.png");
-    if (!m_item) return false;
-    m_item->setAnchorPoint({});
-    m_item->setPosition(0, 0);
-    engine::Menu* menu = engine::Menu::createWithItem(m_item);
-    menu->setAnchorPoint({});
-    menu->setPosition(0, 0);
-    menu->setContentSize(m_item->getContentSize());
-    menu->setEnabled(false);  // the button follows the finger itself
-    addChild(menu);
-    setContentSize(m_item->getContentSize());
+    // Pictures rather than a menu item: the button follows the finger itself.
+    m_normal = engine::Sprite::create("ui/chat/btn_record.png");
+    m_held = engine::Sprite::create("ui/chat/btn_record_h.png");
+    if (!m_normal || !m_held) return false;
+    for (engine::Sprite* look : {m_normal.get(), m_held.get()}) {
+        look->setAnchorPoint({});
+        look->setPosition(0, 0);
+        addChild(look);
+    }
+    m_held->setVisible(false);
+    setContentSize(m_normal->getContentSize());
     return true;
 }
 
@@ -47,7 +46,7 @@ bool ChatRecordButton::ccTouchBegan(engine::Touch* touch) {
 }
 
 void ChatRecordButton::touchBegan() {
-    m_item->selected();
+    showHeld(true);
     m_recording = false;
     unschedule(engine::MethodId(&ChatRecordButton::startRecord));
     scheduleOnce({this, &ChatRecordButton::startRecord}, kHoldSeconds);
@@ -71,7 +70,7 @@ void ChatRecordButton::ccTouchMoved(engine::Touch* touch) {
 }
 
 void ChatRecordButton::touchEnded() {
-    m_item->unselected();
+    showHeld(false);
     unschedule(engine::MethodId(&ChatRecordButton::startRecord));
     unschedule(engine::MethodId(&ChatRecordButton::mandatoryStopRecord));
     stopRecord();
@@ -95,4 +94,9 @@ void ChatRecordButton::onExit() {
         m_cancel();
     }
     Layer::onExit();
+}
+
+void ChatRecordButton::showHeld(bool held) {
+    m_normal->setVisible(!held);
+    m_held->setVisible(held);
 }

@@ -4,7 +4,7 @@
 #include "utils/Core.h"
 
 namespace engine {
-class MenuItemImage;
+class Sprite;
 }
 
 // Hold to talk: half a second into a press it records the microphone into "record/cache.mp3", and the release ends the
@@ -31,13 +31,14 @@ public:
 
 private:
     void touchBegan();
+    void showHeld(bool held);
     void touchEnded();
     void startRecord(float = 0);
     void stopRecord();
     void mandatoryStopRecord(float = 0) { stopRecord(); }
     static std::string folder();
 
-    RefPtr<engine::MenuItemImage> m_item;
+    RefPtr<engine::Sprite> m_normal, m_held;
     Callback<int&> m_before;
     Callback<> m_start, m_cancel;
     Callback<unsigned> m_complete;

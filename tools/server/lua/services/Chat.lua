@@ -106,7 +106,7 @@ function Chat.sendPrivateSoundChat(player, args, request)
     return { soundPath = path }
 end
 
-protocol.page("Chat_getSoundFile", "^/soundsdir/(voice%-%d+%.mp3)$", function(_, name)
+protocol.page("Chat_getSoundFile", "/soundsdir/(voice%-%d+%.mp3)$", function(_, name)
     local bytes = shell.readFile(shell.dataFolder, name)
     if not bytes then return { status = 404, body = "No such voice." } end
     return { body = bytes, type = "audio/mpeg" }
