@@ -19,28 +19,13 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavMatch, "Match"},       {kNavTower, "Tower"},         {kNavActiveness, "Activeness"},
     {kNavActivity, "Activity"}, {kNavMail, "Mail"},           {kNavWish, "Wish"},
     {kNavPrize, "Prize"},       {kNavStrategy, "Strategy"},   {kNavSoulHunter, "SoulHunter"},
-    {kNavGuild, "Guild"},       {kNavGuildBoss, "GuildBoss"}, {kNavFriends, "Friends"},
+    {kNavGuild, "Guild"},       {kNavGuildBoss, "GuildBoss"},
     {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
 };
 
 constexpr std::string_view kPopups[] = {
-    "Account",     "Announce",   "AwardShareItemView", "ShareAward", "FriendsMessageView",
+    "Account",     "Announce",   "AwardShareItemView", "ShareAward",
     "LoginReward", "LowBalance", "LowBalanceFirst",
-};
-
-void openPopup(std::string_view name) { game()->openPopup(NotAvailable::popup(name)); }
-
-const GameEventRows kEvents{
-    // A message to the player that the record names.
-    {"edit message",
-     [](engine::Object* posted) {
-         auto* recipient = dynamic_cast<engine::Dictionary*>(posted);
-         if (recipient && dynamic_cast<engine::String*>(recipient->objectForKey("name")) &&
-             dynamic_cast<engine::Integer*>(recipient->objectForKey("id")) &&
-             dynamic_cast<engine::Integer*>(recipient->objectForKey("type"))) {
-             openPopup("FriendsMessageView");
-         }
-     }},
 };
 
 std::string titleOf(std::string_view name) { return localText(fmt::format("NotAvailable.{}", name)); }
