@@ -26,3 +26,68 @@ waitFor{"Line-up", near = asker}
 equal(lastRequest("Friend_sendGift").friendId, lastRequest("Friend_receiveGift").friendId)
 wait(1)
 shot("friends-list")
+
+-- A suggested player takes the invitation at once; the list shows him after a refresh.
+tabs.tap(2)
+tap("m_pBtnRecommend")
+waitFor("Warden Corvin")
+tap{"Invite", near = "Warden Corvin"}
+waitFor{"Invited", near = "Warden Corvin"}
+assert(not enabled{"m_pBtnAdd", near = "Warden Corvin"}, "an invitation goes once")
+tabs.tap(1)
+tap("Refresh")
+waitFor("Warden Corvin")
+equal(text("m_pBMFCount"), "2/45")
+
+-- A search by id finds a player, who is invited from the popup.
+local isolde = nil
+for _, stranger in ipairs(request("Friend", "recommend").data.strangers) do
+    if stranger.name == "Warden Isolde" then isolde = stranger end
+end
+tabs.tap(2)
+tap("m_pBtnRecommend")
+tap("Search")
+tap("DEditBox")
+enter("0")
+tap("m_pDBtnEnter")
+waitFor("That is not a player ID.")
+tap("DEditBox")
+enter(text("m_pBMFID"))
+tap("m_pDBtnEnter")
+waitFor("That is your own ID.")
+tap("DEditBox")
+enter(tostring(isolde.fid))
+tap("m_pDBtnEnter")
+waitFor("Ask Warden Isolde to be your friend?")
+wait(3) -- the tips fade
+shot("friends-found")
+tap("callBackAdd")
+waitUntil(function() return not shows("callBackAdd") end)
+
+-- A message goes to the chosen friend in the private chat.
+tabs.tap(1)
+tap("m_pBtnMessage")
+waitFor("m_pDBtnSend")
+tap{"m_pBtnCheck", near = "Warden Corvin"}
+tap("m_pDBtnSend")
+waitFor("m_pPrivateBack")
+equal(text("m_pName"), "Warden Corvin")
+tap("m_pClose")
+waitUntil(function() return not shows("m_pSend") end)
+
+-- Deleting asks first; cancelling keeps the friend, confirming lets him go.
+tap("m_pDBtnBack")
+tap("m_pBtnRemove")
+tap{"m_pBtnCheck", near = "Warden Corvin"}
+tap("m_pDBtnDelete")
+waitFor("m_pTTFRemoveTips")
+equal(text("m_pBMFCount"), "1")
+tap("m_pDBtnCancel")
+back()
+waitFor("Warden Corvin")
+tap("m_pBtnRemove")
+tap{"m_pBtnCheck", near = "Warden Corvin"}
+tap("m_pDBtnDelete")
+tap("m_pDBtnEnter")
+waitUntil(function() return not shows("Warden Corvin") end)
+equal(#lastRequest("Friend_deleteFriends").friends, 1)

@@ -19,13 +19,12 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavMatch, "Match"},       {kNavTower, "Tower"},         {kNavActiveness, "Activeness"},
     {kNavActivity, "Activity"}, {kNavMail, "Mail"},           {kNavWish, "Wish"},
     {kNavPrize, "Prize"},       {kNavStrategy, "Strategy"},   {kNavSoulHunter, "SoulHunter"},
-    {kNavGuild, "Guild"},       {kNavGuildBoss, "GuildBoss"},
-    {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
+    {kNavGuild, "Guild"},       {kNavGuildBoss, "GuildBoss"}, {kNavKingTomb, "KingTomb"},
+    {kNavManor, "Manor"},
 };
 
 constexpr std::string_view kPopups[] = {
-    "Account",     "Announce",   "AwardShareItemView", "ShareAward",
-    "LoginReward", "LowBalance", "LowBalanceFirst",
+    "Account", "Announce", "AwardShareItemView", "ShareAward", "LoginReward", "LowBalance", "LowBalanceFirst",
 };
 
 std::string titleOf(std::string_view name) { return localText(fmt::format("NotAvailable.{}", name)); }

@@ -44,8 +44,9 @@ bool Friends::init() {
 }
 
 std::vector<std::string> Friends::layoutsAhead() const {
-    return {FriendsView::kLayout,          "ui/ccb/friends/friendsListSelectCell", FriendsSelectView::kLayout,
-            FriendsSelectViewCell::kLayout, FriendsSearchView::kLayout,             FriendsFoundView::kLayout,
+    return {FriendsView::kLayout,       "ui/ccb/friends/friendsListSelectCell",
+            FriendsSelectView::kLayout, FriendsSelectViewCell::kLayout,
+            FriendsSearchView::kLayout, FriendsFoundView::kLayout,
             FriendsTipsView::kLayout};
 }
 

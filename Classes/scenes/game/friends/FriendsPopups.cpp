@@ -37,7 +37,8 @@ bool FriendsTipsView::init() {
     m_pDBtnCancel->getButton()->setCallback({this, &FriendsTipsView::callBackCancel});
     m_pTTFRemoveTips->setString(localText("FriendsDeleteConfirm"));
     m_pTTFFullTips->setString(localText("FriendsFullError"));
-    if (engine::Array* marked = friendsModel()->getRemoveFriends()) m_pBMFCount->setString(std::to_string(marked->count()));
+    if (engine::Array* marked = friendsModel()->getRemoveFriends())
+        m_pBMFCount->setString(std::to_string(marked->count()));
     setNav(m_nav);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "model/user/UserInfo.h"
 #include "model/user/UserModel.h"
 #include "model/user/Vip.h"
+#include "utils/Lang.h"
 
 void FriendsSelectViewCell::bind(LayoutBinder& layout) {
     layout.member("m_pTTFName", m_pTTFName);
@@ -46,8 +47,8 @@ bool FriendsSelectView::init() {
     RefPtr<FriendsSelectViewCell> sample = engine::make<FriendsSelectViewCell>();
     engine::Node* row = sample ? sample->loadLayout(FriendsSelectViewCell::kLayout) : nullptr;
     if (!row) return false;
-    m_table = ListView<FriendsSelectViewCell>::addTo(m_pNodeContainer, row->getContentSize(), FriendsSelectViewCell::kLayout,
-                                                     {this, &FriendsSelectView::fillCell});
+    m_table = ListView<FriendsSelectViewCell>::addTo(
+        m_pNodeContainer, row->getContentSize(), FriendsSelectViewCell::kLayout, {this, &FriendsSelectView::fillCell});
     m_pDBtnBack->getButton()->setCallback({this, &FriendsSelectView::callBackBack});
     m_pDBtnDelete->getButton()->setCallback({this, &FriendsSelectView::callBackRemove});
     m_pDBtnSend->getButton()->setCallback({this, &FriendsSelectView::callBackMessage});
@@ -63,11 +64,13 @@ void FriendsSelectView::bind(LayoutBinder& layout) {
     layout.member("m_pDBtnSend", m_pDBtnSend);
     layout.member("m_pBMFCount", m_pBMFCount);
     layout.member("m_pNodeContainer", m_pNodeContainer);
+    layout.member("m_pTitle", m_pTitle);
 }
 
 void FriendsSelectView::setType(FriendsNav type) {
     m_pNodeMail->setVisible(type == kFriendsNavSelectMessage);
     m_pNodeDelete->setVisible(!m_pNodeMail->isVisible());
+    m_pTitle->setString(localText(type == kFriendsNavSelectMessage ? "FriendsChooseWrite" : "FriendsChooseDelete"));
     m_type = type;
 }
 
@@ -88,8 +91,8 @@ void FriendsSelectView::updateView() {
 void FriendsSelectView::fillCell(FriendsSelectViewCell* cell, unsigned index) {
     cell->setDelegate(this);
     const int row = static_cast<int>(index);
-    const bool chosen = m_type == kFriendsNavSelectMessage ? row == m_lastTouched
-                                                           : std::ranges::count(m_chosen, row) > 0;
+    const bool chosen =
+        m_type == kFriendsNavSelectMessage ? row == m_lastTouched : std::ranges::count(m_chosen, row) > 0;
     cell->setSelected(chosen);
     cell->setData(static_cast<friends::FriendInfo*>(m_friends->objectAtIndex(index)));
 }
@@ -109,8 +112,9 @@ void FriendsSelectView::callBackBack() {
 }
 
 void FriendsSelectView::callBackMessage() {
-    auto* chosen = m_lastTouched < 0 ? nullptr
-                                     : static_cast<friends::FriendInfo*>(m_friends->objectAtIndex(unsigned(m_lastTouched)));
+    auto* chosen = m_lastTouched < 0
+                       ? nullptr
+                       : static_cast<friends::FriendInfo*>(m_friends->objectAtIndex(unsigned(m_lastTouched)));
     if (!chosen) return;
     models()->getFriendsModel()->setMsgReceiver(chosen);
     if (m_delegate) m_delegate->FriendsNavigateTo(kFriendsNavChat);

@@ -76,4 +76,5 @@ private:
     RefPtr<engine::Node> m_pNodeDelete, m_pNodeMail, m_pNodeContainer;
     RefPtr<DButton> m_pDBtnBack, m_pDBtnDelete, m_pDBtnSend;
     RefPtr<engine::BitmapLabel> m_pBMFCount;
+    RefPtr<engine::TtfLabel> m_pTitle;
 };

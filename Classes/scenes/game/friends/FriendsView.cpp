@@ -108,7 +108,7 @@ void FriendsViewCell::updateView() {
     if (auto* friendInfo = dynamic_cast<friends::FriendInfo*>(record)) {
         const unsigned now = serverTime();
         const unsigned away = now > friendInfo->getLTs() ? now - friendInfo->getLTs() : 0;
-        m_pTTFState->setString(localText(away < kThreeDays  ? "friendState1"
+        m_pTTFState->setString(localText(away < kThreeDays ? "friendState1"
                                          : away < kTenDays ? "friendState2"
                                                            : "friendState3"));
     }
@@ -178,7 +178,8 @@ bool FriendsTable::init(engine::Node* container) {
     setContentSize(container->getContentSize());
     RefPtr<FriendsViewCell> sample = engine::make<FriendsViewCell>();
     if (!sample) return false;
-    m_rowSize = sample->getChildren().empty() ? engine::Size{640, 120} : sample->getChildren().front()->getContentSize();
+    m_rowSize =
+        sample->getChildren().empty() ? engine::Size{640, 120} : sample->getChildren().front()->getContentSize();
     m_table = ListView<FriendsViewCell>::create(getContentSize(), m_rowSize, "", {this, &FriendsTable::fillCell});
     addChild(m_table);
     return true;
@@ -361,7 +362,8 @@ void FriendsView::SelectTabAtIndex(DTabView*, unsigned index) {
 }
 
 void FriendsView::callBackPopup(engine::MenuItem* sender) {
-    if (m_delegate) m_delegate->FriendsNavigateTo(sender->getTag() == 0 ? kFriendsNavSelectDelete : kFriendsNavSelectMessage);
+    if (m_delegate)
+        m_delegate->FriendsNavigateTo(sender->getTag() == 0 ? kFriendsNavSelectDelete : kFriendsNavSelectMessage);
 }
 
 void FriendsView::callBackSwitch(engine::MenuItem* sender) { switchAddPage(sender->getTag() == 0 ? 0 : 1); }
