@@ -1,0 +1,43 @@
+-- The mailbox: the welcome gift collected with its award, a friend's letter replied to and deleted.
+-- sizes: 720x1280 768x1024
+login()
+local asker = request("Friend", "getRequests").data.friendRequests[1]
+request("Friend", "accept", { targetId = asker.fid })
+request("Friend", "sendMail", { friendId = asker.fid, msg = "%s%n [color=FFFF0000]Hello" })
+
+tap("m_pToggleMenuItem")
+tap("m_pMailMenuItem")
+waitFor("m_pBtnAttach")
+wait(0.5)
+shot("mail-system")
+local coins = server.control("player").user.coin
+tap("m_pBtnAttach")
+waitFor("AwardListView")
+equal(count("AwardItemSmall"), 2)
+tap{"OK", within = "AwardListView"}
+assert(not enabled("m_pBtnAttach"), "a gift is taken once")
+equal(server.control("player").user.coin, coins + 2000)
+
+tap("m_pBtnUser")
+waitFor{containing = "Thank you for your words"}
+wait(0.5)
+shot("mail-friends")
+assert(not shows("m_pNodeNewFriend"), "the letter is read")
+tap("callBackRight")
+waitFor("m_pTTFName")
+equal(text("m_pTTFName"), asker.name)
+tap("MyTextFieldTTF")
+enter("   ")
+tap("callBackSend")
+waitFor("Write something first.")
+tap("MyTextFieldTTF")
+enter("Safe travels, friend.")
+wait(30) -- the cool-down of friend messages
+tap("callBackSend")
+waitUntil(function() return not shows("callBackSend") end)
+equal(lastRequest("Friend_sendMail").msg, "Safe travels, friend.")
+
+tap("callBackLeft")
+waitUntil(function() return not shows{containing = "Thank you for your words"} end)
+equal(lastRequest("Friend_deleteMail").mailId ~= nil, true)
+back()
