@@ -35,7 +35,7 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
 };
 
 constexpr std::string_view kPopups[] = {
-    "Account", "Announce", "AwardShareItemView", "ShareAward", "LoginReward", "LowBalance", "LowBalanceFirst",
+    "Account", "AwardShareItemView", "ShareAward", "LoginReward", "LowBalance", "LowBalanceFirst",
 };
 
 std::string titleOf(std::string_view name) { return localText(fmt::format("NotAvailable.{}", name)); }
