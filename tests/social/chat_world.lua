@@ -14,6 +14,16 @@ tap("m_pSend")
 waitFor("Well met, wardens!")
 equal(text("MyTextFieldTTF"), "Write a message")
 
+-- A confirmed text is cut to 150 bytes of whole characters, two-byte ones included.
+tap("MyTextFieldTTF")
+enter("a" .. string.rep("é", 80))
+equal(text("MyTextFieldTTF"), "a" .. string.rep("é", 74))
+tap("MyTextFieldTTF")
+enter(string.rep("🔥", 40))
+equal(text("MyTextFieldTTF"), string.rep("🔥", 37))
+tap("MyTextFieldTTF")
+enter("")
+
 -- An emoticon goes into the input as its markup and shows as a picture.
 tap("emoticonCallBack")
 tap{"ChatEmoticonCell", index = 3}

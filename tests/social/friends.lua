@@ -23,6 +23,12 @@ waitFor{"Gift back", near = asker}
 waitFor("m_pAnimatePower")
 tap{"Gift back", near = asker}
 waitFor{"Line-up", near = asker}
+-- A friend's line-up hides the list, which shows again when it closes.
+tap{"Line-up", near = asker}
+waitFor("OtherFormationView")
+assert(not shows(asker), "the list makes way for the line-up")
+back()
+waitFor(asker)
 equal(lastRequest("Friend_sendGift").friendId, lastRequest("Friend_receiveGift").friendId)
 wait(1)
 shot("friends-list")
@@ -63,6 +69,15 @@ wait(3) -- the tips fade
 shot("friends-found")
 tap("callBackAdd")
 waitUntil(function() return not shows("callBackAdd") end)
+
+-- A player whose leader the game does not know is shown without a colour for it.
+server.next("Friend_search", { body = { code = "0000", data = { stranger = { fid = 4242, name = "Nobody", lv = 3, lid = 99999 } } } })
+tap("Search")
+tap("DEditBox")
+enter("4242")
+tap("m_pDBtnEnter")
+waitFor("Ask Nobody to be your friend?")
+tap("callBackClose")
 
 -- A message goes to the chosen friend in the private chat.
 tabs.tap(1)

@@ -31,6 +31,9 @@ enter("   ")
 tap("callBackSend")
 waitFor("Write something first.")
 tap("MyTextFieldTTF")
+enter("a" .. string.rep("é", 50))
+equal(text("MyTextFieldTTF"), "a" .. string.rep("é", 44)) -- 90 bytes at most, of whole characters
+tap("MyTextFieldTTF")
 enter("Safe travels, friend.")
 wait(30) -- the cool-down of friend messages
 tap("callBackSend")

@@ -55,7 +55,7 @@ function login(name)
     waitUntil(function() return screen() ~= "Login" end)
     wait(0.5)
     -- The day's announcements greet every start; the home screen opens them again.
-    if shows("Announce") then
+    if shows("Announce") and not shows("DMessageBox") then
         tap{"closeCallBack", within = "Announce"}
         waitUntil(function() return not shows("Announce") end)
     end

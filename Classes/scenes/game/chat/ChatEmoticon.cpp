@@ -55,28 +55,26 @@ void ChatEmoticon::selectGroup(unsigned selected) {
     m_pMonthBg->setVisible(m_selected == 1);
 
     const engine::Size area = m_pContainer->getContentSize();
-    // A container narrower than one cell still shows one to a row.
-    m_perRow = std::max(1u, unsigned(area.width / kCell));
-    m_rows = (group().size() + m_perRow - 1) / m_perRow;
+    m_grid = gridFor(area.width, group().size());
     float y = area.height - kCell;
-    for (unsigned row = 0; row < m_rows; ++row, y -= kCell) {
+    for (unsigned row = 0; row < m_grid.rows; ++row, y -= kCell) {
         auto fill = [this, row](ChatEmoticonCell* cell, unsigned index) {
-            cell->setChatEmoticonInfo(group().at(row * m_perRow + index));
+            cell->setChatEmoticonInfo(group().at(row * m_grid.perRow + index));
         };
         auto* table = ListView<ChatEmoticonCell>::create({area.width, kCell}, {kCell, kCell}, ChatEmoticonCell::kLayout,
                                                          {this, fill});
         table->setDirection(engine::kScrollHorizontal);
-        table->setOnTap({this, [this, row](ChatEmoticonCell*, unsigned index) { pick(row * m_perRow + index); }});
+        table->setOnTap({this, [this, row](ChatEmoticonCell*, unsigned index) { pick(row * m_grid.perRow + index); }});
         table->setPosition(0, y);
         m_pContainer->addChild(table);
         m_rowTables.emplace_back(table);
     }
-    for (unsigned row = 0; row < m_rows; ++row) m_rowTables[row]->setCount(cellsInRow(row));
+    for (unsigned row = 0; row < m_grid.rows; ++row) m_rowTables[row]->setCount(m_grid.cellsInRow(row, group().size()));
 }
 
-unsigned ChatEmoticon::cellsInRow(unsigned row) {
-    const unsigned count = group().size();
-    return (row + 1) * m_perRow < count ? m_perRow : count - row * m_perRow;
+ChatEmoticon::Grid ChatEmoticon::gridFor(float width, unsigned count) {
+    const unsigned perRow = std::max(1u, static_cast<unsigned>(std::max(width, 0.0f) / kCell));
+    return {perRow, (count + perRow - 1) / perRow};
 }
 
 void ChatEmoticon::pick(unsigned index) {

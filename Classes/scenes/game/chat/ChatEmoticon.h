@@ -2,8 +2,8 @@
 
 #include "components/DLayer.h"
 #include "components/ListView.h"
+#include "scenes/game/chat/ChatDelegate.h"
 
-class ChatDelegate;
 namespace chat {
 class ChatEmoticonInfo;
 }
@@ -27,6 +27,15 @@ public:
     static constexpr const char* kLayout = "ui/ccb/chat/chatEmoticon";
     static constexpr float kCell = 50;
 
+    // The grid of a group: at least one cell to a row, however narrow the area.
+    struct Grid {
+        unsigned perRow, rows;
+        unsigned cellsInRow(unsigned row, unsigned count) const {
+            return (row + 1) * perRow < count ? perRow : count - row * perRow;
+        }
+    };
+    static Grid gridFor(float width, unsigned count);
+
     static ChatEmoticon* create() { return engine::make<ChatEmoticon>(); }
     bool init();
 
@@ -37,14 +46,14 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     ArrayOf<chat::ChatEmoticonInfo>& group() { return m_selected == 0 ? m_common : m_month; }
-    unsigned cellsInRow(unsigned row);
     void pick(unsigned index);
     void close() { removeFromParent(); }
     void commonCallBack() { selectGroup(0); }
     void monthCallBack() { selectGroup(1); }
 
     ArrayOf<chat::ChatEmoticonInfo> m_common, m_month;
-    unsigned m_selected = 0, m_perRow = 1, m_rows = 0;
+    unsigned m_selected = 0;
+    Grid m_grid{1, 0};
     std::vector<RefPtr<ListView<ChatEmoticonCell>>> m_rowTables;
     WeakRef<ChatDelegate> m_delegate;
     RefPtr<engine::Node> m_pContainer, m_pCommonBg, m_pMonthBg;
