@@ -42,3 +42,13 @@ assert(long.height > 40, "a long message wraps")
 assert(long.width <= 450, "and stays inside its bubble")
 wait(1)
 shot("chat-full")
+
+-- Closed by the back key with the emoticons open, the window takes them along; opened again, it shows what was said
+-- meanwhile.
+tap("emoticonCallBack")
+waitFor("ChatEmoticonCell")
+back()
+waitUntil(function() return not shows("m_pSend") and not shows("ChatEmoticonCell") end)
+server.control("chat", { peer = 4, msg = "Anyone for the tower tonight?" })
+tap("ChatButton")
+waitFor("Anyone for the tower tonight?")

@@ -91,18 +91,41 @@ tap("m_pClose")
 waitUntil(function() return not shows("m_pSend") end)
 
 -- Deleting asks first; cancelling keeps the friend, confirming lets him go.
+local function chooseToDelete(name)
+    tap("m_pBtnRemove")
+    tap{"m_pBtnCheck", near = name}
+    tap("m_pDBtnDelete")
+    waitFor("m_pTTFRemoveTips")
+end
 tap("m_pDBtnBack")
-tap("m_pBtnRemove")
-tap{"m_pBtnCheck", near = "Warden Corvin"}
-tap("m_pDBtnDelete")
-waitFor("m_pTTFRemoveTips")
+chooseToDelete("Warden Corvin")
 equal(text("m_pBMFCount"), "1")
 tap("m_pDBtnCancel")
 back()
 waitFor("Warden Corvin")
-tap("m_pBtnRemove")
-tap{"m_pBtnCheck", near = "Warden Corvin"}
-tap("m_pDBtnDelete")
+chooseToDelete("Warden Corvin")
 tap("m_pDBtnEnter")
 waitUntil(function() return not shows("Warden Corvin") end)
 equal(#lastRequest("Friend_deleteFriends").friends, 1)
+
+-- The back key closes a popup first, then a page, then the screen; opened again, the screen shows what changed while
+-- it was away.
+tabs.tap(2)
+tap("m_pBtnRecommend")
+tap("Search")
+waitFor("m_pDBtnEnter")
+back()
+waitUntil(function() return not shows("m_pDBtnEnter") end)
+tabs.tap(1)
+tap("m_pBtnRemove")
+waitFor("m_pDBtnDelete")
+back()
+waitUntil(function() return not shows("m_pDBtnDelete") end)
+equal(screen(), "Friends")
+back()
+waitUntil(function() return screen() == "HomeView" end)
+request("Friend", "getFriends") -- Warden Isolde took the invitation from the search
+tap("menu7")
+tap("nav32")
+waitFor{"Collect", near = "Warden Isolde"}
+equal(text("m_pBMFCount"), "2/45")

@@ -40,7 +40,22 @@ tap("callBackSend")
 waitUntil(function() return not shows("callBackSend") end)
 equal(lastRequest("Friend_sendMail").msg, "Safe travels, friend.")
 
-tap("callBackLeft")
-waitUntil(function() return not shows{containing = "Thank you for your words"} end)
-equal(lastRequest("Friend_deleteMail").mailId ~= nil, true)
+-- The back key closes the message popup first, then the mailbox.
+tap("callBackRight")
+waitFor("callBackSend")
 back()
+waitUntil(function() return not shows("callBackSend") end)
+equal(screen(), "Mail")
+back()
+waitUntil(function() return screen() == "HomeView" end)
+
+-- The letter deleted elsewhere is gone when the mailbox opens again; the new one is deleted here.
+local letters = request("Mail", "getMails").data.friendMails
+request("Friend", "deleteMail", { mailId = letters[#letters].id })
+tap("m_pToggleMenuItem")
+tap("m_pMailMenuItem")
+tap("m_pBtnUser")
+waitUntil(function() return count("callBackLeft") == #letters - 1 end)
+tap("callBackLeft")
+waitUntil(function() return count("callBackLeft") == #letters - 2 end)
+equal(lastRequest("Friend_deleteMail").mailId, letters[1].id)

@@ -9,9 +9,7 @@
 #include "engine/widget/TtfLabel.h"
 #include "model/DataManager.h"
 #include "model/friends/FriendsModel.h"
-#include "model/user/UserInfo.h"
-#include "model/user/UserModel.h"
-#include "model/user/Vip.h"
+#include "scenes/game/friends/FriendsView.h"
 #include "utils/Lang.h"
 
 void FriendsSelectViewCell::bind(LayoutBinder& layout) {
@@ -80,12 +78,9 @@ void FriendsSelectView::onEnter() {
 }
 
 void FriendsSelectView::updateView() {
-    FriendsModel* friends = models()->getFriendsModel();
-    friends->getFriends(m_friends);
+    models()->getFriendsModel()->getFriends(m_friends);
     m_table->setCount(m_friends->count());
-    const unsigned level = std::max<unsigned>(player()->getVipLevel(), 1);
-    const user::VipInfo* vip = models()->getUserModel()->getVipInfoByVipLevel(level);
-    m_pBMFCount->setString(fmt::format("{}/{}", friends->getFriendsCount(), vip ? vip->getFriendsMax() : 0));
+    m_pBMFCount->setString(FriendsView::countText());
 }
 
 void FriendsSelectView::fillCell(FriendsSelectViewCell* cell, unsigned index) {

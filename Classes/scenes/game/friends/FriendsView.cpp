@@ -33,12 +33,6 @@ constexpr float kTabMargin = 305;
 
 FriendsModel* friendsModel() { return models()->getFriendsModel(); }
 
-unsigned friendsMax() {
-    const unsigned level = std::max<unsigned>(player()->getVipLevel(), 1);
-    const user::VipInfo* vip = models()->getUserModel()->getVipInfoByVipLevel(level);
-    return vip ? static_cast<unsigned>(std::max(vip->getFriendsMax(), 0)) : 0;
-}
-
 engine::BitmapLabel* numberIn(UIAnimate* animation) {
     auto* number = engine::BitmapLabel::create("", "fonts/number.fnt");
     number->setAnchorPoint({0, 0.5f});
@@ -258,6 +252,12 @@ void FriendsTable::FriendsViewCellRefuse(FriendsViewCell* cell) {
 
 // The page
 
+std::string FriendsView::countText() {
+    const unsigned level = std::max<unsigned>(player()->getVipLevel(), 1);
+    const user::VipInfo* vip = models()->getUserModel()->getVipInfoByVipLevel(level);
+    return fmt::format("{}/{}", friendsModel()->getFriendsCount(), vip ? std::max(vip->getFriendsMax(), 0) : 0);
+}
+
 bool FriendsView::init() {
     engine::Node* root = loadLayout(kLayout);
     if (!DLayer::init() || !root) return false;
@@ -337,7 +337,7 @@ void FriendsView::updateID() { m_pBMFID->setString(std::to_string(player()->getU
 
 void FriendsView::updateView() {
     FriendsModel* model = friendsModel();
-    m_pBMFCount->setString(fmt::format("{}/{}", model->getFriendsCount(), friendsMax()));
+    m_pBMFCount->setString(countText());
     m_friendsTable->updateView();
     if (model->getFriendsCount() == 0 && m_tabs->getSelectedIndex() == 0) m_tabs->selectedTab(1);
 }

@@ -105,6 +105,8 @@ public:
 
     static FriendsView* create() { return engine::make<FriendsView>(); }
     bool init();
+    // The friends against the most that the player's VIP level allows, "12/40".
+    static std::string countText();
 
     void setDelegate(FriendsViewDelegate* delegate);
     void setType(FriendsNav nav);
