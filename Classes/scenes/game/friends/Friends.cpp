@@ -43,13 +43,6 @@ bool Friends::init() {
     return true;
 }
 
-std::vector<std::string> Friends::layoutsAhead() const {
-    return {FriendsView::kLayout,       "ui/ccb/friends/friendsListSelectCell",
-            FriendsSelectView::kLayout, FriendsSelectViewCell::kLayout,
-            FriendsSearchView::kLayout, FriendsFoundView::kLayout,
-            FriendsTipsView::kLayout};
-}
-
 void Friends::FriendsNavigateTo(FriendsNav nav) {
     if (nav == m_popup || (m_popup == kFriendsNavClosePopup && nav == m_page)) return;
     RefPtr<Friends> held = this;

@@ -19,10 +19,6 @@ public:
     void onExit() override;
     void onBackKey() override;
 
-    FriendsNav getCurrentPage() const { return m_page; }
-    FriendsNav getOpenPopup() const { return m_popup; }
-    std::vector<std::string> layoutsAhead() const;
-
 private:
     void updateRequest(float = 0);
     void onRequestCount(JsonView args, JsonView reply);

@@ -21,6 +21,8 @@
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/formation/OtherFormationView.h"
+#include "scenes/game/friends/FriendsPopups.h"
+#include "scenes/game/friends/FriendsSelectView.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
 
@@ -314,7 +316,16 @@ void FriendsView::bind(LayoutBinder& layout) {
     layout.member("m_pBMFRequestNum", m_pBMFRequestNum);
 }
 
-std::vector<std::string> FriendsView::layoutsAhead() const { return {kLayout, FriendsViewCell::kLayout}; }
+// With the pages and popups that the screen opens over this one.
+std::vector<std::string> FriendsView::layoutsAhead() const {
+    return {kLayout,
+            FriendsViewCell::kLayout,
+            FriendsSelectView::kLayout,
+            FriendsSelectViewCell::kLayout,
+            FriendsSearchView::kLayout,
+            FriendsFoundView::kLayout,
+            FriendsTipsView::kLayout};
+}
 
 void FriendsView::setDelegate(FriendsViewDelegate* delegate) {
     m_delegate = delegate;
