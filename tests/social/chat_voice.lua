@@ -20,17 +20,20 @@ equal(sent.length, 2)
 tap{containing = "2\""}
 assert(lastRequest("Chat_getSoundFile") == nil, "the player's own voice is on the device already")
 
--- A short press records nothing.
+-- A short press records nothing; a long one ends by itself at the longest a voice may last.
 hold("ChatRecordButton", 0.3)
 wait(1)
 equal(count{containing = "\""}, 1)
+hold("ChatRecordButton", 32)
+waitFor{containing = "30\""}
+equal(lastRequest("Chat_sendWorldSound").length, 30)
 
-server.control("chat", { peer = 3, voice = 3 })
-waitFor{containing = "3\""}
-tap{containing = "3\""}
+server.control("chat", { peer = 3, voice = 4 })
+waitFor{containing = "4\""}
+tap{containing = "4\""}
 waitUntil(function() return lastRequest("Chat_getSoundFile") ~= nil end)
 wait(4)
-tap{containing = "3\""}
+tap{containing = "4\""}
 local fetched = 0
 for _, each in ipairs(requests()) do fetched = fetched + (each.name == "Chat_getSoundFile" and 1 or 0) end
 equal(fetched, 1)
