@@ -32,10 +32,10 @@
 #include "model/version/VersionEvents.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
-#include "scenes/game/NotAvailable.h"
 #include "scenes/game/account/Account.h"
 #include "scenes/game/account/LowBalance.h"
 #include "scenes/game/account/ShareAward.h"
+#include "scenes/game/chat/ChatButton.h"
 #include "scenes/game/common/AwardViewFactory.h"
 #include "utils/Lang.h"
 
@@ -191,7 +191,7 @@ void Game::activityReset() {
 }
 
 void Game::chatCheckNew(Integer* count) {
-    auto* button = static_cast<NotAvailableButton*>(m_chatLayer->getChildByTag(kChatButtonTag));
+    auto* button = dynamic_cast<ChatButton*>(m_chatLayer->getChildByTag(kChatButtonTag));
     if (button && count) button->setHaveNew(count->getValue() != 0);
 }
 
