@@ -51,8 +51,8 @@ TEST_F(ShopViews, AShareGiftOfAnUnknownItemShowsItsCount) {
             tap{"OK", within = "AwardShareItemView"})");
 }
 
-// Hidden tabs give up their places: the shown ones close ranks in their order. The sample platform hides the account,
-// forum and feedback tabs; the game's own mask hides more.
+// Hidden tabs give up their places: the shown ones close ranks in their order. The sample platform hides the account
+// and forum tabs; the game's own mask hides more.
 TEST_F(ShopViews, HiddenSettingsTabsCloseRanks) {
     // The tab stands where the layout put the one beside the guide.
     const auto nextToTheGuide = [](const char* tab) {
@@ -64,8 +64,8 @@ TEST_F(ShopViews, HiddenSettingsTabsCloseRanks) {
     play("navigate(NAV.Home)");
     models()->getConfigModel()->setConfigByKey("SETTING_CONFIG", "8");
     play("navigate(NAV.Setting) waitFor('Setting') assert(not shows('Sound'))");
-    play(nextToTheGuide("Gift code"));
-    play("tap('Gift code') waitFor('m_pButtonSubmit')");
+    play(nextToTheGuide("Feedback"));
+    play("tap('Feedback') waitFor('MyTextFieldTTF')");
 }
 
 // Music turned off stays off after a restart.

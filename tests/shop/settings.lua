@@ -1,5 +1,5 @@
 -- sizes: 720x1280 768x1024
--- The settings: the guide, the sound switches that outlast a restart, and gift codes right and wrong. The battle speed
+-- The settings: the guide, the sound switches that outlast a restart, feedback, and gift codes right and wrong. The battle speed
 -- chosen in a battle is the speed of the next one, also after a restart.
 local battle = require("battle")
 login()
@@ -24,6 +24,42 @@ login()
 navigate(NAV.Setting)
 tap("Sound")
 assert(shows("m_pMusicOff") and shows("m_pSfxOn"), "the switches outlast the restart")
+
+-- Feedback: nine characters are too few; ten are sent, counted as characters, not bytes; leaving the tab clears it.
+local function sentFeedback()
+    local count = 0
+    for _, request in ipairs(requests()) do count = count + (request.name == "FeedBack_add" and 1 or 0) end
+    return count
+end
+tap("Feedback")
+waitFor("MyTextFieldTTF")
+shot("settings-feedback")
+tap("inputCallBack")
+enter("Too short")
+tap("m_pSend")
+waitFor{containing = "at least ten characters."}
+equal(sentFeedback(), 0)
+enter("Ten! Sent.")
+equal(text("MyTextFieldTTF"), "Ten! Sent.")
+tap("m_pSend")
+waitFor{containing = "Your message has been sent."}
+equal(lastRequest("FeedBack_add").content, "Ten! Sent.")
+equal(text("MyTextFieldTTF"), "Write at least ten characters here.", "a sent message is cleared")
+tap("inputCallBack")
+enter("十个字的意见也足够了")
+tap("m_pSend")
+waitFor{containing = "Your message has been sent."}
+equal(sentFeedback(), 2)
+equal(#server.control("player").feedback, 2)
+tap("inputCallBack")
+enter("A draft left behind")
+tap("m_pReset")
+equal(text("MyTextFieldTTF"), "Write at least ten characters here.", "the reset clears it")
+tap("inputCallBack")
+enter("A draft left behind")
+tap("Sound")
+tap("Feedback")
+equal(text("MyTextFieldTTF"), "Write at least ten characters here.", "leaving the tab clears it")
 
 -- A gift code: a wrong one is refused, a right one gives its gifts once.
 tap("Gift code")

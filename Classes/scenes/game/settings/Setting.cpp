@@ -10,6 +10,7 @@
 #include "scenes/game/settings/CustomerService.h"
 #include "scenes/game/settings/Guide.h"
 #include "scenes/game/settings/SoundSetting.h"
+#include "scenes/game/settings/UserFeedback.h"
 
 Setting* Setting::create(NavigationDelegate* delegate) {
     auto* screen = engine::construct<Setting>();
@@ -75,6 +76,7 @@ void Setting::NavTo(SettingNav tab) {
     switch (tab) {
     case kGuide: m_guide.open(show); break;
     case kSound: m_sound.open(show); break;
+    case kFeedback: m_feedback.open(show); break;
     case kGiftCode: m_giftCode.open(show); break;
     default: break;
     }

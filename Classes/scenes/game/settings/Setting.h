@@ -8,6 +8,7 @@ class CustomerService;
 class Guide;
 class NavigationDelegate;
 class SoundSetting;
+class UserFeedback;
 namespace engine {
 class Menu;
 }
@@ -36,6 +37,7 @@ private:
     // Each made on its tab's first showing, and kept with its state.
     SubView<Guide> m_guide;
     SubView<SoundSetting> m_sound;
+    SubView<UserFeedback> m_feedback;
     SubView<CustomerService> m_giftCode;
     WeakRef<engine::MenuItem> m_current;
     RefPtr<engine::Node> m_content, m_root;
