@@ -1,9 +1,11 @@
 -- sizes: 720x1280 768x1024
 -- The strategy guide: its page over the screen while the chat button steps aside, and gift codes in its second tab.
 login()
+assert(shows("ChatButton"))
 navigate(NAV.Strategy)
 waitFor("Strategy")
 waitFor("A Warden's guide")
+assert(not shows("ChatButton"), "the chat button steps aside for the page")
 assert(not enabled("Guide"), "the guide's tab is the one on show")
 shot("strategy-guide")
 
@@ -34,6 +36,7 @@ waitFor("A Warden's guide")
 back()
 waitUntil(function() return screen() == "HomeView" end)
 assert(not shows("A Warden's guide"), "the page goes with the screen")
+assert(shows("ChatButton"), "the chat button is back")
 navigate(NAV.Strategy)
 
 -- Home by the third tab, which takes the page away too.
