@@ -25,6 +25,13 @@ TEST_F(ShopViews, ANumberSelectsTheTab) {
     play("waitFor('Stamina Draught') assert(not shows('m_pDressNode'))");
 }
 
+// A missing item brings the shop's row that sells it into view, once.
+TEST_F(ShopViews, AMissingItemIsShownInTheShop) {
+    models()->getMallModel()->setUnenoughItemID(5008);
+    play("navigate(NAV.Mall) waitFor('Star Chart') assert(not shows('Stamina Draught'))");
+    EXPECT_EQ(models()->getMallModel()->getUnenoughItemID(), 0u);
+}
+
 // A bag that the shop does not offer shows no price and cannot be bought; a level beyond the table shows the last.
 TEST_F(ShopViews, AVipBagNotOfferedIsNotSold) {
     models()->getMallModel()->reset();

@@ -41,9 +41,7 @@ bool Mall::init() {
     return true;
 }
 
-std::vector<std::string> Mall::layoutsAhead() const {
-    return {"ui/ccb/mall/mall", "ui/ccb/mall/mallCell", "ui/ccb/inventory/itemInfo", "ui/ccb/dress/dressInfo"};
-}
+std::vector<std::string> Mall::layoutsAhead() const { return {"ui/ccb/mall/mall", "ui/ccb/mall/mallCell"}; }
 
 void Mall::bind(LayoutBinder& layout) {
     layout.member("m_pRecharge", m_pRecharge);
