@@ -29,6 +29,10 @@ constexpr TabKind kTabKinds[] = {
 }  // namespace
 
 bool Mall::init() {
+    // The first tab's icons decode while the rest is built.
+    for (const TabKind& kind : kTabKinds) {
+        if (MallView::preloadIcons(kind.type)) break;
+    }
     if (!DLayer::init() || !addLayout("ui/ccb/mall/mall")) return false;
     m_pRecharge->getButton()->setCallback({this, &Mall::rechargeCallBack});
     buildTabs();

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr float kCellWidth = 640, kCellHeight = 185, kOfferCellHeight = 190;
-constexpr unsigned kRowsAboveMissing = 3;
+constexpr unsigned kRowsAboveMissing = 3, kRowsInView = 4;
 
 bool isDressOfAbsentHero(const mall::ProductBase* row) {
     if (row->getType() != mall::kProductTypeAvatar) return false;
@@ -90,6 +90,19 @@ void MallViewCell::viewCallBack() {
     case mall::kProductTypeAvatar: return m_delegate->showDressInfoView(row->getItemId());
     default: return;
     }
+}
+
+bool MallView::preloadIcons(mall::ProductType type) {
+    const ArrayOf<mall::ProductInfo> products = models()->getMallModel()->getProductsInMallByType(type);
+    for (unsigned row = 0; row < std::min(kRowsInView, products.size()); ++row) {
+        const mall::ProductBase* product = products.at(row)->getBaseInfo();
+        if (product->getType() == mall::kProductTypeItem || product->getType() == mall::kProductTypeVipPk) {
+            resources()->preload(&ResourceManager::getItemIcon80P, product->getItemId());
+        } else if (product->getType() == mall::kProductTypeAvatar) {
+            resources()->preload(&ResourceManager::getGoodsIcon80P, product->getResId());
+        }
+    }
+    return !products.empty();
 }
 
 MallView* MallView::create(mall::ProductType type, engine::Size size) {

@@ -34,6 +34,8 @@ class MallView : public DLayer {
 public:
     // Null while no product of that type is on show.
     static MallView* create(mall::ProductType type, engine::Size size);
+    // Starts decoding the icons of the rows that the tab shows first; false when it has none.
+    static bool preloadIcons(mall::ProductType type);
     mall::ProductType getProductType() const { return m_type; }
     void setDelegate(MallDelegate* delegate) { m_delegate = delegate; }
     void setDressSort(unsigned sort);
