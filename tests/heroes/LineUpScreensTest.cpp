@@ -3,10 +3,12 @@
 #include <cstdlib>
 
 #include "model/DataManager.h"
+#include "model/formation/FormationModel.h"
 #include "model/gundam/GundamModel.h"
 #include "model/otherformation/OtherFormationModel.h"
 #include "model/pvp/PvpRecords.h"
 #include "model/skill/SkillModel.h"
+#include "model/warrior/WarriorModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/formation/ChangeFormationView.h"
 #include "scenes/game/formation/Formation.h"
@@ -221,6 +223,25 @@ TEST_F(LineUpScreens, ARefusedTabKeepsTheBench) {
     auto* editor = find<ChangeFormationView>(game());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->getChangeType(), kFormationChangeHeroes);
+}
+
+// Sent back to the kept pages with a hero's id, the line-up turns to that hero's page, and the id is not left behind
+// for a later opening to act on.
+TEST_F(LineUpScreens, AHeroNamedOnTheWayBackIsShownAtOnce) {
+    play(R"(login("Warden") navigate(NAV.Formation) waitFor("FormationView"))");
+    const ArrayOf<formation::PositionInfo> positions(models()->getFormationModel()->getPositionsArray());
+    ASSERT_GE(positions.size(), 3u);
+    const unsigned third = positions.at(2)->wid;
+    game()->NavigateTo(navigation::kNavChangeFormation);
+    play("waitFor('ChangeFormationView')");
+    game()->NavigateTo(navigation::kNavFormation, false, engine::Integer::create(int(third)));
+    play("waitFor('FormationView') wait(0.5)");
+    auto* screen = find<Formation>(game());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->getUserObject(), nullptr);
+    const std::string name =
+        models()->getWarriorModel()->getWarriorCurInfoByWID(third)->getBaseInfo()->getWarriorName();
+    play(fmt::format("assert(shows{{'{}', within = 'FormationWarriorInfoView'}})", name));
 }
 
 // The item details of an advance material close onto the advance view alone.
