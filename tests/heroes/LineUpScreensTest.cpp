@@ -12,6 +12,8 @@
 #include "scenes/game/Game.h"
 #include "scenes/game/formation/ChangeFormationView.h"
 #include "scenes/game/formation/Formation.h"
+#include "scenes/game/formation/FormationPages.h"
+#include "scenes/game/formation/FormationView.h"
 #include "scenes/game/formation/LineUpLooks.h"
 #include "scenes/game/formation/OtherFormationView.h"
 #include "scenes/game/inventory/ItemInfoView.h"
@@ -211,6 +213,30 @@ TEST_F(LineUpScreens, WithoutTheStarsPlaceholderThePagesEndOnTheGundam) {
         assert(not shows("StarsView") and shows("GundamEngineerFView"), "the stars head turns no page")
         tap{ "Leading golem", within = "FormationListView" }
         waitFor("GundamEngineerFView"))");
+}
+
+// A position that opens while the line-up shows gets a page of its own, before the one gundam page.
+TEST_F(LineUpScreens, APositionOpenedOnShowGetsItsPage) {
+    play(R"(
+        login()
+        server.control("player", { user = { lv = 45 } })
+        request("User", "get")
+        navigate(NAV.Formation)
+        waitFor("FormationView"))");
+    auto* view = find<FormationView>(game());
+    ASSERT_TRUE(view);
+    const auto kinds = [view] {
+        std::vector<std::string> names;
+        for (engine::Node* page : view->getPages())
+            names.push_back(dynamic_cast<FormationWarriorInfoView*>(page) ? "hero" : "other");
+        return names;
+    };
+    const std::vector<std::string> before = kinds();
+    play(R"(server.control("player", { user = { lv = 60 } }) request("User", "get") wait(0.5))");
+    std::vector<std::string> after = kinds();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    after.erase(after.begin());
+    EXPECT_EQ(after, before);
 }
 
 // Turned to a tab that the golems' lock refuses, the editor keeps the hero tab and its bench.
