@@ -1,7 +1,12 @@
 #include <json/json.h>
 
 #include <cstdlib>
+#include <sstream>
 
+#include "components/DTabView.h"
+#include "components/DTableView.h"
+#include "engine/base/Files.h"
+#include "engine/widget/MenuItem.h"
 #include "model/DataManager.h"
 #include "model/formation/FormationModel.h"
 #include "model/gundam/GundamModel.h"
@@ -237,6 +242,26 @@ TEST_F(LineUpScreens, APositionOpenedOnShowGetsItsPage) {
     ASSERT_EQ(after.size(), before.size() + 1);
     after.erase(after.begin());
     EXPECT_EQ(after, before);
+}
+
+// Without a navigation row for the golems, their two tabs of the editor are grey, as when locked.
+TEST_F(LineUpScreens, WithoutTheGolemsRowTheirTabsAreGrey) {
+    std::string rows, line;
+    std::istringstream table(
+        *engine::readFile(fmt::format("{}content/navigation/data/navigation.tsv", drive::kSourceFolder)));
+    while (std::getline(table, line)) {
+        if (line.rfind("64\t", 0) != 0) rows += line + "\n";
+    }
+    test::provideContent({{"navigation/data/navigation.tsv", rows}});
+    play(R"(login() navigate(21) waitFor("ChangeFormationView"))");
+    auto* editor = find<ChangeFormationView>(game());
+    ASSERT_TRUE(editor);
+    std::vector<bool> grey;
+    for (engine::Node* cell : editor->getTabs()->getTabMenuScrollView()->getContainer()->getChildren()) {
+        auto* item = find<engine::MenuItemSprite>(cell);
+        if (item && item->getNormalImage()) grey.push_back(item->getNormalImage()->getShaderProgram() != nullptr);
+    }
+    EXPECT_EQ(grey, (std::vector<bool>{false, true, true}));
 }
 
 // Turned to a tab that the golems' lock refuses, the editor keeps the hero tab and its bench.
