@@ -70,6 +70,7 @@ bool AlchemyMakeView::init() {
     for (unsigned index = 0; index < kStages; ++index) {
         m_baseFires[index] = engine::Sprite::createWithTexture(fireOf(0));
         m_litFires[index] = engine::Sprite::createWithTexture(fireOf(0));
+        if (!m_baseFires[index] || !m_litFires[index]) return false;  // the fire's picture is damaged
         m_litFires[index]->setVisible(false);
         m_fires[index]->addChild(m_baseFires[index], 0);
         m_fires[index]->addChild(m_litFires[index], 1);
