@@ -1,18 +1,7 @@
 -- A compose chain left by the back key from an ingredient's item view starts over: the next compose from the
 -- materials shows its own material, and its close leads nowhere else. A part whose item no recipe makes says so.
-login()
-server.control("player", {bag = {["8011"] = 0, ["8014"] = 0, ["8004"] = 0}})
--- The game keeps stacks that a full list leaves out; these replies say that they are gone.
-server.next("Item_getItems", {body = {code = "0000", data = {items = {
-    {itemId = 8011, num = 0}, {itemId = 8014, num = 0}, {itemId = 8004, num = 0}}}}})
-request("Item", "getItems")
-navigate(50)
-waitFor("GundamListView")
-wait(0.5)
-tap{"onExplodeClick", near = "Thunder Colossus"}
-wait(0.5)
-tap{"onPromoteClick", near = "Thunder Colossus"}
-waitFor("GundamPromoteView")
+local gear = require("gear")
+gear.promote("Thunder Colossus", {["8011"] = 0, ["8014"] = 0, ["8004"] = 0})
 
 -- Ember Core, then its Gear Train, then the Copper Cog that no recipe makes: its item view.
 tap{"onRefineClick", within = "m_pItemBox2"}
@@ -27,7 +16,7 @@ waitFor("ItemInfoView")
 back()
 waitUntil(function() return not shows("ItemInfoView") end)
 
-require("gear").tab(3)
+gear.tab(3)
 waitFor("GundamMaterialCell")
 tap{"touchGundamMaterial", near = "Steam Valve"}
 waitFor("GundamMaterialComposeView")
@@ -37,7 +26,7 @@ waitUntil(function() return not shows("GundamMaterialComposeView") end)
 assert(not shows("GundamPromoteView"), "the close leads nowhere else")
 
 -- The Ember Shard part: no compose view, on whatever material was looked at before.
-require("gear").tab(1)
+gear.tab(1)
 wait(0.5)
 tap{"onPromoteClick", near = "Thunder Colossus"}
 waitFor("GundamPromoteView")
