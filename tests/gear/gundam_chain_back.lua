@@ -4,12 +4,7 @@ local gear = require("gear")
 gear.promote("Thunder Colossus", {["8011"] = 0, ["8014"] = 0, ["8004"] = 0})
 
 -- Ember Core, then its Gear Train, then the Copper Cog that no recipe makes: its item view.
-tap{"onRefineClick", within = "m_pItemBox2"}
-waitFor("GundamMaterialComposeView")
-equal(text{"m_pName", within = "GundamMaterialComposeView"}, "Ember Core")
-wait(0.5)
-tap{"m_pTouchEvent", within = "m_pItemBox0"}
-waitUntil(function() return text{"m_pName", within = "GundamMaterialComposeView"} == "Gear Train" end)
+gear.intoChain()
 wait(0.5)
 tap{"m_pTouchEvent", within = "m_pItemBox0"}
 waitFor("ItemInfoView")

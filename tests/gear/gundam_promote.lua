@@ -17,12 +17,7 @@ assert(not gear.overlap({"Sprite", within = "m_pUpLevel"}, {"m_pLevel", within =
 shot("promote")
 
 -- Into the chain, and out by the back key in its middle.
-tap{"onRefineClick", within = "m_pItemBox2"}
-waitFor("GundamMaterialComposeView")
-equal(text{"m_pName", within = "GundamMaterialComposeView"}, "Ember Core")
-wait(0.5)
-tap{"m_pTouchEvent", within = "m_pItemBox0"}
-waitUntil(function() return text{"m_pName", within = "GundamMaterialComposeView"} == "Gear Train" end)
+gear.intoChain()
 back()
 waitUntil(function() return not shows("GundamMaterialComposeView") end)
 assert(not shows("GundamPromoteView"))

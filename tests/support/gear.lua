@@ -105,4 +105,15 @@ function gear.promote(golem, parts)
     waitFor("GundamPromoteView")
 end
 
+-- From the Thunder Colossus's promote view into the compose chain of its third part: the Ember Core, then the Gear
+-- Train that it needs.
+function gear.intoChain()
+    tap{"onRefineClick", within = "m_pItemBox2"}
+    waitFor("GundamMaterialComposeView")
+    equal(text{"m_pName", within = "GundamMaterialComposeView"}, "Ember Core")
+    wait(0.5)
+    tap{"m_pTouchEvent", within = "m_pItemBox0"}
+    waitUntil(function() return text{"m_pName", within = "GundamMaterialComposeView"} == "Gear Train" end)
+end
+
 return gear
