@@ -19,7 +19,7 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavMatch, "Match"},       {kNavTower, "Tower"},         {kNavActiveness, "Activeness"},
     {kNavActivity, "Activity"}, {kNavMail, "Mail"},           {kNavWish, "Wish"},
     {kNavPrize, "Prize"},       {kNavStrategy, "Strategy"},   {kNavSoulHunter, "SoulHunter"},
-    {kNavGuild, "Guild"},       {kNavGuildBoss, "GuildBoss"}, {kNavFriends, "Friends"},
+    {kNavGuildBoss, "GuildBoss"}, {kNavFriends, "Friends"},
     {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
 };
 
