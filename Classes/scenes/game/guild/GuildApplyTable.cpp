@@ -22,12 +22,6 @@ constexpr unsigned kAgree = 1, kRefuse = 2;
 
 }  // namespace
 
-bool GuildApplyCell::init() {
-    m_pAgree->getButton()->setCallback({this, [this] { answer(kAgree); }});
-    m_pRefuse->getButton()->setCallback({this, [this] { answer(kRefuse); }});
-    return true;
-}
-
 void GuildApplyCell::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("guild_expand", m_pExpand);
@@ -37,6 +31,8 @@ void GuildApplyCell::bind(LayoutBinder& layout) {
     layout.member("guild_agree", m_pAgree);
     layout.member("guild_refuse", m_pRefuse);
     layout.member("m_pSelectButton", m_pSelectButton);
+    layout.menu("callBackAgree", {this, [this] { answer(kAgree); }});
+    layout.menu("callBackRefuse", {this, [this] { answer(kRefuse); }});
 }
 
 void GuildApplyCell::setData(GuildApplication* application) {

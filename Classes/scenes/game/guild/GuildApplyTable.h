@@ -25,7 +25,6 @@ protected:
 // A player who asks to join; opened by an officer, the buttons to agree or refuse.
 class GuildApplyCell : public ListCell {
 public:
-    bool init();
     void setDelegate(GuildApplyCellDelegate* delegate) { m_delegate = delegate; }
     void setData(guild::GuildApplication* application);
     void setExpand(bool expanded);

@@ -24,12 +24,6 @@ constexpr float kRowWidth = 640, kRowHeight = 110, kOpenRowHeight = 210;
 
 }  // namespace
 
-bool GuildJoinCell::init() {
-    m_pDetails->getButton()->setCallback({this, &GuildJoinCell::callBackDetails});
-    m_pApply->getButton()->setCallback({this, &GuildJoinCell::callBackApply});
-    return true;
-}
-
 void GuildJoinCell::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("guild_join_cell_expand", m_pExpand);
@@ -43,6 +37,8 @@ void GuildJoinCell::bind(LayoutBinder& layout) {
     layout.member("guild_font_apply", m_pFontApply);
     layout.member("guild_font_cancel", m_pFontCancel);
     layout.member("m_pSelectButton", m_pSelectButton);
+    layout.menu("callBackDetails", &GuildJoinCell::callBackDetails);
+    layout.menu("callBackApply", &GuildJoinCell::callBackApply);
 }
 
 void GuildJoinCell::setData(GuildBasics* guild) {

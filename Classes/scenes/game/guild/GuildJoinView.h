@@ -18,7 +18,6 @@ class BitmapLabel;
 // A guild of the list to join: its rank, level and members; opened, the doors to its details and to applying.
 class GuildJoinCell : public ListCell {
 public:
-    bool init();
     void setDelegate(GuildJoinCellDelegate* delegate) { m_delegate = delegate; }
     void setData(guild::GuildBasics* guild);
     void setApplied(bool applied);

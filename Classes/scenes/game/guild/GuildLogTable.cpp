@@ -50,12 +50,13 @@ void GuildLogTableCell::bind(LayoutBinder& layout) {
     layout.member("m_pTextBg", m_pTextBg);
 }
 
-void GuildLogTableCell::onNodeLoaded() {
-    m_pText->setFontFillColor(m_pText->getColor());
-    m_pText->setColor(engine::kWhite);
-}
-
 void GuildLogTableCell::setData(engine::Array* day) {
+    if (!m_colored) {
+        // The layout's colour is the text's, so that coloured names keep theirs.
+        m_colored = true;
+        m_pText->setFontFillColor(m_pText->getColor());
+        m_pText->setColor(engine::kWhite);
+    }
     std::string lines;
     unsigned date = 0;
     for (GuildLog* entry : ArrayOf<GuildLog>(day)) {

@@ -21,9 +21,9 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
-    void onNodeLoaded() override;
 
     float m_height = 0;
+    bool m_colored = false;
     RefPtr<engine::Node> m_pSelfBj, m_pTextBg;
     RefPtr<engine::Label> m_pGuildName;
     RefPtr<engine::RichLabel> m_pText;

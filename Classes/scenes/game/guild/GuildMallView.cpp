@@ -36,8 +36,6 @@ unsigned GuildMallView::slotCount(unsigned guildLevel) {
     return std::min(slots, configUInt("GUILD_MALL_CELL_MAX"));
 }
 
-bool GuildMallCell::init() { return true; }
-
 void GuildMallCell::bind(LayoutBinder& layout) {
     layout.member("m_pLock", m_pLock);
     layout.member("m_pUnlock", m_pUnlock);

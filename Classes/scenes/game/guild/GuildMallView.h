@@ -20,7 +20,6 @@ class GuildMallGoods;
 // A slot of the guild shop: locked until the guild's level opens it, or goods for contribution, bought or not.
 class GuildMallCell : public ListCell {
 public:
-    bool init();
     void setData(guild::GuildMallGoods* goods, unsigned index);
     void setExchanged(bool exchanged);
     void setDelegate(GuildMallViewDelegate* delegate) { m_delegate = delegate; }

@@ -79,12 +79,6 @@ void GuildManageCell::bind(LayoutBinder& layout) {
     layout.menu("callBackDissolve", to([](auto* d) { d->willDissolve(); }));
 }
 
-void GuildManageCell::onNodeLoaded() {
-    for (auto& panel : m_panels) panel->setVisible(false);
-    for (engine::Node* node : {m_pNotInBoss.get(), m_pInBoss.get(), m_pNotOpenBoss.get(), static_cast<engine::Node*>(m_pLastLogin.get())})
-        node->setVisible(false);
-}
-
 unsigned GuildManageCell::userId() const { return m_member ? m_member->getUserId() : 0; }
 
 void GuildManageCell::setData(GuildUserBasics* member) {

@@ -71,7 +71,6 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
-    void onNodeLoaded() override;
     unsigned userId() const;
 
     WeakRef<GuildManageCellDelegate> m_delegate;

@@ -14,10 +14,10 @@ local NOTICE_ANSWER, NOTICE_OVERLORD, NOTICE_CHIVALRY, NOTICE_SIGN = 1, 2, 3, 4
 -- The sample world's guilds: peers by their place in the roster, the first being the president. Guilds without
 -- peers are old ones whose members are not in the sample; they keep fixed rows.
 local SAMPLE = {
-    { name = "Order of the Vale", peers = { 1, 2, 3 }, con = 15200, text = "Beacons lit at dusk. Donate to the trees daily!" },
-    { name = "Ashen Pact", peers = { 6, 7 }, con = 6100, text = "We hunt together on weekends." },
-    { name = "月影长河守望者同盟会", peers = { 10 }, con = 31000, text = "欢迎加入月影长河守望者同盟会，每天签到捐献，一起守护长河与月光，共同进步！" },
-    { name = "Lantern Keepers", peers = { 4 }, con = 2400, text = "Quiet folk, steady gifts." },
+    { name = "Order of the Vale", peers = { 1, 2, 3 }, con = 52000, text = "Beacons lit at dusk. Donate to the trees daily!" },
+    { name = "Ashen Pact", peers = { 6, 7 }, con = 30000, text = "We hunt together on weekends." },
+    { name = "月影长河守望者同盟会", peers = { 10 }, con = 48000, text = "欢迎加入月影长河守望者同盟会，每天签到捐献，一起守护长河与月光，共同进步！" },
+    { name = "Lantern Keepers", peers = { 4 }, con = 9000, text = "Quiet folk, steady gifts." },
 }
 local QUIET = {
     "Thornwatch", "Silver Fen", "Iron Choir", "Duskriders", "Hollow Oak", "Gale Wardens", "Copper Crown",
@@ -59,7 +59,7 @@ local function world()
             section.list[guild.id] = guild
         end
         for index, name in ipairs(QUIET) do
-            local guild = newGuild(name, 0, 40000 - index * 1500)
+            local guild = newGuild(name, 0, 40000 - index * 1800)
             guild.create_ts = clock.now() - 60 * clock.DAY
             for place = 1, index % 3 + 1 do
                 guild.fixed[place] = { uid = 0, name = QUIET_MEMBERS[place] .. " " .. index, user_lv = 40 - place,
@@ -101,12 +101,15 @@ local function offerQuestion(player)
     share.ques_id = questions[(clock.day() + player.uid) % #questions + 1].id
 end
 
+-- A president has no knighthood level.
 local function memberRow(player)
     local share = player.guild
+    local guild = share.gid ~= 0 and world().list[share.gid]
+    local leads = guild and guild.leader_id == player.uid
     return {
         uid = player.uid, name = player.user.name, user_lv = player.user.lv, last_login_ts = player.user.last_login_ts,
         con_value = share.con_value, remain_con_value = share.remain_con_value,
-        con_lv = levelOf("guild_knighthood", share.con_value), lid = lineUp.leader(player),
+        con_lv = leads and 0 or levelOf("guild_knighthood", share.con_value), lid = lineUp.leader(player),
     }
 end
 
