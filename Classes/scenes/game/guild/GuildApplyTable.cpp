@@ -115,6 +115,7 @@ void GuildApplyTable::onDealt(JsonView, JsonView reply) {
         m_model->syncGuildApplyList();
         return;
     }
-    if (m_expanded >= int(rowCount())) m_expanded = -1;
+    // The dealt row is gone: no other row takes its opening.
+    m_expanded = -1;
     if (isRunning()) m_table->setCount(rowCount());
 }
