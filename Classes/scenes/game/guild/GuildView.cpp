@@ -151,9 +151,14 @@ void GuildView::updateViewWithDurOfPB(float duration) {
     m_guildNextExp->setString(text);
     m_guildExpBar->setPercent(fraction, duration);
     if (!m_marquee) {
-        m_marquee = DMarqueeView::create(std::trunc(m_guildAnnounce->getDimensions().width));
+        const float width = m_guildAnnounce->getDimensions().width;
+        m_marquee = DMarqueeView::create(std::trunc(width > 0 ? width : m_guildAnnounce->getContentSize().width));
         m_marquee->setDataSource(this);
-        m_guildAnnounce->addChild(m_marquee);
+        // Beside the label rather than in it: a label draws no children.
+        const engine::Size size = m_guildAnnounce->getContentSize();
+        const engine::Point anchor = m_guildAnnounce->getAnchorPoint();
+        m_marquee->setPosition(m_guildAnnounce->getPosition() - engine::Point{size.width * anchor.x, size.height * anchor.y});
+        m_guildAnnounce->getParent()->addChild(m_marquee);
     }
 
     const unsigned now = serverTime();

@@ -95,7 +95,7 @@ end
 -- A question is on offer once the interval since the last answer has passed.
 local function offerQuestion(player)
     local share = player.guild
-    if share.gid == 0 or share.ques_id ~= 0 then return end
+    if share.gid == 0 or share.ques_id ~= 0 or world().quizPaused then return end
     if clock.now() - share.ques_ts < tables.config("GUILD_QUESTION_INTERVAL") then return end
     local questions = tables.rows("guild_question")
     share.ques_id = questions[(clock.day() + player.uid) % #questions + 1].id
@@ -394,6 +394,7 @@ function Guild.upgradeTree(player, args)
         growTree(guild, "knight_con_value", "tree_chivalry_level", num * TREE_PER_ITEM, LOG_KNIGHT)
         contribute(guild, player, num * CONTRIBUTION_PER_ITEM)
         data = gains(guild, player)
+        data.guildUser.king_times = nil -- the reply names only the tree it grew
         data.item_change = change
         data.notice = addNotice(guild, player, NOTICE_CHIVALRY, { value = num * CONTRIBUTION_PER_ITEM, num = num })
     else
@@ -404,6 +405,7 @@ function Guild.upgradeTree(player, args)
         growTree(guild, "king_con_value", "tree_overlord_level", price.coins, LOG_KING)
         contribute(guild, player, price.contribution)
         data = gains(guild, player)
+        data.guildUser.knight_times = nil
         data.user = user.record(player)
         data.notice = addNotice(guild, player, NOTICE_OVERLORD, { value = price.contribution, num = price.coins })
     end
@@ -436,6 +438,11 @@ function protocol.controls.guildPeer(args)
         peer.user.lv = uint(args.level, 1, 200)
     end
     return { uid = peer.uid, gid = peer.guild.gid }
+end
+
+-- Stops or restarts the offering of questions, for scenarios.
+function protocol.controls.guildQuiz(args)
+    world().quizPaused = args.paused == true
 end
 
 return { guildOf = guildOf, world = world }
