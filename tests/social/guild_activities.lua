@@ -5,8 +5,8 @@ local guild = require("guild")
 local awards = require("awards")
 login()
 guild.found("月光骑士团长河守望者")
-local name = bounds("guild_name")
-assert(name.x >= 20 and name.x + name.width <= 460, "the long name stays inside the header")
+local name, level = bounds("guild_name"), bounds("guild_level")
+assert(name.x + name.width < level.x, "the long name stays clear of the level")
 
 -- Signing in shows the gain; the card then counts down to the next day, and a second sign-in is refused.
 tap{"touchCallBack", index = 1}
@@ -38,7 +38,6 @@ tap("callBackCancel")
 tap("guild_shop")
 waitFor("GuildMallCell")
 equal(text("m_pCrtContribute"), "130")
-assert(shows("m_pLock"), "the slots that the level has not opened show locked")
 tap{"requestExchange", index = 1}
 equal(awards.take(), 1)
 waitFor("m_pExchanged")

@@ -10,11 +10,8 @@ equal(text{"guild_join_cell_rank", near = "Order of the Vale"}, "1")
 shot("guild-list")
 
 -- Pulled past its end, the list brings the next page, which is its last.
-local function pull()
-    for _ = 1, 8 do drag(320, 250, 320, 850) end
-    drag(320, 300, 320, 700)
-    wait(1)
-end
+local guild = require("guild")
+local function pull() guild.pull("ListView<GuildJoinCell, DLoadingTableView>") end
 pull()
 waitUntil(function() return #lastRequest("Guild_getList") and lastRequest("Guild_getList").id == 20 end)
 waitFor("Moonfall")

@@ -23,8 +23,7 @@ equal(text{"guild_rank_cell_rank", near = "Order of the Vale"}, "1")
 shot("guild-ranking")
 
 -- Pulled past its end, the ranking brings its second and last page.
-for _ = 1, 8 do drag(320, 250, 320, 850) end
-drag(320, 300, 320, 700)
+guild.pull{"ListView<GuildRankCell, DLoadingTableView>", index = 1}
 waitUntil(function() return lastRequest("Guild_getList").id == 20 end)
 waitFor{"Stormwatch", within = "GuildRankCell"}
 

@@ -16,4 +16,13 @@ function guild.confirm()
     tap{"onOk", within = "DMessageBox"}
 end
 
+-- Scrolls the list in the container to its end and pulls it past that, which asks for its next page.
+function guild.pull(container)
+    local area = bounds(container)
+    local x, low, high = area.x + area.width / 2, area.y + 40, area.y + area.height - 20
+    for _ = 1, 8 do drag(x, low, x, high) end
+    drag(x, low, x, low + 400)
+    wait(1)
+end
+
 return guild
