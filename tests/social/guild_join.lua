@@ -37,7 +37,7 @@ equal(screen(), "Guild")
 -- Back on its first page, the list pages again.
 pull()
 equal(lastRequest("Guild_getList").id, 20)
-for _ = 1, 10 do drag(320, 700, 320, 200) end
+guild.rewind("ListView<GuildJoinCell, DLoadingTableView>")
 
 -- The details of a guild list its members.
 tap{"m_pSelectButton", near = "Order of the Vale"}

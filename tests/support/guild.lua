@@ -25,4 +25,12 @@ function guild.pull(container)
     wait(1)
 end
 
+-- Scrolls the list in the container back to its start.
+function guild.rewind(container)
+    local area = bounds(container)
+    local x = area.x + area.width / 2
+    for _ = 1, 10 do drag(x, area.y + area.height - 20, x, area.y + 40) end
+    wait(1)
+end
+
 return guild
