@@ -63,13 +63,17 @@ void Guild::onEnter() {
 void Guild::updateView() {
     const unsigned guildId = m_model->getSelfInfo()->getGuildID();
     if (guildId) {
-        if (!m_home && (m_home = GuildView::create())) m_home->setDelegate(this);
-        if (m_none) m_none->removeFromParent();
-        if (m_home && !m_home->getParent()) addChild(m_home);
+        if (GuildNoneView* none = m_none.kept()) none->removeFromParent();
+        m_home.open([this](GuildView& home) {
+            home.setDelegate(this);
+            if (!home.getParent()) addChild(&home);
+        });
     } else {
-        if (!m_none && (m_none = GuildNoneView::create())) m_none->setDelegate(this);
-        if (m_home) m_home->removeFromParent();
-        if (m_none && !m_none->getParent()) addChild(m_none);
+        if (GuildView* home = m_home.kept()) home->removeFromParent();
+        m_none.open([this](GuildNoneView& none) {
+            none.setDelegate(this);
+            if (!none.getParent()) addChild(&none);
+        });
     }
     if (guildId == m_shownGuildId) return;
     m_shownGuildId = guildId;
@@ -78,62 +82,65 @@ void Guild::updateView() {
 }
 
 void Guild::updateViewAfterQuiting() {
-    if (m_manage) m_manage->removeFromParent();
-    if (m_home) m_home->removeFromParent();
+    if (GuildManageView* manage = m_manage.kept()) manage->removeFromParent();
+    if (GuildView* home = m_home.kept()) home->removeFromParent();
 }
 
 void Guild::showNoGuildError() { BaseTips::sharedTips()->alert(localText("GuildErrorNoGuild")); }
 
 void Guild::showSubView(engine::Node* view) {
-    if (view && !view->getParent()) m_subViews->addChild(view);
+    if (!view->getParent()) m_subViews->addChild(view);
+}
+
+// A sub-screen made anew on each opening, or refused by name when it cannot be built.
+template <class View>
+void Guild::showNewSubView(View* view) {
+    if (!view) return logRefusedView(typeid(View));
+    view->setDelegate(this);
+    showSubView(view);
 }
 
 void Guild::closeSubViews() {
     m_subViews->removeAllChildren();
-    if (m_home && m_home->isRunning()) m_home->updateViewWithDurOfPB(0);
+    if (GuildView* home = m_home.kept(); home && home->isRunning()) home->updateViewWithDurOfPB(0);
 }
 
 void Guild::willShowRankView() {
-    if (!m_rank && (m_rank = GuildRankView::create())) m_rank->setDelegate(this);
-    showSubView(m_rank);
+    m_rank.open([this](GuildRankView& rank) {
+        rank.setDelegate(this);
+        showSubView(&rank);
+    });
 }
 
 void Guild::willShowManageView() {
-    if (!m_manage && (m_manage = GuildManageView::create())) m_manage->setDelegate(this);
-    showSubView(m_manage);
+    m_manage.open([this](GuildManageView& manage) {
+        manage.setDelegate(this);
+        showSubView(&manage);
+    });
 }
 
-void Guild::willShowTreeView() {
-    if (GuildTreeView* view = GuildTreeView::create()) {
-        view->setDelegate(this);
-        showSubView(view);
-    }
-}
+void Guild::willShowTreeView() { showNewSubView(GuildTreeView::create()); }
+void Guild::willShowMallView() { showNewSubView(GuildMallView::create()); }
+void Guild::willShowQuestionView() { showNewSubView(GuildQuestionView::create()); }
 
-void Guild::willShowMallView() {
-    if (GuildMallView* view = GuildMallView::create()) {
-        view->setDelegate(this);
-        showSubView(view);
-    }
+void Guild::willShowNoticeView() {
+    GuildNoticeView* notice = GuildNoticeView::create();
+    if (!notice) return logRefusedView(typeid(GuildNoticeView));
+    showSubView(notice);
 }
-
-void Guild::willShowQuestionView() {
-    if (GuildQuestionView* view = GuildQuestionView::create()) {
-        view->setDelegate(this);
-        showSubView(view);
-    }
-}
-
-void Guild::willShowNoticeView() { showSubView(GuildNoticeView::create()); }
 
 void Guild::willJoinGuild() {
-    if (!m_join && (m_join = GuildJoinView::create())) m_join->setDelegate(this);
-    showSubView(m_join);
+    m_join.open([this](GuildJoinView& join) {
+        join.setDelegate(this);
+        showSubView(&join);
+    });
 }
 
 void Guild::willCreateGuild() {
-    if (!m_create && (m_create = GuildCreateView::create())) m_create->setDelegate(this);
-    showSubView(m_create);
+    m_create.open([this](GuildCreateView& create) {
+        create.setDelegate(this);
+        showSubView(&create);
+    });
 }
 
 void Guild::createGuildWithName(const std::string& name) {
@@ -144,25 +151,23 @@ void Guild::createGuildWithName(const std::string& name) {
 
 void Guild::onCreated(JsonView, JsonView reply) {
     if (!succeeded(reply) || !isRunning()) return;
-    if (m_none) m_none->removeFromParent();
-    if (m_create) m_create->removeFromParent();
+    if (GuildNoneView* none = m_none.kept()) none->removeFromParent();
+    closeGuildCreateView();
 }
 
-void Guild::closeGuildCreateView() {
-    if (m_create) m_create->removeFromParent();
+namespace {
+
+template <class View>
+void removeKept(const SubView<View>& kept) {
+    if (View* view = kept.kept()) view->removeFromParent();
 }
 
-void Guild::closeGuildSearchView() {
-    if (m_join) m_join->removeFromParent();
-}
+}  // namespace
 
-void Guild::willCloseRankView() {
-    if (m_rank) m_rank->removeFromParent();
-}
-
-void Guild::willCloseManageView() {
-    if (m_manage) m_manage->removeFromParent();
-}
+void Guild::closeGuildCreateView() { removeKept(m_create); }
+void Guild::closeGuildSearchView() { removeKept(m_join); }
+void Guild::willCloseRankView() { removeKept(m_rank); }
+void Guild::willCloseManageView() { removeKept(m_manage); }
 
 void Guild::willCloseQuestionView(unsigned sequence) {
     if (sequence) globalEvents()->postNotification(kShowDrops, engine::Integer::create(int(sequence)));
@@ -178,23 +183,25 @@ void Guild::openUpperPopup(engine::Node* node) {
 }
 
 void Guild::showItemInfoView(item::ItemInfo* item) {
-    m_upperPopups->removeAllChildren();
-    if (!m_itemInfo && !(m_itemInfo = ItemInfoView::create())) return;
-    m_itemInfo->setDelegate(this);
-    m_itemInfo->setItemInfo(item);
-    m_upperPopups->addChild(m_itemInfo);
+    m_itemInfo.open([this, item](ItemInfoView& view) {
+        view.setDelegate(this);
+        view.setItemInfo(item);
+        openUpperPopup(&view);
+    });
 }
 
 void Guild::closeInfoView(InventoryType type) {
     GuildMallViewDelegate::closeInfoView(type);
-    if (m_itemInfo) m_itemInfo->removeFromParent();
+    removeKept(m_itemInfo);
 }
 
 void Guild::showWarriorInfoView(warrior::WarriorBaseInfo* hero) {
-    m_upperPopups->removeAllChildren();
-    if (!m_warriorInfo && !(m_warriorInfo = WarriorInfoView::create(WarriorInfoView::kWarriorInfoCloseOnly))) return;
-    m_warriorInfo->setWarrior(hero);
-    m_upperPopups->addChild(m_warriorInfo);
+    m_warriorInfo.open(
+        [this, hero](WarriorInfoView& view) {
+            view.setWarrior(hero);
+            openUpperPopup(&view);
+        },
+        WarriorInfoView::kWarriorInfoCloseOnly);
 }
 
 void Guild::onBackKey() {

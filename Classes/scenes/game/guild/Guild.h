@@ -3,6 +3,7 @@
 #include "utils/JsonView.h"
 #include "components/BackKeyInterface.h"
 #include "components/DLayer.h"
+#include "components/SubView.h"
 #include "scenes/game/guild/GuildDelegates.h"
 #include "scenes/game/navigation/NavigationDelegate.h"
 
@@ -67,19 +68,21 @@ public:
 
 private:
     void showSubView(engine::Node* view);
+    template <class View>
+    void showNewSubView(View* view);
     void closeSubViews();
     void onCreated(JsonView args, JsonView reply);
 
     WeakRef<NavigationDelegate> m_delegate;
     GuildModel* m_model = nullptr;
-    RefPtr<GuildView> m_home;
-    RefPtr<GuildNoneView> m_none;
-    RefPtr<GuildCreateView> m_create;
-    RefPtr<GuildJoinView> m_join;
-    RefPtr<GuildRankView> m_rank;
-    RefPtr<GuildManageView> m_manage;
-    RefPtr<ItemInfoView> m_itemInfo;
-    RefPtr<WarriorInfoView> m_warriorInfo;
+    SubView<GuildView> m_home;
+    SubView<GuildNoneView> m_none;
+    SubView<GuildCreateView> m_create;
+    SubView<GuildJoinView> m_join;
+    SubView<GuildRankView> m_rank;
+    SubView<GuildManageView> m_manage;
+    SubView<ItemInfoView> m_itemInfo;
+    SubView<WarriorInfoView> m_warriorInfo;
     RefPtr<engine::Node> m_subViews, m_upperPopups;
     unsigned m_shownGuildId = 0;
 };

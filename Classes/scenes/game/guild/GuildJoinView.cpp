@@ -159,13 +159,15 @@ void GuildJoinView::onPage(JsonView, JsonView) {
 }
 
 void GuildJoinView::callBackSearch() {
-    if (!m_search && (m_search = GuildSearchView::create())) m_search->setDelegate(this);
-    if (m_search && m_delegate) m_delegate->openUpperPopup(m_search);
+    m_search.open([this](GuildSearchView& search) {
+        search.setDelegate(this);
+        if (m_delegate) m_delegate->openUpperPopup(&search);
+    });
 }
 
 void GuildJoinView::searchGuildWithName(const std::string& name) {
     httpClient()->guildSearch(name, {this, &GuildJoinView::onSearched});
-    if (m_search) m_search->removeFromParent();
+    closeGuildSearchView();
 }
 
 void GuildJoinView::onSearched(JsonView, JsonView reply) {
@@ -173,7 +175,7 @@ void GuildJoinView::onSearched(JsonView, JsonView reply) {
 }
 
 void GuildJoinView::closeGuildSearchView() {
-    if (m_search) m_search->removeFromParent();
+    if (GuildSearchView* search = m_search.kept()) search->removeFromParent();
 }
 
 void GuildJoinView::callBackCancel() {
@@ -199,14 +201,15 @@ void GuildJoinView::onApplied(JsonView, JsonView reply) {
 }
 
 void GuildJoinView::willShowGuildDetails(unsigned guildId, unsigned rank) {
-    if (!m_details && (m_details = GuildDetailsView::create())) m_details->setDelegate(this);
-    if (!m_details) return;
-    if (m_delegate) m_delegate->openUpperPopup(m_details);
-    m_details->setGuildID(guildId);
-    m_details->setRank(rank);
-    m_model->syncGuildByID(guildId);
+    m_details.open([&](GuildDetailsView& details) {
+        details.setDelegate(this);
+        if (m_delegate) m_delegate->openUpperPopup(&details);
+        details.setGuildID(guildId);
+        details.setRank(rank);
+        m_model->syncGuildByID(guildId);
+    });
 }
 
 void GuildJoinView::closeGuildDetailsView() {
-    if (m_details) m_details->removeFromParent();
+    if (GuildDetailsView* details = m_details.kept()) details->removeFromParent();
 }

@@ -4,6 +4,7 @@
 #include "components/DLayer.h"
 #include "components/DLoadingTableView.h"
 #include "components/ListView.h"
+#include "components/SubView.h"
 #include "model/guild/GuildRecords.h"
 #include "scenes/game/guild/GuildDelegates.h"
 
@@ -84,8 +85,8 @@ private:
     GuildModel* m_model = nullptr;
     RefPtr<engine::Node> m_pContainer;
     RefPtr<Table> m_table;
-    RefPtr<GuildSearchView> m_search;
-    RefPtr<GuildDetailsView> m_details;
+    SubView<GuildSearchView> m_search;
+    SubView<GuildDetailsView> m_details;
     int m_expanded = -1;
     unsigned m_rowsBeforePage = 0;
     bool m_scrollToTop = false;

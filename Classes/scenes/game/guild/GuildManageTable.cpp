@@ -211,6 +211,7 @@ void GuildManageTable::willShowDetails(unsigned userId) {
     if (!view) return;
     view->setPopupDelegate(this);
     setVisible(false);
+    whenLeaving([this] { setVisible(true); });
     view->setOtherID(userId);
     game()->openPopup(view);
 }

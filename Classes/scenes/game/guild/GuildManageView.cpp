@@ -63,8 +63,10 @@ void GuildManageView::updateView() {
 }
 
 void GuildManageView::willShowDemiseView() {
-    if (!m_demise && (m_demise = GuildDemiseView::create())) m_demise->setDelegate(this);
-    if (m_demise && m_delegate) m_delegate->openUpperPopup(m_demise);
+    m_demise.open([this](GuildDemiseView& demise) {
+        demise.setDelegate(this);
+        if (m_delegate) m_delegate->openUpperPopup(&demise);
+    });
 }
 
 void GuildManageView::demiseToUser(unsigned userId) {
@@ -72,9 +74,9 @@ void GuildManageView::demiseToUser(unsigned userId) {
 }
 
 void GuildManageView::onDemised(JsonView, JsonView reply) {
-    if (succeeded(reply) && isRunning() && m_demise) m_demise->removeFromParent();
+    if (succeeded(reply) && isRunning()) closeGuildDemiseView();
 }
 
 void GuildManageView::closeGuildDemiseView() {
-    if (m_demise) m_demise->removeFromParent();
+    if (GuildDemiseView* demise = m_demise.kept()) demise->removeFromParent();
 }

@@ -4,6 +4,7 @@
 #include "components/DLayer.h"
 #include "components/DPopup.h"
 #include "components/ListView.h"
+#include "components/SubView.h"
 #include "scenes/game/guild/GuildDelegates.h"
 
 class DButton;
@@ -176,5 +177,5 @@ private:
     GuildModel* m_model = nullptr;
     RefPtr<engine::Node> m_pContainer, m_pNodeRequestNum;
     RefPtr<DTabView> m_tabs;
-    RefPtr<GuildDemiseView> m_demise;
+    SubView<GuildDemiseView> m_demise;
 };

@@ -146,14 +146,15 @@ void GuildRankView::bind(LayoutBinder& layout) {
 }
 
 void GuildRankView::willShowGuildDetails(unsigned guildId, unsigned rank) {
-    if (!m_details && (m_details = GuildDetailsView::create())) m_details->setDelegate(this);
-    if (!m_details) return;
-    if (m_delegate) m_delegate->openUpperPopup(m_details);
-    m_details->setGuildID(guildId);
-    m_details->setRank(rank);
-    m_model->syncGuildByID(guildId);
+    m_details.open([&](GuildDetailsView& details) {
+        details.setDelegate(this);
+        if (m_delegate) m_delegate->openUpperPopup(&details);
+        details.setGuildID(guildId);
+        details.setRank(rank);
+        m_model->syncGuildByID(guildId);
+    });
 }
 
 void GuildRankView::closeGuildDetailsView() {
-    if (m_details) m_details->removeFromParent();
+    if (GuildDetailsView* details = m_details.kept()) details->removeFromParent();
 }

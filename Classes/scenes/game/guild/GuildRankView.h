@@ -4,6 +4,7 @@
 #include "components/DLayer.h"
 #include "components/DLoadingTableView.h"
 #include "components/ListView.h"
+#include "components/SubView.h"
 #include "scenes/game/guild/GuildDelegates.h"
 
 class DTabView;
@@ -86,5 +87,5 @@ private:
     GuildModel* m_model = nullptr;
     RefPtr<engine::Node> m_pContainer;
     RefPtr<DTabView> m_tabs;
-    RefPtr<GuildDetailsView> m_details;
+    SubView<GuildDetailsView> m_details;
 };
