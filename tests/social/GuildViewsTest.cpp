@@ -50,9 +50,9 @@ TEST_F(GuildViews, TypedTextIsCutAtWholeCharacters) {
     const Case names[] = {
         {times("a", 30), times("a", 27)},
         {times("月", 10), times("月", 9)},
-        {"a" + times("月", 9), "a" + times("月", 8)},   // a character from byte 25 to 27
+        {"a" + times("月", 9), "a" + times("月", 8)},    // a character from byte 25 to 27
         {"ab" + times("月", 9), "ab" + times("月", 8)},  // one from byte 26
-        {times("é", 14), times("é", 13)},              // two bytes each: byte 26 begins one
+        {times("é", 14), times("é", 13)},                // two bytes each: byte 26 begins one
     };
     GuildCreateView* create = GuildCreateView::create();
     GuildSearchView* search = GuildSearchView::create();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "utils/JsonView.h"
 #include "components/BackKeyInterface.h"
 #include "components/DLayer.h"
 #include "components/SubView.h"
 #include "scenes/game/guild/GuildDelegates.h"
 #include "scenes/game/navigation/NavigationDelegate.h"
+#include "utils/JsonView.h"
 
 class GuildCreateView;
 class GuildJoinView;

@@ -57,7 +57,10 @@ bool GuildApplyTable::init(engine::Size size) {
     setContentSize(size);
     m_model = models()->getGuildModel();
     m_table = ListView<GuildApplyCell>::create(
-        size, [this](unsigned row) { return engine::Size{kRowWidth, int(row) == m_expanded ? kOpenRowHeight : kRowHeight}; },
+        size,
+        [this](unsigned row) {
+            return engine::Size{kRowWidth, int(row) == m_expanded ? kOpenRowHeight : kRowHeight};
+        },
         {});
     m_table->addKind<GuildApplyCell>("ui/ccb/guild/guildApplyCell", {this, &GuildApplyTable::fillCell});
     addChild(m_table);
@@ -85,8 +88,8 @@ void GuildApplyTable::fillCell(GuildApplyCell* cell, unsigned index) {
     if (!application) return;  // the list was dropped under the table
     cell->setDelegate(this);
     cell->getSelectButton()->setCallback({this, [this, row = WeakRef<GuildApplyCell>(cell)] {
-        if (row) onTouch(row);
-    }});
+                                              if (row) onTouch(row);
+                                          }});
     cell->setData(application);
     cell->setExpand(int(index) == m_expanded);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "utils/JsonView.h"
 #include "components/DLayer.h"
 #include "components/ListView.h"
+#include "utils/JsonView.h"
 
 class DButton;
 class GuildModel;

@@ -38,7 +38,8 @@ engine::EditBox* makeGuildTextField(engine::Node* container, engine::Color3B tex
 }
 
 unsigned GuildCreateView::cost() {
-    return unsigned(std::ceil(configFloat("GUILD_CREATE_CONDITION_POINT") * models()->getUserModel()->getPrivilegeDiscount()));
+    return unsigned(
+        std::ceil(configFloat("GUILD_CREATE_CONDITION_POINT") * models()->getUserModel()->getPrivilegeDiscount()));
 }
 
 bool GuildCreateView::init() {
@@ -52,8 +53,8 @@ void GuildCreateView::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("m_pCost", m_pCost);
     layout.menu("guild_close", {this, [this] {
-        if (m_delegate) m_delegate->closeGuildCreateView();
-    }});
+                                    if (m_delegate) m_delegate->closeGuildCreateView();
+                                }});
     layout.menu("guild_create", &GuildCreateView::callBackCreate);
 }
 
@@ -63,7 +64,9 @@ void GuildCreateView::onEnter() {
 }
 
 // Cut at whole characters, where a byte cut would split one.
-void GuildCreateView::editBoxReturn(engine::EditBox* box) { box->setText(engine::utf8CutBytes(box->getText(), kLongestName)); }
+void GuildCreateView::editBoxReturn(engine::EditBox* box) {
+    box->setText(engine::utf8CutBytes(box->getText(), kLongestName));
+}
 
 void GuildCreateView::callBackCreate() {
     const std::string name = m_name->getText();

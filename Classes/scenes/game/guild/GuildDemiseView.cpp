@@ -54,8 +54,8 @@ void GuildDemiseView::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.menu("guild_enter", &GuildDemiseView::callBackEnter);
     layout.menu("guild_cancel", {this, [this] {
-                    if (m_delegate) m_delegate->closeGuildDemiseView();
-                }});
+                                     if (m_delegate) m_delegate->closeGuildDemiseView();
+                                 }});
 }
 
 void GuildDemiseView::onEnter() {
@@ -95,6 +95,7 @@ void GuildDemiseView::onTap(GuildDemiseCell*, unsigned index) {
 void GuildDemiseView::callBackEnter() {
     if (!m_selectedUser) return;
     DMessageBox::confirm(localText("GuildDemiseConfirm"), {this, [this] {
-                             if (m_selectedUser && m_delegate) m_delegate->demiseToUser(m_selectedUser);
-                         }});
+                                                               if (m_selectedUser && m_delegate)
+                                                                   m_delegate->demiseToUser(m_selectedUser);
+                                                           }});
 }

@@ -11,6 +11,17 @@
 
 using namespace guild;
 
+void openGuildDetails(SubView<GuildDetailsView>& details, GuildDetailsViewDelegate* owner, GuildUpperPopupHost* host,
+                      unsigned guildId, unsigned rank) {
+    details.open([&](GuildDetailsView& view) {
+        view.setDelegate(owner);
+        if (host) host->openUpperPopup(&view);
+        view.setGuildID(guildId);
+        view.setRank(rank);
+        models()->getGuildModel()->syncGuildByID(guildId);
+    });
+}
+
 void GuildDetailsCell::bind(LayoutBinder& layout) {
     layout.member("guild_name", m_pName);
     layout.member("guild_level", m_pLevel);
@@ -43,8 +54,8 @@ void GuildDetailsView::bind(LayoutBinder& layout) {
     layout.member("guild_rank", m_pRank);
     layout.member("guild_count", m_pCount);
     layout.menu("guild_cancel", {this, [this] {
-                    if (m_delegate) m_delegate->closeGuildDetailsView();
-                }});
+                                     if (m_delegate) m_delegate->closeGuildDetailsView();
+                                 }});
 }
 
 void GuildDetailsView::onEnter() {

@@ -2,6 +2,7 @@
 
 #include "components/DLayer.h"
 #include "components/ListView.h"
+#include "components/SubView.h"
 #include "components/gui/DMarqueeView.h"
 #include "scenes/game/guild/GuildDelegates.h"
 
@@ -51,3 +52,7 @@ private:
     RefPtr<DMarqueeView> m_marquee;
     RefPtr<engine::Array> m_members;
 };
+
+// Opens the kept details of that guild over the sub-screen of `host`, and asks for the guild unless it is held.
+void openGuildDetails(SubView<GuildDetailsView>& details, GuildDetailsViewDelegate* owner, GuildUpperPopupHost* host,
+                      unsigned guildId, unsigned rank);

@@ -82,10 +82,11 @@ std::vector<std::string> GuildJoinView::layoutsAhead() const {
 bool GuildJoinView::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/guild/guildJoin")) return false;
     m_model = models()->getGuildModel();
-    m_table = Table::addTo(
-        m_pContainer,
-        [this](unsigned row) { return engine::Size{kRowWidth, int(row) == m_expanded ? kOpenRowHeight : kRowHeight}; },
-        {});
+    m_table = Table::addTo(m_pContainer,
+                           [this](unsigned row) {
+                               return engine::Size{kRowWidth, int(row) == m_expanded ? kOpenRowHeight : kRowHeight};
+                           },
+                           {});
     m_table->addKind<GuildJoinCell>(kCellLayout, {this, &GuildJoinView::fillCell});
     m_table->setLoadingDelegate(this);
     return true;
@@ -134,8 +135,8 @@ void GuildJoinView::fillCell(GuildJoinCell* cell, unsigned index) {
     if (!guild) return;  // the list was dropped under the table
     cell->setDelegate(this);
     cell->getSelectButton()->setCallback({this, [this, row = WeakRef<GuildJoinCell>(cell)] {
-        if (row) onTouch(row);
-    }});
+                                              if (row) onTouch(row);
+                                          }});
     cell->setExpanded(int(index) == m_expanded);
     cell->setData(guild);
     cell->setRank(index + 1);
@@ -201,13 +202,7 @@ void GuildJoinView::onApplied(JsonView, JsonView reply) {
 }
 
 void GuildJoinView::willShowGuildDetails(unsigned guildId, unsigned rank) {
-    m_details.open([&](GuildDetailsView& details) {
-        details.setDelegate(this);
-        if (m_delegate) m_delegate->openUpperPopup(&details);
-        details.setGuildID(guildId);
-        details.setRank(rank);
-        m_model->syncGuildByID(guildId);
-    });
+    openGuildDetails(m_details, this, m_delegate, guildId, rank);
 }
 
 void GuildJoinView::closeGuildDetailsView() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "utils/JsonView.h"
 #include "components/DLayer.h"
 #include "components/DLoadingTableView.h"
 #include "components/ListView.h"
 #include "components/SubView.h"
 #include "model/guild/GuildRecords.h"
 #include "scenes/game/guild/GuildDelegates.h"
+#include "utils/JsonView.h"
 
 class DButton;
 class GuildDetailsView;

@@ -32,7 +32,8 @@ constexpr int kKindItem = 1, kKindSoul = 4;
 unsigned GuildMallView::slotCount(unsigned guildLevel) {
     const unsigned step = configUInt("GUILD_MALL_CELL_STEP");
     if (!step) logWarning("GUILD_MALL_CELL_STEP is 0; the level opens no more slots");
-    const unsigned slots = (step ? guildLevel / step : 0) + configUInt("GUILD_MALL_CELL_INIT") + configUInt("GUILD_MALL_CELL_LOCK");
+    const unsigned slots =
+        (step ? guildLevel / step : 0) + configUInt("GUILD_MALL_CELL_INIT") + configUInt("GUILD_MALL_CELL_LOCK");
     return std::min(slots, configUInt("GUILD_MALL_CELL_MAX"));
 }
 
@@ -140,8 +141,8 @@ void GuildMallView::bind(LayoutBinder& layout) {
     layout.member("m_pRemainTime", m_pRemainTime);
     layout.member("m_pRemainCount", m_pRemainCount);
     layout.menu("guild_cancel", {this, [this] {
-                    if (m_delegate) m_delegate->willCloseStoreView();
-                }});
+                                     if (m_delegate) m_delegate->willCloseStoreView();
+                                 }});
     layout.menu("m_pRefreshBtn", &GuildMallView::refreshHandler);
 }
 
@@ -189,7 +190,8 @@ void GuildMallView::fillCell(GuildMallCell* cell, unsigned index) {
 
 void GuildMallView::refreshHandler() {
     GuildMall* mall = m_model->getGuildMall();
-    if (!mall || mall->getRefreshCount() <= 0) return BaseTips::sharedTips()->alert(localText("guildMallRefreshNoCount"));
+    if (!mall || mall->getRefreshCount() <= 0)
+        return BaseTips::sharedTips()->alert(localText("guildMallRefreshNoCount"));
     if (m_model->getSelfInfo()->getRemainContribution() < configUInt("GUILD_MALL_REFRESH_COST")) {
         return BaseTips::sharedTips()->alert(localText("guildMallRefreshNotEnough"));
     }

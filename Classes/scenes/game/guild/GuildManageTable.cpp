@@ -8,8 +8,8 @@
 #include "model/config/ConfigModel.h"
 #include "model/guild/GuildEvents.h"
 #include "model/guild/GuildModel.h"
-#include "model/user/UserModel.h"
 #include "model/otherformation/OtherFormationModel.h"
+#include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/NotAvailable.h"
@@ -24,8 +24,8 @@ namespace {
 constexpr float kRowWidth = 640, kRowHeight = 110, kOpenRowHeight = 210;
 constexpr float kRefreshSeconds = 3600;
 constexpr unsigned kAssistantSlots = 3;
-constexpr const char* kPanels[] = {"guild_president2self",    "guild_president2assistant", "guild_president2member",
-                                   "guild_assistant2self",    "guild_assistant2president", "guild_assistant2member",
+constexpr const char* kPanels[] = {"guild_president2self",     "guild_president2assistant", "guild_president2member",
+                                   "guild_assistant2self",     "guild_assistant2president", "guild_assistant2member",
                                    "guild_assistant2assistant"};
 
 bool ranksBefore(GuildUserBasics* a, GuildUserBasics* b) {
@@ -68,8 +68,10 @@ void GuildManageCell::bind(LayoutBinder& layout) {
             if (m_delegate && m_member) action(m_delegate.get());
         });
     };
-    layout.menu("callBackAddAssistant", to([this](auto* d) { d->willChangePosition(userId(), GuildPositionAssistant); }));
-    layout.menu("callBackRemoveAssistant", to([this](auto* d) { d->willChangePosition(userId(), GuildPositionMember); }));
+    layout.menu("callBackAddAssistant",
+                to([this](auto* d) { d->willChangePosition(userId(), GuildPositionAssistant); }));
+    layout.menu("callBackRemoveAssistant",
+                to([this](auto* d) { d->willChangePosition(userId(), GuildPositionMember); }));
     layout.menu("callBackRemove", to([this](auto* d) { d->willChangePosition(userId(), GuildPositionRemoved); }));
     layout.menu("callBackDetails", to([this](auto* d) { d->willShowDetails(userId()); }));
     layout.menu("callBackMessage", to([this](auto* d) { d->willSendMessage(userId()); }));
@@ -117,7 +119,10 @@ bool GuildManageTable::init(engine::Size size) {
     setContentSize(size);
     m_model = models()->getGuildModel();
     m_table = ListView<GuildManageCell>::create(
-        size, [this](unsigned row) { return engine::Size{kRowWidth, int(row) == m_expanded ? kOpenRowHeight : kRowHeight}; },
+        size,
+        [this](unsigned row) {
+            return engine::Size{kRowWidth, int(row) == m_expanded ? kOpenRowHeight : kRowHeight};
+        },
         {});
     m_table->addKind<GuildManageCell>("ui/ccb/guild/guildManageCell", {this, &GuildManageTable::fillCell});
     addChild(m_table);
@@ -148,8 +153,8 @@ void GuildManageTable::fillCell(GuildManageCell* cell, unsigned index) {
     if (!member) return;
     cell->setDelegate(this);
     cell->getSelectButton()->setCallback({this, [this, row = WeakRef<GuildManageCell>(cell)] {
-        if (row) onTouch(row);
-    }});
+                                              if (row) onTouch(row);
+                                          }});
     cell->setData(member);
     cell->setExpand(int(index) == m_expanded);
 }
@@ -173,9 +178,11 @@ void GuildManageTable::willChangePosition(unsigned userId, unsigned position) {
                            : position == GuildPositionRemoved   ? "GuildRemoveConfirm"
                                                                 : nullptr;
     if (!question) return;
-    DMessageBox::confirm(localText(question), {this, [this, userId, position] {
-                             httpClient()->guildPosition(userId, position, {this, &GuildManageTable::onPositionChanged});
-                         }});
+    DMessageBox::confirm(
+        localText(question),
+        {this, [this, userId, position] {
+             httpClient()->guildPosition(userId, position, {this, &GuildManageTable::onPositionChanged});
+         }});
 }
 
 void GuildManageTable::onPositionChanged(JsonView, JsonView) { m_expanded = -1; }

@@ -19,8 +19,8 @@ constexpr int kZBadge = 1;
 }  // namespace
 
 std::vector<std::string> GuildManageView::layoutsAhead() const {
-    return {"ui/ccb/guild/guildManage", "ui/ccb/guild/guildManageCell", "ui/ccb/guild/guildApplyCell",
-            "ui/ccb/guild/guildLogCell", "ui/ccb/guild/guildDemise", "ui/ccb/guild/guildDemiseCell"};
+    return {"ui/ccb/guild/guildManage",  "ui/ccb/guild/guildManageCell", "ui/ccb/guild/guildApplyCell",
+            "ui/ccb/guild/guildLogCell", "ui/ccb/guild/guildDemise",     "ui/ccb/guild/guildDemiseCell"};
 }
 
 bool GuildManageView::init() {
@@ -45,8 +45,8 @@ void GuildManageView::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("m_pNodeRequestNum", m_pNodeRequestNum);
     layout.menu("guild_cancel", {this, [this] {
-                    if (m_delegate) m_delegate->willCloseManageView();
-                }});
+                                     if (m_delegate) m_delegate->willCloseManageView();
+                                 }});
 }
 
 void GuildManageView::onEnter() {
@@ -58,8 +58,9 @@ void GuildManageView::onEnter() {
 void GuildManageView::updateView() {
     engine::Array* applications = m_model->getGuildApplication();
     const unsigned position = m_model->getSelfInfo()->getPosition();
-    m_pNodeRequestNum->setVisible(applications && !applications->empty() &&
-                                  (position == guild::GuildPositionAssistant || position == guild::GuildPositionPresident));
+    m_pNodeRequestNum->setVisible(
+        applications && !applications->empty() &&
+        (position == guild::GuildPositionAssistant || position == guild::GuildPositionPresident));
 }
 
 void GuildManageView::willShowDemiseView() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "utils/JsonView.h"
 #include "components/DLayer.h"
 #include "components/DPopup.h"
 #include "components/ListView.h"
 #include "components/SubView.h"
 #include "scenes/game/guild/GuildDelegates.h"
+#include "utils/JsonView.h"
 
 class DButton;
 class DTabView;
@@ -156,7 +156,10 @@ private:
 };
 
 // The guild's management: its members, its log and the applications to it, in three tabs.
-class GuildManageView : public DLayer, public LayoutOwner, public GuildManageTableDelegate, public GuildDemiseViewDelegate {
+class GuildManageView : public DLayer,
+                        public LayoutOwner,
+                        public GuildManageTableDelegate,
+                        public GuildDemiseViewDelegate {
 public:
     static GuildManageView* create() { return engine::make<GuildManageView>(); }
     bool init();

@@ -19,13 +19,13 @@ private:
     void bind(LayoutBinder& layout) override {
         for (const char* name : {"guild_join1", "guild_join2"}) {
             layout.menu(name, {this, [this] {
-                if (m_delegate) m_delegate->willJoinGuild();
-            }});
+                                   if (m_delegate) m_delegate->willJoinGuild();
+                               }});
         }
         for (const char* name : {"guild_create1", "guild_create2"}) {
             layout.menu(name, {this, [this] {
-                if (m_delegate) m_delegate->willCreateGuild();
-            }});
+                                   if (m_delegate) m_delegate->willCreateGuild();
+                               }});
         }
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "utils/JsonView.h"
 #include "components/DEditBox.h"
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
+#include "utils/JsonView.h"
 
 class DButton;
 

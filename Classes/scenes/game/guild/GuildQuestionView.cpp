@@ -125,7 +125,8 @@ void GuildQuestionView::callBackAnswer(JsonView args, JsonView reply) {
 }
 
 void GuildQuestionView::callBackShowExp() {
-    if (m_sequence) globalEvents()->postNotification(kShowDrops, engine::Integer::create(int(std::exchange(m_sequence, 0))));
+    if (m_sequence)
+        globalEvents()->postNotification(kShowDrops, engine::Integer::create(int(std::exchange(m_sequence, 0))));
     if (m_gain) m_gain->removeFromParent();
     m_gain.reset();
     updateView();

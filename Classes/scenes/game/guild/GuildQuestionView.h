@@ -1,9 +1,9 @@
 #pragma once
 
-#include "utils/JsonView.h"
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
 #include "scenes/game/guild/GuildDelegates.h"
+#include "utils/JsonView.h"
 
 class GuildHead;
 class GuildModel;

@@ -116,7 +116,8 @@ void GuildRankTable::fillCell(GuildRankCell* cell, unsigned index) {
 
 void GuildRankTable::onTap(GuildRankCell* cell, unsigned) {
     if (m_type != kGuilds || !m_delegate) return;
-    if (auto* guild = dynamic_cast<GuildBasics*>(cell->getData())) m_delegate->willShowGuildDetails(guild->getGuildID(), cell->getRank());
+    if (auto* guild = dynamic_cast<GuildBasics*>(cell->getData()))
+        m_delegate->willShowGuildDetails(guild->getGuildID(), cell->getRank());
 }
 
 std::vector<std::string> GuildRankView::layoutsAhead() const {
@@ -141,18 +142,12 @@ bool GuildRankView::init() {
 void GuildRankView::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.menu("guild_cancel", {this, [this] {
-                    if (m_delegate) m_delegate->willCloseRankView();
-                }});
+                                     if (m_delegate) m_delegate->willCloseRankView();
+                                 }});
 }
 
 void GuildRankView::willShowGuildDetails(unsigned guildId, unsigned rank) {
-    m_details.open([&](GuildDetailsView& details) {
-        details.setDelegate(this);
-        if (m_delegate) m_delegate->openUpperPopup(&details);
-        details.setGuildID(guildId);
-        details.setRank(rank);
-        m_model->syncGuildByID(guildId);
-    });
+    openGuildDetails(m_details, this, m_delegate, guildId, rank);
 }
 
 void GuildRankView::closeGuildDetailsView() {

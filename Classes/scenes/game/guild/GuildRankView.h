@@ -1,11 +1,11 @@
 #pragma once
 
-#include "utils/JsonView.h"
 #include "components/DLayer.h"
 #include "components/DLoadingTableView.h"
 #include "components/ListView.h"
 #include "components/SubView.h"
 #include "scenes/game/guild/GuildDelegates.h"
+#include "utils/JsonView.h"
 
 class DTabView;
 class GuildDetailsView;
@@ -69,7 +69,10 @@ private:
 };
 
 // The ranking of the guilds and of the player's guild's members, in two tabs.
-class GuildRankView : public DLayer, public LayoutOwner, public GuildDetailsViewDelegate, public GuildRankTableDelegate {
+class GuildRankView : public DLayer,
+                      public LayoutOwner,
+                      public GuildDetailsViewDelegate,
+                      public GuildRankTableDelegate {
 public:
     static GuildRankView* create() { return engine::make<GuildRankView>(); }
     bool init();

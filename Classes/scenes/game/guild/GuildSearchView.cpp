@@ -20,7 +20,9 @@ void GuildSearchView::bind(LayoutBinder& layout) {
 }
 
 // Whole characters only, where a byte cut would split one.
-void GuildSearchView::editBoxReturn(engine::EditBox* box) { box->setText(engine::utf8CutBytes(box->getText(), kLongestName)); }
+void GuildSearchView::editBoxReturn(engine::EditBox* box) {
+    box->setText(engine::utf8CutBytes(box->getText(), kLongestName));
+}
 
 void GuildSearchView::callBackSearch() {
     const std::string name = m_name->getText();

@@ -97,8 +97,8 @@ void GuildTreeView::bind(LayoutBinder& layout) {
     layout.member("guild_times_rest", m_pTimesRest);
     layout.menu("callBackType", {this, [this](engine::MenuItem* sender) { setType(sender->getTag()); }});
     layout.menu("callBackCancel", {this, [this] {
-                    if (m_delegate) m_delegate->willCloseTreeView();
-                }});
+                                       if (m_delegate) m_delegate->willCloseTreeView();
+                                   }});
 }
 
 void GuildTreeView::onEnter() {
@@ -144,7 +144,8 @@ void GuildTreeView::updateTree() {
     GuildTree* tree = overlord ? m_model->getTreeOverlord() : m_model->getTreeChivalry();
     const int left = overlord ? configInt("GUILD_MAX_OVERLORD_COUNT") - int(self->getOverlord())
                               : configInt("GUILD_MAX_CHIVALRY_COUNT") - int(self->getChivalry());
-    if (!overlord) m_pItemsRest->setString(fmt::format("{}", models()->getItemModel()->getItemNum(configUInt("ITEM_GUILD"))));
+    if (!overlord)
+        m_pItemsRest->setString(fmt::format("{}", models()->getItemModel()->getItemNum(configUInt("ITEM_GUILD"))));
     const unsigned level = levelOfShownTree(), top = maxLevelOfShownTree();
     if (tree && level < top) {
         const std::uint64_t rest = tree->getItemCountRest();
@@ -184,7 +185,8 @@ void GuildTreeView::updateView() {
 }
 
 void GuildTreeView::updateNotice() {
-    m_head->setNotice(m_model->getGuildNoticeByType(m_type == kOverlord ? GuildNoticeTypeOverlord : GuildNoticeTypeChivalry));
+    m_head->setNotice(
+        m_model->getGuildNoticeByType(m_type == kOverlord ? GuildNoticeTypeOverlord : GuildNoticeTypeChivalry));
 }
 
 void GuildTreeView::fillCell(GuildTreeCell* cell, unsigned index) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "utils/JsonView.h"
 #include "components/DLayer.h"
 #include "components/ListView.h"
 #include "scenes/game/guild/GuildDelegates.h"
+#include "utils/JsonView.h"
 
 class DButton;
 class GuildHead;

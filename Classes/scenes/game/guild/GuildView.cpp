@@ -107,17 +107,17 @@ void GuildView::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("m_pNodeRequestNum", m_pNodeRequestNum);
     layout.menu("guild_edit_announce", {this, [this] {
-        if (m_delegate) m_delegate->willShowNoticeView();
-    }});
+                                            if (m_delegate) m_delegate->willShowNoticeView();
+                                        }});
     layout.menu("guild_manage", {this, [this] {
-        if (m_delegate) m_delegate->willShowManageView();
-    }});
+                                     if (m_delegate) m_delegate->willShowManageView();
+                                 }});
     layout.menu("guild_rank", {this, [this] {
-        if (m_delegate) m_delegate->willShowRankView();
-    }});
+                                   if (m_delegate) m_delegate->willShowRankView();
+                               }});
     layout.menu("guild_shop", {this, [this] {
-        if (m_delegate) m_delegate->willShowMallView();
-    }});
+                                   if (m_delegate) m_delegate->willShowMallView();
+                               }});
 }
 
 void GuildView::onEnter() {
@@ -157,7 +157,8 @@ void GuildView::updateViewWithDurOfPB(float duration) {
         // Beside the label rather than in it: a label draws no children.
         const engine::Size size = m_guildAnnounce->getContentSize();
         const engine::Point anchor = m_guildAnnounce->getAnchorPoint();
-        m_marquee->setPosition(m_guildAnnounce->getPosition() - engine::Point{size.width * anchor.x, size.height * anchor.y});
+        m_marquee->setPosition(m_guildAnnounce->getPosition() -
+                               engine::Point{size.width * anchor.x, size.height * anchor.y});
         m_guildAnnounce->getParent()->addChild(m_marquee);
     }
 
@@ -268,7 +269,8 @@ void GuildView::updateNoticeView() {
     for (auto& label : m_richNotices) label->setString("");
     ArrayOf<GuildNotice> notices(m_model->getGuildNoticeByType(GuildNoticeTypeNone));
     const unsigned shown = std::min(3u, notices.size());
-    for (unsigned line = 0; line < shown; ++line) m_richNotices[line]->setString(notices.at(shown - 1 - line)->getMarquee());
+    for (unsigned line = 0; line < shown; ++line)
+        m_richNotices[line]->setString(notices.at(shown - 1 - line)->getMarquee());
 }
 
 engine::String* GuildView::getMarqueeText() {

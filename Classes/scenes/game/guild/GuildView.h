@@ -1,11 +1,11 @@
 #pragma once
 
-#include "utils/JsonView.h"
 #include "components/DLayer.h"
 #include "components/ListView.h"
 #include "components/gui/DMarqueeView.h"
 #include "model/guild/GuildRecords.h"
 #include "scenes/game/guild/GuildDelegates.h"
+#include "utils/JsonView.h"
 
 class DProgressBar;
 class GuildModel;
