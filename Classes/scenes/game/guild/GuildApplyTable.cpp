@@ -11,6 +11,7 @@
 #include "model/guild/GuildEvents.h"
 #include "model/guild/GuildModel.h"
 #include "network/HttpClient.h"
+#include "scenes/game/common/OpenRow.h"
 #include "utils/Lang.h"
 
 using namespace guild;
@@ -97,11 +98,8 @@ void GuildApplyTable::fillCell(GuildApplyCell* cell, unsigned index) {
 // Only officers open a row.
 void GuildApplyTable::onTouch(GuildApplyCell* cell) {
     const unsigned position = m_model->getSelfInfo()->getPosition();
-    if (position != GuildPositionAssistant && position != GuildPositionPresident) return;
-    const int row = int(cell->getIdx());
-    m_expanded = m_expanded == row ? -1 : row;
-    m_table->updateCellPositions(cell);
-    m_table->reloadData();
+    if (position == GuildPositionAssistant || position == GuildPositionPresident)
+        toggleOpenRow(m_table.get(), m_expanded, cell);
 }
 
 void GuildApplyTable::willDealApply(unsigned applicationId, unsigned act) {

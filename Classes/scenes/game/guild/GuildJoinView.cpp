@@ -11,6 +11,7 @@
 #include "model/guild/GuildEvents.h"
 #include "model/guild/GuildModel.h"
 #include "network/HttpClient.h"
+#include "scenes/game/common/OpenRow.h"
 #include "scenes/game/guild/GuildDetailsView.h"
 #include "scenes/game/guild/GuildSearchView.h"
 #include "utils/Lang.h"
@@ -142,12 +143,7 @@ void GuildJoinView::fillCell(GuildJoinCell* cell, unsigned index) {
     cell->setRank(index + 1);
 }
 
-void GuildJoinView::onTouch(GuildJoinCell* cell) {
-    const int row = int(cell->getIdx());
-    m_expanded = m_expanded == row ? -1 : row;
-    m_table->updateCellPositions(cell);
-    m_table->reloadData();
-}
+void GuildJoinView::onTouch(GuildJoinCell* cell) { toggleOpenRow(m_table.get(), m_expanded, cell); }
 
 void GuildJoinView::startLoading() {
     m_rowsBeforePage = rowCount();

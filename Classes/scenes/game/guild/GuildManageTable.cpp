@@ -13,6 +13,7 @@
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/NotAvailable.h"
+#include "scenes/game/common/OpenRow.h"
 #include "scenes/game/formation/OtherFormationView.h"
 #include "scenes/game/guild/GuildManageView.h"
 #include "utils/Lang.h"
@@ -159,12 +160,7 @@ void GuildManageTable::fillCell(GuildManageCell* cell, unsigned index) {
     cell->setExpand(int(index) == m_expanded);
 }
 
-void GuildManageTable::onTouch(GuildManageCell* cell) {
-    const int row = int(cell->getIdx());
-    m_expanded = m_expanded == row ? -1 : row;
-    m_table->updateCellPositions(cell);
-    m_table->reloadData();
-}
+void GuildManageTable::onTouch(GuildManageCell* cell) { toggleOpenRow(m_table.get(), m_expanded, cell); }
 
 void GuildManageTable::willChangePosition(unsigned userId, unsigned position) {
     GuildInfo* guild = m_model->getGuildInfo();
