@@ -4,6 +4,7 @@
 
 #include "components/BaseTips.h"
 #include "components/ResourceManager.h"
+#include "engine/render/TextureCache.h"
 #include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
 #include "model/Prompts.h"
@@ -34,10 +35,18 @@ constexpr float kBackgroundScale = 2;
 
 }  // namespace
 
-void Guild::preloadPictures() { preloadLayoutPictures({GuildView::kLayout, GuildNoneView::kLayout}); }
+void Guild::preloadPictures() {
+    preloadLayoutPictures({GuildView::kLayout, GuildView::kCellLayout, GuildNoneView::kLayout});
+    std::vector<std::string> cards;
+    for (guild::GuildFunc* func : ArrayOf<guild::GuildFunc>(models()->getGuildModel()->getGuildFuncList()))
+        cards.push_back(func->getIconPath());
+    engine::TextureCache::shared()->preloadImages(cards);
+}
 
 bool Guild::init() {
     if (!DLayer::init()) return false;
+    // Which page shows waits for the guild's reply; both pages' pictures decode meanwhile.
+    preloadPictures();
     auto* background = engine::Sprite::create("ui/common/bg_stage.jpg");
     if (background) {
         background->setScale(kBackgroundScale);

@@ -32,7 +32,7 @@ class Guild : public DLayer,
               public BackKeyInterface {
 public:
     static Guild* create() { return engine::make<Guild>(); }
-    // Starts decoding the pictures of both pages.
+    // Starts decoding the pictures of both pages and of the function cards.
     static void preloadPictures();
     bool init();
     void onEnter() override;
