@@ -4,6 +4,7 @@
 #include "engine/widget/EditBox.h"
 #include "engine/widget/NineSlice.h"
 #include "model/guild/GuildModel.h"
+#include "scenes/game/guild/GuildApplyTable.h"
 #include "scenes/game/guild/GuildCreateView.h"
 #include "scenes/game/guild/GuildLogTable.h"
 #include "scenes/game/guild/GuildMallView.h"
@@ -39,6 +40,12 @@ struct Rows : engine::TableViewDataSource {
     }
     unsigned count = 0;
 };
+
+bool showsVisibly(engine::Node* node, const std::string& text) {
+    if (!node->isVisible()) return false;
+    if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString() == text) return true;
+    return node->getChildren().find([&](engine::Node* child) { return showsVisibly(child, text); }) != nullptr;
+}
 
 }  // namespace
 
@@ -126,4 +133,23 @@ TEST_F(GuildViews, APagingTableEndsAtAPageThatIsNotFull) {
     }
     table->setLoadingEnabled(false);
     EXPECT_FALSE(table->getLoadingEnabled());
+}
+
+// The model's timed reset drops the applications under a table that shows them: reloaded, it shows no stale rows.
+TEST_F(GuildViews, ListsDroppedByTheTimedResetShowEmpty) {
+    feedReply("Guild_applyList",
+              "{'guildApplys':[{'id':1,'uid':5,'name':'Ann','fight':9},{'id':2,'uid':6,'name':'Bo','fight':3}]}");
+    GuildApplyTable* table = GuildApplyTable::create({640, 550});
+    ASSERT_TRUE(table);
+    stage.scene()->addChild(table);
+    auto* list = dynamic_cast<engine::TableView*>(
+        table->getChildren().find([](engine::Node* child) { return dynamic_cast<engine::TableView*>(child); }));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getRowCount(), 2u);
+    guild()->reset();
+    list->reloadData();
+    EXPECT_FALSE(showsVisibly(table, "Ann"));
+    table->updateView();
+    EXPECT_EQ(list->getRowCount(), 0u);
+    table->removeFromParent();
 }
