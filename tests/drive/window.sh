@@ -27,6 +27,12 @@ glows() {
     ((red > 100 && red < 120 && green < 50 && blue < 30))
 }
 not() { ! "$@"; }
+# Whether the pixel at X Y is about that colour.
+looks() {
+    local x=$1 y=$2 blue green red
+    read -r blue green red < <(tail -c $((((height - y) * width - x) * 4)) "$work/Xvfb_screen0" | od -An -tu1 -N3)
+    ((${red} - $3 < 16 && $3 - red < 16 && green - $4 < 16 && $4 - green < 16 && blue - $5 < 16 && $5 - blue < 16))
+}
 
 # So many videos that only clicks get past them in time.
 readonly videos=40
@@ -107,14 +113,14 @@ game=$!
 eventually "the window opens" xdotool search --name '^Tarv$'
 window=$(xdotool search --name '^Tarv$')
 xdotool windowmove "$window" 0 0 windowsize "$window" $width $height
-sleep 1
-xdotool mousemove 2 2 click --repeat 5 --delay 100 1 # past the videos
-sleep 2
+past_videos() { xdotool mousemove 2 2 click 1; looks 110 548 213 109 34; }
+eventually "the login shows its orange button" past_videos
 xdotool mousemove 200 548 click 1 # Enter the Vale
-sleep 3
+eventually "home shows the Heroes shield" looks 185 480 80 139 149
 xdotool mousemove 200 499 click 1 # Heroes
-sleep 1
+eventually "the heroes menu opens over it" looks 185 480 39 51 79
 xdotool mousemove 234 465 click 1 # Roster
+eventually "the roster shows" looks 110 548 78 95 156
 top=$(settled 130 520)
 wheel 5 2
 moved=$(settled 130 520)
