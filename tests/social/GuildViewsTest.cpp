@@ -10,6 +10,7 @@
 #include "scenes/game/guild/GuildMallView.h"
 #include "scenes/game/guild/GuildNoticeView.h"
 #include "scenes/game/guild/GuildSearchView.h"
+#include "scenes/game/guild/GuildView.h"
 #include "tests/social/Social.h"
 #include "utils/TimeUtil.h"
 
@@ -152,4 +153,12 @@ TEST_F(GuildViews, ListsDroppedByTheTimedResetShowEmpty) {
     table->updateView();
     EXPECT_EQ(list->getRowCount(), 0u);
     table->removeFromParent();
+}
+
+// The announcement scrolls by as the president wrote it, brackets and all.
+TEST_F(GuildViews, TheAnnouncementIsShownAsText) {
+    guild()->getGuildInfo()->setAnnouncement("[color=FFFF0000]All hail[/color]");
+    GuildView* home = GuildView::create();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->getMarqueeText()->getValue(), engine::escapeMarkup("[color=FFFF0000]All hail[/color]"));
 }
