@@ -42,6 +42,11 @@ tap{"requestExchange", index = 1}
 equal(awards.take(), 1)
 waitFor("m_pExchanged")
 shot("guild-shop")
+tap{"showInfoHandler", index = 1}
+waitFor("ItemInfoView")
+back()
+waitUntil(function() return not shows("ItemInfoView") end)
+assert(shows("GuildMallView"), "the back key closes the item's details first")
 tap("m_pRefreshBtn")
 waitUntil(function() return text("m_pRemainCount") == "2" end)
 assert(not shows("m_pExchanged"))
