@@ -12,7 +12,7 @@
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
-#include "scenes/game/NotAvailable.h"
+#include "scenes/game/chat/Chat.h"
 #include "scenes/game/common/OpenRow.h"
 #include "scenes/game/formation/OtherFormationView.h"
 #include "scenes/game/guild/GuildManageView.h"
@@ -25,6 +25,7 @@ namespace {
 constexpr float kRowWidth = 640, kRowHeight = 110, kOpenRowHeight = 210;
 constexpr float kRefreshSeconds = 3600;
 constexpr unsigned kAssistantSlots = 3;
+constexpr int kPrivateChat = 2;
 constexpr const char* kPanels[] = {"guild_president2self",     "guild_president2assistant", "guild_president2member",
                                    "guild_assistant2self",     "guild_assistant2president", "guild_assistant2member",
                                    "guild_assistant2assistant"};
@@ -221,4 +222,6 @@ void GuildManageTable::willShowDetails(unsigned userId) {
 
 void GuildManageTable::onPopupClose(DPopup*) { setVisible(true); }
 
-void GuildManageTable::willSendMessage(unsigned) { game()->openPopup(NotAvailable::popup("Chat")); }
+void GuildManageTable::willSendMessage(unsigned userId) {
+    if (Chat* chat = Chat::create(kPrivateChat, userId)) game()->openPopup(chat);
+}

@@ -1,11 +1,13 @@
 #include "scenes/game/guild/GuildNoticeView.h"
 
+#include <cmath>
+
 #include "components/BaseTips.h"
 #include "components/DesignSize.h"
 #include "components/gui/DButton.h"
 #include "engine/base/Text.h"
+#include "engine/widget/Label.h"
 #include "engine/widget/MenuItem.h"
-#include "engine/widget/NineSlice.h"
 #include "model/DataManager.h"
 #include "model/guild/GuildModel.h"
 #include "network/HttpClient.h"
@@ -20,13 +22,12 @@ constexpr float kFontSize = 12;
 bool GuildNoticeView::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/guild/guildNotice")) return false;
     m_pMessage->setVisible(false);
-    m_text = DEditBox::create(m_pContainer->getContentSize(), engine::NineSlice::create());
+    m_text = MyTextFieldTTF::textFieldWithPlaceHolder("", m_pContainer->getContentSize(), engine::TextAlignment::kLeft,
+                                                      "Arial", std::trunc(scaledFontSize(kFontSize)));
     if (!m_text) return false;
-    m_text->setFont("Arial", int(scaledFontSize(kFontSize)));
-    m_text->setPlaceHolder("");
     m_text->setMaxLength(int(kLongestText));
     m_text->setDelegate(this);
-    m_text->setText(models()->getGuildModel()->getGuildInfo()->getAnnouncement());
+    m_text->setString(models()->getGuildModel()->getGuildInfo()->getAnnouncement());
     m_text->setFontColor(engine::kBlack);
     m_text->setAnchorPoint({0, 0});
     m_text->setDEditBoxContainer(m_pContainer);
@@ -55,7 +56,7 @@ void GuildNoticeView::onEnter() {
 void GuildNoticeView::editBoxReturn(DEditBox* box) { box->setText(engine::utf8CutBytes(box->getText(), kLongestText)); }
 
 void GuildNoticeView::callBackEnter() {
-    const std::string text = m_text->getText();
+    const std::string text = m_text->getString();
     if (text.empty()) return BaseTips::sharedTips()->alert(localText("GuildAnnouncementError"));
     httpClient()->guildUpdate(text, {this, &GuildNoticeView::sendCallBack});
 }

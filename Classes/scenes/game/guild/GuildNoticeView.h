@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/DEditBox.h"
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
+#include "components/MyTextFieldTTF.h"
 #include "utils/JsonView.h"
 
 class DButton;
@@ -25,5 +25,5 @@ private:
 
     RefPtr<DButton> m_pEnter, m_pCancel;
     RefPtr<engine::Node> m_pContainer, m_pMessage;
-    RefPtr<DEditBox> m_text;
+    RefPtr<MyTextFieldTTF> m_text;
 };
