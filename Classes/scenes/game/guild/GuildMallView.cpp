@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "components/BaseTips.h"
+#include "components/CountdownLabel.h"
 #include "components/ResourceManager.h"
 #include "engine/widget/BitmapLabel.h"
 #include "engine/widget/MenuItem.h"
@@ -130,6 +131,9 @@ bool GuildMallView::init() {
     m_model = models()->getGuildModel();
     m_table = ListView<GuildMallCell>::addTo(m_pContainer, kRowSize, "ui/ccb/guild/guildStoreCell",
                                              {this, &GuildMallView::fillCell});
+    // The offer renews with the server's day.
+    CountdownLabel::attachTo(
+        m_pRemainTime, [] { return TimeUtil::getTimeDiffToTomorrow(serverTime()); }, hoursMinutesSeconds);
     return true;
 }
 
@@ -149,7 +153,6 @@ void GuildMallView::bind(LayoutBinder& layout) {
 void GuildMallView::onEnter() {
     DLayer::onEnter();
     observe(m_model, kGuildMallRefresh, &GuildMallView::updateView, Refresh::now);
-    scheduleOnServer({this, &GuildMallView::update}, 1);
 }
 
 void GuildMallView::onExit() {
@@ -171,12 +174,6 @@ void GuildMallView::updateView() {
     GuildMall* mall = m_model->getGuildMall();
     m_pRemainCount->setString(fmt::format("{}", mall ? mall->getRefreshCount() : 0));
     m_table->setCount(slotCount(guild->getLevel()));
-    update(0);
-}
-
-void GuildMallView::update(float) {
-    m_pRemainTime->setString(
-        TimeUtil::getSeconds2String(TimeUtil::getTimeDiffToTomorrow(serverTime()), "%H:%M:%S", ":", "%02d"));
 }
 
 void GuildMallView::fillCell(GuildMallCell* cell, unsigned index) {

@@ -57,7 +57,6 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void fillCell(GuildMallCell* cell, unsigned index);
-    void update(float dt) override;
     void refreshHandler();
 
     WeakRef<GuildMallViewDelegate> m_delegate;
