@@ -5,6 +5,7 @@ local battle = require("battle")
 local awards = require("awards")
 local tabs = require("tabs")
 local helpers = require("login")
+local gear = require("gear")
 
 login()
 navigate(NAV.Ladder)
@@ -14,6 +15,9 @@ equal(text("m_pRemainChTimes"), "15")
 equal(text{"m_pRank", near = "Warden"}, "60")
 assert(not shows("PvpBossView"), "the boss stays hidden below rank 50")
 assert(not shows{"m_pSpriteChallenge", near = "Dusk Lances"}, "a rank below the player is not challenged")
+assert(not gear.overlap("Arena", "m_pPoint"), "the title keeps clear of the standing")
+assert(not gear.overlap({"m_pButton", near = "Warden"}, {"m_pPointGrow", near = "Warden"}))
+gear.aboveNavigation{"m_pButton", near = "Warden"}
 shot("arena-fight")
 
 -- A rookie ranked 49 loses to the veteran, and the two change places.
@@ -73,6 +77,12 @@ equal(lastRequest("Challenge_getReward").reward, 1)
 equal(awards.take(), 1)
 equal(text("m_pPoint"), tostring(points - 60))
 shot("arena-exchange")
+-- An award's detail closes by the back key before the arena does.
+tap{"viewCallBack", near = "Training Pill"}
+waitFor("ItemInfoView")
+back()
+assert(not shows("ItemInfoView"), "the back key closes the detail")
+assert(shows("PvpExchangeView"), "and leaves the arena")
 local list = bounds("PvpExchangeView")
 for _ = 1, 4 do
     drag(320, list.y + 150, 320, list.y + list.height - 40)
@@ -86,6 +96,11 @@ equal(lastRequest("Challenge_getReward").reward, 108)
 equal(awards.take(), 1)
 assert(not shows("Reach rank 10"), "a claimed reward leaves the list")
 equal(#helpers.player().arena.rewards, 1)
+
+-- The back key leaves the arena with nothing of it open.
+back()
+waitUntil(function() return screen() ~= "Pvp" end)
+assert(not shows("ItemInfoView") and not shows("OtherFormationView"))
 
 -- With no challenges left, a higher VIP level that gives more is offered, and nothing is sent.
 server.control("player", { shares = { arena = { rct = 0 } } })

@@ -19,7 +19,6 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavSetting, "Setting"},
     {kNavLottery, "Lottery"},
     {kNavMatch, "Match"},
-    {kNavTower, "Tower"},
     {kNavActiveness, "Activeness"},
     {kNavActivity, "Activity"},
     {kNavMail, "Mail"},
