@@ -108,6 +108,7 @@ bool Pvp::hasChallenges() const {
     UserModel* users = models()->getUserModel();
     const unsigned level = std::max<unsigned>(player()->getVipLevel(), 1);
     const user::VipInfo* own = users->getVipInfoByVipLevel(level);
+    // A level that the VIP table lacks allows none.
     const int allowed = own ? own->getPvpMax() : 0;
     for (unsigned higher = level + 1; higher <= users->getMaxVipLevel(); ++higher) {
         const user::VipInfo* vip = users->getVipInfoByVipLevel(higher);
