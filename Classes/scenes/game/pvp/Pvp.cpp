@@ -8,12 +8,11 @@
 #include "model/pvp/PvpModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
-#include "scenes/game/Game.h"
-#include "scenes/game/formation/OtherFormationView.h"
 #include "scenes/game/inventory/AwardInfoLayer.h"
 #include "scenes/game/pvp/PvpExchangeView.h"
 #include "scenes/game/pvp/PvpTopRankView.h"
 #include "scenes/game/pvp/PvpView.h"
+#include "scenes/game/pvp/RivalLineUp.h"
 #include "utils/Lang.h"
 
 namespace {
@@ -92,14 +91,7 @@ void Pvp::onBackKey() {
     if (!m_infoLayer->close()) GundamDelegate::onBackKey();
 }
 
-void Pvp::showOtherFormation(otherFormation::FormationInfo* info) {
-    OtherFormationView* view = OtherFormationView::create();
-    if (!view) return;
-    view->setPopupDelegate(this);
-    view->setFormationInfo(info);
-    setVisible(false);
-    game()->openPopup(view);
-}
+void Pvp::showOtherFormation(otherFormation::FormationInfo* info) { showRivalLineUp(this, this, info); }
 
 void Pvp::onPopupClose(DPopup*) { setVisible(true); }
 

@@ -7,8 +7,7 @@
 #include "model/tower/TowerEvents.h"
 #include "model/tower/TowerModel.h"
 #include "network/HttpClient.h"
-#include "scenes/game/Game.h"
-#include "scenes/game/formation/OtherFormationView.h"
+#include "scenes/game/pvp/RivalLineUp.h"
 #include "scenes/game/tower/TowerClimb.h"
 #include "scenes/game/tower/TowerHome.h"
 #include "scenes/game/tower/TowerPopups.h"
@@ -146,14 +145,7 @@ void Tower::ClosePopup() {
     m_popup = kTowerNavNone;
 }
 
-void Tower::showOtherFormation(otherFormation::FormationInfo* info) {
-    OtherFormationView* view = OtherFormationView::create();
-    if (!view) return;
-    view->setPopupDelegate(this);
-    view->setFormationInfo(info);
-    setVisible(false);
-    game()->openPopup(view);
-}
+void Tower::showOtherFormation(otherFormation::FormationInfo* info) { showRivalLineUp(this, this, info); }
 
 void Tower::onPopupClose(DPopup*) { setVisible(true); }
 
