@@ -69,6 +69,18 @@ TEST(Gundams, FragmentsAreFetchedAgainAfterAReset) {
     EXPECT_THAT(server.sent(), ElementsAre("GundamPiece_get"));
 }
 
+// A count never falls below zero nor wraps: taking parts not held creates nothing, and a sum past the largest count
+// stays there.
+TEST(Gundams, FragmentCountsStayWithinBounds) {
+    FakeServer server;
+    receive("'gundamPieces':[{'gundamId':601,'num':-5},{'gundamId':602,'num':2147483600}]");
+    EXPECT_FALSE(gundams()->addGundamFrag(603, -20));
+    EXPECT_EQ(gundams()->addGundamFrag(602, 100)->getNum(), 2147483647);
+    const ArrayOf<GundamFragInfo> list;
+    gundams()->sortedGundamFrags(list);
+    EXPECT_THAT(idsOf(list), ElementsAre(602));
+}
+
 TEST(Gundams, MissingMaterialsMayBeComposedFromTheirOwnIngredients) {
     provideRows("gundam_material_compose",
                 {"1 8014 1 - 1 1 8011 3", "1 8014 1 - 1 1 8001 1", "1 8011 1 - 1 1 8001 2", "1 8012 1 - 1 1 8012 1"});

@@ -85,6 +85,17 @@ TEST_F(User, CountsDownToTheNextPointOfPower) {
     EXPECT_EQ(server.sent(), Texts{"User_get"});
 }
 
+// Stamina below zero, however it is sent, is none: a whole refill away from full.
+TEST_F(User, StaminaNeverFallsBelowZero) {
+    for (const char* power : {"-1", "-2147483648", "-99999999999", "-1e308"}) {
+        receive(fmt::format("'pow':{},'up_ts':{}", power, test::kStartTime));
+        EXPECT_EQ(player()->getPower(), 0) << power;
+        EXPECT_EQ(player()->getPowerFullTime(), 360 * 60) << power;
+    }
+    player()->setPower(-5);
+    EXPECT_EQ(player()->getPower(), 0);
+}
+
 TEST_F(User, DoesNotPollWithoutAnInterval) {
     models()->getConfigModel()->setConfigByKey("USER_POWER_REFRESH_INTERVAL", "");
     receive(fmt::format("'pow':1,'up_ts':{}", test::kStartTime - 9));

@@ -26,7 +26,7 @@ void EquipCurInfo::parse(JsonView json) {
     json.read("eid", m_equipId);
     json.read("exp", m_exp);
     json.read("pid", m_positionId);
-    m_level = json["lv"].asUInt(m_level);
+    m_level = std::min(json["lv"].asUInt(m_level), growth::highestLevel());
     m_gem = json["gem"].asUInt(m_gem);
     m_refineLevel = json["refining"].asUInt(m_refineLevel);
     m_advance = json["advance"].asUInt(m_advance);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/DataManager.h"
+#include "model/config/ConfigModel.h"
 #include "model/user/UserModel.h"
 
 namespace growth {
@@ -29,5 +30,7 @@ unsigned truncate(double value) {
 }
 
 unsigned levelCap() { return kLevelsPerPlayerLevel * player()->getUserLv(); }
+
+unsigned highestLevel() { return kLevelsPerPlayerLevel * configUInt("USER_LEVEL_MAX"); }
 
 }  // namespace growth

@@ -20,5 +20,7 @@ unsigned truncate(double value);
 
 // The highest level that the player's own allows.
 unsigned levelCap();
+// The same for the highest level of the player, which bounds every level that the server sends.
+unsigned highestLevel();
 
 }  // namespace growth

@@ -1,5 +1,7 @@
 #include "model/gundam/GundamModel.h"
 
+#include <limits>
+
 #include "model/DataManager.h"
 #include "model/Lists.h"
 #include "model/gundam/GundamEvents.h"
@@ -208,10 +210,11 @@ GundamFragInfo* GundamModel::addGundamFrag(unsigned configId, int delta) {
     if (!m_fragmentsSynced) return nullptr;
     GundamFragInfo* owned = m_fragments.at(configId);
     if (!owned) {
+        if (delta <= 0) return nullptr;  // none are held, so none can be taken
         m_fragments.set(configId, GundamFragInfo::create(configId, delta));
         m_fragments.at(configId)->setDelegate(this);
     } else if (const std::int64_t left = std::int64_t{owned->getNum()} + delta; left > 0) {
-        owned->updateInfo(configId, static_cast<int>(left));
+        owned->updateInfo(configId, static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<int>::max())));
     } else {
         m_fragments.remove(configId);
         postNotification(kGundamFragListUpdate);

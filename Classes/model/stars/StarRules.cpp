@@ -68,6 +68,12 @@ unsigned StarsModel::getMaxEnhanceLv() const {
     return level;
 }
 
+unsigned StarsModel::highestLevel() const {
+    unsigned level = 0;
+    for (StarEnhanceInfo* row : m_levels) level = std::max(level, row->getLv());
+    return level;
+}
+
 StarEnhanceInfo* StarsModel::getNewxEnhance() const {
     const unsigned limit = getMaxEnhanceLv();
     StarEnhanceInfo* next = nullptr;

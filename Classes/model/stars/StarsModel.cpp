@@ -48,7 +48,7 @@ StarCurInfo* StarsModel::parseStar(JsonView json) const {
     if (!json.isObject()) return nullptr;
     Star* star = Star::create(json["sid"].asUInt());
     star->setId(json["id"].asUInt());
-    star->setLv(json["lv"].asUInt(star->getLv()));
+    star->setLv(std::min(json["lv"].asUInt(star->getLv()), highestLevel()));  // none goes beyond the table
     star->setPos(json["pos"].asUInt());
     return star;
 }
@@ -117,7 +117,7 @@ void StarsModel::starAutoLvUp(unsigned id) { httpClient()->starAutoLvUp(id); }
 void StarsModel::onStarLvUp(JsonView json) {
     Star* star = findStarInBags(json["id"].asUInt());
     if (!star) return;
-    star->setLv(json["lv"].asUInt(star->getLv()));
+    star->setLv(std::min(json["lv"].asUInt(star->getLv()), highestLevel()));  // none goes beyond the table
     star->postNotification(kStarDataUpdate);
     postNotification(kStarDataUpdate);
 }

@@ -99,6 +99,8 @@ public:
     void setNowStarPyte(stars::StarPType side) { curPType = side; }
 
 private:
+    // The highest level of the enhance table, which bounds every level that the server sends.
+    unsigned highestLevel() const;
     void mergeStars(JsonView array);
     void readDraws(JsonView json);
     void emptyPendingBox();

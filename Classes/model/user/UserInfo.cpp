@@ -33,6 +33,7 @@ void UserInfo::updateCoins(std::uint64_t coins, float delay) {
 }
 
 void UserInfo::setPower(int power, float delay) {
+    power = std::max(power, 0);
     int old = std::exchange(m_power, power);
     if (old == power) return;
     if (old >= getMaxPower() && power < getMaxPower()) stampPower(serverTime());

@@ -56,7 +56,7 @@ UserInfo* UserModel::parseUser(JsonView json, UserInfo* record) {
     json.read("name", record->m_name);
     json.read("exp", record->m_exp);
     json.read("point", record->m_points);
-    json.read("pow", record->m_power);
+    record->m_power = std::max(json["pow"].asInt(record->m_power), 0);  // a stamina below zero is none
     json.read("coin", record->m_coins);
     json.read("mid", record->m_mid);
     json.read("lastRush", record->m_lastRush);

@@ -79,23 +79,28 @@ void Alchemy::setTabEnable(bool enable) {
 }
 
 void Alchemy::showAlchemyInfo(AlchemyCurInfo* pill) {
-    if (!m_info) m_info = AlchemyInfoView::create(AlchemyInfoView::kEnhanceOnly);
-    m_info->setDelegate(this);
-    m_info->setAlchemy(pill);
-    showInContent(m_info);
+    m_info.open(
+        [&](AlchemyInfoView& view) {
+            view.setDelegate(this);
+            view.setAlchemy(pill);
+            showInContent(&view);
+        },
+        AlchemyInfoView::kEnhanceOnly);
 }
 
 void Alchemy::showAlchemyEnhance(AlchemyCurInfo* pill) {
-    if (!m_enhance) m_enhance = AlchemyEnhance::create();
-    m_enhance->setDelegate(this);
-    m_enhance->setAlchemy(pill);
-    showInContent(m_enhance);
+    m_enhance.open([&](AlchemyEnhance& view) {
+        view.setDelegate(this);
+        view.setAlchemy(pill);
+        showInContent(&view);
+    });
 }
 
 void Alchemy::showDecompose() {
-    if (!m_decompose) m_decompose = AlchemyMultiSelect::create();
-    m_decompose->setAlchemyMultiSelecteDelegate(this);
-    showInContent(m_decompose);
+    m_decompose.open([&](AlchemyMultiSelect& view) {
+        view.setAlchemyMultiSelecteDelegate(this);
+        showInContent(&view);
+    });
 }
 
 void Alchemy::selectedAlchemys(engine::Array* pills) {

@@ -3,6 +3,7 @@
 #include "components/BackKeyInterface.h"
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
+#include "components/SubView.h"
 #include "model/alchemy/AlchemyDelegate.h"
 #include "scenes/game/alchemy/AlchemyMultiSelect.h"
 
@@ -39,7 +40,7 @@ private:
 
     RefPtr<engine::Node> m_pContainer, m_content;
     RefPtr<DTabView> m_tabs;
-    RefPtr<AlchemyInfoView> m_info;
-    RefPtr<AlchemyEnhance> m_enhance;
-    RefPtr<AlchemyMultiSelect> m_decompose;
+    SubView<AlchemyInfoView> m_info;
+    SubView<AlchemyEnhance> m_enhance;
+    SubView<AlchemyMultiSelect> m_decompose;
 };

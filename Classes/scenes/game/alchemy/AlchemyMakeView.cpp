@@ -70,6 +70,7 @@ bool AlchemyMakeView::init() {
     for (unsigned index = 0; index < kStages; ++index) {
         m_baseFires[index] = engine::Sprite::createWithTexture(fireOf(0));
         m_litFires[index] = engine::Sprite::createWithTexture(fireOf(0));
+        if (!m_baseFires[index] || !m_litFires[index]) return false;  // the fire's picture is damaged
         m_litFires[index]->setVisible(false);
         m_fires[index]->addChild(m_baseFires[index], 0);
         m_fires[index]->addChild(m_litFires[index], 1);
@@ -107,7 +108,6 @@ void AlchemyMakeView::onEnter() {
     observe(m_model, kUpdateAlchemyMakeStage, &AlchemyMakeView::updateView, Refresh::now);
     observe(models()->getItemModel(), kUpdateItemList, &AlchemyMakeView::followAlchemyItem, Refresh::now);
     observe(player(), kUpdateUseinfo, &AlchemyMakeView::updateUserInfo, Refresh::now);
-    if (m_playing) return;
     m_pStop->setVisible(false);
     m_pAniGet->stop();
     const AlchemyMakeState* furnace = m_model->getAlchemyMakeState();
@@ -232,6 +232,8 @@ void AlchemyMakeView::startDropAni(JsonView args, JsonView reply) {
     if (m_delegate) m_delegate->setTabEnable(false);
     m_pStop->setVisible(true);
     game()->getNavigation()->setNavEnabled(false);
+    // Left by any way out mid-batch, the batch ends as a skip ends it: its awards shown, the bar back.
+    whenLeaving([this] { stopCallBack(); });
     dropCallBack();
 }
 

@@ -106,12 +106,13 @@ void DestinyWarriorView::updateView() {
     DestinyWarriorData *hero = m_pWarriorHead->getData(), *souls = m_pSoulHead->getData();
     if (!fed || !hero || !souls) return;
     const warrior::WarriorGrowInfo* growth = heroes()->getWarriorGrowInfoByGrade(fed->getWarriorID());
-    const int heroWorth = growth ? static_cast<int>(growth->getRctSoul()) : 0;
-    const int have = static_cast<int>(fed->getCurrentNum()), need = static_cast<int>(fed->getUpgradeNum());
-    int chosen = souls->getAdded() + hero->getAdded() * heroWorth;
-    if (const int excess = chosen + have - need; excess > 0) {
+    // Wide enough that no count the server sends wraps.
+    const std::int64_t heroWorth = growth ? growth->getRctSoul() : 0;
+    const std::int64_t have = fed->getCurrentNum(), need = fed->getUpgradeNum();
+    std::int64_t chosen = souls->getAdded() + hero->getAdded() * heroWorth;
+    if (const std::int64_t excess = chosen + have - need; excess > 0) {
         // What the slot cannot take comes off the souls, but never below none.
-        souls->fixAdd(std::max(0, souls->getAdded() - excess));
+        souls->fixAdd(static_cast<int>(std::max<std::int64_t>(0, souls->getAdded() - excess)));
         chosen = souls->getAdded() + hero->getAdded() * heroWorth;
     }
     m_pCompleteCount->setString(fmt::format("{}", have + chosen));

@@ -24,12 +24,6 @@ constexpr int kZHeader = 1, kZContent = 2;
 constexpr const char* kCaptions[] = {"font_sheet_all", "font_sheet_wuqi", "font_sheet_fangju", "font_sheet_shipin",
                                      "font_sheet_dianji"};
 
-template <class View>
-View* cached(RefPtr<View>& slot) {
-    if (!slot) slot = View::create();
-    return slot;
-}
-
 }  // namespace
 
 bool Equip::init() {
@@ -113,55 +107,68 @@ void Equip::showAdvancItem(unsigned itemId) {
 void Equip::closeAdvancEquip() { closeInfoView(kEquipAdvance); }
 
 void Equip::showEquipInfo(EquipCurInfo* piece) {
-    if (!m_info) m_info = EquipInfoView::create(EquipInfoView::kTypeEnhanceOnly);
-    m_info->setDelegate(this);
-    m_info->setEquip(piece);
-    showInContent(m_info);
+    m_info.open(
+        [&](EquipInfoView& view) {
+            view.setDelegate(this);
+            view.setEquip(piece);
+            showInContent(&view);
+        },
+        EquipInfoView::kTypeEnhanceOnly);
 }
 
 void Equip::showEquipEnhance(EquipCurInfo* piece) {
-    cached(m_enhance)->setDelegate(this);
-    m_enhance->setEquip(piece);
-    showInContent(m_enhance);
+    m_enhance.open([&](EquipEnhance& view) {
+        view.setDelegate(this);
+        view.setEquip(piece);
+        showInContent(&view);
+    });
 }
 
 void Equip::showEquipRefine(EquipCurInfo* piece) {
-    showInContent(nullptr);
-    if (!piece || !piece->getBaseInfo()) return;
-    if (piece->getBaseInfo()->isTreasure()) {
-        cached(m_treasureRefine)->setDelegate(this);
-        m_treasureRefine->setEquip(piece);
-        return m_content->addChild(m_treasureRefine);
-    }
-    cached(m_refine)->setDelegate(this);
-    m_refine->setEquip(piece);
-    m_content->addChild(m_refine);
+    if (!piece || !piece->getBaseInfo()) return showInContent(nullptr);
+    const auto show = [&](auto& view) {
+        view.setDelegate(this);
+        view.setEquip(piece);
+        showInContent(&view);
+    };
+    if (piece->getBaseInfo()->isTreasure())
+        m_treasureRefine.open(show);
+    else
+        m_refine.open(show);
 }
 
 void Equip::showEquipSmriti(EquipCurInfo* piece) {
-    cached(m_smriti)->setDelegate(this);
-    m_smriti->setEquip(piece);
-    showInContent(m_smriti);
+    m_smriti.open([&](EquipSmriti& view) {
+        view.setDelegate(this);
+        view.setEquip(piece);
+        showInContent(&view);
+    });
 }
 
 void Equip::showEquipAdvance(EquipCurInfo* piece) {
     m_advancePiece = piece;
-    cached(m_advance)->setEquipAdvanceDelegate(this);
-    showInContent(m_advance);
-    m_advance->setEquip(piece);
+    m_advance.open([&](EquipAdvance& view) {
+        view.setEquipAdvanceDelegate(this);
+        showInContent(&view);
+        view.setEquip(piece);
+    });
 }
 
 // Over the advance view's place, with the tabs left as they are.
 void Equip::showItemInfo(item::ItemInfo* item) {
-    m_content->removeAllChildren(false);
-    cached(m_itemInfo)->setDelegate(this);
-    m_itemInfo->setItemInfo(item);
-    m_content->addChild(m_itemInfo);
+    m_itemInfo.open([&](ItemInfoView& view) {
+        m_content->removeAllChildren(false);
+        view.setDelegate(this);
+        view.setItemInfo(item);
+        m_content->addChild(&view);
+    });
 }
 
 void Equip::showDecompose() {
-    cached(m_decompose)->setEquipMultiSelecteDelegate(this);
-    showInContent(m_decompose);
+    m_decompose.open([&](EquipMultiSelect& view) {
+        view.setEquipMultiSelecteDelegate(this);
+        showInContent(&view);
+    });
 }
 
 void Equip::selectedEquips(engine::Array* pieces) {

@@ -3,6 +3,7 @@
 #include "components/BackKeyInterface.h"
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
+#include "components/SubView.h"
 #include "model/equip/EquipDelegate.h"
 #include "model/item/InventoryDelegate.h"
 #include "scenes/game/common/EquipMultiSelect.h"
@@ -56,12 +57,12 @@ private:
     bool m_fromAdvance = false;
     // Held, so that a reset of the model while the advance view is away leaves nothing dangling.
     RefPtr<equip::EquipCurInfo> m_advancePiece;
-    RefPtr<EquipInfoView> m_info;
-    RefPtr<EquipSmriti> m_smriti;
-    RefPtr<EquipAdvance> m_advance;
-    RefPtr<ItemInfoView> m_itemInfo;
-    RefPtr<EquipEnhance> m_enhance;
-    RefPtr<EquipRefine> m_refine;
-    RefPtr<EquipTreasureRefine> m_treasureRefine;
-    RefPtr<EquipMultiSelect> m_decompose;
+    SubView<EquipInfoView> m_info;
+    SubView<EquipSmriti> m_smriti;
+    SubView<EquipAdvance> m_advance;
+    SubView<ItemInfoView> m_itemInfo;
+    SubView<EquipEnhance> m_enhance;
+    SubView<EquipRefine> m_refine;
+    SubView<EquipTreasureRefine> m_treasureRefine;
+    SubView<EquipMultiSelect> m_decompose;
 };

@@ -8,6 +8,7 @@
 #include "model/Prompts.h"
 #include "model/equip/EquipModel.h"
 #include "model/formation/FormationModel.h"
+#include "model/gear/Growth.h"
 #include "model/skill/SkillModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
@@ -40,7 +41,8 @@ EquipPropType mainStat(EquipType type) {
     }
 }
 
-std::string statText(float value, const char* suffix) { return fmt::format("+{}{}", int(value), suffix); }
+// What does not fit saturates, so that a stat never shows wrapped.
+std::string statText(float value, const char* suffix) { return fmt::format("+{}{}", growth::truncate(value), suffix); }
 
 void fillName(EquipGradeName* name, const EquipCurInfo* piece) {
     if (!name || !piece || !piece->getBaseInfo()) return;

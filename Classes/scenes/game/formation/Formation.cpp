@@ -41,12 +41,6 @@ constexpr int kPillBoxesFirst = 1;
 constexpr engine::Color4B kShade{8, 10, 20, 215};
 constexpr float kNavigationBar = 120;
 
-template <class View, class... Args>
-View* cached(RefPtr<View>& slot, Args... args) {
-    if (!slot) slot = View::create(args...);
-    return slot;
-}
-
 }  // namespace
 
 void Formation::preloadPictures() {
@@ -126,57 +120,81 @@ void Formation::showInfoView(WarriorViewType type, WarriorCurInfo* hero, engine:
     m_heroView = type;
     WarriorDelegate::showInfoView(type, hero, sender);
     m_overlay->removeAllChildren(false);
+    if (!openView(type, hero, sender)) closeInfoView(type);
+}
+
+// False when the view could not be built.
+bool Formation::openView(WarriorViewType type, WarriorCurInfo* hero, engine::Object* sender) {
     switch (type) {
     case kWarriorInfo:
-        cached(m_heroInfo, WarriorInfoView::kWarriorInfoOperate)->m_delegate = this;
-        m_heroInfo->setWarrior(hero);
-        return showOver(m_heroInfo);
+        return m_heroInfo.open(
+            [&](WarriorInfoView& view) {
+                view.m_delegate = this;
+                view.setWarrior(hero);
+                showOver(&view);
+            },
+            WarriorInfoView::kWarriorInfoOperate);
     case kPromotionView:
-        cached(m_promotion)->m_delegate = this;
-        m_promotion->setWarrior(hero);
-        return showOver(m_promotion);
+        return m_promotion.open([&](PromotionView& view) {
+            view.m_delegate = this;
+            view.setWarrior(hero);
+            showOver(&view);
+        });
     case kTransForceView:
-        cached(m_transfer)->m_delegate = this;
-        m_transfer->setWarrior(hero);
-        return showOver(m_transfer);
+        return m_transfer.open([&](TransForceView& view) {
+            view.m_delegate = this;
+            view.setWarrior(hero);
+            showOver(&view);
+        });
     case kDevelopView:
-        cached(m_develop)->m_delegate = this;
-        m_develop->setWarrior(hero);
-        showOver(m_develop);
-        if (models()->getWarriorModel()->getWarriorPotBuff(hero)) showDevSettleView(hero);
-        return;
+        return m_develop.open([&](WarriorDevelopView& view) {
+            view.m_delegate = this;
+            view.setWarrior(hero);
+            showOver(&view);
+            if (models()->getWarriorModel()->getWarriorPotBuff(hero)) showDevSettleView(hero);
+        });
     case kTransSettleView:
-        cached(m_transferResult)->m_delegate = this;
-        m_transferResult->m_hero = hero;
-        return showOver(m_transferResult);
-    case kDevSettleView: return showDevSettleView(hero);
+        return m_transferResult.open([&](WarriorTransForceSettleView& view) {
+            view.m_delegate = this;
+            view.m_hero = hero;
+            showOver(&view);
+        });
+    case kDevSettleView: showDevSettleView(hero); return true;
     case kRecruitSettleView:
-        cached(m_recruitResult)->m_delegate = this;
-        m_recruitResult->setWarrior(hero);
-        return showOver(m_recruitResult);
-    case kSkillInfoView: {
-        cached(m_skillInfo)->setDelegate(this);
-        auto* skill = dynamic_cast<engine::Integer*>(sender);
-        m_skillInfo->setSkillInfo(hero, skill ? unsigned(skill->getValue()) : 0);
-        return showOver(m_skillInfo);
-    }
+        return m_recruitResult.open([&](RecruitSettleView& view) {
+            view.m_delegate = this;
+            view.setWarrior(hero);
+            showOver(&view);
+        });
+    case kSkillInfoView:
+        return m_skillInfo.open([&](SkillInfoView& view) {
+            view.setDelegate(this);
+            auto* skill = dynamic_cast<engine::Integer*>(sender);
+            view.setSkillInfo(hero, skill ? unsigned(skill->getValue()) : 0);
+            showOver(&view);
+        });
     case kSkillUpgradeView:
-        cached(m_skillUpgrade)->m_delegate = this;
-        m_skillUpgrade->setWarriorInfo(hero);
-        return showOver(m_skillUpgrade);
+        return m_skillUpgrade.open([&](SkillUpgradeView& view) {
+            view.m_delegate = this;
+            view.setWarriorInfo(hero);
+            showOver(&view);
+        });
     case kDressChangeView:
-        cached(m_dressChange)->m_delegate = this;
-        m_dressChange->setWarriorInfo(hero);
-        return showOver(m_dressChange);
-    default: return;
+        return m_dressChange.open([&](DressChange& view) {
+            view.m_delegate = this;
+            view.setWarriorInfo(hero);
+            showOver(&view);
+        });
+    default: return true;
     }
 }
 
 void Formation::showDevSettleView(WarriorCurInfo* hero) {
-    if (!m_developResult && (m_developResult = WarriorDevelopSettleView::create())) m_developResult->setDelegate(this);
-    if (!m_developResult) return;
-    m_developResult->m_hero = hero;
-    if (!m_developResult->isOpening()) game()->openPopup(m_developResult);
+    m_developResult.open([&](WarriorDevelopSettleView& view) {
+        view.setDelegate(this);
+        view.m_hero = hero;
+        if (!view.isOpening()) game()->openPopup(&view);
+    });
 }
 
 void Formation::closeInfoView(WarriorViewType type) {
@@ -211,76 +229,97 @@ unsigned Formation::currentHeroId() const {
 void Formation::showEquipSelectView(engine::Array* pieces, PositionInfo* position) {
     m_overlay->removeAllChildren(false);
     takePosition(position);
-    cached(m_equipPicker)->setEquipSelecteDelegate(this);
-    m_equipPicker->setEquipList(pieces, currentHeroId());
-    showOver(m_equipPicker);
-    m_content->setVisible(false);
+    m_equipPicker.open([&](EquipSelectView& view) {
+        view.setEquipSelecteDelegate(this);
+        view.setEquipList(pieces, currentHeroId());
+        showOver(&view);
+        m_content->setVisible(false);
+    });
 }
 
 void Formation::showEquipInfoView(unsigned equipId, PositionInfo* position) {
     takePosition(position);
-    cached(m_equipInfo, EquipInfoView::kTypeEnhanceAndChange)->setFormationInfo(this);
-    m_equipInfo->setEquip(models()->getEquipModel()->getEquipCurInfoByID(equipId));
-    showOver(m_equipInfo);
+    m_equipInfo.open(
+        [&](EquipInfoView& view) {
+            view.setFormationInfo(this);
+            view.setEquip(models()->getEquipModel()->getEquipCurInfoByID(equipId));
+            showOver(&view);
+        },
+        EquipInfoView::kTypeEnhanceAndChange);
 }
 
 void Formation::showEquipEnhanceView(unsigned equipId) {
-    cached(m_equipEnhance)->setFormationDelegate(this);
-    m_equipEnhance->setEquip(models()->getEquipModel()->getEquipCurInfoByID(equipId));
-    showOver(m_equipEnhance);
+    m_equipEnhance.open([&](EquipEnhance& view) {
+        view.setFormationDelegate(this);
+        view.setEquip(models()->getEquipModel()->getEquipCurInfoByID(equipId));
+        showOver(&view);
+    });
 }
 
 void Formation::showEquipAdvance(unsigned equipId) {
-    cached(m_equipAdvance)->setEquipAdvanceDelegate(this);
-    showOver(m_equipAdvance);
-    m_equipAdvance->setEquip(models()->getEquipModel()->getEquipCurInfoByID(equipId));
+    m_equipAdvance.open([&](EquipAdvance& view) {
+        view.setEquipAdvanceDelegate(this);
+        showOver(&view);
+        view.setEquip(models()->getEquipModel()->getEquipCurInfoByID(equipId));
+    });
 }
 
 void Formation::showEquipRefineView(unsigned equipId) {
     m_overlay->removeAllChildren(false);
     equip::EquipCurInfo* piece = models()->getEquipModel()->getEquipCurInfoByID(equipId);
     if (!piece || !piece->getBaseInfo()) return;
-    if (piece->getBaseInfo()->isTreasure()) {
-        cached(m_treasureRefine)->setFormationDelegate(this);
-        m_treasureRefine->setEquip(piece);
-        return showOver(m_treasureRefine);
-    }
-    cached(m_equipRefine)->setFormationDelegate(this);
-    m_equipRefine->setEquip(piece);
-    showOver(m_equipRefine);
+    const auto show = [&](auto& view) {
+        view.setFormationDelegate(this);
+        view.setEquip(piece);
+        showOver(&view);
+    };
+    if (piece->getBaseInfo()->isTreasure())
+        m_treasureRefine.open(show);
+    else
+        m_equipRefine.open(show);
 }
 
 void Formation::showAlchemySelectView(engine::Array* pills, PositionInfo* position) {
     m_overlay->removeAllChildren(false);
     takePosition(position);
-    cached(m_pillPicker)->setAlchemySelecteDelegate(this);
-    m_pillPicker->setAlchemyList(pills, currentHeroId());
-    showOver(m_pillPicker);
-    m_content->setVisible(false);
+    m_pillPicker.open([&](AlchemySelectView& view) {
+        view.setAlchemySelecteDelegate(this);
+        view.setAlchemyList(pills, currentHeroId());
+        showOver(&view);
+        m_content->setVisible(false);
+    });
 }
 
 void Formation::showAlchemyInfoView(unsigned pillId, PositionInfo* position) {
     m_overlay->removeAllChildren(false);
     takePosition(position);
-    cached(m_pillInfo, AlchemyInfoView::kEnhanceAndChange)->setFormationDelegate(this);
-    m_pillInfo->setAlchemy(models()->getAlchemyModel()->getAlchemyCurInfoByID(pillId));
-    m_pillInfo->setPositionInfo(currentPosition());
-    showOver(m_pillInfo);
+    m_pillInfo.open(
+        [&](AlchemyInfoView& view) {
+            view.setFormationDelegate(this);
+            view.setAlchemy(models()->getAlchemyModel()->getAlchemyCurInfoByID(pillId));
+            view.setPositionInfo(currentPosition());
+            showOver(&view);
+        },
+        AlchemyInfoView::kEnhanceAndChange);
 }
 
 void Formation::showAlchemyEnhanceView(unsigned pillId) {
-    cached(m_pillEnhance)->setFormationDelegate(this);
-    m_pillEnhance->setAlchemy(models()->getAlchemyModel()->getAlchemyCurInfoByID(pillId));
-    showOver(m_pillEnhance);
+    m_pillEnhance.open([&](AlchemyEnhance& view) {
+        view.setFormationDelegate(this);
+        view.setAlchemy(models()->getAlchemyModel()->getAlchemyCurInfoByID(pillId));
+        showOver(&view);
+    });
 }
 
 // The picker takes itself away when it is done.
 void Formation::showStarsSelectView(stars::StarPType side, int need, StarSelecteDelegate* owner) {
-    cached(m_starPicker)->setDelegate(owner);
-    m_starPicker->setPType(side);
-    m_starPicker->setNeed(unsigned(std::max(need, 0)));
-    m_overlay->removeAllChildren(false);
-    m_overlay->addChild(m_starPicker);
+    m_starPicker.open([&](StarSelectView& view) {
+        view.setDelegate(owner);
+        view.setPType(side);
+        view.setNeed(unsigned(std::max(need, 0)));
+        m_overlay->removeAllChildren(false);
+        m_overlay->addChild(&view);
+    });
 }
 
 void Formation::setFormationPage(std::uint8_t page) {
@@ -311,16 +350,22 @@ void Formation::selectedAlchemy(alchemy::AlchemyCurInfo* pill) {
 }
 
 void Formation::showAdvancItem(unsigned itemId) {
-    cached(m_itemInfo)->setDelegate(this);
-    item::ItemInfo* held = models()->getItemModel()->getItemInfoByID(itemId);
-    m_itemInfo->setItemInfo(held ? held : item::ItemInfo::create(itemId, 1));
-    showOver(m_itemInfo);
+    m_itemInfo.open([&](ItemInfoView& view) {
+        view.setDelegate(this);
+        item::ItemInfo* held = models()->getItemModel()->getItemInfoByID(itemId);
+        view.setItemInfo(held ? held : item::ItemInfo::create(itemId, 1));
+        showOver(&view);
+    });
 }
 
 void Formation::showAdvancEquip(unsigned equipId) {
-    cached(m_advancePreview, EquipInfoView::kTypeEnhanceOnly)->setDelegate(this);
-    m_advancePreview->setEquip(equip::EquipCurInfo::create(equipId));
-    showOver(m_advancePreview);
+    m_advancePreview.open(
+        [&](EquipInfoView& view) {
+            view.setDelegate(this);
+            view.setEquip(equip::EquipCurInfo::create(equipId));
+            showOver(&view);
+        },
+        EquipInfoView::kTypeEnhanceOnly);
 }
 
 void Formation::closeAdvancEquip() {
@@ -331,12 +376,12 @@ void Formation::closeAdvancEquip() {
 // The details close over the advance view, which comes back alone.
 void Formation::closeInfoView(InventoryType type) {
     InventoryDelegate::closeInfoView(type);
-    showOver(m_equipAdvance);
+    showOver(m_equipAdvance.kept());
 }
 
 void Formation::closeInfoView(EquipViewType type) {
     EquipDelegate::closeInfoView(type);
-    showOver(m_equipAdvance);
+    showOver(m_equipAdvance.kept());
 }
 
 void Formation::onBackKey() {

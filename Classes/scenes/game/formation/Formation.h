@@ -2,6 +2,7 @@
 
 #include "components/BackKeyInterface.h"
 #include "components/DLayer.h"
+#include "components/SubView.h"
 #include "model/equip/EquipDelegate.h"
 #include "model/formation/FormationDelegate.h"
 #include "model/item/InventoryDelegate.h"
@@ -76,6 +77,7 @@ public:
     engine::Node* getContentLayer() const { return m_content; }
 
 private:
+    bool openView(WarriorViewType type, warrior::WarriorCurInfo* hero, engine::Object* sender);
     // Clears the overlay and opens a view in it.
     void showOver(engine::Node* view);
     // Takes the position of a box for the views and pickers that follow; null keeps the one taken before.
@@ -92,25 +94,25 @@ private:
     WarriorViewType m_heroView = kWarriorNone;
     RefPtr<FormationView> m_pages;
     RefPtr<ChangeFormationView> m_editor;
-    RefPtr<WarriorInfoView> m_heroInfo;
-    RefPtr<PromotionView> m_promotion;
-    RefPtr<TransForceView> m_transfer;
-    RefPtr<WarriorDevelopView> m_develop;
-    RefPtr<WarriorTransForceSettleView> m_transferResult;
-    RefPtr<WarriorDevelopSettleView> m_developResult;
-    RefPtr<RecruitSettleView> m_recruitResult;
-    RefPtr<SkillInfoView> m_skillInfo;
-    RefPtr<SkillUpgradeView> m_skillUpgrade;
-    RefPtr<DressChange> m_dressChange;
-    RefPtr<EquipSelectView> m_equipPicker;
-    RefPtr<EquipInfoView> m_equipInfo, m_advancePreview;
-    RefPtr<EquipEnhance> m_equipEnhance;
-    RefPtr<EquipAdvance> m_equipAdvance;
-    RefPtr<EquipRefine> m_equipRefine;
-    RefPtr<EquipTreasureRefine> m_treasureRefine;
-    RefPtr<ItemInfoView> m_itemInfo;
-    RefPtr<AlchemySelectView> m_pillPicker;
-    RefPtr<AlchemyInfoView> m_pillInfo;
-    RefPtr<AlchemyEnhance> m_pillEnhance;
-    RefPtr<StarSelectView> m_starPicker;
+    SubView<WarriorInfoView> m_heroInfo;
+    SubView<PromotionView> m_promotion;
+    SubView<TransForceView> m_transfer;
+    SubView<WarriorDevelopView> m_develop;
+    SubView<WarriorTransForceSettleView> m_transferResult;
+    SubView<WarriorDevelopSettleView> m_developResult;
+    SubView<RecruitSettleView> m_recruitResult;
+    SubView<SkillInfoView> m_skillInfo;
+    SubView<SkillUpgradeView> m_skillUpgrade;
+    SubView<DressChange> m_dressChange;
+    SubView<EquipSelectView> m_equipPicker;
+    SubView<EquipInfoView> m_equipInfo, m_advancePreview;
+    SubView<EquipEnhance> m_equipEnhance;
+    SubView<EquipAdvance> m_equipAdvance;
+    SubView<EquipRefine> m_equipRefine;
+    SubView<EquipTreasureRefine> m_treasureRefine;
+    SubView<ItemInfoView> m_itemInfo;
+    SubView<AlchemySelectView> m_pillPicker;
+    SubView<AlchemyInfoView> m_pillInfo;
+    SubView<AlchemyEnhance> m_pillEnhance;
+    SubView<StarSelectView> m_starPicker;
 };

@@ -212,21 +212,23 @@ void FormationView::updateView() {
     const unsigned page = unsigned(std::max(m_currentPage, 0));
     const bool starsPage = m_starsPage && page < m_pages.size() && m_pages.at(page) == m_starsPage;
     if (m_starsPage) m_starsPage->getImg()->setVisible(!starsPage);
-    if (starsPage) {
-        if (!m_stars && (m_stars = StarsView::create())) m_stars->setDelegate(m_delegate);
+    const auto placeStars = [&](StarsView& stars) {
+        stars.setDelegate(m_delegate);
         detach(m_layoutRoot);
-        detach(m_engineers);
-        LineUpPager::place(this, m_stars, m_stars->getWarriorListContainer(), m_stars->getWarriorInfoContainer());
-    } else if (page == heroes && page < m_pages.size()) {
-        if (!m_engineers && (m_engineers = GundamEngineerFView::create(true)))
-            m_engineers->setOnTouch({this, &FormationView::touchWarriorIcon});
+        detach(m_engineers.kept());
+        LineUpPager::place(this, &stars, stars.getWarriorListContainer(), stars.getWarriorInfoContainer());
+    };
+    const auto placeEngineers = [&](GundamEngineerFView& engineers) {
+        engineers.setOnTouch({this, &FormationView::touchWarriorIcon});
         detach(m_layoutRoot);
-        detach(m_stars);
-        LineUpPager::place(this, m_engineers, m_engineers->getWarriorListContainer(),
-                           m_engineers->getWarriorInfoContainer());
-    } else {
-        detach(m_engineers);
-        detach(m_stars);
+        detach(m_stars.kept());
+        LineUpPager::place(this, &engineers, engineers.getWarriorListContainer(), engineers.getWarriorInfoContainer());
+    };
+    // A page whose view could not be built shows the heroes' layout.
+    if (!(starsPage && m_stars.open(placeStars)) &&
+        !(page == heroes && page < m_pages.size() && m_engineers.open(placeEngineers, true))) {
+        detach(m_engineers.kept());
+        detach(m_stars.kept());
         LineUpPager::place(this, m_layoutRoot, m_pWarriorListContainer, m_pWarriorInfoContainer);
         updateInfo();
     }

@@ -4,6 +4,7 @@
 
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
+#include "components/SubView.h"
 #include "scenes/game/common/gui/GundamBox.h"
 #include "scenes/game/formation/HeroDetails.h"
 #include "scenes/game/formation/LineUpPager.h"
@@ -83,11 +84,11 @@ private:
 
     FormationDelegate* m_delegate = nullptr;
     RefPtr<engine::Node> m_layoutRoot;
-    RefPtr<GundamEngineerFView> m_engineers;
+    SubView<GundamEngineerFView> m_engineers;
     RefPtr<FormationGundamInfoView> m_gundamPage;
     RefPtr<GundamSelectListView> m_gundamPicker;
     RefPtr<StarsFormation> m_starsPage;
-    RefPtr<StarsView> m_stars;
+    SubView<StarsView> m_stars;
     HeroDetails m_details;
     RefPtr<engine::Node> m_pWarriorListContainer, m_pWarriorInfoContainer;
     RefPtr<engine::MenuItem> m_pDress1, m_pDress2, m_pViewWarrior;

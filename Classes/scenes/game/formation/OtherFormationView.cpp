@@ -147,39 +147,42 @@ void OtherFormationView::updateView() {
     const unsigned page = unsigned(std::max(m_currentPage, 0));
     const bool starsPage = m_starsPage && page < m_pages.size() && m_pages.at(page) == m_starsPage;
     if (m_starsPage) m_starsPage->getImg()->setVisible(!starsPage);
-    if (starsPage) {
-        if (!m_stars && (m_stars = OtherStarsFormation::create())) m_stars->setDelegate(this);
+    const auto placeStars = [&](OtherStarsFormation& stars) {
+        stars.setDelegate(this);
         detach(m_layoutRoot);
-        detach(m_engineers);
-        LineUpPager::place(m_host, m_stars, m_stars->getWarriorListContainer(), m_stars->getWarriorInfoContainer());
-        m_stars->setFormationInfo(m_snapshot);
-        m_stars->upDataBox();
-    } else if (page == heroes && page < m_pages.size()) {
-        if (!m_engineers && (m_engineers = GundamEngineerFView::create(false)))
-            m_engineers->setOnClose({this, &OtherFormationView::doClosePopup});
+        detach(m_engineers.kept());
+        LineUpPager::place(m_host, &stars, stars.getWarriorListContainer(), stars.getWarriorInfoContainer());
+        stars.setFormationInfo(m_snapshot);
+        stars.upDataBox();
+    };
+    const auto placeEngineers = [&](GundamEngineerFView& engineers) {
+        engineers.setOnClose({this, &OtherFormationView::doClosePopup});
         detach(m_layoutRoot);
-        detach(m_stars);
-        LineUpPager::place(m_host, m_engineers, m_engineers->getWarriorListContainer(),
-                           m_engineers->getWarriorInfoContainer());
-        updateEngineers();
-    } else {
-        detach(m_engineers);
-        detach(m_stars);
+        detach(m_stars.kept());
+        LineUpPager::place(m_host, &engineers, engineers.getWarriorListContainer(),
+                           engineers.getWarriorInfoContainer());
+        updateEngineers(engineers);
+    };
+    // A page whose view could not be built shows the heroes' layout.
+    if (!(starsPage && m_stars.open(placeStars)) &&
+        !(page == heroes && page < m_pages.size() && m_engineers.open(placeEngineers, false))) {
+        detach(m_engineers.kept());
+        detach(m_stars.kept());
         LineUpPager::place(m_host, m_layoutRoot, m_pWarriorListContainer, m_pWarriorInfoContainer);
         updateInfo();
     }
     showCurrent(heroes + 2, page);
 }
 
-void OtherFormationView::updateEngineers() {
+void OtherFormationView::updateEngineers(GundamEngineerFView& view) {
     engine::Array* engineers = m_snapshot ? m_snapshot->getEngineerArr() : nullptr;
     for (unsigned i = 0; i < GundamEngineerFView::kSlots; ++i) {
         auto* entry = engineers ? dynamic_cast<otherFormation::GundamEFInfo*>(engineers->objectAtIndex(i)) : nullptr;
-        m_engineers->slot(i)->updateView(entry);
+        view.slot(i)->updateView(entry);
     }
     const gundam::GundamInfo* gundam = m_snapshot ? m_snapshot->getGundamInfoInformated() : nullptr;
     const WarriorPropInfo* carrier = gundam ? m_snapshot->getWarriorPropInfoByFid(gundam->getFid()) : nullptr;
-    m_engineers->gundamLook().show(gundam, carrier ? carrier->getBaseInfo()->getWarriorName() : "");
+    view.gundamLook().show(gundam, carrier ? carrier->getBaseInfo()->getWarriorName() : "");
 }
 
 void OtherFormationView::updateInfo() {

@@ -2,6 +2,7 @@
 
 #include "components/DPopup.h"
 #include "components/LayoutOwner.h"
+#include "components/SubView.h"
 #include "model/otherformation/FormationInfo.h"
 #include "scenes/game/formation/HeroDetails.h"
 #include "scenes/game/formation/LineUpPager.h"
@@ -66,7 +67,7 @@ private:
     void showFormations();
     void updateView() override;
     void updateInfo();
-    void updateEngineers();
+    void updateEngineers(GundamEngineerFView& view);
     unsigned heroOfPage(engine::Node* page) const override;
     unsigned heroCount() const;
     void fillHead(FormationListViewCell* cell, unsigned index);
@@ -76,10 +77,10 @@ private:
 
     RefPtr<otherFormation::FormationInfo> m_snapshot;
     RefPtr<engine::Node> m_layoutRoot, m_host;
-    RefPtr<GundamEngineerFView> m_engineers;
+    SubView<GundamEngineerFView> m_engineers;
     RefPtr<OtherFormationGundamInfoView> m_gundamPage;
     RefPtr<StarsFormation> m_starsPage;
-    RefPtr<OtherStarsFormation> m_stars;
+    SubView<OtherStarsFormation> m_stars;
     HeroDetails m_details;
     RefPtr<engine::Node> m_pWarriorListContainer, m_pWarriorInfoContainer;
 };

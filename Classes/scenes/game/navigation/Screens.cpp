@@ -8,7 +8,11 @@ using namespace navigation;
 engine::Node* createScreen(NavigationType type, NavigationDelegate* delegate) {
     // The charge prize has no screen: the home screen shows, as for a type without one.
     if (type == kNavChargePrize) return nullptr;
-    if (const ScreenFactory* factory = ScreenRows::find(int(type))) return (*factory)(delegate);
+    if (const ScreenFactory* factory = ScreenRows::find(int(type))) {
+        engine::Node* screen = (*factory)(delegate);
+        if (!screen) logError("the screen of navigation type {} could not be built, so home shows", int(type));
+        return screen;
+    }
     if (engine::Node* page = NotAvailable::screen(type)) return page;
     return type == kNavHome ? nullptr : createScreen(kNavHome, delegate);
 }

@@ -32,7 +32,9 @@ std::string formatStarValue(float value) {
     return text;
 }
 
-std::string mainPropText(const StarCurInfo* star) { return localText("ADD%dP", star ? int(star->getProp()) : 0); }
+std::string mainPropText(const StarCurInfo* star) {
+    return localText("ADD%dP", star ? int(std::min<unsigned>(star->getProp(), INT_MAX)) : 0);
+}
 
 std::string addPropText(const StarCurInfo* star) {
     if (!star || star->getAddProp() <= 0) return "";

@@ -22,13 +22,6 @@ namespace {
 constexpr engine::Rect kTabs{0, -5, 640, 650};
 constexpr float kTabMargin = 360;
 
-// The cached view of one kind, made on first use.
-template <class View, class... Args>
-View* cached(RefPtr<View>& slot, Args... args) {
-    if (!slot) slot = View::create(args...);
-    return slot;
-}
-
 }  // namespace
 
 bool Warrior::init() {
@@ -79,62 +72,84 @@ void Warrior::showInfoView(WarriorViewType type, WarriorCurInfo* hero, engine::O
     m_shown = type;
     WarriorDelegate::showInfoView(type, hero, sender);
     m_pContainer->removeAllChildren(false);
+    if (!openView(type, hero, sender)) closeInfoView(type);
+}
+
+// False when the view could not be built.
+bool Warrior::openView(WarriorViewType type, WarriorCurInfo* hero, engine::Object* sender) {
     switch (type) {
-    case kWarriorNone: return;
+    case kWarriorNone: return true;
     case kWarriorInfo:
     case kSoulInfo: {
-        WarriorInfoView* view = type == kWarriorInfo ? cached(m_info, WarriorInfoView::kWarriorInfoOperate)
-                                                     : cached(m_soulInfo, WarriorInfoView::kWarriorInfoCloseOnly);
-        view->m_delegate = this;
-        view->setWarrior(hero);
-        return show(view, type);
+        const auto fill = [&](WarriorInfoView& view) {
+            view.m_delegate = this;
+            view.setWarrior(hero);
+            show(&view, type);
+        };
+        return type == kWarriorInfo ? m_info.open(fill, WarriorInfoView::kWarriorInfoOperate)
+                                    : m_soulInfo.open(fill, WarriorInfoView::kWarriorInfoCloseOnly);
     }
     case kPromotionView:
-        cached(m_promotion)->m_delegate = this;
-        m_promotion->setWarrior(hero);
-        return show(m_promotion, type);
+        return m_promotion.open([&](PromotionView& view) {
+            view.m_delegate = this;
+            view.setWarrior(hero);
+            show(&view, type);
+        });
     case kTransForceView:
-        cached(m_transfer)->m_delegate = this;
-        m_transfer->setWarrior(hero);
-        return show(m_transfer, type);
+        return m_transfer.open([&](TransForceView& view) {
+            view.m_delegate = this;
+            view.setWarrior(hero);
+            show(&view, type);
+        });
     case kDevelopView:
-        cached(m_develop)->m_delegate = this;
-        m_develop->setWarrior(hero);
-        show(m_develop, type);
-        if (models()->getWarriorModel()->getWarriorPotBuff(hero)) showDevSettleView(hero);
-        return;
+        return m_develop.open([&](WarriorDevelopView& view) {
+            view.m_delegate = this;
+            view.setWarrior(hero);
+            show(&view, type);
+            if (models()->getWarriorModel()->getWarriorPotBuff(hero)) showDevSettleView(hero);
+        });
     case kTransSettleView:
-        cached(m_transferResult)->m_delegate = this;
-        m_transferResult->m_hero = hero;
-        return show(m_transferResult, type);
-    case kDevSettleView: return showDevSettleView(hero);
+        return m_transferResult.open([&](WarriorTransForceSettleView& view) {
+            view.m_delegate = this;
+            view.m_hero = hero;
+            show(&view, type);
+        });
+    case kDevSettleView: showDevSettleView(hero); return true;
     case kRecruitSettleView:
-        cached(m_recruitResult)->m_delegate = this;
-        m_recruitResult->setWarrior(hero);
-        return show(m_recruitResult, type);
-    case kSkillInfoView: {
-        cached(m_skillInfo)->setDelegate(this);
-        auto* skill = dynamic_cast<engine::Integer*>(sender);
-        m_skillInfo->setSkillInfo(hero, skill ? unsigned(skill->getValue()) : 0);
-        return show(m_skillInfo, type);
-    }
+        return m_recruitResult.open([&](RecruitSettleView& view) {
+            view.m_delegate = this;
+            view.setWarrior(hero);
+            show(&view, type);
+        });
+    case kSkillInfoView:
+        return m_skillInfo.open([&](SkillInfoView& view) {
+            view.setDelegate(this);
+            auto* skill = dynamic_cast<engine::Integer*>(sender);
+            view.setSkillInfo(hero, skill ? unsigned(skill->getValue()) : 0);
+            show(&view, type);
+        });
     case kSkillUpgradeView:
-        cached(m_skillUpgrade)->m_delegate = this;
-        m_skillUpgrade->setWarriorInfo(hero);
-        return show(m_skillUpgrade, type);
+        return m_skillUpgrade.open([&](SkillUpgradeView& view) {
+            view.m_delegate = this;
+            view.setWarriorInfo(hero);
+            show(&view, type);
+        });
     case kDressChangeView:
-        cached(m_dressChange)->m_delegate = this;
-        m_dressChange->setWarriorInfo(hero);
-        return show(m_dressChange, type);
-    default: return closeInfoView(type);
+        return m_dressChange.open([&](DressChange& view) {
+            view.m_delegate = this;
+            view.setWarriorInfo(hero);
+            show(&view, type);
+        });
+    default: return false;
     }
 }
 
 void Warrior::showDevSettleView(WarriorCurInfo* hero) {
-    if (!m_developResult && (m_developResult = WarriorDevelopSettleView::create())) m_developResult->setDelegate(this);
-    if (!m_developResult) return;
-    m_developResult->m_hero = hero;
-    if (!m_developResult->isOpening()) game()->openPopup(m_developResult);
+    m_developResult.open([&](WarriorDevelopSettleView& view) {
+        view.setDelegate(this);
+        view.m_hero = hero;
+        if (!view.isOpening()) game()->openPopup(&view);
+    });
 }
 
 void Warrior::closeInfoView(WarriorViewType type) {
@@ -150,7 +165,7 @@ void Warrior::closeInfoView(WarriorViewType type) {
 
 // The recruit result takes the key itself: first for its detail view.
 void Warrior::onBackKey() {
-    if (m_shown == kRecruitSettleView && m_recruitResult) return m_recruitResult->onBackKey();
+    if (m_shown == kRecruitSettleView && m_recruitResult.kept()) return m_recruitResult.kept()->onBackKey();
     if (m_shown != kWarriorNone) return closeInfoView(m_shown);
     BackKeyInterface::onBackKey();
 }

@@ -3,6 +3,7 @@
 #include "components/BackKeyInterface.h"
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
+#include "components/SubView.h"
 #include "model/warrior/WarriorDelegate.h"
 
 class DTabView;
@@ -36,18 +37,19 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void show(engine::Node* view, WarriorViewType type);
+    bool openView(WarriorViewType type, warrior::WarriorCurInfo* hero, engine::Object* sender);
 
     RefPtr<engine::Node> m_pContainer, m_pPageContainer, m_pTabContainer;
     RefPtr<DTabView> m_tabs;
-    RefPtr<WarriorInfoView> m_info, m_soulInfo;
-    RefPtr<PromotionView> m_promotion;
-    RefPtr<TransForceView> m_transfer;
-    RefPtr<WarriorDevelopView> m_develop;
-    RefPtr<WarriorTransForceSettleView> m_transferResult;
-    RefPtr<WarriorDevelopSettleView> m_developResult;
-    RefPtr<RecruitSettleView> m_recruitResult;
-    RefPtr<SkillInfoView> m_skillInfo;
-    RefPtr<SkillUpgradeView> m_skillUpgrade;
-    RefPtr<DressChange> m_dressChange;
+    SubView<WarriorInfoView> m_info, m_soulInfo;
+    SubView<PromotionView> m_promotion;
+    SubView<TransForceView> m_transfer;
+    SubView<WarriorDevelopView> m_develop;
+    SubView<WarriorTransForceSettleView> m_transferResult;
+    SubView<WarriorDevelopSettleView> m_developResult;
+    SubView<RecruitSettleView> m_recruitResult;
+    SubView<SkillInfoView> m_skillInfo;
+    SubView<SkillUpgradeView> m_skillUpgrade;
+    SubView<DressChange> m_dressChange;
     WarriorViewType m_shown = kWarriorNone;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <typeinfo>
+#include <utility>
+
+#include "utils/Core.h"
+
+// Logs that a view of that type could not be built and is not shown.
+void logRefusedView(const std::type_info& type);
+
+// A view that a screen opens inside itself, made on first use and kept for the next. One that could not be built (a
+// damaged layout or picture) is refused where it is opened: logged by name, `open` runs nothing and gives false, and
+// the screen stays as it was. Its view is used only inside `open`, so no caller can use one that is not there.
+template <class View>
+class SubView {
+public:
+    // Makes the view with those arguments unless it is kept, then hands it to `use`.
+    template <class Use, class... Args>
+    bool open(Use&& use, Args&&... args) {
+        if (!m_view) m_view = View::create(std::forward<Args>(args)...);
+        if (!m_view) {
+            logRefusedView(typeid(View));
+            return false;
+        }
+        std::forward<Use>(use)(*m_view);
+        return true;
+    }
+
+    // The kept view, or null: to ask whether it is shown, never to use it.
+    View* kept() const { return m_view; }
+
+private:
+    RefPtr<View> m_view;
+};

@@ -1,0 +1,55 @@
+// A view inside a screen whose layout or picture is damaged is refused where it is opened: the refusal names the view,
+// nothing is shown in its place, and the screen goes on answering taps and the back key.
+#include "engine/base/Log.h"
+#include "tests/game/GameTest.h"
+
+namespace {
+
+struct Refusal {
+    const char* file;     // emptied
+    const char* opening;  // the taps that would show the view
+    const char* view;     // its class, named by the refusal
+};
+
+constexpr Refusal kRefusals[] = {
+    {"ui/ccb/equip/equipListSelect.ccbi.varne",
+     "navigate(NAV.Formation) waitFor('FormationWarriorInfoView') tap{'m_pTouchEvent', within = 'm_pEquipBox1'} "
+     "tap{'Change', within = 'EquipInfoView'}",
+     "EquipSelectView"},
+    {"ui/ccb/equip/equipEnhance.ccbi.varne",
+     "navigate(NAV.Equip) tap{'viewCallBack', index = 1} waitFor('EquipInfoView') tap('m_pEnhanceButton0')",
+     "EquipEnhance"},
+    {"ui/ccb/warrior/promotion.ccbi.varne",
+     "navigate(NAV.Warrior) tap{'m_pAvatarButton', near = 'Kael Emberblade'} tap('m_pPromotionButton')",
+     "PromotionView"},
+    {"ui/ccb/alchemy/alchemyEnhance.ccbi.varne",
+     "navigate(NAV.Alchemy) require('gear').tab(2) tap{'m_pSelectButton', near = 'Radiant Sky Pill'} "
+     "tap('m_pEnhanceButton')",
+     "AlchemyEnhance"},
+};
+
+class RefusedViews : public test::GameTest {
+protected:
+    RefusedViews() { play("allowError('missing or damaged') allowError('could not be built')"); }
+};
+
+TEST_F(RefusedViews, AreNamedAndTheScreenStaysUsable) {
+    for (const Refusal& refusal : kRefusals) {
+        SCOPED_TRACE(refusal.file);
+        test::provideFile(refusal.file, "");
+        {
+            std::string errors;
+            engine::LogSink inner = engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
+                if (level == engine::LogLevel::kError) errors += line + '\n';
+            });
+            play(refusal.opening);
+            play("wait(0.5)");
+            engine::setLogSink(inner);
+            EXPECT_THAT(errors, testing::HasSubstr(fmt::format("view {} could not be built", refusal.view)));
+            play(fmt::format("assert(not shows('{}'))", refusal.view));
+            play("back() back() back() waitUntil(function() return screen() == 'HomeView' end)");
+        }
+    }
+}
+
+}  // namespace
