@@ -26,6 +26,9 @@ constexpr Refusal kRefusals[] = {
      "navigate(NAV.Alchemy) require('gear').tab(2) tap{'m_pSelectButton', near = 'Radiant Sky Pill'} "
      "tap('m_pEnhanceButton')",
      "AlchemyEnhance"},
+    {"ui/ccb/pvp/pvpFight.ccbi.varne", "navigate(NAV.Ladder) wait(1)", "PvpView"},
+    {"ui/ccb/tower/TowerInteralRank.ccbi.varne", "navigate(NAV.Tower) waitFor('TowerHome') tap('onTouchTowerInteral')",
+     "TowerInteral"},
 };
 
 class RefusedViews : public test::GameTest {

@@ -2,6 +2,7 @@
 
 #include "components/BaseTips.h"
 #include "components/DTabView.h"
+#include "components/SubView.h"
 #include "model/DataManager.h"
 #include "model/Prompts.h"
 #include "model/pvp/PvpEvents.h"
@@ -20,6 +21,14 @@ namespace {
 const engine::Rect kTabArea{0, 153, 640, 690};
 constexpr float kTabMargin = 240;
 constexpr int kZInfo = 1;
+
+// A tab whose layout or pictures are damaged is refused by name; the other tabs stay.
+template <class Tab>
+Tab* made(PvpDelegate* delegate) {
+    Tab* tab = Tab::create(delegate);
+    if (!tab) logRefusedView(typeid(Tab));
+    return tab;
+}
 
 }  // namespace
 
@@ -63,9 +72,9 @@ void Pvp::onExit() {
 void Pvp::createView() {
     m_overlay->removeAllChildren();
     m_tabs = DTabView::create(kTabArea, kTabMargin);
-    m_tabs->addTabWithFontImg(PvpView::create(this), "ui/common/font_sheet_lunjian.png");
-    m_tabs->addTabWithFontImg(PvpTopRankView::create(this), "ui/common/font_sheet_qianshi.png");
-    m_tabs->addTabWithFontImg(PvpExchangeView::create(this), "ui/common/font_sheet_lingjiang.png");
+    m_tabs->addTabWithFontImg(made<PvpView>(this), "ui/common/font_sheet_lunjian.png");
+    m_tabs->addTabWithFontImg(made<PvpTopRankView>(this), "ui/common/font_sheet_qianshi.png");
+    m_tabs->addTabWithFontImg(made<PvpExchangeView>(this), "ui/common/font_sheet_lingjiang.png");
     m_overlay->addChild(m_tabs);
 }
 

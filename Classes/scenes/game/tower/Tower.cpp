@@ -1,6 +1,7 @@
 #include "scenes/game/tower/Tower.h"
 
 #include "components/BaseTips.h"
+#include "components/SubView.h"
 #include "engine/scene/LayerColor.h"
 #include "model/DataManager.h"
 #include "model/RequestEvents.h"
@@ -23,6 +24,14 @@ engine::Color4B shadeOf(NavigationType type) {
 }
 
 bool isPopup(NavigationType type) { return type > kTowerContinue; }
+
+// A page whose layout or pictures are damaged is refused by name, and the screen stays as it was.
+template <class Page>
+engine::Node* made() {
+    Page* page = Page::create();
+    if (!page) logRefusedView(typeid(Page));
+    return page;
+}
 
 }  // namespace
 
@@ -96,14 +105,14 @@ void Tower::theRoundEnd(engine::Object* text) {
 
 engine::Node* Tower::createPage(NavigationType type) const {
     switch (type) {
-    case kTowerHome: return TowerHome::create();
-    case kTowerDifficulty: return TowerDifficulty::create();
-    case kTowerChooseBuff: return TowerChooseBuff::create();
-    case kTowerContinue: return TowerContinue::create();
-    case kTowerRank: return TowerRank::create();
-    case kTowerReward: return TowerReward::create();
-    case kTowerFailed: return TowerFailed::create();
-    case kTowerPointsShop: return TowerInteral::create();
+    case kTowerHome: return made<TowerHome>();
+    case kTowerDifficulty: return made<TowerDifficulty>();
+    case kTowerChooseBuff: return made<TowerChooseBuff>();
+    case kTowerContinue: return made<TowerContinue>();
+    case kTowerRank: return made<TowerRank>();
+    case kTowerReward: return made<TowerReward>();
+    case kTowerFailed: return made<TowerFailed>();
+    case kTowerPointsShop: return made<TowerInteral>();
     default: return nullptr;
     }
 }
@@ -122,7 +131,6 @@ void Tower::NavigateTo(NavigationType type) {
     if (t == kTowerClosePopup) return;
     engine::Node* page = createPage(t);
     auto* child = dynamic_cast<TowerChildDelegate*>(page);
-    // A page that cannot be built leaves the screen as it was, without it.
     if (!child) return;
     child->SetDelegate(this);
     if (!isPopup(t)) {
