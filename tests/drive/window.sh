@@ -2,6 +2,8 @@
 # Plays `tarv` in a real window with real mouse and key events. Usage: window.sh BUILD-FOLDER
 set -euo pipefail
 build=$1
+# Under the sanitizers, the list of the leaks they let pass is no message of the game's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 

@@ -3,6 +3,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "engine/render/GlWindow.h"
@@ -34,7 +35,8 @@ void edit(TextDialog& dialog, const SDL_Keysym& key) {
 
 }  // namespace
 
-// A window destroyed from outside takes the display's connection with it: the game then ends as a close ends it.
+// A window destroyed from outside takes the display's connection with it. Nothing may be drawn after that, not even to
+// close the window, so the game ends there, as a close would end it but for its drawing.
 void Window::endWithTheDisplay() {
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
@@ -44,8 +46,8 @@ void Window::endWithTheDisplay() {
     XSetIOErrorExitHandler(
         system.info.x11.display,
         [](Display*, void* window) {
-            static_cast<Window*>(window)->m_lostDisplay = true;
-            static_cast<Window*>(window)->m_device.quit();
+            static_cast<Window*>(window)->m_end();
+            std::_Exit(EXIT_SUCCESS);
         },
         this);
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "host/desktop/DesktopDevice.h"
 
 namespace engine {
@@ -14,14 +16,13 @@ namespace host {
 // window is in the background.
 class Window {
 public:
-    explicit Window(engine::GlWindow& window) : m_window(window) {}
+    // `end` runs when the display goes, just before the process ends.
+    Window(engine::GlWindow& window, std::function<void()> end) : m_window(window), m_end(std::move(end)) {}
 
     // Launches the game in the window and plays the frame in which it sets itself up and finds the sound device.
     void start();
-    // Plays it. Returns when the window is closed, the game quits or the display goes.
+    // Plays it. Returns when the window is closed or the game quits.
     void run();
-    // Then nothing can be asked of it, not even to close the window.
-    bool lostDisplay() const { return m_lostDisplay; }
 
 private:
     void endWithTheDisplay();
@@ -34,7 +35,8 @@ private:
 
     engine::GlWindow& m_window;
     DesktopDevice m_device;
-    bool m_inBackground = false, m_lostDisplay = false;
+    std::function<void()> m_end;
+    bool m_inBackground = false;
 };
 
 }  // namespace host

@@ -54,11 +54,10 @@ int play(host::LaunchOptions options, host::Logging& logging) {
     auto window = engine::GlWindow::open("Tarv", options.width, options.height);
     if (!window) return EXIT_FAILURE;
     host::setWindowIcon(*window);
-    host::Window game(*window);
+    host::Window game(*window, [&server] { server.reset(); });
     game.start();
     logging.speakUp();
     game.run();
-    if (game.lostDisplay()) (void)window.release();
     return EXIT_SUCCESS;
 }
 
