@@ -29,6 +29,11 @@ constexpr Refusal kRefusals[] = {
     {"ui/ccb/pvp/pvpFight.ccbi.varne", "navigate(NAV.Ladder) wait(1)", "PvpView"},
     {"ui/ccb/tower/TowerInteralRank.ccbi.varne", "navigate(NAV.Tower) waitFor('TowerHome') tap('onTouchTowerInteral')",
      "TowerInteral"},
+    {"ui/ccb/dress/dressInfo.ccbi.varne",
+     "navigate(NAV.Mall) require('gear').tab(3) tap{'viewCallBack', near = 'Beacon Regalia'}", "DressInfo"},
+    {"ui/ccb/account/VipView.ccbi.varne", "post('show recharge') tap('m_pViewVipButton')", "VipView"},
+    {"ui/ccb/settings/soundSetting.ccbi.varne", "navigate(NAV.Setting) tap('Sound')", "SoundSetting"},
+    {"ui/ccb/strategy/strategyInput.ccbi.varne", "navigate(NAV.Strategy) tap('Gift Code')", "StrategyExchange"},
 };
 
 class RefusedViews : public test::GameTest {

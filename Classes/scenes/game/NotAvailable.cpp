@@ -14,16 +14,13 @@ namespace {
 // row in its feature's folder; a popup replaces the calls and the game events that name it.
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavWonder, "Wonder"},
-    {kNavMall, "Mall"},  // an integer user object selects its table
     {kNavTeam, "Team"},
-    {kNavSetting, "Setting"},
     {kNavLottery, "Lottery"},
     {kNavMatch, "Match"},
     {kNavActiveness, "Activeness"},
     {kNavActivity, "Activity"},
     {kNavWish, "Wish"},
     {kNavPrize, "Prize"},
-    {kNavStrategy, "Strategy"},
     {kNavSoulHunter, "SoulHunter"},
     {kNavGuild, "Guild"},
     {kNavGuildBoss, "GuildBoss"},
@@ -31,9 +28,7 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavManor, "Manor"},
 };
 
-constexpr std::string_view kPopups[] = {
-    "Account", "AwardShareItemView", "ShareAward", "LoginReward", "LowBalance", "LowBalanceFirst",
-};
+constexpr std::string_view kPopups[] = {"LoginReward"};
 
 std::string titleOf(std::string_view name) { return localText(fmt::format("NotAvailable.{}", name)); }
 
