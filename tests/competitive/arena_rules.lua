@@ -14,7 +14,7 @@ local function outOfChallenges(vip, answer)
     tap{"m_pButton", within = "PvpRobotView"}
     waitFor{containing = answer}
     equal(helpers.sent("Challenge_challengeNpc"), 0)
-    if shows("NotAvailablePopup") then tap("onClose") end
+    if shows("LowBalance") then tap{"closeCallBack", within = "LowBalance"} end
 end
 
 outOfChallenges(0, "VIP 2 gives more arena challenges a day.")

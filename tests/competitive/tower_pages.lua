@@ -46,7 +46,7 @@ equal(text("m_RebirthCounts"), "0")
 tap("m_btnContinueOk")
 waitFor{containing = "VIP 3 allows another continue."}
 equal(helpers.sent("Tower_goOn"), 0)
-tap("onClose")
+tap{"closeCallBack", within = "LowBalance"}
 
 -- The third continue is paid in gems, with the privilege's discount.
 server.control("player", { user = { vip = 6 } })
