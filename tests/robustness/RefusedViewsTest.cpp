@@ -26,6 +26,9 @@ constexpr Refusal kRefusals[] = {
      "navigate(NAV.Alchemy) require('gear').tab(2) tap{'m_pSelectButton', near = 'Radiant Sky Pill'} "
      "tap('m_pEnhanceButton')",
      "AlchemyEnhance"},
+    {"ui/ccb/pvp/pvpFight.ccbi.varne", "navigate(NAV.Ladder) wait(1)", "PvpView"},
+    {"ui/ccb/tower/TowerInteralRank.ccbi.varne", "navigate(NAV.Tower) waitFor('TowerHome') tap('onTouchTowerInteral')",
+     "TowerInteral"},
     {"ui/ccb/dress/dressInfo.ccbi.varne",
      "navigate(NAV.Mall) require('gear').tab(3) tap{'viewCallBack', near = 'Beacon Regalia'}", "DressInfo"},
     {"ui/ccb/account/VipView.ccbi.varne", "post('show recharge') tap('m_pViewVipButton')", "VipView"},

@@ -18,4 +18,19 @@ function helpers.start(setup, skipType)
     return outcome
 end
 
+-- Watches a battle that a reply started to its end effect, taps past it, and waits until the battle has gone; gives
+-- "Win" or "Lose".
+function helpers.playOut()
+    waitFor("Battle", 10)
+    waitUntil(function()
+        if shows("BattleStart") then tap(320, 480) end
+        if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
+        return shows("Win") or shows("Lose")
+    end, 120)
+    local result = shows("Win") and "Win" or "Lose"
+    tap(320, 480)
+    waitUntil(function() return not shows("Battle") end, 20)
+    return result
+end
+
 return helpers

@@ -14,13 +14,13 @@ using formation::PositionInfo;
 
 namespace otherFormation {
 
-FormationInfo* FormationInfo::createRobot(unsigned id, const ArrayOf<engine::Integer>& heroes) {
+FormationInfo* FormationInfo::createRobot(unsigned id, const std::vector<unsigned>& heroes) {
     auto* robot = engine::construct<FormationInfo>(id);
     robot->m_robot = robot->m_flag = true;
-    for (engine::Integer* wid : heroes) {
-        if (!robot->findOrAddHero(wid->getValue())) continue;
+    for (unsigned wid : heroes) {
+        if (!robot->findOrAddHero(wid)) continue;
         PositionInfo* position = PositionInfo::create();
-        position->wid = wid->getValue();
+        position->wid = wid;
         position->pstatus = formation::kPositionOpen;
         robot->m_positions.add(position);
     }

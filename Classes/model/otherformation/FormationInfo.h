@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "model/alchemy/AlchemyInfo.h"
 #include "model/equip/EquipCurInfo.h"
 #include "model/formation/FormationModel.h"
@@ -42,7 +44,7 @@ using OtherGundamInfo = gundam::GundamInfo;
 class FormationInfo : public ValueObjcet {
 public:
     explicit FormationInfo(unsigned id) : m_id(id) {}
-    static FormationInfo* createRobot(unsigned id, const ArrayOf<engine::Integer>& heroes);
+    static FormationInfo* createRobot(unsigned id, const std::vector<unsigned>& heroes);
 
     void parse(JsonView json, unsigned time);
     void setRobotLevel(unsigned level);

@@ -4,7 +4,7 @@ using namespace otherFormation;
 
 RobotFormationInfo::RobotFormationInfo(const TableRow& row) : fid(row.asUInt(0)), name(row.text(10)) {
     for (unsigned column = 1; column <= 9; ++column) {
-        if (int wid = row.asInt(column)) warriors.add(engine::Integer::create(wid));
+        if (unsigned wid = row.asUInt(column)) warriors.push_back(wid);
     }
 }
 
@@ -22,7 +22,7 @@ FormationInfo* OtherFormationModel::getRobotFormationInfoByFid(unsigned fid, uns
     if (!m_robots.contains(fid)) {
         RobotFormationInfo* row = getRobotFormationByFid(fid);
         if (!row) logWarning("robot line-up {} is unknown", fid);
-        m_robots.set(fid, FormationInfo::createRobot(fid, row ? row->warriors : ArrayOf<engine::Integer>()));
+        m_robots.set(fid, FormationInfo::createRobot(fid, row ? row->warriors : std::vector<unsigned>{}));
     }
     m_robots.at(fid)->setRobotLevel(level);
     return m_robots.at(fid);

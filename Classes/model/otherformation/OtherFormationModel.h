@@ -9,7 +9,7 @@ struct RobotFormationInfo : ValueObjcet {
     explicit RobotFormationInfo(const TableRow& row);
 
     unsigned fid;
-    ArrayOf<engine::Integer> warriors;
+    std::vector<unsigned> warriors;  // hero ids, in the order of their positions
     std::string name;
 };
 

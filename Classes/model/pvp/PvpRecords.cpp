@@ -180,7 +180,7 @@ void ChTargetInfo::setRobotFormation() {
         return;
     }
     m_name = m_robot->name;
-    m_leaderId = m_robot->warriors.empty() ? 0 : static_cast<unsigned>(m_robot->warriors.front()->getValue());
+    m_leaderId = m_robot->warriors.empty() ? 0 : m_robot->warriors.front();
 }
 
 void ChTargetInfo::setRobotLevel() {

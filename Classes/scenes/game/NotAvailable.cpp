@@ -13,10 +13,9 @@ namespace {
 // Whoever builds one of these deletes its entry and its "NotAvailable.<name>" text. A screen then gets its ScreenRows
 // row in its feature's folder; a popup replaces the calls and the game events that name it.
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
-    {kNavExperience, "Pvp"},      {kNavLadder, "Pvp"},        {kNavWonder, "Wonder"}, {kNavTeam, "Team"},
-    {kNavLottery, "Lottery"},     {kNavMatch, "Match"},       {kNavTower, "Tower"},   {kNavActiveness, "Activeness"},
-    {kNavActivity, "Activity"},   {kNavWish, "Wish"},         {kNavPrize, "Prize"},   {kNavSoulHunter, "SoulHunter"},
-    {kNavGuildBoss, "GuildBoss"}, {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
+    {kNavWonder, "Wonder"},         {kNavTeam, "Team"},           {kNavLottery, "Lottery"},   {kNavMatch, "Match"},
+    {kNavActiveness, "Activeness"}, {kNavActivity, "Activity"},   {kNavWish, "Wish"},         {kNavPrize, "Prize"},
+    {kNavSoulHunter, "SoulHunter"}, {kNavGuildBoss, "GuildBoss"}, {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
 };
 
 constexpr std::string_view kPopups[] = {"LoginReward"};

@@ -51,12 +51,15 @@ function controls.expire()
     for _, player in ipairs(players.all()) do player.session = nil end
 end
 
--- Returns a player's state, after overwriting members of the "user" record, of the tutorial's "rookie" and counts of
--- the "bag" by item id, and granting "awards".
+-- Returns a player's state, after overwriting members of the "user" record, of the tutorial's "rookie", of any
+-- feature's share named in "shares", and counts of the "bag" by item id, and granting "awards".
 function controls.player(args)
     local player = target(args)
     for name, value in pairs(args.user or {}) do player.user[name] = value end
     for name, value in pairs(args.rookie or {}) do player.rookie[name] = value end
+    for share, members in pairs(args.shares or {}) do
+        for name, value in pairs(members) do player[share][name] = value end
+    end
     for id, count in pairs(args.bag or {}) do player.bag[uint(tonumber(id))] = count > 0 and count or nil end
     awards.grantAll(player, args.awards or {})
     local state = lists.copy(player)

@@ -12,6 +12,8 @@ const LayoutWidget<AwardItemSmall> kWidget{"AwardItemSmall", "ui/ccb/common/awar
 
 constexpr float kStarScale = 0.5f;
 
+}  // namespace
+
 engine::Sprite* smallPicture(const AwardLook& look, AwardItemSmallIconType iconType) {
     ResourceManager* icons = resources();
     const unsigned id = look.pictureId;
@@ -34,8 +36,6 @@ engine::Sprite* smallPicture(const AwardLook& look, AwardItemSmallIconType iconT
     }
     return nullptr;
 }
-
-}  // namespace
 
 bool AwardItemSmall::init() {
     m_pScaleIconHolder = engine::Sprite::create();

@@ -8,7 +8,11 @@ namespace drop {
 class Drop;
 }
 
+struct AwardLook;
 enum AwardItemSmallIconType { kIconTypeCircle = 0, kIconTypeSquare = 1 };
+
+// The picture of an award at the size of a list's icon; null for a kind without one.
+engine::Sprite* smallPicture(const AwardLook& look, AwardItemSmallIconType iconType = kIconTypeSquare);
 
 // The small icon of one award, in every reward row: picture, name, count, grade frame and a mark for souls, dresses
 // and gundam pieces. Callers attach their own tap to the icon's menu item.
