@@ -40,6 +40,13 @@ void touch(TouchPhase phase, int finger, engine::Point pixel) {
     }
 }
 
+void wheel(engine::Point pixel, float notches) {
+    // A notch moves a list as far as a short drag does.
+    constexpr float kPointsPerNotch = 60;
+    engine::TouchDispatcher::shared()->wheel(engine::View::shared().frameToWorld(pixel),
+                                             {0, -notches * kPointsPerNotch});
+}
+
 void backKey() { engine::KeypadDispatcher::shared()->dispatchBack(); }
 
 void menuKey() { engine::KeypadDispatcher::shared()->dispatchMenu(); }

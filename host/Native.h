@@ -17,6 +17,8 @@ void shutdown();
 enum class TouchPhase { kBegan, kMoved, kEnded, kCancelled };
 // In pixels from the surface's top left.
 void touch(TouchPhase phase, int finger, engine::Point pixel);
+// A turn of the mouse wheel at the pointer, in notches: above 0 away from the user, which brings back what lay above.
+void wheel(engine::Point pixel, float notches);
 void backKey();
 void menuKey();
 

@@ -13,6 +13,11 @@ void BaseLayer::onEnter() {
     enterStage();
 }
 
+void BaseLayer::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    catchUp();
+}
+
 void BaseLayer::onExit() {
     leaveStage();
     dropClaims();  // the end of a touch under way will not come here any more

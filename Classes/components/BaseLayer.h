@@ -16,6 +16,8 @@ public:
     void ccTouchMoved(engine::Touch* touch) override { dTouchMoved(touch); }
     void ccTouchEnded(engine::Touch* touch) override { dTouchEnded(touch); }
     void ccTouchCancelled(engine::Touch* touch) override { dTouchCancelled(touch); }
+    bool ccWheel(engine::Point location, engine::Point distance) override { return dWheel(location, distance); }
     void onEnter() override;
+    void onEnterTransitionDidFinish() override;
     void onExit() override;
 };

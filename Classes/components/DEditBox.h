@@ -57,7 +57,7 @@ public:
     void setMaxLength(int length);
 
     engine::Node* getDEditBoxContainer() const { return m_container; }
-    void setDEditBoxContainer(engine::Node* container) { m_container = container; }
+    virtual void setDEditBoxContainer(engine::Node* container) { m_container = container; }
 
     // Opens the dialog.
     void touchDownAction();

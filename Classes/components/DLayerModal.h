@@ -16,6 +16,10 @@ public:
     void setTouchEnabled(bool) override {}
     bool dTouchBegan(engine::Touch* touch, bool* stop = nullptr) override;
     void dTouchMoved(engine::Touch* touch) override;
+    // Nothing below it hears the wheel either.
+    bool dWheel(engine::Point location, engine::Point distance) override {
+        return BaseLayer::dWheel(location, distance) || isVisible();
+    }
 
 private:
     bool isTouchSource() const override { return true; }

@@ -140,6 +140,12 @@ void DPageView::ccTouchCancelled(engine::Touch* touch) {
     endSwipe(touch);
 }
 
+void DPageView::scrollByWheel(engine::Point distance) {
+    const float along = distance.x != 0 ? distance.x : -distance.y;
+    if (pageCount() < 2 || along == 0 || getActionByTag(kSettleTag)) return;
+    setCurrentPage(m_nCurrentPage + (along < 0 ? 1 : -1), true);
+}
+
 void DPageView::endSwipe(engine::Touch* touch) {
     adjustScrollView(touch->getLocation().x - touch->getStartLocation().x);
     m_nDragState = m_nLastDragState;

@@ -38,6 +38,8 @@ public:
     void ccTouchMoved(engine::Touch* touch) override;
     void ccTouchEnded(engine::Touch* touch) override;
     void ccTouchCancelled(engine::Touch* touch) override;
+    // A turn of the wheel turns one page, as a swipe does.
+    void scrollByWheel(engine::Point distance) override;
 
 protected:
     int pageCount();

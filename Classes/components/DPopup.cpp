@@ -86,6 +86,11 @@ void DPopup::onEnter() {
     if (m_bShowAnimate) showAnimate();
 }
 
+void DPopup::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    catchUp();
+}
+
 void DPopup::onExit() {
     leaveStage();
     Layer::onExit();

@@ -47,6 +47,7 @@ public:
     // Of the dimming.
     void setOpacity(std::uint8_t opacity) override;
     void onEnter() override;
+    void onEnterTransitionDidFinish() override;
     void onExit() override;
 
 protected:

@@ -2,7 +2,9 @@
 
 #include "components/DDraggingView.h"
 #include "components/DLayer.h"
+#include "engine/widget/Control.h"
 #include "engine/widget/Menu.h"
+#include "engine/widget/MenuItem.h"
 #include "engine/widget/ScrollView.h"
 
 using engine::Layer;
@@ -10,6 +12,14 @@ using engine::Node;
 using engine::Touch;
 
 namespace {
+
+bool takesTouches(const Node* node) {
+    if (auto* control = dynamic_cast<const engine::Control*>(node)) return control->isEnabled();
+    if (auto* item = dynamic_cast<const engine::MenuItem*>(node)) return item->isEnabled();
+    if (dynamic_cast<const DDraggingView*>(node)) return true;
+    auto* layer = dynamic_cast<const DLayer*>(node);
+    return layer && layer->getChildrenCount() == 0 && layer->isDTouchEnabled();
+}
 
 bool covers(const Node* node, const Touch* touch) {
     return node->worldBoundingBox().containsPoint(touch->getLocation());
@@ -67,6 +77,34 @@ bool DTouchDelegate::offer(Node* child, Touch* touch, bool* stop) {
     const bool claimed = layer && layer->ccTouchBegan(touch) && (layer->getChildrenCount() > 0 || covers(layer, touch));
     passEvent(child, touch, stop);
     return claimed;
+}
+
+bool DTouchDelegate::dWheel(engine::Point location, engine::Point distance) {
+    bool stopped = false;
+    engine::ScrollView* view = wheelTarget(m_pRootNode, location, stopped);
+    if (view) view->scrollByWheel(distance);
+    return view || stopped;
+}
+
+// The scroll view that a drag at `location` would scroll: the topmost one there, unless a button, a dragged view or a
+// layer that takes every touch lies in front of it. Nobody is offered a touch to find out.
+engine::ScrollView* DTouchDelegate::wheelTarget(Node* node, engine::Point location, bool& stopped) {
+    if (!node || !node->isVisible()) return nullptr;
+    auto* delegate = dynamic_cast<DTouchDelegate*>(node);
+    if (delegate && delegate != this && delegate->isTouchSource()) return nullptr;
+    const bool hasArea = node->getContentSize().width * node->getContentSize().height > 1;
+    if (hasArea && !node->worldBoundingBox().containsPoint(location)) return nullptr;
+    if (auto* view = dynamic_cast<engine::ScrollView*>(node)) return view;
+    if (takesTouches(node)) {
+        stopped = true;
+        return nullptr;
+    }
+    node->sortAllChildren();
+    const ArrayOf<Node> children = node->copyChildren();
+    for (unsigned i = children.size(); i-- > 0 && !stopped;) {
+        if (engine::ScrollView* view = wheelTarget(children.at(i), location, stopped)) return view;
+    }
+    return nullptr;
 }
 
 void DTouchDelegate::recordClaim(Node* child) {

@@ -1,26 +1,34 @@
 #include "components/Observing.h"
 
+#include "engine/scene/Node.h"
 #include "utils/TimerUtil.h"
 
 void Observing::add(const void* slot, Notification* source, std::string_view name, Observer::Handler handler,
-                    Refresh refresh) {
+                    Refresh refresh, bool catchesUp) {
     if (!source) return;
     std::erase_if(m_entries, [](const Entry& entry) { return !entry.source; });
     auto same = std::find_if(m_entries.begin(), m_entries.end(),
                              [&](const Entry& each) { return each.source.get() == source && each.name == name; });
     if (same == m_entries.end()) {
         same = m_entries.insert(m_entries.end(), {slot, source, std::string(name), {}, false, false, false});
-    } else if (same->live) {
-        source->removeObserver(same->handler.target(), name);
+    } else {
+        // Live, or listening for what it misses off stage.
+        source->removeObserver(owner(), name);
         same->live = false;
     }
     same->slot = slot;
     same->handler = std::move(handler);
     same->refresh = refresh == Refresh::now;
+    same->catchesUp = catchesUp;
     same->stale = m_away;
+    same->missed = false;
     // Copied, since the handler may observe again.
     Observer::Handler call = same->handler;
-    if (!m_away) attach(*same);
+    if (m_away) {
+        listenAway(*same);
+    } else {
+        attach(*same);
+    }
     if (refresh == Refresh::now) {
         same->stale = false;
         call(source->getOwner(), nullptr);
@@ -30,7 +38,7 @@ void Observing::add(const void* slot, Notification* source, std::string_view nam
 void Observing::drop(const void* slot) {
     std::erase_if(m_entries, [&](const Entry& entry) {
         if (entry.slot != slot) return false;
-        if (entry.live && entry.source) entry.source->removeObserver(entry.handler.target(), entry.name);
+        if (entry.source) entry.source->removeObserver(owner(), entry.name);
         return true;
     });
 }
@@ -38,7 +46,7 @@ void Observing::drop(const void* slot) {
 void Observing::endObserving(Notification* source) {
     std::erase_if(m_entries, [&](const Entry& entry) {
         if (entry.source.get() != source) return false;
-        if (entry.live) source->removeObserver(entry.handler.target(), entry.name);
+        source->removeObserver(owner(), entry.name);
         return true;
     });
 }
@@ -47,26 +55,71 @@ void Observing::attach(Entry& entry) {
     entry.live = entry.source && entry.source->addObserver(entry.handler, entry.name);
 }
 
+// Off stage a watched record's event only notes that the node will have to catch up.
+void Observing::listenAway(Entry& entry) {
+    if (!entry.catchesUp || !entry.source) return;
+    entry.source->addObserver({owner(),
+                               [this, source = entry.source.get(), name = entry.name] {
+                                   for (Entry& each : m_entries) {
+                                       if (each.source.get() == source && each.name == name) each.missed = true;
+                                   }
+                               }},
+                              entry.name);
+}
+
 void Observing::enterStage() {
-    if (!std::exchange(m_away, false)) return;
+    if (!m_away) return;
+    m_away = false;
     if (m_usesServerTime) serverTimers()->resumeTarget(owner());
-    std::vector<std::pair<Observer::Handler, RefPtr<engine::Object>>> missed;
     for (Entry& entry : m_entries) {
-        if (!entry.live) attach(entry);
-        if (entry.live && entry.refresh && std::exchange(entry.stale, false))
-            missed.emplace_back(entry.handler, entry.source->getOwner());
+        if (entry.live || !entry.source) continue;
+        entry.source->removeObserver(owner(), entry.name);
+        attach(entry);
     }
-    for (const auto& [handler, source] : missed) handler(source, nullptr);
+}
+
+// Runs once the node's whole `onEnter` is done, so that a view which takes up another record on entry catches up
+// with that one only; each handler is looked up again, as the one before may have changed what the node shows.
+void Observing::catchUp() {
+    std::vector<std::pair<Notification*, std::string>> due;
+    for (const Entry& entry : m_entries) {
+        if (entry.live && ((entry.refresh && entry.stale) || entry.missed))
+            due.emplace_back(entry.source.get(), entry.name);
+    }
+    for (const auto& [source, name] : due) {
+        if (m_away) return;
+        auto entry = std::find_if(m_entries.begin(), m_entries.end(),
+                                  [&](const Entry& each) { return each.source.get() == source && each.name == name; });
+        if (entry == m_entries.end() || !entry->live || !((entry->refresh && entry->stale) || entry->missed)) continue;
+        entry->stale = entry->missed = false;
+        Observer::Handler call = entry->handler;
+        RefPtr<engine::Object> poster = source->getOwner();
+        call(poster, nullptr);
+    }
 }
 
 void Observing::leaveStage() {
     if (std::exchange(m_away, true)) return;
     if (m_usesServerTime) serverTimers()->pauseTarget(owner());
     for (Entry& entry : m_entries) {
-        if (entry.live && entry.source) entry.source->removeObserver(entry.handler.target(), entry.name);
+        if (entry.live && entry.source) entry.source->removeObserver(owner(), entry.name);
         entry.live = false;
         entry.stale = true;
+        listenAway(entry);
     }
+    for (auto undos = std::exchange(m_undos, {}); !undos.empty(); undos.pop_back()) undos.back()();
+}
+
+void Observing::whenLeaving(std::function<void()> undo) { m_undos.push_back(std::move(undo)); }
+
+void Observing::openInside(engine::Node* view, int zOrder) {
+    auto* self = dynamic_cast<engine::Node*>(this);
+    if (!self || !view || view->getParent() == self) return;
+    view->removeFromParent(false);
+    self->addChild(view, zOrder);
+    whenLeaving([view = WeakRef<engine::Node>(view), self] {
+        if (view && view->getParent() == self) view->removeFromParent(false);
+    });
 }
 
 void Observing::scheduleOnServer(engine::Scheduler::Tick tick, float interval, unsigned repeat, float delay) {

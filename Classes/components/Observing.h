@@ -1,11 +1,22 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/base/Scheduler.h"
 #include "utils/Notification.h"
+
+namespace engine {
+class Node;
+}
 
 // What a screen, popup or cell listens to and waits for on the server's clock. Both start at once; once the node has
 // been on stage they pause while it is off stage and come back when it returns, and they end with it. So whatever
 // `init` or `onEnter` subscribes to lives while the node is shown, and nothing is ever unsubscribed by hand.
+//
+// Two rules hold for every node on this base. A node back on stage shows its records as they are now: the catching
+// up runs once its whole `onEnter` is done, so only for the records it then shows, and a handler of a record it no
+// longer shows never runs. A node that leaves the stage, by whatever route, takes with it what it opened, shut or
+// borrowed (`openInside`, `whenLeaving`).
 class Observing {
 public:
     // Whether `observe` also calls the handler at once, and again each time the node comes back to the stage, to catch
@@ -48,9 +59,17 @@ public:
     }
     void unscheduleUpdateOnServer();
 
+    // Undone, once, when the node next leaves the stage, whether by its own button, the back key, a navigation or a
+    // script: `whenLeaving([] { navigation()->setNavEnabled(true); })`. The last one given runs first.
+    void whenLeaving(std::function<void()> undo);
+    // A picker or other view opened over this one, as its child: it goes when this node leaves the stage, so that it
+    // never comes back stale with the node. One already open stays as it is.
+    void openInside(engine::Node* view, int zOrder = 0);
+
 protected:
-    // The node base calls these from its `onEnter` and `onExit`.
+    // The node base calls these from its `onEnter`, `onEnterTransitionDidFinish` and `onExit`.
     void enterStage();
+    void catchUp();
     void leaveStage();
     // Ends for good what the node observes on that source, as a scene must that stays on stage while it is taken
     // down. Only a scene's own teardown needs it: whatever else is observed ends with the node.
@@ -66,16 +85,21 @@ private:
         std::string name;
         Observer::Handler handler;
         bool refresh, live;
-        bool stale;  // it may have missed a post
+        bool stale;              // it may have missed a post
+        bool catchesUp = false;  // a watched record's own event, caught up after a post missed off stage
+        bool missed = false;
     };
 
     engine::Object* owner() { return dynamic_cast<engine::Object*>(this); }
-    void add(const void* slot, Notification* source, std::string_view name, Observer::Handler handler, Refresh refresh);
+    void add(const void* slot, Notification* source, std::string_view name, Observer::Handler handler, Refresh refresh,
+             bool catchesUp = false);
     void drop(const void* slot);
     void attach(Entry& entry);
+    void listenAway(Entry& entry);
     void unscheduleOnServer(engine::MethodId method);
 
     std::vector<Entry> m_entries;
+    std::vector<std::function<void()>> m_undos;
     bool m_away = false;            // off stage after having been on it
     bool m_usesServerTime = false;  // so that nodes without timers never touch the server's scheduler
 };
@@ -89,20 +113,22 @@ public:
     Watched(const Watched&) = delete;
     Watched& operator=(const Watched&) = delete;
 
-    // Calls `update` now (unless told otherwise), again whenever this record posts the event, and on each return to
-    // the stage.
+    // Calls `update` now (unless told otherwise), again whenever this record posts the event, and on the return to
+    // the stage after a post that the view missed (with `Refresh::now`, on every return). Watching the same record
+    // again binds it again. Only the record watched now is ever handled.
     template <class View>
     void watch(Record* record, std::string_view event, void (View::*update)(),
                Observing::Refresh refresh = Observing::Refresh::now) {
         m_view->drop(this);
         m_record = record;
         if (!record && refresh == Observing::Refresh::now) return (dynamic_cast<View*>(m_view)->*update)();
-        m_view->add(this, record, event, Observer::handlerFor(dynamic_cast<View*>(m_view), update), refresh);
+        m_view->add(this, record, event, whileShown(Observer::handlerFor(dynamic_cast<View*>(m_view), update)), refresh,
+                    true);
     }
-    // One more event of the same record, until the next `watch`.
+    // One more event of the same record, until the next `watch`; a post missed off stage is not caught up.
     template <class View, class Result, class... Params>
     void alsoWatch(std::string_view event, Result (View::*handler)(Params...)) {
-        m_view->add(this, m_record, event, Observer::handlerFor(dynamic_cast<View*>(m_view), handler),
+        m_view->add(this, m_record, event, whileShown(Observer::handlerFor(dynamic_cast<View*>(m_view), handler)),
                     Observing::Refresh::later);
     }
 
@@ -116,6 +142,14 @@ public:
     operator Record*() const { return m_record; }
 
 private:
+    Observer::Handler whileShown(Observer::Handler handler) {
+        Record* shown = m_record;
+        engine::Object* target = handler.target();
+        return {target, [this, shown, handler](engine::Object* sender, engine::Object* object) {
+                    if (m_record.get() == shown) handler(sender, object);
+                }};
+    }
+
     Observing* m_view;
     RefPtr<Record> m_record;
 };
@@ -127,6 +161,10 @@ public:
     void onEnter() override {
         Node::onEnter();
         enterStage();
+    }
+    void onEnterTransitionDidFinish() override {
+        Node::onEnterTransitionDidFinish();
+        catchUp();
     }
     void onExit() override {
         leaveStage();

@@ -33,6 +33,9 @@ public:
     virtual void ccTouchMoved(Touch*) {}
     virtual void ccTouchEnded(Touch*) {}
     virtual void ccTouchCancelled(Touch*) {}
+    // A turn of the mouse wheel over `location`, to be taken as a drag of `distance`. True when it was taken, so that
+    // no delegate after this one hears it.
+    virtual bool ccWheel(Point /*location*/, Point /*distance*/) { return false; }
 
 protected:
     virtual ~TouchDelegate() = default;

@@ -40,6 +40,15 @@ void TouchDispatcher::touchBegan(int id, Point location) {
     }
 }
 
+void TouchDispatcher::wheel(Point location, Point distance) {
+    if (!m_fingers.empty()) return;
+    for (const auto& handler : Handlers(m_handlers)) {
+        if (!handler->delegate) continue;
+        RefPtr<Object> held = handler->delegate.hold();
+        if (handler->delegate->ccWheel(location, distance)) return;
+    }
+}
+
 void TouchDispatcher::touchMoved(int id, Point location) {
     auto found = m_fingers.find(id);
     if (found != m_fingers.end()) deliver(found->second, location, &TouchDelegate::ccTouchMoved);

@@ -27,6 +27,9 @@ public:
     void touchEnded(int id, Point location) { finish(id, location, &TouchDelegate::ccTouchEnded); }
     void touchCancelled(int id, Point location) { finish(id, location, &TouchDelegate::ccTouchCancelled); }
     void cancelAllTouches();
+    // Offers a turn of the wheel to the delegates in the order of a touch, until one takes it. While a finger is down
+    // the wheel is ignored, so that it never fights a drag.
+    void wheel(Point location, Point distance);
 
 private:
     struct Handler {

@@ -20,7 +20,7 @@ void HttpAgent::send(HttpRequest* request) {
         [transfer = m_transfer, options = std::move(options), result] { *result = transfer->perform(options); },
         [request = RefPtr(request), result] {
             // The query may hold a token.
-            std::string_view url = request->getUrl();
+            const std::string url = Transfer::reachedAs(request->getUrl());
             if (!result->succeeded) logWarning("{}: {}", url.substr(0, url.find('?')), result->error);
             request->getResponseCallback()(request, *result);
         });

@@ -19,7 +19,7 @@ constexpr long kMaxRedirects = 5;
 // Transfers may still run on their threads while the process exits, so the route is never destroyed.
 struct Route {
     std::mutex mutex;
-    std::string hosts;
+    std::string hosts, from, to;
 };
 Route& route() {
     static Route* shared = new Route;
@@ -166,6 +166,18 @@ TransferResult Transfer::perform(const TransferOptions& options) {
 void Transfer::reroute(std::string_view from, std::string_view to) {
     std::lock_guard lock(route().mutex);
     route().hosts = fmt::format("{}:{}", from, to);
+    route().from = fmt::format("//{}/", from);
+    route().to = fmt::format("//{}/", to);
+}
+
+std::string Transfer::reachedAs(std::string_view url) {
+    std::lock_guard lock(route().mutex);
+    std::string reached(url);
+    const std::size_t at = reached.find(route().from);
+    if (!route().from.empty() && at != reached.npos && at == reached.find("//")) {
+        reached.replace(at, route().from.size(), route().to);
+    }
+    return reached;
 }
 
 bool isLoopbackUrl(const std::string& url) {

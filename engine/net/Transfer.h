@@ -43,6 +43,8 @@ public:
 
     // From now on the whole process connects to `to` where a URL says `from`; both are "host:port".
     static void reroute(std::string_view from, std::string_view to);
+    // The URL as it is really reached, for messages: with the address it is rerouted to.
+    static std::string reachedAs(std::string_view url);
 
 private:
     void* m_curl;

@@ -49,7 +49,9 @@ void Director::endScene() {
 
 void Director::setOverlay(Node* overlay) {
     retire(std::exchange(m_overlay, overlay));
-    if (overlay) overlay->onEnter();
+    if (!overlay) return;
+    overlay->onEnter();
+    overlay->onEnterTransitionDidFinish();
 }
 
 void Director::enterNextScene() {

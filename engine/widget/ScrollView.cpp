@@ -113,6 +113,11 @@ void ScrollView::settle() {
     setContentOffset({beyond.x != 0 ? resting.x : offset.x, beyond.y != 0 ? resting.y : offset.y}, true);
 }
 
+void ScrollView::scrollByWheel(Point distance) {
+    if (m_direction == kScrollHorizontal && distance.x == 0) distance = {-distance.y, 0};
+    setContentOffset(restingOffset(getContentOffset() + alongDirection(distance)));
+}
+
 void ScrollView::setZoomScale(float scale, bool animated) {
     if (animated) return setZoomScaleInDuration(scale, kScrollSeconds);
     if (scale <= 0 || scale == getZoomScale()) return;

@@ -52,6 +52,9 @@ public:
     bool isScrolling() { return isScheduled(&ScrollView::advance); }
     // Ends a fling or an animated scroll where it is.
     void stopScrolling();
+    // Moves the content as a drag of `distance` would, but never past its ends. A view that scrolls only sideways takes
+    // an upright distance sideways, a drag upwards moving it on as a drag to the left does.
+    virtual void scrollByWheel(Point distance);
 
     float getZoomScale() const { return m_container->getScale(); }
     // About the middle of the view.

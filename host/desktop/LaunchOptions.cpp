@@ -4,6 +4,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
+#include "host/desktop/DataFolder.h"
 #include "host/desktop/LocalServer.h"
 #include "utils/BuildSettings.h"
 #include "utils/Crypto.h"
@@ -42,12 +43,14 @@ void LaunchOptions::addTo(CLI::App& commandLine) {
                                                              kShortestSide, kLongestSide));
         }
     };
-    commandLine.add_option("--data", dataFolder, "Where the game and the local server keep their files")
-        ->type_name("DIR");
-    commandLine.add_option("--content", contentFolder, "Packed content, in place of the build's own")
-        ->type_name("")
-        ->check(CLI::ExistingDirectory);
-    commandLine.add_option_function<std::string>("--size", readSize, "The screen's size in pixels")->type_name("WxH");
+    commandLine
+        .add_option("--data", dataFolder, "Where the game and the local server keep their files; one game at a time")
+        ->type_name("DIR")
+        ->capture_default_str();
+    commandLine.add_option("--content", contentFolder, "Packed content, in place of the build's own")->type_name("DIR");
+    commandLine.add_option_function<std::string>("--size", readSize, "The screen's size in pixels")
+        ->type_name("WxH")
+        ->default_str("640x960");
     commandLine.add_option("--platform", platform, "A platform setting; user=LocalAccount logs in with accounts")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false)
@@ -58,8 +61,9 @@ void LaunchOptions::addTo(CLI::App& commandLine) {
 
 std::unique_ptr<LocalServer> LaunchOptions::apply(std::optional<std::int64_t> serverTime) const {
     std::string content = asFolder(contentFolder.empty() ? engine::executableFolder() + "../content" : contentFolder);
+    requirePackedContent(content);
     std::string data = asFolder(dataFolder);
-    std::filesystem::create_directories(data + "server");
+    claimDataFolder(data);
     engine::FileUtils::shared().setContentRoot(content);
     engine::FileUtils::shared().setWritablePath(data + "game/");
     if (!platform.empty()) overlayPlatform(platform, data + "overlay/");

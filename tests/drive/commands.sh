@@ -23,3 +23,8 @@ refused "bad.lua:2" "$bin/tarv-drive" "$work/bad.lua"
 refused "expects WxH" "$bin/tarv-drive" --size 0x960 "$work/good.lua"
 refused "http://HOST:PORT" "$bin/tarv-drive" --server elsewhere "$work/good.lua"
 refused "tarv-drive" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work" "$bin/tarv" --data "$work"
+
+# The help names each option's argument and gives the defaults.
+"$bin/tarv" --help >"$work/help"
+grep -qE -- '--content DIR +Packed' "$work/help" && grep -qF -- '--size WxH=640x960' "$work/help" &&
+    grep -qE -- '--data DIR=.+/tarv' "$work/help" || { echo "The help:"; cat "$work/help"; exit 1; }

@@ -123,6 +123,15 @@ TEST_F(Http, ReroutesAnAddress) {
     });
     Transfer::reroute("127.0.0.1:9", server.address());
     EXPECT_EQ(fetch("http://127.0.0.1:9/").body, "127.0.0.1:9");
+
+    // A failure names the address that was really tried.
+    const std::string closed = test::WebServer([](auto&, auto&) {}).address();
+    Transfer::reroute("127.0.0.1:9", closed);
+    std::string logged;
+    LogSink earlier = setLogSink([&](LogLevel, const std::string& line) { logged += line; });
+    EXPECT_FALSE(fetch("http://127.0.0.1:9/s1/interface.php?a=1").succeeded);
+    setLogSink(earlier);
+    EXPECT_THAT(logged, testing::StartsWith("warning: http://" + closed + "/s1/interface.php: "));
 }
 
 TEST_F(Http, KeepsToHttpsBeyondThisMachineWhenAsked) {

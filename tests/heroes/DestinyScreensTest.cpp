@@ -1,6 +1,7 @@
 #include "components/gui/DProgressBar.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
+#include "model/destiny/DestinyEvents.h"
 #include "model/destiny/DestinyModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/destiny/Destiny.h"
@@ -34,6 +35,24 @@ TEST_F(DestinyScreens, ALevelThatNeedsNothingIsFull) {
     DProgressBar* bar = find<DProgressBar>(view);
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->getPercent(), 1.f);
+}
+
+// A level whose award has no display shows none, rather than the name and count of the award shown before.
+TEST_F(DestinyScreens, AnAwardWithoutADisplayShowsNone) {
+    play(
+        "navigate(NAV.Destiny) tap{'touchItem', index = 1} waitFor('DestinyInfoViewAward')"
+        "assert(shows{'m_pAwardCount', within = 'DestinyInfoViewAward'})");
+    auto* view = find<DestinyInfoViewAward>(game());
+    ASSERT_TRUE(view && view->getDestinyInfo());
+    destiny::DestinyUpgradeInfo* level = view->getDestinyInfo()->getCurrentDestinyUpgradeInfo();
+    ASSERT_TRUE(level);
+    const destiny::DestinyRewardItemType kind = level->getRewardItemType();
+    level->setRewardItemType(destiny::kDestinyRewardItemOutSideProperty);
+    view->getDestinyInfo()->postNotification(kDestinyUpdated);
+    play(
+        "assert(not shows{'m_pAwardCount', within = 'DestinyInfoViewAward'})"
+        "equal(text{'m_pAwardName', within = 'DestinyInfoViewAward'}, '')");
+    level->setRewardItemType(kind);
 }
 
 }  // namespace

@@ -109,13 +109,12 @@ TEST_F(HeroScreens, ATransferPreviewNeverWraps) {
     expectText("m_pLabelExpGreat", "TransForceView", "0");
 }
 
-// The training result without a pending result shows no changes.
-TEST_F(HeroScreens, ATrainingResultThatIsGoneShowsNothing) {
+// A training result that never came in whole, or no longer exists, has nothing to keep or give up: it closes.
+TEST_F(HeroScreens, ATrainingResultThatIsGoneCloses) {
     auto* popup = WarriorDevelopSettleView::create();
     popup->m_hero = hero(401);
-    show(popup);
-    expectText("m_pPotCost", "WarriorDevelopSettleView", "- 0");
-    expectText("m_pAttackAdd", "WarriorDevelopSettleView", "+ 0");
+    game()->openPopup(popup);
+    play("wait(0.5) assert(not shows('WarriorDevelopSettleView'))");
 }
 
 // A hero with dresses only for sale is never dressed in one by the wear button.

@@ -54,3 +54,24 @@ back()
 equal(helpers.player().heroes["190"], nil)
 local found = pcall(heroes.find, "Memory Wisp")
 assert(not found, "the drained wisp has left the list")
+
+-- The back key closes a transfer with its picker open; the next transfer's picker is its own, without its target.
+heroes.find("Old Garrick")
+if not shows("m_pTransfer") then tap{ "m_pExplodeButton", near = "Old Garrick" } end
+tap("m_pTransfer")
+waitFor("TransForceView")
+tap("selectCallBack")
+waitFor("WarriorSelectPopup")
+back()
+waitUntil(function() return not shows("TransForceView") end)
+for _ = 1, 12 do
+    if shows("Aurelia the Phoenix") then break end
+    heroes.scroll("WarriorListCell", false)
+end
+tap{ "m_pExplodeButton", near = "Aurelia the Phoenix" }
+tap("m_pTransfer")
+waitFor("TransForceView")
+assert(not shows("WarriorSelectPopup"), "the picker went with the transfer")
+tap("selectCallBack")
+waitFor("WarriorSelectPopup")
+assert(not shows{ "Aurelia the Phoenix", within = "WarriorSelectPopup" }, "the target is not its own source")

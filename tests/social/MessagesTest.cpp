@@ -115,7 +115,7 @@ TEST_F(Messages, MailTextsFillTheirTemplates) {
     DataManager::purgeSharedDataManager();
     feedReply("Mail_getMails", R"({'mails':[{'id':1,'mail_type':2,'send_user':'Moss','arAtt':[
         {'type':1,'item':{'itemId':2001,'num':3}},{'type':6,'coin':5000000000},{'type':7,'point':20}]}]})");
-    EXPECT_EQ(mailById(1)->content, "Moss: Stamina Draught x3, 5000000000Coins, 20Gems");
+    EXPECT_EQ(mailById(1)->content, "Moss: Stamina Draught x3, 5000000000 Coins, 20 Gems");
 }
 
 TEST_F(Messages, TheMarqueeShowsNoticesFromTheEnd) {

@@ -1,4 +1,5 @@
 #include "components/DEditBox.h"
+#include "components/MyTextFieldTTF.h"
 #include "components/VideoPlayer.h"
 #include "components/WebView.h"
 #include "engine/render/View.h"
@@ -86,6 +87,28 @@ TEST_F(DeviceViews, AnEditBoxHandsItsTextToTheDialogAndBack) {
 
     host::native::finishTextDialog("");
     EXPECT_EQ(shownIn(box), "Name");
+}
+
+TEST_F(DeviceViews, ATextFieldOpensTheDialogWhenAskedAndKeepsItsOwnPlace) {
+    MyTextFieldTTF* field =
+        MyTextFieldTTF::textFieldWithPlaceHolder("Say something", {300, 80}, TextAlignment::kLeft, "Arial", 36.9f);
+    ASSERT_TRUE(field);
+    stage.add(field);
+    field->setDelegate(this);
+    EXPECT_EQ(shownIn(field), "Say something");
+    Node* container = stage.add(Node::create());
+    field->setDEditBoxContainer(container);
+    EXPECT_EQ(field->getDEditBoxContainer(), nullptr);
+
+    field->setString("黎明 [3]");
+    EXPECT_TRUE(field->attachWithIME());
+    EXPECT_EQ(dialog.text, "黎明 [3]");
+    EXPECT_EQ(dialog.maxLength, MyTextFieldTTF::kMaxLength);
+    EXPECT_EQ(dialog.fontSize, 54);  // 36 points at 1.5 pixels each
+    host::native::hideEditedText();
+    host::native::finishTextDialog("dusk");
+    EXPECT_EQ(field->getString(), "dusk");
+    EXPECT_THAT(calls, ElementsAre("begin", "changed dusk", "end", "return"));
 }
 
 TEST_F(DeviceViews, AResultForADestroyedBoxIsDropped) {

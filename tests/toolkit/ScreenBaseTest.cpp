@@ -113,4 +113,81 @@ TEST_F(ScreenBase, APopupObservesWhileOpen) {
     EXPECT_EQ(dialog->heard, 2);
 }
 
+// A cached detail view in the shape that every later screen copies: it draws when given a record, takes up another
+// one on entry, and forgets its state when it leaves.
+struct Details : DLayer {
+    void show(Record* record) { shown.watch(record, kChanged, &Details::redraw, Refresh::later); }
+    void showFromEntry(Record* record) { pending = record; }
+    void onEnter() override {
+        DLayer::onEnter();
+        if (pending) shown.watch(pending, kChanged, &Details::redraw);
+    }
+    void onExit() override {
+        seen = 0;
+        DLayer::onExit();
+    }
+    void redraw() {
+        drawn.push_back(shown.get());
+        seen = 1;
+    }
+
+    std::vector<Record*> drawn;
+    int seen = 0;
+    RefPtr<Record> pending;
+    Watched<Record> shown{this};
+};
+
+TEST_F(ScreenBase, AViewBackOnStageCatchesUpWithWhatItsRecordPostedMeanwhile) {
+    auto* view = add(make<Details>());
+    auto* record = construct<Record>();
+    view->show(record);
+    EXPECT_TRUE(view->drawn.empty());  // later: the caller draws
+    view->removeFromParent(false);
+    add(view);
+    EXPECT_TRUE(view->drawn.empty()) << "nothing changed while it was away";
+    view->removeFromParent(false);
+    record->postNotification(kChanged);
+    add(view);
+    EXPECT_EQ(view->drawn, std::vector<Record*>{record});
+}
+
+TEST_F(ScreenBase, NoHandlerOfARecordNoLongerShownRuns) {
+    auto* view = add(make<Details>());
+    auto *first = construct<Record>(), *second = construct<Record>();
+    view->showFromEntry(first);
+    view->removeFromParent(false);
+    add(view);
+    view->drawn.clear();
+    view->removeFromParent(false);
+    first->postNotification(kChanged);
+    view->showFromEntry(second);
+    add(view);
+    // Only the record taken up on entry is drawn.
+    EXPECT_EQ(view->drawn, std::vector<Record*>{second});
+
+    // A handler already under way for the earlier record finds it gone.
+    view->drawn.clear();
+    auto* other = add(make<Screen>());
+    other->observe(first, kChanged, [view, second] { view->show(second); });
+    view->show(first);
+    first->postNotification(kChanged);
+    EXPECT_TRUE(view->drawn.empty());
+}
+
+TEST_F(ScreenBase, AViewLeavingByAnyRouteTakesWhatItOpenedAndShut) {
+    auto* view = add(make<Screen>());
+    auto* picker = make<Screen>();
+    int shut = 1;
+    view->openInside(picker, 10);
+    view->whenLeaving([&shut] { shut = 0; });
+    EXPECT_EQ(picker->getParent(), view);
+    view->removeFromParent(false);  // as the back key or a navigation takes it, not its own button
+    EXPECT_EQ(picker->getParent(), nullptr);
+    EXPECT_EQ(shut, 0);
+    shut = 1;
+    add(view);
+    view->removeFromParent(false);
+    EXPECT_EQ(shut, 1) << "an undo runs once";
+}
+
 }  // namespace

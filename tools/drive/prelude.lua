@@ -54,4 +54,9 @@ function login(name)
     tap("enterGameCallBack")
     waitUntil(function() return screen() ~= "Login" end)
     wait(0.5)
+    -- The day's announcements greet every start; the home screen opens them again.
+    if shows("Announce") and not shows("DMessageBox") then
+        tap{"closeCallBack", within = "Announce"}
+        waitUntil(function() return not shows("Announce") end)
+    end
 end

@@ -171,8 +171,8 @@ std::string MailModel::attachmentText(const MailInfo* mail) const {
                             getNum(award->getSoul()->getNum()));
             break;
         case drop::kDropTypeWarrior: texts.push_back(award->getWarrior()->getBaseInfo()->getWarriorName()); break;
-        case drop::kDropTypeCoin: texts.push_back(std::to_string(award->getCoin()) + localText("Coin")); break;
-        case drop::kDropTypePoint: texts.push_back(std::to_string(award->getPoint()) + localText("Point")); break;
+        case drop::kDropTypeCoin: texts.push_back(std::to_string(award->getCoin()) + " " + localText("Coin")); break;
+        case drop::kDropTypePoint: texts.push_back(std::to_string(award->getPoint()) + " " + localText("Point")); break;
         case drop::kDropTypeAvatar:
             texts.push_back(award->getAvatarInfo()->getBaseInfo()->getName() + getNum(1));
             break;

@@ -31,7 +31,9 @@
 #include "scenes/game/NotAvailable.h"
 #include "scenes/game/TouchLayer.h"
 #include "scenes/game/alchemy/Alchemy.h"
+#include "scenes/game/announce/Announce.h"
 #include "scenes/game/battle/Battle.h"
+#include "scenes/game/chat/ChatButton.h"
 #include "scenes/game/common/LoadingLayer.h"
 #include "scenes/game/formation/Formation.h"
 #include "scenes/game/home/HomeView.h"
@@ -193,7 +195,7 @@ void Game::initMemoryReadout() {
 void Game::addChatButton() {
     auto* guild = models()->getNavigationModel()->getNavigationNodeByNavType(navigation::kNavGuild);
     if (m_chatLayer->getChildByTag(kChatButtonTag) || !guild || !guild->isUnlocked()) return;
-    Node* button = NotAvailableButton::create("Chat");
+    Node* button = ChatButton::create();
     if (!button) return;
     button->setPosition(designOrigin() + kChatButtonAt);
     m_chatLayer->addChild(button, 0, kChatButtonTag);
@@ -223,7 +225,7 @@ void Game::openScreenPopup(DPopup* popup) {
     if (popup && popup->getParent() != m_screenPopupLayer) m_screenPopupLayer->addChild(popup);
 }
 
-void Game::showAnnounce() { openActivityPopup(NotAvailable::popup("Announce")); }
+void Game::showAnnounce() { openActivityPopup(Announce::create()); }
 
 bool Game::hasPopup() const { return m_popupLayer->getPopupCount() > 0; }
 
@@ -251,7 +253,7 @@ void Game::LoginRewardRetFunc(JsonView, JsonView reply) {
     LoginRewardModel* rewards = models()->getLoginRewardModel();
     rewards->ParseLoginRewardFromJson(reply);
     if (rewards->IsHaveLoginAward()) openActivityPopup(NotAvailable::unaskedPopup("LoginReward"));
-    if (!NotAvailable::lists("Announce")) showAnnounce();
+    showAnnounce();
 }
 
 // Battles

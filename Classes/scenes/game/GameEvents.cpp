@@ -32,6 +32,7 @@
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/NotAvailable.h"
+#include "scenes/game/chat/ChatButton.h"
 #include "scenes/game/common/AwardViewFactory.h"
 #include "utils/Lang.h"
 
@@ -176,7 +177,7 @@ void Game::activityReset() {
 }
 
 void Game::chatCheckNew(Integer* count) {
-    auto* button = static_cast<NotAvailableButton*>(m_chatLayer->getChildByTag(kChatButtonTag));
+    auto* button = dynamic_cast<ChatButton*>(m_chatLayer->getChildByTag(kChatButtonTag));
     if (button && count) button->setHaveNew(count->getValue() != 0);
 }
 

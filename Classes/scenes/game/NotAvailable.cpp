@@ -13,34 +13,29 @@ namespace {
 // Whoever builds one of these deletes its entry and its "NotAvailable.<name>" text. A screen then gets its ScreenRows
 // row in its feature's folder; a popup replaces the calls and the game events that name it.
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
-    {kNavExperience, "Pvp"},    {kNavLadder, "Pvp"},          {kNavWonder, "Wonder"},
+    {kNavExperience, "Pvp"},
+    {kNavLadder, "Pvp"},
+    {kNavWonder, "Wonder"},
     {kNavMall, "Mall"},  // an integer user object selects its table
-    {kNavTeam, "Team"},         {kNavSetting, "Setting"},     {kNavLottery, "Lottery"},
-    {kNavMatch, "Match"},       {kNavTower, "Tower"},         {kNavActiveness, "Activeness"},
-    {kNavActivity, "Activity"}, {kNavMail, "Mail"},           {kNavWish, "Wish"},
-    {kNavPrize, "Prize"},       {kNavStrategy, "Strategy"},   {kNavSoulHunter, "SoulHunter"},
-    {kNavGuild, "Guild"},       {kNavGuildBoss, "GuildBoss"}, {kNavFriends, "Friends"},
-    {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
+    {kNavTeam, "Team"},
+    {kNavSetting, "Setting"},
+    {kNavLottery, "Lottery"},
+    {kNavMatch, "Match"},
+    {kNavTower, "Tower"},
+    {kNavActiveness, "Activeness"},
+    {kNavActivity, "Activity"},
+    {kNavWish, "Wish"},
+    {kNavPrize, "Prize"},
+    {kNavStrategy, "Strategy"},
+    {kNavSoulHunter, "SoulHunter"},
+    {kNavGuild, "Guild"},
+    {kNavGuildBoss, "GuildBoss"},
+    {kNavKingTomb, "KingTomb"},
+    {kNavManor, "Manor"},
 };
 
 constexpr std::string_view kPopups[] = {
-    "Account",     "Announce",   "AwardShareItemView", "ShareAward", "Chat", "FriendsMessageView",
-    "LoginReward", "LowBalance", "LowBalanceFirst",
-};
-
-void openPopup(std::string_view name) { game()->openPopup(NotAvailable::popup(name)); }
-
-const GameEventRows kEvents{
-    // A message to the player that the record names.
-    {"edit message",
-     [](engine::Object* posted) {
-         auto* recipient = dynamic_cast<engine::Dictionary*>(posted);
-         if (recipient && dynamic_cast<engine::String*>(recipient->objectForKey("name")) &&
-             dynamic_cast<engine::Integer*>(recipient->objectForKey("id")) &&
-             dynamic_cast<engine::Integer*>(recipient->objectForKey("type"))) {
-             openPopup("FriendsMessageView");
-         }
-     }},
+    "Account", "AwardShareItemView", "ShareAward", "LoginReward", "LowBalance", "LowBalanceFirst",
 };
 
 std::string titleOf(std::string_view name) { return localText(fmt::format("NotAvailable.{}", name)); }
@@ -81,7 +76,6 @@ DPopup* NotAvailable::popup(std::string_view name, const std::string& message) {
     if (!lists(name)) logError("the popup {} is not listed as missing", name);
     return engine::make<NotAvailablePopup>(name, message);
 }
-
 bool NotAvailableView::init(std::string_view name) {
     RefPtr<engine::Label> title;
     const auto bindings = [&](LayoutBinder& layout) {
@@ -91,11 +85,4 @@ bool NotAvailableView::init(std::string_view name) {
     if (!DLayer::init() || !addLayout("ui/ccb/notAvailable", bindings)) return false;
     title->setString(titleOf(name));
     return true;
-}
-
-bool NotAvailableButton::init(std::string_view name) {
-    return addLayout("ui/ccb/notAvailableButton", [&](LayoutBinder& layout) {
-        layout.member("m_pMark", m_pMark);
-        layout.menu("onOpen", {this, [name = std::string(name)] { game()->openPopup(NotAvailable::popup(name)); }});
-    });
 }

@@ -28,15 +28,3 @@ class NotAvailableView : public DLayer, public LayoutOwner {
 public:
     bool init(std::string_view name);
 };
-
-// A floating button that opens the page of a listed popup.
-class NotAvailableButton : public engine::Node, public LayoutOwner {
-public:
-    static NotAvailableButton* create(std::string_view name) { return engine::make<NotAvailableButton>(name); }
-    bool init(std::string_view name);
-
-    void setHaveNew(bool haveNew) { m_pMark->setVisible(haveNew); }
-
-private:
-    RefPtr<Node> m_pMark;
-};

@@ -1,5 +1,9 @@
 #include "host/desktop/app/Window.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <cstdlib>
 #include <thread>
 
 #include "engine/render/GlWindow.h"
@@ -31,10 +35,31 @@ void edit(TextDialog& dialog, const SDL_Keysym& key) {
 
 }  // namespace
 
-void Window::run() {
+// A window destroyed from outside takes the display's connection with it. Nothing may be drawn after that, not even to
+// close the window, so the game ends there, as a close would end it but for its drawing.
+void Window::endWithTheDisplay() {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(m_window.handle(), &system) || system.subsystem != SDL_SYSWM_X11) return;
+    // Xlib's own handlers would end the process at once.
+    XSetIOErrorHandler([](Display*) { return 0; });
+    XSetIOErrorExitHandler(
+        system.info.x11.display,
+        [](Display*, void* window) {
+            static_cast<Window*>(window)->m_end();
+            std::_Exit(EXIT_SUCCESS);
+        },
+        this);
+}
+
+void Window::start() {
+    endWithTheDisplay();
     engine::Size size = m_window.getFrameSize();
     native::init(static_cast<int>(size.width), static_cast<int>(size.height));
+    native::frame(0);  // in which the game sets itself up
+}
 
+void Window::run() {
     native::FrameTimer timer;
     while (!m_device.hasQuit()) {
         // Where the display does not pace the frames, the sleep does.
@@ -67,6 +92,11 @@ void Window::handle(const SDL_Event& event) {
                           event.button.y);
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK) moveFinger(TouchPhase::kMoved, event.motion.x, event.motion.y);
+        return;
+    case SDL_MOUSEWHEEL:
+        return native::wheel(
+            inPixels(event.wheel.mouseX, event.wheel.mouseY),
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY);
     }
 }
 
@@ -85,11 +115,13 @@ void Window::handleKey(const SDL_KeyboardEvent& key) {
     }
 }
 
-void Window::moveFinger(TouchPhase phase, int x, int y) {
+void Window::moveFinger(TouchPhase phase, int x, int y) { m_device.touch(phase, inPixels(x, y)); }
+
+engine::Point Window::inPixels(int x, int y) const {
     // On a dense display the frame has more pixels than the window has units.
     int width = 1;
     SDL_GetWindowSize(m_window.handle(), &width, nullptr);
-    m_device.touch(phase, engine::Point(x, y) * (m_window.getFrameSize().width / width));
+    return engine::Point(x, y) * (m_window.getFrameSize().width / width);
 }
 
 void Window::setInBackground(bool inBackground) {

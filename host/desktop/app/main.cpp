@@ -7,7 +7,9 @@
 #include "engine/render/GlWindow.h"
 #include "host/desktop/LaunchOptions.h"
 #include "host/desktop/LocalServer.h"
+#include "host/desktop/app/Logging.h"
 #include "host/desktop/app/Window.h"
+#include "host/desktop/app/WindowIcon.h"
 
 namespace {
 
@@ -44,26 +46,41 @@ void fitSize(host::LaunchOptions& options) {
     options.height = static_cast<int>(options.height * scale);
 }
 
-int play(host::LaunchOptions options) {
+int play(host::LaunchOptions options, host::Logging& logging) {
+    logging.quieten();
     requireDisplay();
     fitSize(options);
     auto server = options.apply();
     auto window = engine::GlWindow::open("Tarv", options.width, options.height);
     if (!window) return EXIT_FAILURE;
-    host::Window(*window).run();
+    host::setWindowIcon(*window);
+    host::Window game(*window, [&server] { server.reset(); });
+    game.start();
+    logging.speakUp();
+    game.run();
     return EXIT_SUCCESS;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App commandLine("Tarv on the desktop. The mouse is the finger, and Esc is the back key.", "tarv");
+    CLI::App commandLine(
+        "Tarv on the desktop. The mouse is the finger, its wheel scrolls lists, and Esc is the back key.", "tarv");
     host::LaunchOptions options;
     options.dataFolder = defaultDataFolder();
     options.addTo(commandLine);
+    std::string logFile;
+    commandLine.add_option("--log", logFile, "Writes everything that the game and its libraries log to this file")
+        ->type_name("FILE");
     CLI11_PARSE(commandLine, argc, argv);
     try {
-        return play(options);
+        host::Logging logging(logFile);
+        try {
+            return play(options, logging);
+        } catch (const std::runtime_error&) {
+            logging.speakUp();
+            throw;
+        }
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

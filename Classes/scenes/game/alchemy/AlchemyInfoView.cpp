@@ -71,7 +71,6 @@ void AlchemyInfoView::setPositionInfo(const formation::PositionInfo* position) {
 }
 
 void AlchemyInfoView::setAlchemy(AlchemyCurInfo* pill) {
-    if (pill && pill == m_pill) return;
     m_pill.watch(pill, kUpdateAlchemyInfo, &AlchemyInfoView::updateAlchemyInfo, Refresh::later);
     updateStatus();
     updateAlchemyInfo();

@@ -108,7 +108,6 @@ void AlchemyMakeView::onEnter() {
     observe(m_model, kUpdateAlchemyMakeStage, &AlchemyMakeView::updateView, Refresh::now);
     observe(models()->getItemModel(), kUpdateItemList, &AlchemyMakeView::followAlchemyItem, Refresh::now);
     observe(player(), kUpdateUseinfo, &AlchemyMakeView::updateUserInfo, Refresh::now);
-    if (m_playing) return;
     m_pStop->setVisible(false);
     m_pAniGet->stop();
     const AlchemyMakeState* furnace = m_model->getAlchemyMakeState();
@@ -233,6 +232,8 @@ void AlchemyMakeView::startDropAni(JsonView args, JsonView reply) {
     if (m_delegate) m_delegate->setTabEnable(false);
     m_pStop->setVisible(true);
     game()->getNavigation()->setNavEnabled(false);
+    // Left by any way out mid-batch, the batch ends as a skip ends it: its awards shown, the bar back.
+    whenLeaving([this] { stopCallBack(); });
     dropCallBack();
 }
 

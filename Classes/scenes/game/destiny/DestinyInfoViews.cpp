@@ -172,7 +172,11 @@ void DestinyInfoViewAward::updateAward() {
     }
     case kDestinyRewardItemPower: showItem(configUInt("ITEM_POWER"), localText("Power")); break;
     case kDestinyRewardItemCoin: showItem(configUInt("ITEM_COIN"), localText("Coin")); break;
-    default: break;
+    default:  // a kind without a display shows no award, nor the one shown before
+        m_pAwardGrade->setVisible(false);
+        m_pAwardCount->setVisible(false);
+        m_pAwardName->setString("");
+        break;
     }
 }
 
@@ -308,4 +312,5 @@ void DestinyInfoViewAny::submitCallBack() {
 void DestinyInfoViewAny::improveCallBack(JsonView, JsonView reply) {
     if (reply["code"].asString() != "0000" || !isRunning()) return;
     closeCallBack();
+    m_table->scrollToRow(0);
 }

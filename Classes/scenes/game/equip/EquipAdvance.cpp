@@ -126,11 +126,6 @@ void EquipAdvance::setEquip(EquipCurInfo* piece) {
     updateInfo();
 }
 
-void EquipAdvance::onExit() {
-    m_shownConfigId = m_shownPieceId = 0;
-    DLayer::onExit();
-}
-
 void EquipAdvance::updateInfo() {
     const EquipCurInfo* piece = m_piece;
     if (!piece || !piece->getBaseInfo()) return;

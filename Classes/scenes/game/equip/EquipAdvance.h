@@ -52,8 +52,6 @@ public:
     void setEquip(equip::EquipCurInfo* piece);
     bool getIsAdded() const { return m_allPresent; }
 
-    void onExit() override;
-
 private:
     void bind(LayoutBinder& layout) override;
     void updateInfo();

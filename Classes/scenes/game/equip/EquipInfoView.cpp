@@ -102,8 +102,6 @@ void EquipInfoView::bind(LayoutBinder& layout) {
 }
 
 void EquipInfoView::setEquip(EquipCurInfo* piece) {
-    if (piece && piece == m_piece) return;
-    m_piece.reset();
     m_piece.watch(piece, kUpdateEquipInfo, &EquipInfoView::updateEquipInfo, Refresh::later);
     updateStatus();
     updateEquipInfo();

@@ -97,7 +97,7 @@ void EquipSmriti::onSelectClick() {
     if (!m_list) return;
     m_list->setEquipSelecteDelegate(this);
     m_list->setEquipList(candidates, 0);
-    if (!m_list->getParent()) addChild(m_list, kZList);
+    openInside(m_list, kZList);
 }
 
 void EquipSmriti::selectedEquip(EquipCurInfo* source) {

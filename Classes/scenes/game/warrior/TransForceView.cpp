@@ -197,7 +197,7 @@ void TransForceView::selectCallBack() {
     if (!picker) return;
     picker->m_selectDelegate = this;
     picker->setSelectedWarrior(m_source);
-    addChild(picker, 10);
+    openInside(picker, 10);
 }
 
 void TransForceView::submitCallBack(engine::MenuItem* sender) {

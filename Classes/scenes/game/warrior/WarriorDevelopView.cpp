@@ -23,6 +23,7 @@ using warrior::WarriorCurInfo;
 namespace {
 
 constexpr unsigned kKeep = 2, kGiveUp = 3, kModes = 4;
+constexpr std::string_view kResultGone = "1011";  // the server's "That no longer exists."
 constexpr engine::Color3B kRise{255, 255, 255}, kFall{80, 100, 145};
 
 WarriorModel* heroes() { return models()->getWarriorModel(); }
@@ -184,9 +185,13 @@ void WarriorDevelopSettleView::onEnter() {
     updateWarriorSettle();
 }
 
-// A hero whose result has gone shows no changes.
+// A result that no longer exists, or never came in whole, has nothing to keep or give up: the popup closes.
 void WarriorDevelopSettleView::updateWarriorSettle() {
-    if (!m_hero || !m_hero->getBaseInfo()) return tips()->error(localText("WarriorInfoError"));
+    if (!m_hero || !m_hero->getBaseInfo()) {
+        tips()->error(localText("WarriorInfoError"));
+        return closePopup();
+    }
+    if (!heroes()->getWarriorPotBuff(m_hero)) return closePopup();
     fillHolder(m_pEffectNode, resources()->getUIAnimate("develop"));
     showHero(m_hero, m_pContainer, m_pGrade, m_pLevel, m_pName, m_pWarriorTypeMark);
     m_pAttack->setString(prop(m_hero, warrior::kPropTypeAttak));
@@ -204,10 +209,17 @@ void WarriorDevelopSettleView::updateWarriorSettle() {
 }
 
 void WarriorDevelopSettleView::settle(unsigned act) {
-    if (!m_hero) return;
+    if (!m_hero) return closePopup();
     httpClient()->confDevelopWarrior(m_hero->getWid(), act, {this, [this](JsonView, JsonView reply) {
-                                                                 if (!succeeded(reply) || !isRunning()) return;
+                                                                 if (!isRunning()) return;
+                                                                 // The server has no such result any more.
+                                                                 if (reply["code"].asString() == kResultGone) {
+                                                                     heroes()->dealWithPotBuff(m_hero, false);
+                                                                 } else if (!succeeded(reply)) {
+                                                                     return;
+                                                                 }
                                                                  RefPtr<WarriorDevelopSettleView> self = this;
+                                                                 RefPtr<engine::Object> host = m_delegate.hold();
                                                                  if (m_delegate)
                                                                      m_delegate->showInfoView(kDevelopView, m_hero,
                                                                                               nullptr);

@@ -56,7 +56,8 @@ private:
     void updateWarriorSettle();
     void settle(unsigned act);
 
-    WarriorDelegate* m_delegate = nullptr;
+    // The popup layer outlives the hero screen that opened it.
+    WeakRef<WarriorDelegate> m_delegate;
     RefPtr<engine::Node> m_pContainer, m_pAttackAni, m_pDefenceAni, m_pHpAni, m_pEffectNode;
     RefPtr<engine::Label> m_pAttack, m_pDefence, m_pHp, m_pAttackAdd, m_pDefenceAdd, m_pHpAdd, m_pLevel, m_pName,
         m_pCurPot, m_pPotCost, m_pItemNum, m_pItemCost;

@@ -1,5 +1,6 @@
--- System mail. A new player finds a welcome with a gift.
+-- System mail, and the friend mail that friends write to each other. A new player finds a welcome with a gift.
 local Mail = service("Mail")
+local FRIEND_TYPE = 19
 
 local WELCOME_TYPE = 1
 -- Coins and items only: the list shows them as drops without granting them.
@@ -19,6 +20,7 @@ players.share("mail", function(mail)
             mail_ts = clock.now(),
         },
     }
+    mail.friends = {}
 end)
 
 local function listed(mail)
@@ -37,7 +39,10 @@ local function find(player, id)
     return need(lists.find(player.mail.list, function(mail) return mail.id == id end), "gone")
 end
 
-local function counts(player) return { normal = #lists.filter(player.mail.list, isNew), friend = 0 } end
+local function counts(player)
+    local unread = lists.filter(player.mail.friends, function(mail) return not mail.is_read end)
+    return { normal = #lists.filter(player.mail.list, isNew), friend = #unread }
+end
 
 protocol.onInit(function(player, data) data.newMail = counts(player) end)
 
@@ -45,7 +50,9 @@ function Mail.getNew(player) return { newMail = counts(player) } end
 
 function Mail.getMails(player)
     for _, mail in ipairs(player.mail.list) do mail.is_read = mail.is_read or not mail.att_flag end
-    return { mails = lists.map(player.mail.list, listed), friendMails = {} }
+    local friendMails = lists.map(player.mail.friends, lists.copy)
+    for _, mail in ipairs(player.mail.friends) do mail.is_read = true end
+    return { mails = lists.map(player.mail.list, listed), friendMails = friendMails }
 end
 
 function Mail.deleteMail(player, args)
@@ -60,3 +67,24 @@ function Mail.pickup(player, args)
     mail.att_flag, mail.is_read = false, true
     return { drops = awards.grantAll(player, mail.attachments) }
 end
+
+-- A friend's words, kept in the receiver's friend mail.
+function Mail.sendFriendMail(from, to, text)
+    table.insert(to.mail.friends, 1, {
+        id = store.newId("mail", 1),
+        mail_type = FRIEND_TYPE,
+        content = text,
+        is_read = false,
+        att_flag = false,
+        send_user = from.user.name,
+        send_id = from.uid,
+        mail_ts = clock.now(),
+    })
+end
+
+function Mail.deleteFriendMail(player, id)
+    need(lists.find(player.mail.friends, function(mail) return mail.id == id end), "gone")
+    player.mail.friends = lists.filter(player.mail.friends, function(mail) return mail.id ~= id end)
+end
+
+return Mail

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "components/DDraggingView.h"
+#include "utils/Core.h"
+
+namespace engine {
+class BitmapLabel;
+class Sprite;
+}  // namespace engine
+
+// The chat icon that floats over the game. It can be dragged anywhere and then glides to the nearest edge of the
+// design area; it counts new private messages, or shows a dot for other news, and a tap opens the chat on that tab.
+class ChatButton : public DDraggingView {
+public:
+    static ChatButton* create() { return engine::make<ChatButton>(); }
+    bool init();
+
+    void setHaveNew(bool news);
+    void chatCallback();
+    void ccTouchEnded(engine::Touch* touch) override;
+    void adjustPosition();
+    // Where a button of that size, let go at that place, glides to in a window of that size.
+    static engine::Point glideTarget(engine::Point position, engine::Size size, engine::Size window);
+
+private:
+    RefPtr<engine::Sprite> m_dot;
+    RefPtr<engine::Node> m_badge;
+    RefPtr<engine::BitmapLabel> m_number;
+};

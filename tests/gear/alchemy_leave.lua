@@ -1,0 +1,23 @@
+-- The furnace left mid-batch by the header's shop button ends the batch as its skip would: the awards show, and the
+-- navigation bar and the back key work again, also on the next visit.
+local awards = require("awards")
+login()
+navigate(33)
+waitFor("AlchemyMakeView")
+tap("selectCallBack2")
+tap("m_pWishButton")
+wait(3)
+assert(shows("m_pStop"))
+tap{"menuCallBack", within = "UserInfoView"}
+waitUntil(function() return screen() ~= "Alchemy" end)
+equal(awards.take(), 1)
+navigate(33)
+waitFor("AlchemyMakeView")
+assert(not shows("m_pStop"))
+assert(enabled("m_pWishButton"))
+back()
+waitUntil(function() return screen() ~= "Alchemy" end)
+navigate(11)
+waitFor("Equip")
+tap("nav33")
+waitFor("AlchemyMakeView")
