@@ -1,7 +1,9 @@
 // Levels and counts that no server could mean are bounded where they are read, and what is shown never wraps.
 #include "model/equip/EquipModel.h"
+#include "model/equip/RefineTable.h"
 #include "model/gear/Growth.h"
 #include "model/stars/StarsModel.h"
+#include "model/warrior/WarriorModel.h"
 #include "scenes/game/equip/EquipLook.h"
 #include "scenes/game/stars/StarLook.h"
 #include "tests/support/Models.h"
@@ -22,6 +24,7 @@ TEST(WrappedNumbers, GearLevelsStayWithinTheGame) {
     equip::EquipCurInfo* piece = models()->getEquipModel()->getEquipCurInfoByID(1);
     ASSERT_TRUE(piece);
     EXPECT_EQ(piece->getLevel(), growth::highestLevel());
+    EXPECT_EQ(piece->getRefineLevel(), equip::RefineTable::kMaxLevel);
     const std::string attack =
         statText(models()->getEquipModel()->computeEquipInfo(piece, equip::kEquipPropAttack, false));
     EXPECT_THAT(attack, testing::Not(testing::HasSubstr("-")));
@@ -31,6 +34,14 @@ TEST(WrappedNumbers, GearLevelsStayWithinTheGame) {
     ASSERT_TRUE(star);
     EXPECT_LT(star->getLv(), 1000u);
     EXPECT_THAT(mainPropText(star), testing::Not(testing::HasSubstr("-")));
+}
+
+// A hero's stats add a step for every level above the curve, so its level stops at the game's highest.
+TEST(WrappedNumbers, HeroLevelsStayWithinTheGame) {
+    receive("'warriors':[{'wid':301,'lv':4294967295}]");
+    const warrior::WarriorCurInfo* hero = models()->getWarriorModel()->getWarriorCurInfoByWID(301);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->getWarriorLv(), growth::highestLevel());
 }
 
 }  // namespace

@@ -6,3 +6,7 @@ foreach(size 720x1280 768x1024)
         set_tests_properties(gear.${name}-${size} PROPERTIES LABELS "gear;scenario" ENVIRONMENT "${headless}")
     endforeach()
 endforeach()
+
+# The scenarios that open every view of the gear screens, for the damaged-content trial.
+damage_tours(advance alchemy_bag alchemy_furnace alchemy_herbs bag bag_box decompose enhance gundam gundam_decompose
+    gundam_enhance gundam_promote refine smriti stars_bag stars_divination stars_stones treasure_refine)

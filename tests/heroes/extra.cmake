@@ -6,3 +6,6 @@ foreach(size 720x1280 768x1024)
         set_tests_properties(heroes.${name}-${size} PROPERTIES LABELS "heroes;scenario" ENVIRONMENT "${headless}")
     endforeach()
 endforeach()
+
+# The scenarios that open every view of the hero screens, for the damaged-content trial.
+damage_tours(destiny destiny_any dress lineup list promote recruit skill title train transfer)

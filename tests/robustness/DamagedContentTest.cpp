@@ -1,14 +1,18 @@
-// Each content file that the first chapter reads, emptied, halved and with a bit flipped, in turn: the game plays on
-// without a crash or a hang, and logs the damage with the file's name. Every run is a game of its own, in a child
-// process, against a server of its own that reads the whole files, so that each plays the same battle.
+// Each content file that the game reads, emptied, halved and with a bit flipped, in turn: the game plays on without a
+// crash or a hang, and logs the damage with the file's name. The files are those that the tours open: the first
+// chapter, every screen that a navigation type opens, and the scenarios that the areas name for the trial (each area's
+// extra.cmake: `damage_tours(...)`), which open the screens' own views. Every run is a game of its own, in a child
+// process, against a server of its own that reads the whole files, so that each plays the same.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <set>
 
@@ -21,8 +25,9 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr int kShards = 8;
-constexpr std::size_t kFilesAtOnce = 8;
+constexpr int kShards = 12;
+constexpr std::size_t kFilesAtOnce = 24;
+constexpr int kSurveysAtOnce = 4;
 constexpr auto kLongestRun = std::chrono::seconds(240);
 
 // A new player through the greeting to the first stage of the first chapter, and runs of it until a battle is won or
@@ -38,6 +43,43 @@ constexpr const char* kFirstChapter = R"(
         pve.closePopups()
     end
 )";
+
+// Every navigation type in turn, each left by the back key.
+constexpr const char* kEveryScreen = R"(
+    login()
+    local types = {}
+    for _, number in pairs(NAV) do types[#types + 1] = number end
+    table.sort(types)
+    local monkey = require("monkey")
+    for _, number in ipairs(types) do
+        pcall(navigate, number)
+        wait(0.5)
+        pcall(monkey.goHome)
+    end
+)";
+
+// A scenario plays on past what damage takes from it: a step that fails is skipped, a check holds, a wait is short
+// and a shot is not painted.
+constexpr const char* kTolerant = R"(
+    for _, name in ipairs({"tap", "hold", "drag", "enter", "back", "text", "bounds", "center", "enabled", "count",
+                           "shows", "navigate", "request", "equal"}) do
+        local step = _G[name]
+        _G[name] = function(...)
+            local results = { pcall(step, ...) }
+            if results[1] then return unpack(results, 2) end
+        end
+    end
+    local waitFor, waitUntil = waitFor, waitUntil
+    _G.waitFor = function(target, seconds) pcall(waitFor, target, math.min(seconds or 3, 3)) end
+    _G.waitUntil = function(holds, seconds) pcall(waitUntil, holds, math.min(seconds or 3, 3)) end
+    assert = function(value, ...) return value, ... end
+    shot = function() end
+)";
+
+struct Tour {
+    std::string name;
+    std::string code;
+};
 
 struct Damage {
     const char* name;
@@ -66,10 +108,24 @@ struct Outcome {
     bool hasErrors = false;
 };
 
-std::string contentFolder() { return engine::executableFolder() + "../content/"; }
+std::string buildFolder() { return engine::executableFolder() + "../"; }
+std::string contentFolder() { return buildFolder() + "content/"; }
 
-// In the child: plays the first chapter on that content and writes what was logged to `out`.
-[[noreturn]] void playChild(const std::string& content, int out) {
+// The tours, in the order in which they own the files that they open.
+std::vector<Tour> tours() {
+    std::vector<Tour> list{{"the first chapter", kFirstChapter}, {"every screen", kEveryScreen}};
+    std::ifstream named(buildFolder() + "damage-tours.txt");
+    for (std::string path; std::getline(named, path);) {
+        if (auto code = engine::readFile(path)) {
+            list.push_back({fs::path(path).parent_path().filename().string() + "/" + fs::path(path).stem().string(),
+                            kTolerant + *code});
+        }
+    }
+    return list;
+}
+
+// In the child: plays the tour on that content and writes what was logged to `out`.
+[[noreturn]] void playChild(const std::string& content, const std::string& tour, int out) {
     std::mutex mutex;
     std::string errors, warnings;
     {
@@ -88,7 +144,7 @@ std::string contentFolder() { return engine::executableFolder() + "../content/";
         engine::LogSink inner = engine::setLogSink(own);
         drive::Scenario scenario(session);
         try {
-            scenario.play(kFirstChapter);
+            scenario.play(tour);
         } catch (const std::exception& stop) {
             std::lock_guard lock(mutex);
             errors += fmt::format("(the scenario stopped: {})\n", stop.what());
@@ -115,6 +171,8 @@ public:
         }
     }
     ~OpenWatch() { close(m_fd); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
     int fd() const { return m_fd; }
 
     void take(std::set<std::string>& opened) {
@@ -139,53 +197,87 @@ private:
     std::map<int, std::string> m_folders;
 };
 
-// One game on that content, in a child process.
-Outcome play(const std::string& content, OpenWatch* watch = nullptr) {
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {"no pipe", "", {}};
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        if (!std::freopen("/dev/null", "w", stdout)) _exit(1);
-        playChild(content, pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    Outcome outcome;
-    const auto deadline = std::chrono::steady_clock::now() + kLongestRun;
-    for (bool open = true; open;) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            outcome.problem = "it hung";
-            break;
+// One game on that content, in a child process, which the parent follows with `step` until it ends.
+class Game {
+public:
+    Game(const std::string& content, const std::string& tour, OpenWatch* watch = nullptr)
+        : m_watch(watch), m_deadline(std::chrono::steady_clock::now() + kLongestRun) {
+        int pipeEnds[2];
+        if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+            m_outcome.problem = "no pipe";
+            return;
         }
-        pollfd waiting[2] = {{pipeEnds[0], POLLIN, 0}, {watch ? watch->fd() : -1, POLLIN, 0}};
-        poll(waiting, 2, 100);
-        if (watch) watch->take(outcome.opened);
-        if (waiting[0].revents) {
-            char buffer[4096];
-            ssize_t size = read(pipeEnds[0], buffer, sizeof buffer);
-            if (size > 0) outcome.logged.append(buffer, static_cast<std::size_t>(size));
-            open = size > 0;
+        std::fflush(nullptr);
+        m_child = fork();
+        if (m_child == 0) {
+            close(pipeEnds[0]);
+            if (!std::freopen("/dev/null", "w", stdout)) _exit(1);
+            playChild(content, tour, pipeEnds[1]);
         }
+        close(pipeEnds[1]);
+        m_pipe = pipeEnds[0];
     }
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (watch) watch->take(outcome.opened);
-    outcome.hasErrors = outcome.logged.starts_with('E');
-    if (!outcome.logged.empty()) outcome.logged.erase(0, 1);
-    if (outcome.problem.empty() && WIFSIGNALED(status)) {
-        outcome.problem = fmt::format("it crashed with signal {}", WTERMSIG(status));
-    } else if (outcome.problem.empty() && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
-        outcome.problem = fmt::format("it ended with status {}", WEXITSTATUS(status));
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Takes what the child wrote and opened within `milliseconds`; false once it has ended.
+    bool step(int milliseconds) {
+        if (m_pipe < 0) return false;
+        if (std::chrono::steady_clock::now() > m_deadline) {
+            kill(m_child, SIGKILL);
+            m_outcome.problem = "it hung";
+            return finish();
+        }
+        pollfd waiting[2] = {{m_pipe, POLLIN, 0}, {m_watch ? m_watch->fd() : -1, POLLIN, 0}};
+        poll(waiting, 2, milliseconds);
+        if (m_watch) m_watch->take(m_outcome.opened);
+        if (!waiting[0].revents) return true;
+        char buffer[4096];
+        ssize_t size = read(m_pipe, buffer, sizeof buffer);
+        if (size > 0) m_outcome.logged.append(buffer, static_cast<std::size_t>(size));
+        return size > 0 || finish();
     }
-    return outcome;
-}
+
+    Outcome outcome() {
+        while (step(100)) {
+        }
+        return m_outcome;
+    }
+
+private:
+    bool finish() {
+        close(m_pipe);
+        m_pipe = -1;
+        int status = 0;
+        waitpid(m_child, &status, 0);
+        if (m_watch) m_watch->take(m_outcome.opened);
+        m_outcome.hasErrors = m_outcome.logged.starts_with('E');
+        if (!m_outcome.logged.empty()) m_outcome.logged.erase(0, 1);
+        if (m_outcome.problem.empty() && WIFSIGNALED(status)) {
+            m_outcome.problem = fmt::format("it crashed with signal {}", WTERMSIG(status));
+        } else if (m_outcome.problem.empty() && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+            m_outcome.problem = fmt::format("it ended with status {}", WEXITSTATUS(status));
+        }
+        return false;
+    }
+
+    OpenWatch* m_watch;
+    std::chrono::steady_clock::time_point m_deadline;
+    pid_t m_child = -1;
+    int m_pipe = -1;
+    Outcome m_outcome;
+};
 
 // The names under which the game may ask for the file: with or without its extensions and the folders that the
-// search paths add.
-bool mentions(const std::string& errors, const std::string& file) {
+// search paths add. Lines that the tour logs on whole content do not count.
+bool mentions(const std::string& logged, const std::string& file, const std::set<std::string>& usual) {
+    std::string errors;
+    for (std::size_t at = 0; at < logged.size();) {
+        std::size_t end = std::min(logged.find('\n', at), logged.size());
+        std::string line = logged.substr(at, end - at);
+        if (!usual.contains(line)) errors += line + '\n';
+        at = end + 1;
+    }
     for (const char* folder : {"", "lang/ui/ccb/", "lang/", "ui/ccb/", "scripts/"}) {
         if (!file.starts_with(folder)) continue;
         std::string name = file.substr(std::string_view(folder).size());
@@ -204,37 +296,122 @@ bool isNoticeable(const std::string& file, const Damage& damage) {
     return !file.ends_with(".mp3") || damage.apply == kDamages[0].apply;
 }
 
+std::set<std::string> linesOf(const std::string& text) {
+    std::set<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = std::min(text.find('\n', at), text.size());
+        lines.insert(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// What each tour opens and logs on whole content, and the files that it is the first to open.
+struct Survey {
+    std::vector<std::set<std::string>> owned, usual;
+    std::string problems;
+};
+
+// A copy of the packed content, made of links, so that a file can be replaced on its own.
+std::string linkedCopy(const std::string& folder) {
+    fs::copy(contentFolder(), folder, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    return folder;
+}
+
+// Plays every tour on whole content, a few at once, each on a copy of its own so that their openings stay apart.
+Survey survey(const std::vector<Tour>& list) {
+    Survey found{std::vector<std::set<std::string>>(list.size()), std::vector<std::set<std::string>>(list.size()), ""};
+    std::vector<std::set<std::string>> opened(list.size());
+    for (std::size_t first = 0; first < list.size(); first += kSurveysAtOnce) {
+        std::vector<std::unique_ptr<OpenWatch>> watches;
+        std::vector<std::unique_ptr<Game>> runs;
+        for (std::size_t index = first; index < std::min(first + kSurveysAtOnce, list.size()); ++index) {
+            std::string copy = linkedCopy(test::scratchFolder() + fmt::format("survey{}/", index));
+            watches.push_back(std::make_unique<OpenWatch>(copy));
+            runs.push_back(std::make_unique<Game>(copy, list[index].code, watches.back().get()));
+        }
+        for (bool running = true; running;) {
+            running = false;
+            for (auto& run : runs) running = run->step(20) || running;
+        }
+        for (std::size_t at = 0; at < runs.size(); ++at) {
+            const Outcome outcome = runs[at]->outcome();
+            const Tour& tour = list[first + at];
+            if (!outcome.problem.empty() || outcome.opened.size() < 50)
+                found.problems += fmt::format("{} on whole content: {} ({} files)\n{}\n", tour.name, outcome.problem,
+                                              outcome.opened.size(), outcome.logged);
+            opened[first + at] = outcome.opened;
+            found.usual[first + at] = linesOf(outcome.logged);
+        }
+    }
+    std::set<std::string> taken;
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        for (const std::string& file : opened[index]) {
+            if (taken.insert(file).second) found.owned[index].insert(file);
+        }
+    }
+    return found;
+}
+
+// The survey is made once for all shards, by whichever comes first, and kept beside the build until the game, its
+// content or a tour changes.
+Survey sharedSurvey(const std::vector<Tour>& list) {
+    const std::string path = buildFolder() + "damage-survey.txt";
+    const int lock = open((path + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+    flock(lock, LOCK_EX);
+    std::error_code error;
+    const auto made = fs::last_write_time(path, error);
+    bool fresh = !error;
+    for (const fs::path& input : {fs::path("/proc/self/exe"), fs::path(buildFolder() + "lib/libtarv.so"),
+                                  fs::path(buildFolder() + "damage-tours.txt")}) {
+        if (fresh && fs::exists(input) && fs::last_write_time(fs::canonical(input)) > made) fresh = false;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(contentFolder())) {
+        if (!fresh) break;
+        if (entry.is_regular_file() && entry.last_write_time() > made) fresh = false;
+    }
+    Survey found{std::vector<std::set<std::string>>(list.size()), std::vector<std::set<std::string>>(list.size()), ""};
+    if (fresh) {
+        // A line a file: "o", the tour's number and its file; or "u", the tour's number and a usual line.
+        std::ifstream kept(path);
+        for (std::string line; std::getline(kept, line);) {
+            std::size_t tab = line.find('\t', 2);
+            if (line.size() < 3 || tab == line.npos) continue;
+            std::size_t tour = std::stoul(line.substr(2, tab - 2));
+            if (tour >= list.size()) continue;
+            (line[0] == 'o' ? found.owned : found.usual)[tour].insert(line.substr(tab + 1));
+        }
+    } else {
+        found = survey(list);
+        std::ofstream kept(path + ".new");
+        for (std::size_t tour = 0; tour < list.size(); ++tour) {
+            for (const std::string& file : found.owned[tour]) kept << "o\t" << tour << '\t' << file << '\n';
+            for (const std::string& line : found.usual[tour]) kept << "u\t" << tour << '\t' << line << '\n';
+        }
+        kept.close();
+        if (found.problems.empty()) fs::rename(path + ".new", path);
+    }
+    flock(lock, LOCK_UN);
+    close(lock);
+    return found;
+}
+
 class DamagedContent : public testing::TestWithParam<int> {
 protected:
-    // A copy of the packed content, made of links, so that a file can be replaced on its own.
-    DamagedContent() : m_copy(test::scratchFolder() + "content/") {
-        fs::copy(contentFolder(), m_copy, fs::copy_options::recursive | fs::copy_options::create_hard_links);
-    }
+    DamagedContent() : m_copy(linkedCopy(test::scratchFolder() + "content/")) {}
 
-    // Plays with those files damaged, then puts them back.
-    Outcome playDamaged(const std::vector<std::string>& files, const Damage& damage) {
+    // Plays the tour with those files damaged, then puts them back.
+    Outcome playDamaged(const Tour& tour, const std::vector<std::string>& files, const Damage& damage) {
         for (const std::string& file : files) {
             const std::string bytes = engine::readFile(m_copy + file).value_or("");
             EXPECT_TRUE(engine::writeFileAtomically(m_copy + file, damage.apply(bytes, file)));
         }
-        Outcome outcome = play(m_copy);
+        Outcome outcome = Game(m_copy, tour.code).outcome();
         for (const std::string& file : files) {
             fs::remove(m_copy + file);
             fs::create_hard_link(contentFolder() + file, m_copy + file);
         }
         return outcome;
-    }
-
-    // The files that a group's run did not show to be handled: all of them after a crash or a hang.
-    static std::vector<std::string> suspects(const std::vector<std::string>& group, const Damage& damage,
-                                             const Outcome& outcome) {
-        std::vector<std::string> left;
-        for (const std::string& file : group) {
-            if (!outcome.problem.empty() || (isNoticeable(file, damage) && !mentions(outcome.logged, file))) {
-                left.push_back(file);
-            }
-        }
-        return left;
     }
 
     std::string m_copy;
@@ -244,34 +421,68 @@ protected:
 // is then played on its own, which is what the test judges. TARV_DAMAGED_FILE, when set, picks the files whose names
 // contain it.
 TEST_P(DamagedContent, IsLoggedByNameAndNeverCrashes) {
-    OpenWatch watch(m_copy);
-    Outcome whole = play(m_copy, &watch);
-    ASSERT_EQ(whole.problem, "");
-    ASSERT_FALSE(whole.hasErrors) << "the first chapter plays without an error on whole content:\n" << whole.logged;
-    ASSERT_GT(whole.opened.size(), 50u);
+    const std::vector<Tour> list = tours();
+    const Survey found = sharedSurvey(list);
+    ASSERT_EQ(found.problems, "") << "every tour plays on whole content";
 
+    struct Group {
+        std::size_t tour;
+        const Damage* damage;
+        std::vector<std::string> files;
+    };
     const char* picked = std::getenv("TARV_DAMAGED_FILE");
-    std::vector<std::string> files;
-    int index = 0;
-    for (const std::string& file : whole.opened) {
-        if (index++ % kShards == GetParam() && (!picked || file.find(picked) != file.npos)) files.push_back(file);
-    }
-    const std::size_t groups = (files.size() + kFilesAtOnce - 1) / kFilesAtOnce;
-    for (const Damage& damage : kDamages) {
-        for (std::size_t first = 0; first < groups; ++first) {
-            std::vector<std::string> group;
-            for (std::size_t at = first; at < files.size(); at += groups) group.push_back(files[at]);
-            for (const std::string& file : suspects(group, damage, playDamaged(group, damage))) {
-                Outcome alone = playDamaged({file}, damage);
-                EXPECT_EQ(alone.problem, "") << file << " " << damage.name << ":\n" << alone.logged;
-                if (isNoticeable(file, damage)) {
-                    EXPECT_TRUE(mentions(alone.logged, file))
-                        << file << " " << damage.name << " is not logged by name:\n"
-                        << alone.logged;
-                }
+    std::vector<Group> groups;
+    for (std::size_t tour = 0; tour < list.size(); ++tour) {
+        std::vector<std::string> files;
+        for (const std::string& file : found.owned[tour]) {
+            if (!picked || file.find(picked) != file.npos) files.push_back(file);
+        }
+        const std::size_t count = (files.size() + kFilesAtOnce - 1) / kFilesAtOnce;
+        for (const Damage& damage : kDamages) {
+            for (std::size_t first = 0; first < count; ++first) {
+                Group group{tour, &damage, {}};
+                for (std::size_t at = first; at < files.size(); at += count) group.files.push_back(files[at]);
+                groups.push_back(std::move(group));
             }
         }
     }
+    std::size_t games = 0, damaged = 0;
+    for (std::size_t index = GetParam(); index < groups.size(); index += kShards) {
+        const Group& group = groups[index];
+        const Tour& tour = list[group.tour];
+        const std::set<std::string>& usual = found.usual[group.tour];
+        damaged += group.files.size();
+        // The files that a run does not show to be handled are played again together, and halved while none of them
+        // is: one whose damage stops the tour early hides the others only until it is played apart from them.
+        std::vector<std::vector<std::string>> waiting{group.files};
+        while (!waiting.empty()) {
+            std::vector<std::string> files = std::move(waiting.back());
+            waiting.pop_back();
+            const Outcome outcome = playDamaged(tour, files, *group.damage);
+            ++games;
+            std::vector<std::string> left;
+            for (const std::string& file : files) {
+                const bool handled = outcome.problem.empty() &&
+                                     (!isNoticeable(file, *group.damage) || mentions(outcome.logged, file, usual));
+                if (!handled) left.push_back(file);
+            }
+            if (files.size() == 1) {
+                EXPECT_EQ(outcome.problem, "") << files[0] << " " << group.damage->name << " in " << tour.name << ":\n"
+                                               << outcome.logged;
+                EXPECT_TRUE(left.empty() || !outcome.problem.empty())
+                    << files[0] << " " << group.damage->name << " in " << tour.name << " is not logged by name:\n"
+                    << outcome.logged;
+            } else if (left.size() == files.size()) {
+                waiting.emplace_back(left.begin(), left.begin() + std::ptrdiff_t(left.size() / 2));
+                waiting.emplace_back(left.begin() + std::ptrdiff_t(left.size() / 2), left.end());
+            } else if (!left.empty()) {
+                waiting.push_back(std::move(left));
+            }
+        }
+    }
+    std::size_t files = 0;
+    for (const auto& owned : found.owned) files += owned.size();
+    std::printf("%zu damages in %zu games; of %zu files that %zu tours open\n", damaged, games, files, list.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, DamagedContent, testing::Range(0, kShards));

@@ -12,3 +12,13 @@ foreach(seed RANGE 1 8)
             ENVIRONMENT "${headless};TARV_MONKEY_SEED=${seed};TARV_MONKEY_FAULTS=${faults}")
     endforeach()
 endforeach()
+
+# Hostile replies to every service, each kind for a group of services followed by a tour of every screen; the shards
+# share the cases out.
+set(hostile_shards 8)
+math(EXPR last_shard "${hostile_shards} - 1")
+foreach(shard RANGE ${last_shard})
+    add_test(NAME robustness.hostile_${shard} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/hostile/run.lua)
+    set_tests_properties(robustness.hostile_${shard} PROPERTIES LABELS "robustness;scenario"
+        ENVIRONMENT "${headless};TARV_HOSTILE_SHARD=${shard};TARV_HOSTILE_SHARDS=${hostile_shards}")
+endforeach()

@@ -2,6 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "armature/Armature.h"
 #include "armature/DisplayManager.h"
 #include "components/DClippingNode.h"
@@ -41,9 +44,14 @@ std::vector<Node*> visibleTree(Node* root) {
     return nodes;
 }
 
-std::string fullClassName(const Node* node) {
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*node).name(), {}, {}, {}), std::free);
-    return engine::replaceAll(name.get(), "(anonymous namespace)::", "");
+// Demangled once a class: targets are matched against every node on stage many times a second.
+const std::string& fullClassName(const Node* node) {
+    static std::unordered_map<std::type_index, std::string> names;
+    const std::type_index type = typeid(*node);
+    auto known = names.find(type);
+    if (known != names.end()) return known->second;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), {}, {}, {}), std::free);
+    return names.emplace(type, engine::replaceAll(name.get(), "(anonymous namespace)::", "")).first->second;
 }
 
 bool isEngineClass(const Node* node) { return fullClassName(node).starts_with("engine::"); }
@@ -107,7 +115,13 @@ bool isInside(const Node* node, const Node* ancestor) {
     return node;
 }
 
-std::string className(const Node* node) { return engine::replaceAll(fullClassName(node), "engine::", ""); }
+const std::string& className(const Node* node) {
+    static std::unordered_map<std::type_index, std::string> names;
+    const std::type_index type = typeid(*node);
+    auto known = names.find(type);
+    if (known != names.end()) return known->second;
+    return names.emplace(type, engine::replaceAll(fullClassName(node), "engine::", "")).first->second;
+}
 
 std::optional<std::string> boneOf(const Node* node) {
     const Node* holder = node->getParent();

@@ -15,7 +15,7 @@ using engine::Node;
 std::vector<Node*> nodesOnStage(bool withHidden = false);
 bool isInside(const Node* node, const Node* ancestor);
 
-std::string className(const Node* node);
+const std::string& className(const Node* node);
 // The name of the armature's bone that shows the node; nothing for a node that no bone shows.
 std::optional<std::string> boneOf(const Node* node);
 // Nothing for a node that shows no text of its own.

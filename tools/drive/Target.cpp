@@ -9,10 +9,15 @@ namespace {
 
 using Nodes = std::vector<Node*>;
 
+// The cheap tests first: this runs for every node on stage each time a target is looked for.
 bool hasName(const Node* node, const std::string& name) {
-    auto names = engine::split(node->getName(), ' ');
-    return std::ranges::find(names, name) != names.end() || textOf(node) == name || className(node) == name ||
-           boneOf(node) == name;
+    if (className(node) == name) return true;
+    const std::string& names = node->getName();
+    for (std::size_t at = names.find(name); at != names.npos; at = names.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' ')) return true;
+    }
+    return textOf(node) == name || boneOf(node) == name;
 }
 
 bool fits(const Target& target, Node* node) {

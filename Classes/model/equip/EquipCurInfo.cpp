@@ -28,7 +28,7 @@ void EquipCurInfo::parse(JsonView json) {
     json.read("pid", m_positionId);
     m_level = std::min(json["lv"].asUInt(m_level), growth::highestLevel());
     m_gem = json["gem"].asUInt(m_gem);
-    m_refineLevel = json["refining"].asUInt(m_refineLevel);
+    m_refineLevel = std::min(json["refining"].asUInt(m_refineLevel), RefineTable::kMaxLevel);
     m_advance = json["advance"].asUInt(m_advance);
     m_base = models()->getEquipModel()->getEquipBaseInfoByID(m_equipId);
 }

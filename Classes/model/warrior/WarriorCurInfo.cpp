@@ -27,7 +27,7 @@ void WarriorCurInfo::parse(JsonView json) {
     json.read("wid", m_wid);
     json.read("exp", m_exp);
     json.read("sexp", m_skillExp);
-    m_level = json["lv"].asUInt(m_level);
+    m_level = std::min(json["lv"].asUInt(m_level), growth::highestLevel());
     m_promotion = json["uplv"].asUInt(m_promotion);
     m_skillLevel = json["slv"].asUInt(m_skillLevel);
     json.read("potential", m_potential);

@@ -103,7 +103,9 @@ bool UserLevelup::init() {
     m_tips = prizes->getPrizeTipsList();
     m_noPrizeSection = player()->getUserLv() >= getPrizeMaxLevel();
     m_prize = getPrizeInfo();
-    return true;
+    // Read here, so that a popup whose layout is damaged is never opened.
+    return m_noPrizeSection ? addLayout("ui/ccb/userLevelup")
+                            : addLayout("ui/ccb/userLevelup1", [this](LayoutBinder& layout) { bindPrize(layout); });
 }
 
 unsigned UserLevelup::getPrizeMaxLevel() const {
@@ -159,10 +161,7 @@ void UserLevelup::bindPrize(LayoutBinder& layout) {
 void UserLevelup::onEnter() {
     if (!m_read) {
         m_read = true;
-        const bool read = m_noPrizeSection
-                              ? addLayout("ui/ccb/userLevelup")
-                              : addLayout("ui/ccb/userLevelup1", [this](LayoutBinder& layout) { bindPrize(layout); });
-        if (read) updateInfo();
+        updateInfo();
         engine::EventCenter::shared()->postNotification(kPlaySfx, engine::String::create(configText("user_lvup_sfx")));
     }
     DPopup::onEnter();
