@@ -13,25 +13,15 @@ namespace {
 // Whoever builds one of these deletes its entry and its "NotAvailable.<name>" text. A screen then gets its ScreenRows
 // row in its feature's folder; a popup replaces the calls and the game events that name it.
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
-    {kNavExperience, "Pvp"},
-    {kNavLadder, "Pvp"},
-    {kNavWonder, "Wonder"},
-    {kNavMall, "Mall"},  // an integer user object selects its table
-    {kNavTeam, "Team"},
-    {kNavSetting, "Setting"},
-    {kNavLottery, "Lottery"},
-    {kNavMatch, "Match"},
-    {kNavTower, "Tower"},
-    {kNavActiveness, "Activeness"},
-    {kNavActivity, "Activity"},
-    {kNavWish, "Wish"},
-    {kNavPrize, "Prize"},
-    {kNavStrategy, "Strategy"},
-    {kNavSoulHunter, "SoulHunter"},
-    {kNavGuild, "Guild"},
-    {kNavGuildBoss, "GuildBoss"},
-    {kNavKingTomb, "KingTomb"},
-    {kNavManor, "Manor"},
+    {kNavExperience, "Pvp"},    {kNavLadder, "Pvp"},
+    {kNavWonder, "Wonder"},     {kNavMall, "Mall"},  // an integer user object selects its table
+    {kNavTeam, "Team"},         {kNavSetting, "Setting"},
+    {kNavLottery, "Lottery"},   {kNavMatch, "Match"},
+    {kNavTower, "Tower"},       {kNavActiveness, "Activeness"},
+    {kNavActivity, "Activity"}, {kNavWish, "Wish"},
+    {kNavStrategy, "Strategy"}, {kNavSoulHunter, "SoulHunter"},
+    {kNavGuild, "Guild"},       {kNavGuildBoss, "GuildBoss"},
+    {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
 };
 
 constexpr std::string_view kPopups[] = {
