@@ -17,7 +17,6 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavWonder, "Wonder"},     {kNavMall, "Mall"},  // an integer user object selects its table
     {kNavTeam, "Team"},         {kNavSetting, "Setting"},
     {kNavLottery, "Lottery"},   {kNavMatch, "Match"},
-    {kNavTower, "Tower"},       {kNavActiveness, "Activeness"},
     {kNavActivity, "Activity"}, {kNavWish, "Wish"},
     {kNavStrategy, "Strategy"}, {kNavSoulHunter, "SoulHunter"},
     {kNavGuild, "Guild"},       {kNavGuildBoss, "GuildBoss"},

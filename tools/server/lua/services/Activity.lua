@@ -16,12 +16,21 @@ local function cards()
     end)
 end
 
-local function tasks()
-    return { changeOnly = 0, point = 0, rewards = {}, list = {} }
+-- The day's tasks: the points, the boxes opened by their points, and the times each task was done, by task id.
+players.share("activeness", function(activeness)
+    activeness.point, activeness.rewards, activeness.times = 0, {}, {}
+end)
+
+players.onNewDay(function(player) player.activeness.point, player.activeness.rewards, player.activeness.times = 0, {}, {} end)
+
+local function tasks(player)
+    local state = player.activeness
+    local list = lists.map(state.times, function(times, id) return { id = tonumber(id), times = times } end)
+    return { changeOnly = 0, point = state.point, rewards = state.rewards, list = list }
 end
 
 protocol.onInit(function(player, data)
-    data.award, data.cards, data.activeness = player.prizes, cards(), tasks()
+    data.award, data.cards, data.activeness = player.prizes, cards(), tasks(player)
 end)
 
 function Activity.get()
@@ -41,8 +50,40 @@ function Card.get()
     return { cards = cards() }
 end
 
-function Activeness.get()
-    return { activeness = tasks() }
+function Activeness.get(player)
+    return { activeness = tasks(player) }
+end
+
+local ffi = require("ffi")
+local function float(number) return tonumber(ffi.new("float", number)) end
+
+-- A box's coins grow with the level, in single precision as the client shows them.
+local function boxCoins(player, count, factor)
+    local exponent = float(float(float(player.user.lv * 3.0) - 1.0) / 3.0)
+    return count * math.floor(float(factor) ^ exponent)
+end
+
+-- Opens a box once its points are reached. The reply carries only what was won, which the client adds itself.
+function Activeness.getReward(player, args)
+    local state, points = player.activeness, uint(args.point)
+    local row = need(tables.where("activeness_award", { points = points })[1], "gone")
+    for _, opened in ipairs(state.rewards) do need(opened ~= points, "claimed") end
+    need(state.point >= points, "notReady")
+    local won = { coin = 0, point = 0, items = {} }
+    for slot = 1, 3 do
+        local type, id, count = row["type" .. slot], row["id" .. slot], row["count" .. slot]
+        if type == 1 then
+            won.coin = won.coin + boxCoins(player, count, row.coinFactor)
+        elseif type == 2 then
+            won.point = won.point + count
+        elseif type == 3 then
+            won.items[#won.items + 1] = awards.grant(player, awards.ITEM, id, count)[1].item
+        end
+    end
+    awards.grant(player, awards.COIN, 0, won.coin)
+    awards.grant(player, awards.POINT, 0, won.point)
+    state.rewards[#state.rewards + 1] = points
+    return { actvns_reward = won, activeness = tasks(player) }
 end
 
 -- A prize of login days (condition 1) or of a level (condition 2), once; its threshold names its bit among the claims.
