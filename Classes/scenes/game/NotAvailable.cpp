@@ -24,7 +24,7 @@ constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
 };
 
 constexpr std::string_view kPopups[] = {
-    "Account", "AwardShareItemView", "ShareAward", "LoginReward", "LowBalance", "LowBalanceFirst",
+    "Account", "AwardShareItemView", "ShareAward", "LowBalance", "LowBalanceFirst",
 };
 
 std::string titleOf(std::string_view name) { return localText(fmt::format("NotAvailable.{}", name)); }

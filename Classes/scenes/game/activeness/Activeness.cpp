@@ -61,7 +61,12 @@ void ActivenessBox::updateView() {
     m_pBoxUnqualified->setVisible(!reached);
     m_pBoxAvailable->setVisible(ready);
     m_pBoxAvailableEffect->setVisible(ready);
-    fillHolder(m_pBoxAvailableEffect, ready ? resources()->getUIAnimate("activeness_get") : nullptr);
+    // The glow keeps running across refreshes.
+    if (!ready) {
+        m_pBoxAvailableEffect->removeAllChildren();
+    } else if (m_pBoxAvailableEffect->getChildrenCount() == 0) {
+        fillHolder(m_pBoxAvailableEffect, resources()->getUIAnimate("activeness_get"));
+    }
     m_pBoxOpened->setVisible(drawn);
 }
 

@@ -1,7 +1,13 @@
 -- The state that the home screen shows of prizes, draws and daily tasks.
 local Activity, Card, Activeness = service("Activity"), service("Card"), service("Activeness")
 
+local ffi = require("ffi")
+
 local EVERY_PRIZE, EVERY_LOGIN_DAY = 2 ^ 32 - 1, 7 -- masks
+local LOGIN_DAYS = 3
+
+-- The client reckons some rewards in single precision; these do as it does.
+local function float(number) return tonumber(ffi.new("float", number)) end
 
 players.share("prizes", function(prizes, player)
     prizes.tLoginTimes = player.veteran and 30 or 1
@@ -41,9 +47,40 @@ function Activity.getAward(player)
     return { award = player.prizes }
 end
 
--- No login day waits to be claimed.
+-- The gifts of the first three login days: the days reached, and the mask of those claimed. The sample world's
+-- players have claimed theirs, so that the popup greets only a scenario that sets this share.
+players.share("loginReward", function(gifts, player)
+    gifts.times, gifts.claimed = player.veteran and LOGIN_DAYS or 1, EVERY_LOGIN_DAY
+end)
+
+players.onNewDay(function(player)
+    player.loginReward.times = math.min(player.loginReward.times + 1, LOGIN_DAYS)
+end)
+
+local function loginGifts(player)
+    return { loginTimes = player.loginReward.times, loginAward = player.loginReward.claimed }
+end
+
 function Activity.getLoginAward(player)
-    return { loginAward = { loginTimes = player.prizes.tLoginTimes, loginAward = EVERY_LOGIN_DAY } }
+    return { loginAward = loginGifts(player) }
+end
+
+-- Coins grow with the level, by the factor that the client's reel shows, in single precision as it has it.
+local function giftCoinFactor(level)
+    return math.floor(float(float(1.12) ^ float(float(float(level * 3) - 1) / 3)))
+end
+
+-- One of the day's faces, drawn at random; the reel stops on it.
+function Activity.loginAward(player, args)
+    local day, gifts = uint(args.id, 1, LOGIN_DAYS), player.loginReward
+    local flag = 2 ^ (day - 1)
+    need(day <= gifts.times, "notReady")
+    need(bit.band(gifts.claimed, flag) == 0, "claimed")
+    local faces = tables.where("loginReward", { day = day })
+    local face = need(faces[math.random(#faces)], "gone")
+    local amount = face.type == awards.COIN and face.amount * giftCoinFactor(player.user.lv) or face.amount
+    gifts.claimed = gifts.claimed + flag
+    return { drop = awards.grant(player, face.type, 0, amount)[1], loginAward = loginGifts(player) }
 end
 
 function Card.get()
@@ -54,8 +91,6 @@ function Activeness.get(player)
     return { activeness = tasks(player) }
 end
 
-local ffi = require("ffi")
-local function float(number) return tonumber(ffi.new("float", number)) end
 
 -- A box's coins grow with the level, in single precision as the client shows them.
 local function boxCoins(player, count, factor)
