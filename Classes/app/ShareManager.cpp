@@ -6,7 +6,7 @@
 #include "model/share/ShareEvents.h"
 #include "model/share/ShareModel.h"
 #include "scenes/game/Game.h"
-#include "scenes/game/NotAvailable.h"
+#include "scenes/game/account/ShareAward.h"
 #include "utils/Lang.h"
 
 class MyShareResultListener : public engine::ShareListener {
@@ -50,9 +50,8 @@ ShareManager::~ShareManager() {
     for (engine::SharePlugin* plugin : m_plugins) engine::PluginRegistry::shared()->unload(plugin);
 }
 
-// The text is what would go out, not a word to the player: the page says only that sharing is not there yet.
-void ShareManager::share(const std::string& /*text*/, const std::string& /*url*/) {
-    game()->openPopup(NotAvailable::popup("ShareAward"));
+void ShareManager::share(const std::string& text, const std::string& url) {
+    game()->openPopup(ShareAward::create(text, url, m_records));
 }
 
 void ShareManager::doShare(const std::string& pluginName, const std::string& text, const std::string& url) {

@@ -118,7 +118,14 @@ xdotool windowmove "$window" 0 0 windowsize "$window" $width $height
 past_videos() { xdotool mousemove 2 2 click 1; looks 110 548 213 109 34; }
 eventually "the login shows its orange button" past_videos
 xdotool mousemove 200 548 click 1 # Enter the Vale
-eventually "home shows the Heroes shield" looks 185 480 80 139 149
+eventually "the day's news shows its red close button" looks 370 55 172 40 45
+# A touch on the news as it opens may be lost; home has its shop there, so only the close button is touched.
+close_news() {
+    if looks 370 55 172 40 45; then xdotool mousemove 380 55 click 1; fi
+    sleep 0.3
+    looks 185 480 80 139 149
+}
+eventually "the news closes on the Heroes shield of home" close_news
 xdotool mousemove 200 499 click 1 # Heroes
 eventually "the heroes menu opens over it" looks 185 480 39 51 79
 xdotool mousemove 234 465 click 1 # Roster

@@ -4,10 +4,11 @@ login("Ash")
 tutorial.finish()
 navigate(NAV.Home)
 
-local function closePopup(words)
+local function closePopup(words, popup)
+    popup = popup or "LowBalanceFirst"
     waitFor{containing = words}
-    tap{"onClose", within = "NotAvailablePopup"}
-    assert(not shows("NotAvailablePopup"))
+    tap{"closeCallBack", within = popup}
+    assert(not shows(popup))
 end
 
 -- A player who has never recharged is offered the first recharge for gems, coins and VIP levels alike.
@@ -25,9 +26,9 @@ server.control("player", { user = { charged = true } })
 request("User", "get")
 post("not enough coin")
 waitFor{containing = "The shop sells more"}
-assert(not shows("NotAvailablePopup"), "coins bring no popup")
+assert(not shows("LowBalance") and not shows("LowBalanceFirst"), "coins bring no popup")
 post("not enough point")
-closePopup("not have enough gems")
+closePopup("not have enough gems", "LowBalance")
 
 -- The first chapter's end offers to bind the account and no movie; a later one, up to the third, the movie hint.
 post("after_dialog", 1)

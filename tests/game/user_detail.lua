@@ -24,7 +24,8 @@ equal(text("m_pLabelPowerRecover"), "00:05:00")
 equal(text("m_pLabelPowerFull"), "06:29:00")
 tap("m_pButtonVip")
 assert(not shows("UserDetail"))
-tap{"OK", within = "NotAvailablePopup"}
+waitFor("VipView")
+tap{"closeCallBack", within = "VipView"}
 waitFor("UserDetail")
 tap("m_pButtonRename")
 waitFor("ChangeName")

@@ -9,18 +9,6 @@ local function enhanceOnce(view)
     wait(1)
 end
 
--- Turns the line-up to that hero's page.
-local function page(name)
-    for _ = 1, 3 do
-        if shows{name, within = "FormationListView"} then break end
-        local strip = bounds("FormationListView")
-        drag(strip.x + 20, strip.y + strip.height / 2, strip.x + strip.width - 20, strip.y + strip.height / 2)
-        wait(0.5)
-    end
-    tap{name, within = "FormationListView"}
-    waitFor{name, within = "FormationWarriorInfoView"}
-end
-
 local function figures(view)
     return text{"m_pLevel", within = view} .. " " .. text{"m_pProperty", within = view}
 end
@@ -83,7 +71,7 @@ back()
 waitFor("FormationView")
 
 -- The pill that Thorne wears, shown from his page.
-page("Thorne Oakheart")
+require("heroes").page("Thorne Oakheart")
 tap("equipAlchemyCallBack")
 wait(1.5)
 tap{"m_pTouchEvent", within = "m_pAlchemyBox1"}

@@ -31,7 +31,7 @@ equal(lastRequest("Equip_strengthen").id ~= nil, true)
 tap("m_pAutoEnhanceButton")
 waitFor{containing = "VIP 2"}
 equal(sent("Equip_auto"), 0)
-tap{"OK", within = "NotAvailablePopup"}
+tap("closeCallBack") -- the shortage popup
 
 -- Too few coins: the shortage prompt, and nothing is sent.
 server.control("player", {user = {coin = 20}})
@@ -39,7 +39,7 @@ request("User", "get")
 tap("m_pEnhanceButton")
 waitFor{containing = "enough coins"}
 equal(sent("Equip_strengthen"), 1)
-tap{"OK", within = "NotAvailablePopup"}
+tap("closeCallBack") -- the shortage popup
 server.control("player", {user = {coin = 5000}})
 request("User", "get")
 tap("m_pEnhanceButton")

@@ -1,26 +1,14 @@
 -- Promoting the Thunder Colossus: its parts masked until filled; an Ember Core composed two levels deep, through
 -- Gear Trains, climbing back up the chain by itself to the promote view; the back key in the middle of a chain, and
 -- a fresh compose that starts clean; then four parts filled and the promotion.
-login()
-server.control("player", {bag = {["8011"] = 0, ["8014"] = 0, ["8004"] = 20}})
--- The game keeps stacks that a full list leaves out; these replies say that they are gone.
-server.next("Item_getItems", {body = {code = "0000", data = {items = {
-    {itemId = 8011, num = 0}, {itemId = 8014, num = 0}, {itemId = 8004, num = 20}}}}})
-request("Item", "getItems")
-navigate(50)
-waitFor("GundamListView")
-wait(0.5)
-tap{"onExplodeClick", near = "Thunder Colossus"}
-wait(0.5)
-tap{"onPromoteClick", near = "Thunder Colossus"}
-waitFor("GundamPromoteView")
+local gear = require("gear")
+gear.promote("Thunder Colossus", {["8011"] = 0, ["8014"] = 0, ["8004"] = 20})
 assert(shows{"m_pCanCompose", within = "m_pItemBox0"}, "gear trains can be composed")
 assert(shows{"m_pCanActive", within = "m_pItemBox1"}, "armour plates are held")
 assert(shows{"m_pCanCompose", within = "m_pItemBox2"}, "an ember core can be composed, two levels deep")
 equal(enabled("m_pConfirmBtn"), false)
 wait(1)
 -- The parts' captions stay inside their cells, and the promotion badge beside the level.
-local gear = require("gear")
 for _, box in ipairs{"m_pItemBox0", "m_pItemBox2"} do
     gear.within({"m_pCanCompose", within = box}, {"m_pTouchMenu", within = box}, 6)
 end
@@ -29,12 +17,7 @@ assert(not gear.overlap({"Sprite", within = "m_pUpLevel"}, {"m_pLevel", within =
 shot("promote")
 
 -- Into the chain, and out by the back key in its middle.
-tap{"onRefineClick", within = "m_pItemBox2"}
-waitFor("GundamMaterialComposeView")
-equal(text{"m_pName", within = "GundamMaterialComposeView"}, "Ember Core")
-wait(0.5)
-tap{"m_pTouchEvent", within = "m_pItemBox0"}
-waitUntil(function() return text{"m_pName", within = "GundamMaterialComposeView"} == "Gear Train" end)
+gear.intoChain()
 back()
 waitUntil(function() return not shows("GundamMaterialComposeView") end)
 assert(not shows("GundamPromoteView"))

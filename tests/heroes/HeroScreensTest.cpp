@@ -149,7 +149,7 @@ TEST_F(HeroScreens, ADressDetailShowsItsFirstTwoBonuses) {
     };
     RefPtr<Shop> shop = engine::construct<Shop>();
     DressInfo* detail = DressInfo::create();
-    detail->m_mall = shop;
+    detail->m_mall = shop.get();
     detail->setDressId(503);
     show(detail);
     expectText("m_pName1", "DressInfo", "Silver Huntress");

@@ -1,15 +1,24 @@
 #include <json/json.h>
 
 #include <cstdlib>
+#include <sstream>
 
+#include "components/DTabView.h"
+#include "components/DTableView.h"
+#include "engine/base/Files.h"
+#include "engine/widget/MenuItem.h"
 #include "model/DataManager.h"
+#include "model/formation/FormationModel.h"
 #include "model/gundam/GundamModel.h"
 #include "model/otherformation/OtherFormationModel.h"
 #include "model/pvp/PvpRecords.h"
 #include "model/skill/SkillModel.h"
+#include "model/warrior/WarriorModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/formation/ChangeFormationView.h"
 #include "scenes/game/formation/Formation.h"
+#include "scenes/game/formation/FormationPages.h"
+#include "scenes/game/formation/FormationView.h"
 #include "scenes/game/formation/LineUpLooks.h"
 #include "scenes/game/formation/OtherFormationView.h"
 #include "scenes/game/inventory/ItemInfoView.h"
@@ -211,6 +220,50 @@ TEST_F(LineUpScreens, WithoutTheStarsPlaceholderThePagesEndOnTheGundam) {
         waitFor("GundamEngineerFView"))");
 }
 
+// A position that opens while the line-up shows gets a page of its own, before the one gundam page.
+TEST_F(LineUpScreens, APositionOpenedOnShowGetsItsPage) {
+    play(R"(
+        login()
+        server.control("player", { user = { lv = 45 } })
+        request("User", "get")
+        navigate(NAV.Formation)
+        waitFor("FormationView"))");
+    auto* view = find<FormationView>(game());
+    ASSERT_TRUE(view);
+    const auto kinds = [view] {
+        std::vector<std::string> names;
+        for (engine::Node* page : view->getPages())
+            names.push_back(dynamic_cast<FormationWarriorInfoView*>(page) ? "hero" : "other");
+        return names;
+    };
+    const std::vector<std::string> before = kinds();
+    play(R"(server.control("player", { user = { lv = 60 } }) request("User", "get") wait(0.5))");
+    std::vector<std::string> after = kinds();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    after.erase(after.begin());
+    EXPECT_EQ(after, before);
+}
+
+// Without a navigation row for the golems, their two tabs of the editor are grey, as when locked.
+TEST_F(LineUpScreens, WithoutTheGolemsRowTheirTabsAreGrey) {
+    std::string rows, line;
+    std::istringstream table(
+        *engine::readFile(fmt::format("{}content/navigation/data/navigation.tsv", drive::kSourceFolder)));
+    while (std::getline(table, line)) {
+        if (line.rfind("64\t", 0) != 0) rows += line + "\n";
+    }
+    test::provideContent({{"navigation/data/navigation.tsv", rows}});
+    play(R"(login() navigate(21) waitFor("ChangeFormationView"))");
+    auto* editor = find<ChangeFormationView>(game());
+    ASSERT_TRUE(editor);
+    std::vector<bool> grey;
+    for (engine::Node* cell : editor->getTabs()->getTabMenuScrollView()->getContainer()->getChildren()) {
+        auto* item = find<engine::MenuItemSprite>(cell);
+        if (item && item->getNormalImage()) grey.push_back(item->getNormalImage()->getShaderProgram() != nullptr);
+    }
+    EXPECT_EQ(grey, (std::vector<bool>{false, true, true}));
+}
+
 // Turned to a tab that the golems' lock refuses, the editor keeps the hero tab and its bench.
 TEST_F(LineUpScreens, ARefusedTabKeepsTheBench) {
     play(R"(login("Novice") require("tutorial").finish() navigate(NAV.Formation) waitFor("FormationView"))");
@@ -221,6 +274,25 @@ TEST_F(LineUpScreens, ARefusedTabKeepsTheBench) {
     auto* editor = find<ChangeFormationView>(game());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->getChangeType(), kFormationChangeHeroes);
+}
+
+// Sent back to the kept pages with a hero's id, the line-up turns to that hero's page, and the id is not left behind
+// for a later opening to act on.
+TEST_F(LineUpScreens, AHeroNamedOnTheWayBackIsShownAtOnce) {
+    play(R"(login("Warden") navigate(NAV.Formation) waitFor("FormationView"))");
+    const ArrayOf<formation::PositionInfo> positions(models()->getFormationModel()->getPositionsArray());
+    ASSERT_GE(positions.size(), 3u);
+    const unsigned third = positions.at(2)->wid;
+    game()->NavigateTo(navigation::kNavChangeFormation);
+    play("waitFor('ChangeFormationView')");
+    game()->NavigateTo(navigation::kNavFormation, false, engine::Integer::create(int(third)));
+    play("waitFor('FormationView') wait(0.5)");
+    auto* screen = find<Formation>(game());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->getUserObject(), nullptr);
+    const std::string name =
+        models()->getWarriorModel()->getWarriorCurInfoByWID(third)->getBaseInfo()->getWarriorName();
+    play(fmt::format("assert(shows{{'{}', within = 'FormationWarriorInfoView'}})", name));
 }
 
 // The item details of an advance material close onto the advance view alone.

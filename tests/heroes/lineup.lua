@@ -13,16 +13,7 @@ wait(1)
 shot("lineup-full")
 
 -- A head turns the pages; the third hero's box of equipment opens its details, whose change lists the others.
-local function page(name)
-    for _ = 1, 3 do
-        if shows{ name, within = "FormationListView" } then break end
-        local strip = bounds("FormationListView")
-        drag(strip.x + 20, strip.y + strip.height / 2, strip.x + strip.width - 20, strip.y + strip.height / 2)
-        wait(0.5)
-    end
-    tap{ name, within = "FormationListView" }
-    waitFor{ name, within = "FormationWarriorInfoView" }
-end
+local page = require("heroes").page
 page("Vorrak Drakelord")
 local attack, power = text("m_pAttack"), text("m_pTotalPrice")
 tap{ "m_pTouchEvent", within = "m_pEquipBox1" }

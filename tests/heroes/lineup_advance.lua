@@ -7,14 +7,7 @@ local wearer = gear.wearer("Dawnbreaker Blade")
 
 navigate(NAV.Formation)
 waitFor("FormationView")
-for _ = 1, 3 do
-    if shows{wearer, within = "FormationListView"} then break end
-    local strip = bounds("FormationListView")
-    drag(strip.x + 20, strip.y + strip.height / 2, strip.x + strip.width - 20, strip.y + strip.height / 2)
-    wait(0.5)
-end
-tap{wearer, within = "FormationListView"}
-waitFor{wearer, within = "FormationWarriorInfoView"}
+require("heroes").page(wearer)
 tap{"m_pTouchEvent", within = "m_pEquipBox1"}
 waitFor("EquipInfoView")
 equal(text{"m_pName", within = "EquipInfoView"}, "Dawnbreaker Blade")

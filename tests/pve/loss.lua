@@ -35,7 +35,7 @@ equal(text("m_pLabelNormal"), "Win earlier stages again to level up your heroes.
 -- The other hint is one of those open at the player's level, and names the screen it leads to.
 local screens = {
     ["Rare heroes answer a gem summons."] = "Summon",
-    ["Chests in the shop hold fine equipment."] = "Shop",
+    ["Chests in the shop hold fine equipment."] = "Mall",
     ["Fulfil a destiny to strengthen every hero."] = "Destiny",
     ["Pills from the furnace toughen your heroes."] = "Alchemy",
 }

@@ -13,9 +13,8 @@ assert(not shows("MapView"), "the stage list steps aside for the results")
 tap("closeCallBack")
 waitFor("AwardItemView")
 tap{"Share", within = "AwardItemView"}
-waitFor("NotAvailablePopup")
-equal(text("m_pMessage"), "This beacon has not been lit. Come back once the fire has spread, Warden.")
-tap{"OK", within = "NotAvailablePopup"}
+waitFor("ShareAward")
+tap{"closeCallBack", within = "ShareAward"}
 assert(not shows("AwardItemView"), "the share button closes the sweep's drops")
 assert(shows("MapView"))
 
@@ -88,4 +87,4 @@ tap("onTouchExplore")
 equal(text("m_pTodayCurrent"), "7")
 tap("submitCallBack")
 equal(lastRequest("Mall_buyPow").num, 6)
-assert(shows("NotAvailablePopup"), "the recharge prompt, which the shop will give")
+assert(shows("LowBalance"), "the recharge prompt")

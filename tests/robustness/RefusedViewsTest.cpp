@@ -26,6 +26,11 @@ constexpr Refusal kRefusals[] = {
      "navigate(NAV.Alchemy) require('gear').tab(2) tap{'m_pSelectButton', near = 'Radiant Sky Pill'} "
      "tap('m_pEnhanceButton')",
      "AlchemyEnhance"},
+    {"ui/ccb/dress/dressInfo.ccbi.varne",
+     "navigate(NAV.Mall) require('gear').tab(3) tap{'viewCallBack', near = 'Beacon Regalia'}", "DressInfo"},
+    {"ui/ccb/account/VipView.ccbi.varne", "post('show recharge') tap('m_pViewVipButton')", "VipView"},
+    {"ui/ccb/settings/soundSetting.ccbi.varne", "navigate(NAV.Setting) tap('Sound')", "SoundSetting"},
+    {"ui/ccb/strategy/strategyInput.ccbi.varne", "navigate(NAV.Strategy) tap('Gift Code')", "StrategyExchange"},
 };
 
 class RefusedViews : public test::GameTest {

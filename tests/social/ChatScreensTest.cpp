@@ -1,3 +1,4 @@
+#include "scenes/game/chat/ChatButton.h"
 #include "scenes/game/chat/ChatEmoticon.h"
 #include "scenes/game/chat/ChatText.h"
 
@@ -26,6 +27,27 @@ TEST(ChatScreens, AnEmoticonIdIsTheDigitsAtTheStart) {
     EXPECT_EQ(chatText::emoticonId("[3"), 0u);
     EXPECT_EQ(chatText::emoticonId(""), 0u);
     EXPECT_EQ(chatText::emoticonId("99999999999999999999"), 999999999u);  // no overflow into a real id
+}
+
+TEST(ChatScreens, TheChatButtonGlidesToTheNearestEdge) {
+    using engine::Point;
+    const engine::Size button{80, 80}, design{640, 960}, tall{640, 1136};
+    struct Case {
+        Point centre;
+        engine::Size window;
+        Point target;  // of the corner
+    };
+    for (const Case& each : {
+             Case{{100, 500}, design, {0, 460}},    // nearer the left side: stays at its height
+             Case{{600, 950}, design, {560, 880}},  // 40 from the right, 10 from the top: the top
+             Case{{300, 300}, design, {260, 0}},    // a tie of the two distances goes to the bottom or top
+             Case{{100, -40}, tall, {60, 88}},      // below the design area of a taller window: up to its bottom
+             Case{{-30, 1100}, tall, {0, 968}},     // beside it and above it: into its corner
+         }) {
+        const Point corner = each.centre - Point(button.width / 2, button.height / 2);
+        EXPECT_EQ(ChatButton::glideTarget(corner, button, each.window), each.target)
+            << each.centre.x << "," << each.centre.y;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ tap("ChatButton")
 waitFor("m_pSend")
 wait(0.5)
 shot("chat-empty")
+local hint, field = bounds("Write a message"), bounds("m_pMsgContainer")
+assert(hint.x >= field.x and hint.x + hint.width <= field.x + field.width + 1, "the hint fits its field")
 
 tap("MyTextFieldTTF")
 enter("Well met, wardens!")

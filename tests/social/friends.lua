@@ -32,6 +32,9 @@ waitFor(asker)
 equal(lastRequest("Friend_sendGift").friendId, lastRequest("Friend_receiveGift").friendId)
 wait(1)
 shot("friends-list")
+for button, words in pairs({ m_pDBtnOneKeyReceive = "Collect all", m_pDBtnGiftOneKeySend = "Send all" }) do
+    assert(bounds(words).width <= bounds(button).width, button .. " holds its words")
+end
 
 -- A suggested player takes the invitation at once; the list shows him after a refresh.
 tabs.tap(2)

@@ -87,4 +87,33 @@ function gear.find(cell, name)
     error(name .. " is not listed")
 end
 
+-- Logs in with these counts of the golem parts (item id to count), and opens the promote view of that golem.
+function gear.promote(golem, parts)
+    login()
+    server.control("player", {bag = parts})
+    -- The game keeps stacks that a full list leaves out; this reply says what they hold now.
+    local items = {}
+    for id, count in pairs(parts) do items[#items + 1] = {itemId = tonumber(id), num = count} end
+    server.next("Item_getItems", {body = {code = "0000", data = {items = items}}})
+    request("Item", "getItems")
+    navigate(50)
+    waitFor("GundamListView")
+    wait(0.5)
+    tap{"onExplodeClick", near = golem}
+    wait(0.5)
+    tap{"onPromoteClick", near = golem}
+    waitFor("GundamPromoteView")
+end
+
+-- From the Thunder Colossus's promote view into the compose chain of its third part: the Ember Core, then the Gear
+-- Train that it needs.
+function gear.intoChain()
+    tap{"onRefineClick", within = "m_pItemBox2"}
+    waitFor("GundamMaterialComposeView")
+    equal(text{"m_pName", within = "GundamMaterialComposeView"}, "Ember Core")
+    wait(0.5)
+    tap{"m_pTouchEvent", within = "m_pItemBox0"}
+    waitUntil(function() return text{"m_pName", within = "GundamMaterialComposeView"} == "Gear Train" end)
+end
+
 return gear

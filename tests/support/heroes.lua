@@ -43,4 +43,16 @@ function heroes.inRow(member, name)
     return math.abs((mark.y + mark.height / 2) - (label.y + label.height / 2)) < 56
 end
 
+-- Turns the line-up to that hero's page by its head in the strip.
+function heroes.page(name)
+    for _ = 1, 3 do
+        if shows{ name, within = "FormationListView" } then break end
+        local strip = bounds("FormationListView")
+        drag(strip.x + 20, strip.y + strip.height / 2, strip.x + strip.width - 20, strip.y + strip.height / 2)
+        wait(0.5)
+    end
+    tap{ name, within = "FormationListView" }
+    waitFor{ name, within = "FormationWarriorInfoView" }
+end
+
 return heroes

@@ -1,12 +1,11 @@
 #include "model/guild/GuildActivities.h"
 
-#include <ctime>
-
 #include "model/config/ConfigModel.h"
 #include "model/guild/GuildEvents.h"
 #include "model/guild/GuildModel.h"
 #include "network/HttpClient.h"
 #include "utils/Format.h"
+#include "utils/TimeUtil.h"
 
 using namespace guild;
 
@@ -24,13 +23,6 @@ GuildLogBase* makeLogParams(unsigned type) {
     case 8: return engine::construct<GuildLogUpKnight>();
     default: return nullptr;
     }
-}
-
-int utcDay(unsigned time) {
-    std::time_t seconds = time;
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    return (parts.tm_year * 12 + parts.tm_mon) * 31 + parts.tm_mday;
 }
 
 }  // namespace
@@ -134,9 +126,10 @@ void GuildModel::parseGuildLog(JsonView list) {
     entries.sort([](GuildLog* a, GuildLog* b) { return a->getTs() > b->getTs(); });
     m_guildLog->removeAllObjects();
     ArrayOf<GuildLog> day;
-    int previous = 0;
+    // Days as the log's dates show them: in the game's zone.
+    unsigned previous = 0;
     for (GuildLog* entry : entries) {
-        const int date = utcDay(entry->getTs());
+        const unsigned date = TimeUtil::getStartTimeOfToday(entry->getTs());
         if (day.empty() || date != previous) {
             day = ArrayOf<GuildLog>();
             m_guildLog->addObject(day);

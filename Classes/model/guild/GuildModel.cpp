@@ -58,6 +58,13 @@ void GuildModel::syncGuildByID(unsigned guildId) {
 
 void GuildModel::syncGuildApplyList() { httpClient()->guildApplyList(); }
 
+void GuildModel::askForQuestion() {
+    const unsigned now = serverTime();
+    if (m_questionAskedAt && now - m_questionAskedAt < configUInt("GUILD_QUESTION_INTERVAL")) return;
+    m_questionAskedAt = now;
+    httpClient()->guildGet();
+}
+
 void GuildModel::parse(JsonView data) {
     parseGuildInfo(data["guild"]);
     parseGuildSelfInfo(data["guildUser"]);

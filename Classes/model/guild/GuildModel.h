@@ -43,6 +43,8 @@ public:
     void syncFromServer();
     void syncGuildByID(unsigned guildId);
     void syncGuildApplyList();
+    // Asks for the guild when a question may be due: at most once an interval, however often the pages look.
+    void askForQuestion();
 
     // Replies.
     void parse(JsonView data);
@@ -116,6 +118,7 @@ private:
     RefPtr<guild::GuildQuestion> m_guildQuestion;
     RefPtr<guild::GuildTree> m_treeOverlord, m_treeChivalry;
     RefPtr<guild::GuildMall> m_guildMall;
+    unsigned m_questionAskedAt = 0;
     DictionaryOf<guild::GuildLevel> m_chivalryLevels, m_overlordLevels;
     DictionaryOf<guild::GuildTreeSkill> m_chivalrySkills, m_overlordSkills;
     DictionaryOf<guild::GuildCoins> m_coins;

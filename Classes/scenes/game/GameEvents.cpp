@@ -13,6 +13,7 @@
 #include "model/battle/BattleEvents.h"
 #include "model/chat/ChatEvents.h"
 #include "model/config/ConfigModel.h"
+#include "model/drop/Drop.h"
 #include "model/drop/DropEvents.h"
 #include "model/drop/DropModel.h"
 #include "model/equip/EquipModel.h"
@@ -31,7 +32,9 @@
 #include "model/version/VersionEvents.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
-#include "scenes/game/NotAvailable.h"
+#include "scenes/game/account/Account.h"
+#include "scenes/game/account/LowBalance.h"
+#include "scenes/game/account/ShareAward.h"
 #include "scenes/game/chat/ChatButton.h"
 #include "scenes/game/common/AwardViewFactory.h"
 #include "utils/Lang.h"
@@ -111,9 +114,17 @@ void Game::confirmShowDecompose() { NavigateTo(navigation::kNavEquip); }
 
 // Shortages and recharging
 
-void Game::showLowBalance(const std::string& text) { openPopup(NotAvailable::popup("LowBalance", text)); }
+void Game::showLowBalance(const std::string& text) {
+    LowBalance* popup = LowBalance::create();
+    if (popup) popup->setTips(text);
+    openPopup(popup);
+}
 
-void Game::showLowBalanceFirst(const std::string& text) { openPopup(NotAvailable::popup("LowBalanceFirst", text)); }
+void Game::showLowBalanceFirst(const std::string& text) {
+    LowBalanceFirst* popup = LowBalanceFirst::create();
+    if (popup) popup->setTips(text);
+    openPopup(popup);
+}
 
 void Game::showShortage(const std::string& text) {
     player()->getCharged() ? showLowBalance(text) : showLowBalanceFirst(text);
@@ -142,10 +153,13 @@ void Game::callBackUnenough() {
     NavigateTo(navigation::kNavMall);
 }
 
-void Game::showRecharge() { m_rechargePopupLayer->openPopup(NotAvailable::popup("Account")); }
+void Game::showRecharge() { m_rechargePopupLayer->openPopup(Account::create(kAccountTypeRecharge, 0)); }
 
 // With a level the account popup opens on that VIP page, without one on its recharge page.
-void Game::showVipView(Integer*) { m_rechargePopupLayer->openPopup(NotAvailable::popup("Account")); }
+void Game::showVipView(Integer* level) {
+    if (!level) return showRecharge();
+    m_rechargePopupLayer->openPopup(Account::create(kAccountTypeVip, level->getValue()));
+}
 
 void Game::showRechargeLoading() { httpClient()->getBusyLayer()->showBusy(); }
 
@@ -194,7 +208,8 @@ void Game::shareMsgSuc() {
 
 void Game::onActivityShare(JsonView args, JsonView) {
     engine::Array* awards = models()->getDropModel()->getDropArray(args["uuid"].asUInt());
-    if (awards && !awards->empty()) openPopup(NotAvailable::popup("AwardShareItemView"));
+    if (awards && !awards->empty())
+        openPopup(AwardShareItemView::create(dynamic_cast<drop::Drop*>(awards->objectAtIndex(0))));
 }
 
 void Game::finishLastEnforceTutorial() {

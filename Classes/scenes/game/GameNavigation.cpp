@@ -76,6 +76,9 @@ engine::Node* Game::screenFor(NavigationType type, Node* kept, RefPtr<Object>& u
         if (formation) formation->showChangeFormationView(userObject);
         userObject.reset();
     } else if (kept && formation) {
+        // The kept pages take the hero to turn to before they show, and use it up.
+        screen->setUserObject(userObject);
+        userObject.reset();
         formation->showFormationView();
     } else if (type == kNavHome) {
         checkLoginReward();

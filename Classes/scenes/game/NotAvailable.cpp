@@ -1,5 +1,7 @@
 #include "scenes/game/NotAvailable.h"
 
+#include <array>
+
 #include "components/DPopup.h"
 #include "engine/widget/Label.h"
 #include "scenes/game/Game.h"
@@ -13,19 +15,17 @@ namespace {
 // Whoever builds one of these deletes its entry and its "NotAvailable.<name>" text. A screen then gets its ScreenRows
 // row in its feature's folder; a popup replaces the calls and the game events that name it.
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
-    {kNavExperience, "Pvp"},    {kNavLadder, "Pvp"},
-    {kNavWonder, "Wonder"},     {kNavMall, "Mall"},  // an integer user object selects its table
-    {kNavTeam, "Team"},         {kNavSetting, "Setting"},
-    {kNavLottery, "Lottery"},   {kNavMatch, "Match"},
-    {kNavActivity, "Activity"}, {kNavWish, "Wish"},
-    {kNavStrategy, "Strategy"}, {kNavSoulHunter, "SoulHunter"},
-    {kNavGuild, "Guild"},       {kNavGuildBoss, "GuildBoss"},
-    {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
+    {kNavExperience, "Pvp"},      {kNavLadder, "Pvp"},
+    {kNavWonder, "Wonder"},       {kNavTeam, "Team"},
+    {kNavLottery, "Lottery"},     {kNavMatch, "Match"},
+    {kNavTower, "Tower"},         {kNavActivity, "Activity"},
+    {kNavWish, "Wish"},           {kNavSoulHunter, "SoulHunter"},
+    {kNavGuildBoss, "GuildBoss"}, {kNavKingTomb, "KingTomb"},
+    {kNavManor, "Manor"},
 };
 
-constexpr std::string_view kPopups[] = {
-    "Account", "AwardShareItemView", "ShareAward", "LowBalance", "LowBalanceFirst",
-};
+// Every popup that the game opens is built.
+constexpr std::array<std::string_view, 0> kPopups{};
 
 std::string titleOf(std::string_view name) { return localText(fmt::format("NotAvailable.{}", name)); }
 

@@ -76,11 +76,15 @@ void ChatButton::ccTouchEnded(engine::Touch* touch) {
     adjustPosition();
 }
 
-// To the nearer of the two nearest edges of the design area, keeping the other coordinate where it can.
 void ChatButton::adjustPosition() {
-    const engine::Size window = engine::Director::shared()->getWinSize();
-    const engine::Size size = getContentSize();
-    const Point centre = getPosition() + Point(size.width / 2, size.height / 2);
+    stopAllActions();
+    const engine::Point target = glideTarget(getPosition(), getContentSize(), engine::Director::shared()->getWinSize());
+    runAction(engine::MoveTo::create(kGlideSeconds, target));
+}
+
+// To the nearer of the two nearest edges of the design area, keeping the other coordinate where it can.
+Point ChatButton::glideTarget(Point position, engine::Size size, engine::Size window) {
+    const Point centre = position + Point(size.width / 2, size.height / 2);
     const bool left = centre.x < kDesignSize.width / 2;
     const bool bottom = centre.y < kDesignSize.height / 2;
     const int dx = static_cast<int>(std::abs(left ? centre.x : kDesignSize.width - centre.x));
@@ -88,7 +92,7 @@ void ChatButton::adjustPosition() {
     const float minX = (window.width - kDesignSize.width) / 2, maxX = minX + kDesignSize.width - size.width;
     const float minY = (window.height - kDesignSize.height) / 2, maxY = minY + kDesignSize.height - size.height;
 
-    Point target = getPosition();
+    Point target = position;
     if (dx < dy) {
         target.x = left ? minX : maxX;
         if (target.y < minY || target.y > maxY) target.y = bottom ? minY : maxY;
@@ -96,6 +100,5 @@ void ChatButton::adjustPosition() {
         target.y = bottom ? minY : maxY;
         if (target.x < minX || target.x > maxX) target.x = left ? minX : maxX;
     }
-    stopAllActions();
-    runAction(engine::MoveTo::create(kGlideSeconds, target));
+    return target;
 }

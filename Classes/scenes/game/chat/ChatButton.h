@@ -19,6 +19,8 @@ public:
     void chatCallback();
     void ccTouchEnded(engine::Touch* touch) override;
     void adjustPosition();
+    // Where a button of that size, let go at that place, glides to in a window of that size.
+    static engine::Point glideTarget(engine::Point position, engine::Size size, engine::Size window);
 
 private:
     RefPtr<engine::Sprite> m_dot;

@@ -32,6 +32,7 @@ bool ChatViewCell::init() {
     m_richText->setPosition(m_pText->getPosition());
     m_pText->getParent()->addChild(m_richText);
     m_pText->setVisible(false);
+    m_nameX = m_pName->getPosition().x;
     m_minBubble = m_pSelfBj->getContentSize();
     m_bubbleOrigin = m_pOtherBj->getPosition();
     m_selfOrigin = m_pSelfBj->getPosition();
@@ -77,6 +78,11 @@ void ChatViewCell::setChatInfo(unsigned channel, chat::ChatInfo* info) {
     const bool mine = info->getUid() == player()->getUserId();
     m_pSelfBj->setVisible(mine);
     m_pOtherBj->setVisible(!mine);
+    // The name line stands over its bubble, on the player's side for his own words.
+    for (engine::Node* line : {static_cast<engine::Node*>(m_pName.get()), m_pGuild.get()}) {
+        line->setAnchorPoint({mine ? 1.0f : 0.0f, 0.5f});
+        line->setPositionX(mine ? m_selfOrigin.x - m_nameX + m_bubbleOrigin.x : m_nameX);
+    }
     engine::NineSlice* shown = mine ? m_pSelfBj : m_pOtherBj;
     const engine::Point origin = mine ? m_selfOrigin : m_bubbleOrigin;
     shown->setContentSize(bubble);

@@ -35,7 +35,7 @@ private:
     RefPtr<chat::ChatInfo> m_info;
     engine::Size m_minBubble;
     engine::Point m_bubbleOrigin, m_selfOrigin;
-    float m_height = 0;
+    float m_nameX = 0, m_height = 0;
 };
 
 // The page of the world or the guild channel, oldest message at the top, kept at the newest.

@@ -31,8 +31,8 @@ public:
     bool init();
     void setDressId(unsigned id);
 
-    MallDelegate* m_mall = nullptr;
-    InventoryDelegate* m_container = nullptr;
+    WeakRef<MallDelegate> m_mall;
+    WeakRef<InventoryDelegate> m_container;
 
 private:
     void bind(LayoutBinder& layout) override;

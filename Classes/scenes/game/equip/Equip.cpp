@@ -101,7 +101,7 @@ void Equip::showAdvancEquip(unsigned equipId) {
 void Equip::showAdvancItem(unsigned itemId) {
     m_fromAdvance = true;
     item::ItemInfo* held = models()->getItemModel()->getItemInfoByID(itemId);
-    showItemInfo(held ? held : item::ItemInfo::create(itemId, 0));
+    showItemInfo(held ? held : item::ItemInfo::create(itemId, 1));
 }
 
 void Equip::closeAdvancEquip() { closeInfoView(kEquipAdvance); }

@@ -52,7 +52,7 @@ bool ChangeFormationView::init() {
     addChild(m_tabs);
     setSelectTab(kFormationChangeHeroes);
     const navigation::NavigationNode* node = gundamNode();
-    for (unsigned tab : {1u, 2u}) m_tabs->setTabGray(node && !node->isUnlocked(), tab);
+    for (unsigned tab : {1u, 2u}) m_tabs->setTabGray(!node || !node->isUnlocked(), tab);
     return true;
 }
 

@@ -161,8 +161,10 @@ void FormationView::updateFormation() {
 
 unsigned FormationView::heroCount() const { return lineUp()->getUnlockedPositionsCount(); }
 
+// The hero pages come first, one a position; the gundam and stars pages follow them, however many positions opened.
 void FormationView::showFormations() {
     const unsigned heroes = heroCount();
+    m_pages.removeIf([](engine::Node* page) { return !dynamic_cast<FormationWarriorInfoView*>(page); });
     while (m_pages.size() > heroes) m_pages.removeAt(m_pages.size() - 1);
     for (unsigned i = 0; i < heroes; ++i) {
         if (i >= m_pages.size()) {

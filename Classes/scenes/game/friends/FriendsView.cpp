@@ -169,13 +169,21 @@ void FriendsViewCell::callBackAgree() {
 
 // Tables
 
+// Every row is the size of the row's layout, read once.
+engine::Size FriendsTable::rowSize() {
+    static engine::Size size;
+    if (size.width <= 0) {
+        RefPtr<engine::Node> sample = readLayout(FriendsViewCell::kLayout);
+        if (sample) size = sample->getContentSize();
+    }
+    return size;
+}
+
 bool FriendsTable::init(engine::Node* container) {
     if (!container || !DLayer::init()) return false;
     setContentSize(container->getContentSize());
-    RefPtr<FriendsViewCell> sample = engine::make<FriendsViewCell>();
-    if (!sample) return false;
-    m_rowSize =
-        sample->getChildren().empty() ? engine::Size{640, 120} : sample->getChildren().front()->getContentSize();
+    m_rowSize = rowSize();
+    if (m_rowSize.width <= 0) return false;
     m_table = ListView<FriendsViewCell>::create(getContentSize(), m_rowSize, "", {this, &FriendsTable::fillCell});
     addChild(m_table);
     return true;

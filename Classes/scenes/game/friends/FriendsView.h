@@ -88,6 +88,7 @@ public:
     void onPopupClose(DPopup* popup) override;
 
 private:
+    static engine::Size rowSize();
     void fillCell(FriendsViewCell* cell, unsigned index);
 
     WeakRef<FriendsViewDelegate> m_delegate;

@@ -142,16 +142,19 @@ void GundamDelegate::closeAllViews() {
     for (engine::Node* view : backOrder()) takeOff(view);
 }
 
+// A chain left by the back key, from the compose view or from an ingredient's item view, starts over, and leads
+// nowhere when the next one closes.
 void GundamDelegate::onBackKey() {
     for (engine::Node* view : backOrder()) {
         if (!isOpen(view)) continue;
         view->removeFromParent();
-        // A chain left this way starts over, and leads nowhere when the next one closes.
-        if (view == m_compose.get()) {
-            m_compose->clearSequence();
-            m_composeReturn = kGundamViewNone;
-        }
+        if (view == m_compose.get() || (view == m_itemInfo.get() && m_itemReturn == kGundamViewCompose)) endChain();
         return;
     }
     BackKeyInterface::onBackKey();
+}
+
+void GundamDelegate::endChain() {
+    if (m_compose) m_compose->clearSequence();
+    m_composeReturn = m_itemReturn = kGundamViewNone;
 }

@@ -62,6 +62,7 @@ protected:
 
 private:
     void addToContainer(engine::Node* view);
+    void endChain();
     // The views that the back key closes, topmost first.
     std::array<engine::Node*, 5> backOrder() const;
 

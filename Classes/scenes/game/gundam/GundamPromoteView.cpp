@@ -125,6 +125,8 @@ void GundamPromotionMaterial::onRefineClick() {
     if (!m_need) return;
     if (m_state != kCanFill) {
         if (m_need->getType() == GundamPromoteNeed::kSameGundam) return prompts::tip(localText("GundamMCNotEnough"));
+        // An item that no recipe makes has no compose view of its own.
+        if (!m_material) return prompts::tip(localText("GundamCannotCompose"));
         if (m_view && m_view->getDelegate())
             m_view->getDelegate()->showGundamMaterialCompose(m_material, int(m_need->getNum()),
                                                              GundamDelegate::kGundamViewPromote);

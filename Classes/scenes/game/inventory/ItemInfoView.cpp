@@ -116,3 +116,13 @@ void ItemInfoView::callBackNav(unsigned index) {
     if (!campaign->isMapReachable(map)) return BaseTips::sharedTips()->alert(localText("PveMapLocked"));
     game()->NavigateTo(navigation::kNavPve, false, engine::Integer::create(int(map)));
 }
+
+void showItemInfo(SubView<ItemInfoView>& details, engine::Node* holder, InventoryDelegate* delegate,
+                  item::ItemInfo* item) {
+    details.open([&](ItemInfoView& view) {
+        holder->removeAllChildren();
+        view.setDelegate(delegate);
+        view.setItemInfo(item);
+        holder->addChild(&view);
+    });
+}

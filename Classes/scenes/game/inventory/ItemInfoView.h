@@ -2,6 +2,7 @@
 
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
+#include "components/SubView.h"
 #include "model/item/InventoryDelegate.h"
 
 class DButton;
@@ -41,3 +42,7 @@ private:
     RefPtr<engine::Label> m_pTTFDropFrom[kSources];
     RefPtr<engine::MenuItem> m_pBtnNav[kSources];
 };
+
+// Shows the item's details as the only child of `holder`, closed through `delegate`; nothing when they cannot be built.
+void showItemInfo(SubView<ItemInfoView>& details, engine::Node* holder, InventoryDelegate* delegate,
+                  item::ItemInfo* item);

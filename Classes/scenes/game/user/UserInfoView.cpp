@@ -7,7 +7,7 @@
 #include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "scenes/game/Game.h"
-#include "scenes/game/NotAvailable.h"
+#include "scenes/game/account/Account.h"
 #include "scenes/game/navigation/NavigateByTag.h"
 #include "scenes/game/user/UserDetail.h"
 
@@ -117,8 +117,10 @@ void UserInfoView::userDetailsCallBack() {
 
 // The account popup opens on its VIP page.
 void UserInfoView::willShowVipView(UserDetail*) {
-    DPopup* account = NotAvailable::popup("Account");
-    if (account) account->setPopupDelegate(this);
+    Account* account = Account::create(kAccountTypeRecharge, 0);
+    if (!account) return;
+    account->showInfo(kAccountTypeVip, 0);
+    account->setPopupDelegate(this);
     game()->openPopup(account);
 }
 

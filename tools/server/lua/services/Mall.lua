@@ -1,8 +1,18 @@
 local Mall = service("Mall")
 
+-- Daily offers end at this hour of the server's day.
+local OFFER_END_HOUR = 18
+
 local function offers()
     return lists.map(tables.rows("products"), function(row)
-        return { id = row.id, unit_price = row.price, pay_type = 1, if_time = false, end_ts = 0 }
+        local limited = row.daily == 1
+        return {
+            id = row.id,
+            unit_price = row.price,
+            pay_type = 1,
+            if_time = limited,
+            end_ts = limited and clock.startOfDay() + OFFER_END_HOUR * clock.HOUR or 0,
+        }
     end)
 end
 
@@ -21,14 +31,28 @@ function Mall.buyPow(player, args)
     return { user = user.record(player) }
 end
 
--- Only dresses and plain items are sold; a dress once.
-local SOLD = { [1] = awards.ITEM, [15] = awards.DRESS }
+-- Plain items, gift packs and dresses are sold; a dress once, and each VIP level's bag once.
+local SOLD = { [1] = awards.ITEM, [2] = awards.ITEM, [15] = awards.DRESS }
+
+local function owned(player, product, kind)
+    if kind == awards.DRESS then return player.dresses[product.item] and 1 or 0 end
+    return bag.count(player, product.item)
+end
 
 function Mall.buy(player, args)
     local product, count = need(tables.row("products", args.id), "gone"), uint(args.num, 1, 999)
     local kind = need(SOLD[product.type])
+    need(player.user.lv >= product.level, "level")
+    local record = player.user
+    if product.requirement == "vip" then
+        local flag = bit.lshift(1, product.required - 1)
+        need(record.vip >= product.required, "vip")
+        need(count == 1 and bit.band(record.vip_bag, flag) == 0, "limit")
+        record.vip_bag = bit.bor(record.vip_bag, flag)
+    elseif product.requirement == "num_less" then
+        need(owned(player, product, kind) < product.required, "limit")
+    end
     if kind == awards.DRESS then need(count == 1 and not player.dresses[product.item], "limit") end
     user.pay(player, { point = count * user.discounted(player, product.price) })
-    local record = user.record(player)
-    return { user = record, drops = awards.grant(player, kind, product.item, count * product.count) }
+    return { user = user.record(player), drops = awards.grant(player, kind, product.item, count * product.count) }
 end

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class EditBox;
+class Node;
+class Object;
+}  // namespace engine
+
+// The gift-code entry that the settings and the strategy guide share.
+namespace giftcode {
+
+// A box of at most 50 characters that fills the container, in black.
+engine::EditBox* addInput(engine::Node* container, const std::string& placeholder);
+// Sends the code as typed and empties the box; an empty code is refused with a tip. The gifts show when the reply
+// comes, while `owner` lives.
+void submit(engine::EditBox* input, engine::Object* owner);
+
+}  // namespace giftcode

@@ -1,0 +1,46 @@
+-- sizes: 720x1280 768x1024
+-- The strategy guide: its page over the screen while the chat button steps aside, and gift codes in its second tab.
+login()
+assert(shows("ChatButton"))
+navigate(NAV.Strategy)
+waitFor("Strategy")
+waitFor("A Warden's guide")
+assert(not shows("ChatButton"), "the chat button steps aside for the page")
+assert(not enabled("Guide"), "the guide's tab is the one on show")
+shot("strategy-guide")
+
+-- The second tab: the gift code, and no page over it.
+tap("Gift Code")
+waitFor("m_pSubmitButton")
+assert(not shows("A Warden's guide"), "the page goes with its tab")
+equal(text("EditBox"), "Type your gift code here")
+tap("m_pSubmitButton")
+waitFor{containing = "Please type a gift code."}
+tap("EditBox")
+enter("NOPE")
+tap("m_pSubmitButton")
+waitFor{containing = "not valid"}
+local coins = tonumber(server.control("player").user.coin)
+tap("EditBox")
+enter("BEACON2026")
+tap("m_pSubmitButton")
+equal(lastRequest("ExCode_exchange").code, "BEACON2026")
+waitFor("AwardItemView")
+equal(server.control("player").user.coin, coins + 20000)
+tap{"OK", within = "AwardItemView"}
+shot("strategy-gift-code")
+
+-- The back key leaves the screen and its page.
+tap("Guide")
+waitFor("A Warden's guide")
+back()
+waitUntil(function() return screen() == "HomeView" end)
+assert(not shows("A Warden's guide"), "the page goes with the screen")
+assert(shows("ChatButton"), "the chat button is back")
+navigate(NAV.Strategy)
+
+-- Home by the third tab, which takes the page away too.
+waitFor("A Warden's guide")
+tap("Home")
+waitUntil(function() return screen() == "HomeView" end)
+assert(not shows("A Warden's guide"))

@@ -1,0 +1,16 @@
+-- A player without a guild founds one and lands on its home page.
+-- sizes: 720x1280 768x1024
+login()
+navigate(30)
+waitFor("GuildNoneView")
+equal(screen(), "Guild")
+shot("guild-none")
+tap("guild_create2")
+waitFor("GuildCreateView")
+tap("m_pContainer")
+enter("Stormwatch")
+tap("guild_create")
+waitFor("GuildView")
+equal(text("guild_name"), "Stormwatch")
+equal(text("guild_position"), "President")
+shot("guild-home")
