@@ -42,7 +42,7 @@ waitFor("PvpViewCell")
 equal(text("m_pRemainChTimes"), "13")
 
 -- Near the top the boss can be fought, as often as the rank allows.
-server.control("player", { shares = { arena = { rank = 4, bRank = 4, rbt = 2 } } })
+server.control("player", { arena = { rank = 4, bRank = 4, rbt = 2 } })
 navigate(NAV.Home)
 navigate(NAV.Ladder)
 waitFor("m_pChContainer")
@@ -103,7 +103,7 @@ waitUntil(function() return screen() ~= "Pvp" end)
 assert(not shows("ItemInfoView") and not shows("OtherFormationView"))
 
 -- With no challenges left, a higher VIP level that gives more is offered, and nothing is sent.
-server.control("player", { shares = { arena = { rct = 0 } } })
+server.control("player", { arena = { rct = 0 } })
 navigate(NAV.Home)
 navigate(NAV.Experience)
 waitFor("PvpRobotView")

@@ -3,7 +3,7 @@
 local helpers = require("login")
 
 login()
-server.control("player", { shares = { arena = { rct = 0 } } })
+server.control("player", { arena = { rct = 0 } })
 
 local function outOfChallenges(vip, answer)
     server.control("player", { user = { vip = vip } })

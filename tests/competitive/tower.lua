@@ -9,7 +9,7 @@ local gear = require("gear")
 
 login()
 -- A climber who has passed no floor yet sees every battle.
-server.control("player", { shares = { tower = { last_hard = 0 } } })
+server.control("player", { tower = { last_hard = 0 } })
 navigate(NAV.Tower)
 waitFor("TowerHome")
 equal(text("m_todayNum"), "2")
@@ -87,7 +87,7 @@ equal(lastRequest("Tower_get") ~= nil, true)
 tap("onSelectAutoFight")
 waitFor{containing = "Pass floor 70"}
 equal(helpers.sent("Tower_jump"), 0)
-server.control("player", { shares = { tower = { last_hard = 72 } } })
+server.control("player", { tower = { last_hard = 72 } })
 request("Tower", "get")
 tap("onSelectAutoFight")
 waitFor{"You climbed to floor 70, gaining 207 power and 345 points.", within = "DMessageBox"}
@@ -130,7 +130,7 @@ equal(helpers.sent("Tower_old_rank"), 1)
 back()
 
 -- The server ends the round under the player: its text, and the home page with the climb as it is.
-server.control("player", { shares = { tower = { rstatus = 0 } } })
+server.control("player", { tower = { rstatus = 0 } })
 tap("m_btnEasyFight")
 waitFor{containing = "This round has ended"}
 waitFor("TowerHome")

@@ -38,7 +38,9 @@ drive::Scenario& scenario() {
         )");
         figures.launchMs = millisecondsSince(session().launchTime()) - session().waitedSeconds() * 1000;
         figures.launchWorstFrameMs = session().takeLongestFrameMs();
+        // The veteran has claimed every prize, which would leave no prize screen to open.
         made->play(R"(
+            server.control("player", { account = "Warden", prizes = { tLoginAward = 0 } })
             waitFor("enterGameCallBack")
             tap("EditBox")
             enter("Warden")

@@ -28,7 +28,6 @@
 #include "model/tutorials/TutorialModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
-#include "scenes/game/NotAvailable.h"
 #include "scenes/game/TouchLayer.h"
 #include "scenes/game/alchemy/Alchemy.h"
 #include "scenes/game/announce/Announce.h"
@@ -37,6 +36,7 @@
 #include "scenes/game/common/LoadingLayer.h"
 #include "scenes/game/formation/Formation.h"
 #include "scenes/game/home/HomeView.h"
+#include "scenes/game/loginReward/LoginReward.h"
 #include "scenes/game/navigation/Navigation.h"
 #include "scenes/game/navigation/Screens.h"
 #include "scenes/game/pve/Pve.h"
@@ -252,7 +252,7 @@ void Game::LoginRewardRetFunc(JsonView, JsonView reply) {
     if (!succeeded(reply)) return;
     LoginRewardModel* rewards = models()->getLoginRewardModel();
     rewards->ParseLoginRewardFromJson(reply);
-    if (rewards->IsHaveLoginAward()) openActivityPopup(NotAvailable::unaskedPopup("LoginReward"));
+    if (rewards->IsHaveLoginAward()) openActivityPopup(LoginReward::create());
     showAnnounce();
 }
 

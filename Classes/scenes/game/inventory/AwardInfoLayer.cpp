@@ -31,6 +31,11 @@ void AwardInfoLayer::showEquip(EquipViewType type, equip::EquipCurInfo* piece, E
     open(m_equipInfo);
 }
 
+void AwardInfoLayer::show(engine::Node* view) {
+    removeAllChildren();
+    open(view);
+}
+
 bool AwardInfoLayer::close() {
     if (getChildrenCount() == 0) return false;
     removeAllChildren();

@@ -19,6 +19,8 @@ public:
     void showItem(item::ItemInfo* item, InventoryDelegate* delegate);
     // Only the plain info view is shown here; other equipment views open nothing.
     void showEquip(EquipViewType type, equip::EquipCurInfo* piece, EquipDelegate* delegate);
+    // Any other detail view, in place of the one shown.
+    void show(engine::Node* view);
     // False when nothing was open.
     bool close();
 

@@ -2,6 +2,7 @@
 
 #include "components/DPopup.h"
 #include "components/LayoutOwner.h"
+#include "scenes/game/prize/PrizeAward.h"
 
 namespace prize {
 class PrizeItem;
@@ -41,9 +42,7 @@ private:
     bool m_noPrizeSection = true, m_read = false;
     RefPtr<prize::PrizeItem> m_prize;
 
-    RefPtr<engine::Label> m_award1Num, m_award2Num, m_maxPower, m_unlockWarriorNum, m_pLevel, m_pDesc, m_pName,
-        m_pAmount, m_pPoorLevel, m_pTips;
-    RefPtr<Node> m_pCloseButton, m_pNavButton, m_pEffectNode, m_pLightEffectNode, m_pContainer, m_pAmountContainer,
-        m_pLingContainer, m_pInProcess;
-    RefPtr<engine::Sprite> m_pBgGrade, m_pSoulMark, m_pDressMark;
+    RefPtr<engine::Label> m_award1Num, m_award2Num, m_maxPower, m_unlockWarriorNum, m_pLevel, m_pPoorLevel, m_pTips;
+    RefPtr<Node> m_pCloseButton, m_pNavButton, m_pEffectNode, m_pLightEffectNode, m_pLingContainer, m_pInProcess;
+    PrizeAward m_award;
 };

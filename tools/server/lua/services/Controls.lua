@@ -51,14 +51,16 @@ function controls.expire()
     for _, player in ipairs(players.all()) do player.session = nil end
 end
 
--- Returns a player's state, after overwriting members of the "user" record, of the tutorial's "rookie", of any
--- feature's share named in "shares", and counts of the "bag" by item id, and granting "awards".
+local NOT_SHARES = { account = true, bag = true, awards = true }
+
+-- Returns a player's state, after overwriting members of the feature shares named (the "user" record, the tutorial's
+-- "rookie", the "prizes", ...) and counts of the "bag" by item id, and granting "awards".
 function controls.player(args)
     local player = target(args)
-    for name, value in pairs(args.user or {}) do player.user[name] = value end
-    for name, value in pairs(args.rookie or {}) do player.rookie[name] = value end
-    for share, members in pairs(args.shares or {}) do
-        for name, value in pairs(members) do player[share][name] = value end
+    for share, members in pairs(args) do
+        if not NOT_SHARES[share] and type(player[share]) == "table" and type(members) == "table" then
+            for name, value in pairs(members) do player[share][name] = value end
+        end
     end
     for id, count in pairs(args.bag or {}) do player.bag[uint(tonumber(id))] = count > 0 and count or nil end
     awards.grantAll(player, args.awards or {})
