@@ -112,7 +112,8 @@ protocol.page("Chat_getSoundFile", "/soundsdir/(voice%-%d+%.mp3)$", function(_, 
     return { body = bytes, type = "audio/mpeg" }
 end)
 
--- A peer of the roster says something: { peer = index, channel = "world" or "private", msg, voice = seconds, to = uid }.
+-- A peer of the roster says something: { peer = index, channel = "world", "guild" (its own) or "private", msg,
+-- voice = seconds, to = uid }.
 -- A voice message copies the newest recording that the server holds.
 function protocol.controls.chat(args)
     local peer = peers.get(uint(args.peer, 1))
@@ -126,6 +127,10 @@ function protocol.controls.chat(args)
     if args.channel == "private" then
         message.name, message.friendid = nil, uint(args.to or store.section("status").lastLogin)
         post(channel("private"), message)
+    elseif args.channel == "guild" then
+        local gid, guilds = need(guildOf(peer) ~= 0 and guildOf(peer)), channel("guilds")
+        guilds[gid] = guilds[gid] or {}
+        post(guilds[gid], message)
     else
         post(channel("world"), message)
     end

@@ -1,0 +1,26 @@
+-- The guild channel, once the player has a guild: his words and a member's answer show in the guild tab, and not in
+-- the world's.
+local guild = require("guild")
+local tabs = require("tabs")
+login()
+guild.found("Stormwatch")
+server.control("guildPeer", { peer = 5, act = "apply" })
+tap("guild_manage")
+waitFor("GuildManageView")
+tabs.tap(3)
+waitFor("Warden Oren")
+tap{"m_pSelectButton", near = "Warden Oren"}
+tap("guild_agree")
+waitUntil(function() return not shows("GuildApplyCell") end)
+
+tap("ChatButton")
+waitFor("m_pSend")
+tabs.tap(2)
+tap("MyTextFieldTTF")
+enter("Shields up at dusk")
+tap("m_pSend")
+waitFor("Shields up at dusk")
+server.control("chat", { peer = 5, channel = "guild", msg = "I hold the east gate." })
+waitFor("I hold the east gate.")
+tabs.tap(1)
+waitUntil(function() return not shows("I hold the east gate.") and not shows("Shields up at dusk") end)
