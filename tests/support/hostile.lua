@@ -103,6 +103,19 @@ local function lists(change)
     return walk
 end
 
+-- The outermost list on each path grows to 300 by repeating its first element; the lists inside it keep their
+-- length, so that a reply whose lists hold lists does not grow with the power of its depth.
+local function longLists(value)
+    if type(value) ~= "table" then return value end
+    local copy = {}
+    if #value > 0 then
+        for index = 1, math.max(#value, 300) do copy[index] = value[index] or value[1] end
+        return copy
+    end
+    for name, inner in pairs(value) do copy[name] = longLists(inner) end
+    return copy
+end
+
 local HUGE_TEXT = string.rep("W", 100000)
 
 -- Each gives the body of a reply from the real reply's "data".
@@ -138,10 +151,7 @@ local KINDS = {
         return mapScalars(data, function() return { x = 1 } end)
     end },
     { "lists emptied", lists(function() return {} end) },
-    { "lists long", lists(function(list)
-        for index = #list + 1, 300 do list[index] = list[1] end
-        return list
-    end) },
+    { "lists long", longLists },
     { "an unknown code", function() return { code = "8765", data = {} } end },
     { "no JSON", function() return "<html>Bad gateway</html>" end },
     { "an empty body", function() return "" end },

@@ -11,6 +11,10 @@
 #include "scenes/game/cup/MatchGuess.h"
 #include "scenes/game/cup/MatchRank.h"
 #include "scenes/game/cup/MatchView.h"
+#include "scenes/game/crossCup/MacthInfoServerView.h"
+#include "scenes/game/crossCup/MatchServerBet.h"
+#include "model/matchserver/MatchServerModel.h"
+#include "model/platform/PlatformModel.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
 
@@ -59,6 +63,16 @@ bool Match::init() {
     if (!cup) return false;
     cup->showMachView();
     m_tabs->addTabWithFontImg(cup, "ui/common/font_sheet_regular.png");
+    const platform::PlatformConfig* platform = models()->getPlatformModel()->getConfig();
+    if (!platform->getServerMatchIsClose()) {
+        if (MacthInfoServerView* cross = MacthInfoServerView::create()) {
+            cross->setDelegate(this);
+            cross->showMachView();
+            m_tabs->addTabWithFontImg(cross, "ui/common/font_sheet_playoff.png");
+        } else {
+            logRefusedView(typeid(MacthInfoServerView));
+        }
+    }
     m_pTabContainer->addChild(m_tabs);
     m_pRewardBtn->setVisible(false);
     showPage(MatchInfoView::kOwnMatches);
@@ -84,7 +98,7 @@ void Match::bind(LayoutBinder& layout) {
     layout.menu("terrainBtnCallBack", {this, [this] { showPage(MatchInfoView::kOwnMatches); }});
     layout.menu("quizBtnCallBack", {this, [this] { showPage(MatchInfoView::kBracket); }});
     layout.menu("rankBtnCallBack", {this, [this] { showPage(MatchInfoView::kRanking); }});
-    layout.menu("rewardBtnCallBack", {this, [] {}});
+    layout.menu("rewardBtnCallBack", &Match::showServerRewards);
 }
 
 void Match::onEnter() {
@@ -101,23 +115,37 @@ void Match::onExit() {
 
 MatchInfoView* Match::page() const { return dynamic_cast<MatchInfoView*>(m_tabs->getSelectedTab()); }
 
+MacthInfoServerView* Match::serverPage() const {
+    return dynamic_cast<MacthInfoServerView*>(m_tabs->getSelectedTab());
+}
+
 void Match::showPage(MatchInfoView::Page shown) {
-    MatchInfoView* cup = page();
-    if (!cup) return;
-    switch (shown) {
-    case MatchInfoView::kOwnMatches: cup->showMachView(); break;
-    case MatchInfoView::kBracket: cup->showGuessView(); break;
-    case MatchInfoView::kRanking: cup->showRankView(); break;
+    if (MatchInfoView* cup = page()) {
+        switch (shown) {
+        case MatchInfoView::kOwnMatches: cup->showMachView(); break;
+        case MatchInfoView::kBracket: cup->showGuessView(); break;
+        case MatchInfoView::kRanking: cup->showRankView(); break;
+        }
+    } else if (MacthInfoServerView* cross = serverPage()) {
+        shown == MatchInfoView::kBracket ? cross->showGuessView() : cross->showMachView();
     }
     SelectTabAtIndex(m_tabs, m_tabs->getSelectedIndex());
 }
 
+void Match::showServerRewards() {
+    if (MacthInfoServerView* cross = serverPage()) cross->showRewardView();
+    SelectTabAtIndex(m_tabs, m_tabs->getSelectedIndex());
+}
+
+// The cup's tab ranks, the cross-server tab rewards: the button of the page shown is the disabled one.
 void Match::SelectTabAtIndex(DTabView*, unsigned index) {
-    m_pRewardBtn->setVisible(false);
+    m_pRewardBtn->setVisible(index == 1);
     m_pRankBtn->setVisible(index == 0);
-    MatchInfoView* cup = page();
-    const unsigned shown = cup ? cup->getIndex() : MatchInfoView::kOwnMatches;
-    m_pRankBtn->setEnabled(shown != MatchInfoView::kRanking);
+    const MatchInfoView* cup = page();
+    const MacthInfoServerView* cross = serverPage();
+    const unsigned shown = cup ? cup->getIndex() : cross ? cross->getIndex() : MatchInfoView::kOwnMatches;
+    m_pRankBtn->setEnabled(cup && shown != MatchInfoView::kRanking);
+    m_pRewardBtn->setEnabled(cross && shown != MacthInfoServerView::kRewards);
     m_pMatchBetBtn->setEnabled(shown != MatchInfoView::kBracket);
     m_pMatchBtn->setEnabled(shown != MatchInfoView::kOwnMatches);
 }
@@ -165,21 +193,33 @@ void Match::signUpCup() {
     DMessageBox::confirm(localText("matchTips"), {this, [] { httpClient()->signUpCup(); }});
 }
 
+void Match::openPopup(engine::Node* popup) {
+    m_popupLayer->removeAllChildren();
+    m_popupLayer->addChild(popup);
+}
+
 void Match::showMatchBetView(unsigned finalNum, unsigned mid) {
     match::VSInfo* pairing = m_model->getVSInfo(finalNum, mid);
     if (!pairing) return;
     MatchDefaultBet* popup = MatchDefaultBet::create();
     if (!popup) return logRefusedView(typeid(MatchDefaultBet));
     popup->setVSInfo(pairing);
-    m_popupLayer->removeAllChildren();
-    m_popupLayer->addChild(popup);
+    openPopup(popup);
+}
+
+void Match::showMatchServerBetView(unsigned finalNum, unsigned mid) {
+    match::VSInfo* pairing = models()->getMatchServerModel()->getCrossMatchTableInfo(finalNum, mid);
+    if (!pairing) return;
+    MatchServerBet* popup = MatchServerBet::create();
+    if (!popup) return logRefusedView(typeid(MatchServerBet));
+    popup->setData(pairing);
+    openPopup(popup);
 }
 
 void Match::showMatchRule() {
     MatchRuleView* rules = MatchRuleView::create(this);
     if (!rules) return logRefusedView(typeid(MatchRuleView));
-    m_popupLayer->removeAllChildren();
-    m_popupLayer->addChild(rules);
+    openPopup(rules);
 }
 
 void Match::onBackKey() {

@@ -7,6 +7,7 @@
 #include "components/SubView.h"
 #include "scenes/game/cup/MatchDelegate.h"
 
+class MacthInfoServerView;
 class MatchGuessListView;
 class MatchModel;
 class MatchRankView;
@@ -53,6 +54,7 @@ public:
     bool SelectTabAtIndexBegin(DTabView*, unsigned) override { return true; }
     void SelectTabAtIndex(DTabView* view, unsigned index) override;
     void showMatchBetView(unsigned finalNum, unsigned mid) override;
+    void showMatchServerBetView(unsigned finalNum, unsigned mid) override;
     void signUpCup() override;
     // An open popup closes first.
     void onBackKey() override;
@@ -65,8 +67,11 @@ private:
     void refreshCallBack();
     void showMatchRule();
     MatchInfoView* page() const;
-    // The buttons of the pages; the one shown is disabled.
+    MacthInfoServerView* serverPage() const;
+    // On either tab; the button of the page shown is disabled. The cross-server tab has rewards for a ranking.
     void showPage(MatchInfoView::Page page);
+    void showServerRewards();
+    void openPopup(engine::Node* popup);
 
     MatchModel* m_model = nullptr;
     RefPtr<engine::Node> m_popupLayer;

@@ -7,6 +7,7 @@
 #include "model/DataManager.h"
 #include "model/match/MatchEvents.h"
 #include "model/match/MatchModel.h"
+#include "model/matchserver/MatchServerModel.h"
 #include "scenes/game/cup/MatchDelegate.h"
 
 using namespace match;
@@ -54,8 +55,9 @@ void MatchUserHead::setVSInfo(VSInfo* pairing, unsigned side) {
 }
 
 void MatchUserHead::updateView() {
-    m_pServerNode->setVisible(false);
-    m_pOwn->setVisible(false);
+    m_pServerNode->setVisible(m_showsServer && m_pairing);
+    m_pServerNodeTTF->setString(m_server);
+    m_pOwn->setVisible(m_showsServer && m_pairing && m_own);
     VSPlayer* shown = nullptr;
     if (m_pairing) {
         const bool upper = (m_side == 1) != m_pairing->isSwitched;
@@ -73,6 +75,13 @@ void MatchUserHead::updateView() {
     m_pContainer->addChild(resources()->getWarriorIcon40PForMatch(shown->oppDesp->getPortraitId()));
     m_pTfName->setString(shown->oppDesp->name);
     m_pTfLevel->setString(fmt::format("{}", shown->oppDesp->lv));
+}
+
+void MatchUserHead::showServer(const std::string& server, bool own) {
+    m_server = server;
+    m_own = own;
+    m_showsServer = true;
+    updateView();
 }
 
 void MatchBetMenu::bind(LayoutBinder& layout) {
@@ -120,8 +129,13 @@ void MatchBetMenu::updateView() {
     } else {
         showOnly(decided ? m_pViewMenuItem : m_pBetMenuItem, nullptr);
     }
-    // The outcome stays hidden until the replay is seen or its time has come.
-    if (decided && !pairing->watched) {
+    hideOutcome();
+}
+
+// The outcome stays hidden until the replay is seen or its time has come.
+void MatchBetMenu::hideOutcome() {
+    VSInfo* pairing = m_pairing;
+    if (pairing->winUser != 0 && !pairing->watched) {
         m_pViewMenuItem->setVisible(true);
         m_pViewMenuItem->setEnabled(true);
         m_pFailed->setVisible(false);
@@ -132,6 +146,31 @@ void MatchBetMenu::updateView() {
         showOnly(m_pBetMenuItem, nullptr);
         m_pBetMenuItem->setEnabled(false);
     }
+}
+
+void MatchBetMenu::setServerVsInfo(VSInfo* pairing) {
+    m_bet.reset();
+    m_pairing.watch(pairing, kMatchReplay, &MatchBetMenu::updateServerView, Observing::Refresh::later);
+    updateServerView();
+}
+
+void MatchBetMenu::updateServerView() {
+    VSInfo* pairing = m_pairing;
+    if (!pairing) {
+        showOnly(m_pBetMenuItem, nullptr);
+        return m_pBetMenuItem->setEnabled(false);
+    }
+    const bool decided = pairing->winUser != 0;
+    if (const marchServer::Bet* bet = models()->getMatchServerModel()->getBetInfo(pairing->finalNum, pairing->mid)) {
+        if (decided && bet->winner == pairing->winUser) {
+            showOnly(m_pRewardMenuItem, nullptr);
+        } else {
+            showOnly(m_pBgMenuItem, decided ? m_pFailed : m_pBeted);
+        }
+    } else {
+        showOnly(decided ? m_pViewMenuItem : m_pBetMenuItem, nullptr);
+    }
+    hideOutcome();
 }
 
 MatchGuessView* MatchGuessView::create(MatchFinalCat stage, MatchDelegate* delegate) {

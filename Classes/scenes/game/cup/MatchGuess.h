@@ -15,6 +15,8 @@ class MatchUserHead : public OnStage<engine::Node>, public LayoutOwner {
 public:
     // Side 1 is the upper one of the drawn bracket.
     void setVSInfo(match::VSInfo* pairing, unsigned side);
+    // The player's server below the head, with the mark of the own server.
+    void showServer(const std::string& server, bool own);
     engine::Node* getImgBeted() const { return m_pImgBeted; }
 
 private:
@@ -23,6 +25,8 @@ private:
 
     Watched<match::VSInfo> m_pairing{this};
     unsigned m_side = 1;
+    std::string m_server;
+    bool m_own = false, m_showsServer = false;
     RefPtr<engine::Node> m_pServerNode, m_pContainer, m_pImgWin, m_pImgLose, m_pImgBeted, m_pPlayerImg, m_pDefaultImg,
         m_pOwn;
     RefPtr<engine::Label> m_pServerNodeTTF, m_pTfName, m_pTfLevel;
@@ -32,6 +36,8 @@ private:
 class MatchBetMenu : public OnStage<engine::Node>, public LayoutOwner {
 public:
     void setVSInfo(match::VSInfo* pairing);
+    // The cross-server tourney's pairing, whose bets have no collected state.
+    void setServerVsInfo(match::VSInfo* pairing);
     void setOnPress(Callback<> onPress) { m_onPress = std::move(onPress); }
     match::VSInfo* getVSInfo() const { return m_pairing; }
     match::BetInfo* getBetInfo() const { return m_bet; }
@@ -39,7 +45,10 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void updateView();
+    void updateServerView();
     void showOnly(engine::MenuItem* item, engine::Node* mark);
+    // Only Bet, disabled, while a player is not shown.
+    void hideOutcome();
 
     Watched<match::VSInfo> m_pairing{this};
     Watched<match::BetInfo> m_bet{this};
