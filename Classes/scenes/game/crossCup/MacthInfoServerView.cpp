@@ -175,7 +175,9 @@ bool MacthInfoServerView::init() {
 
 void MacthInfoServerView::bind(LayoutBinder& layout) { layout.member("m_pContainer", m_pContainer); }
 
+// Its first page is made when the tab is first chosen, so that the cup screen opens at once.
 void MacthInfoServerView::onEnter() {
+    if (m_pContainer->getChildrenCount() == 0) showMachView();
     m_model->initHttpData();
     observe(m_model, kMatchServerDataUpdate, &MacthInfoServerView::updateMatchServerView);
     DLayer::onEnter();

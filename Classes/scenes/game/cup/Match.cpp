@@ -67,7 +67,6 @@ bool Match::init() {
     if (!platform->getServerMatchIsClose()) {
         if (MacthInfoServerView* cross = MacthInfoServerView::create()) {
             cross->setDelegate(this);
-            cross->showMachView();
             m_tabs->addTabWithFontImg(cross, "ui/common/font_sheet_playoff.png");
         } else {
             logRefusedView(typeid(MacthInfoServerView));
@@ -84,7 +83,9 @@ std::vector<std::string> Match::layoutsAhead() const {
             "ui/ccb/match/matchViewCell", "ui/ccb/match/matchGuessView", "ui/ccb/match/matchGuess8",
             "ui/ccb/match/matchGuess4",   "ui/ccb/match/matchGuess2",    "ui/ccb/match/matchRegularGuess",
             "ui/ccb/match/matchFormation", "ui/ccb/match/matchRankView", "ui/ccb/match/matchRankCell",
-            "ui/ccb/match/rule"};
+            "ui/ccb/match/rule",          "ui/ccb/match/matchServerView", "ui/ccb/match/matchPlayoffCell",
+            "ui/ccb/match/matchPlayoffRoundCell", "ui/ccb/match/matchPlayoffGuess", "ui/ccb/match/matchPlayoffCheer",
+            "ui/ccb/match/matchRewardView", "ui/ccb/match/matchRewardsCell", "ui/ccb/match/matchWorship"};
 }
 
 void Match::bind(LayoutBinder& layout) {
