@@ -29,6 +29,7 @@ login()
 at(13, 30)
 navigate(NAV.Match)
 waitFor("MatchRuleView")
+equal(screen(), "Match")
 wait(2)
 equal(helpers.sent("Cup_init"), 1)
 start = 0
@@ -118,6 +119,7 @@ at(19, 35)
 wait(2)
 waitFor{"m_pFailed", within = "m_pBet1"}
 assert(shows{"m_pRewarded", within = "m_pBet0"})
+equal(helpers.sent("Cup_betReward"), 0)
 shot("cup-bracket")
 
 -- The ranking is asked for once within its cool-down, and a new screen shows it at once.
