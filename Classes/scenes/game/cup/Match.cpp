@@ -78,14 +78,13 @@ bool Match::init() {
     return true;
 }
 
+// The cup's own views; those of the cross-server tab are read when it is first chosen.
 std::vector<std::string> Match::layoutsAhead() const {
     return {"ui/ccb/match/match",         "ui/ccb/match/matchInfoView", "ui/ccb/match/matchView",
             "ui/ccb/match/matchViewCell", "ui/ccb/match/matchGuessView", "ui/ccb/match/matchGuess8",
             "ui/ccb/match/matchGuess4",   "ui/ccb/match/matchGuess2",    "ui/ccb/match/matchRegularGuess",
             "ui/ccb/match/matchFormation", "ui/ccb/match/matchRankView", "ui/ccb/match/matchRankCell",
-            "ui/ccb/match/rule",          "ui/ccb/match/matchServerView", "ui/ccb/match/matchPlayoffCell",
-            "ui/ccb/match/matchPlayoffRoundCell", "ui/ccb/match/matchPlayoffGuess", "ui/ccb/match/matchPlayoffCheer",
-            "ui/ccb/match/matchRewardView", "ui/ccb/match/matchRewardsCell", "ui/ccb/match/matchWorship"};
+            "ui/ccb/match/rule"};
 }
 
 void Match::bind(LayoutBinder& layout) {
