@@ -92,31 +92,20 @@ local function halfTheKeys(value)
     return copy
 end
 
+-- `change(list, original)` is given each list, its members changed first, and the list as it came.
 local function lists(change)
     local function walk(value)
         if type(value) ~= "table" then return value end
         local copy = {}
         for name, inner in pairs(value) do copy[name] = walk(inner) end
-        if #copy > 0 then return change(copy) end
+        if #copy > 0 then return change(copy, value) end
         return copy
     end
     return walk
 end
 
--- The outermost list on each path grows to 300 by repeating its first element; the lists inside it keep their
--- length, so that a reply whose lists hold lists does not grow with the power of its depth.
-local function longLists(value)
-    if type(value) ~= "table" then return value end
-    local copy = {}
-    if #value > 0 then
-        for index = 1, math.max(#value, 300) do copy[index] = value[index] or value[1] end
-        return copy
-    end
-    for name, inner in pairs(value) do copy[name] = longLists(inner) end
-    return copy
-end
-
-local HUGE_TEXT = string.rep("W", 100000)
+-- Far more than a label can draw into one picture, on one line or wrapped.
+local HUGE_TEXT = string.rep("W", 20000)
 
 -- Each gives the body of a reply from the real reply's "data".
 local KINDS = {
@@ -151,7 +140,11 @@ local KINDS = {
         return mapScalars(data, function() return { x = 1 } end)
     end },
     { "lists emptied", lists(function() return {} end) },
-    { "lists long", longLists },
+    -- The added members are the first as it came, so that a list inside one is long only once, not 300 times over.
+    { "lists long", lists(function(list, original)
+        for index = #list + 1, 300 do list[index] = original[1] end
+        return list
+    end) },
     { "an unknown code", function() return { code = "8765", data = {} } end },
     { "no JSON", function() return "<html>Bad gateway</html>" end },
     { "an empty body", function() return "" end },
