@@ -4,6 +4,7 @@
 -- and its winners once it is fought itself. `player.crossCup` is the player's cheers, bets and rewards of one
 -- tourney; `store.section("crossCup")` its field.
 local CrossCup = service("CrossCup")
+local tourney = require("services.Cup")
 
 local FIELD = 64
 local OWN_SERVER = "Ember Vale" -- server 1 of the server list
@@ -58,22 +59,10 @@ local function overTime(day, stage)
     return at(day, hourOf(ROUND[stage]), tables.config("MATCH_FIGHT_OVER_TIME"))
 end
 
-local function hex(bytes)
-    return (bytes:gsub(".", function(c) return ("%02x"):format(c:byte()) end))
-end
-
-local function unhex(text)
-    return (text:gsub("%x%x", function(pair) return string.char(tonumber(pair, 16)) end))
-end
-
 local function ownEntrant(player)
-    local formation = lists.map(lineUp.manned(player), function(position)
-        return { pid = position.pid, sid = position.wid, lv = player.heroes[position.wid].lv }
-    end)
-    return {
-        uid = player.uid, name = player.user.name, lv = player.user.lv, lid = lineUp.leader(player), formation = formation,
-        server = OWN_SERVER,
-    }
+    local entrant = tourney.entrantOf(player)
+    entrant.server = OWN_SERVER
+    return entrant
 end
 
 local function hopeful(index)
@@ -90,26 +79,13 @@ local function hopeful(index)
     }
 end
 
-local function sideOf(entrant)
-    if entrant.uid == 0 then return battle.monsterSide(entrant.monsters, entrant.name) end
-    return battle.playerSide(players.get(entrant.uid))
-end
-
 local function drawField(day)
     local field = lists.map(peers.all(), ownEntrant)
     for _, player in ipairs(players.all()) do
         if #field < FIELD / 2 and player.server == 1 and not peers.is(player) then field[#field + 1] = ownEntrant(player) end
     end
     for index = 1, FIELD - #field do field[#field + 1] = hopeful(index) end
-    local seen = {}
-    for _, entrant in ipairs(field) do
-        local name, n = entrant.name, 1
-        while seen[name] do
-            n = n + 1
-            name = ("%s %d"):format(entrant.name, n)
-        end
-        entrant.name, seen[name] = name, true
-    end
+    tourney.uniqueNames(field)
     -- This server's players meet the others in the first round.
     local ordered, own, others = {}, {}, {}
     for _, entrant in ipairs(field) do table.insert(entrant.uid ~= 0 and own or others, entrant) end
@@ -120,9 +96,7 @@ local function drawField(day)
     return ordered
 end
 
-local function key(finalNum, mid)
-    return finalNum .. ":" .. mid
-end
+local key = tourney.key
 
 local function ownSide(entrant)
     return entrant.uid ~= 0
@@ -131,23 +105,10 @@ end
 -- The whole tourney of that day; replays are kept for the pairings that a player may see.
 local function fightCup(day)
     local field = drawField(day)
-    local cup = { day = day, field = field, matches = {} }
-    local round = {}
-    for i = 1, FIELD do round[i] = i end
-    local stage = FIELD
-    while stage >= 2 do
-        local next = {}
-        for mid = 1, stage / 2 do
-            local a, b = round[2 * mid - 1], round[2 * mid]
-            local outcome = battle.fight({ left = sideOf(field[a]), right = sideOf(field[b]), seed = day * 977 + stage * 7 + mid })
-            local match = { finalNum = stage, mid = mid, a = a, b = b, winner = outcome.won and 1 or 2 }
-            if stage <= 8 or ownSide(field[a]) or ownSide(field[b]) then match.record = hex(outcome.record) end
-            cup.matches[key(stage, mid)] = match
-            next[mid] = match.winner == 1 and a or b
-        end
-        round, stage = next, stage / 2
-    end
-    return cup
+    local matches = tourney.fight(field, function(stage, mid) return day * 977 + stage * 7 + mid end, function(match)
+        return match.finalNum <= 8 or ownSide(field[match.a]) or ownSide(field[match.b])
+    end)
+    return { day = day, field = field, matches = matches }
 end
 
 local function theCup()
@@ -292,7 +253,7 @@ function CrossCup.report(_, args)
     local cup = theCup()
     local match = matchOf(cup, args)
     need(fought(cup, match) and match.record, "gone")
-    return {}, unhex(match.record)
+    return {}, tourney.unhex(match.record)
 end
 
 function CrossCup.worship(player)

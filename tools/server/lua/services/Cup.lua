@@ -45,16 +45,23 @@ local function startOf(stage, qualifying)
     return today(row.hour, row.minute)
 end
 
-local function hex(bytes)
+-- What the cross-server tourney shares with this one; the file returns it.
+local tourney = {}
+
+function tourney.hex(bytes)
     return (bytes:gsub(".", function(c) return ("%02x"):format(c:byte()) end))
 end
 
-local function unhex(text)
+function tourney.unhex(text)
     return (text:gsub("%x%x", function(pair) return string.char(tonumber(pair, 16)) end))
 end
 
--- A player of the field as replies show it, with the line-up and the side that fights.
-local function entrantOf(player)
+function tourney.key(finalNum, mid)
+    return finalNum .. ":" .. mid
+end
+
+-- A player of the field as replies show it, with the line-up; `uid` 0 is a side of monsters.
+function tourney.entrantOf(player)
     local formation = lists.map(lineUp.manned(player), function(position)
         return { pid = position.pid, sid = position.wid, lv = player.heroes[position.wid].lv }
     end)
@@ -63,6 +70,47 @@ local function entrantOf(player)
         formation = formation,
     }
 end
+
+-- Two entrants of one name would be told apart by nothing: the client links the rounds by name.
+function tourney.uniqueNames(field)
+    local seen = {}
+    for _, entrant in ipairs(field) do
+        local name, n = entrant.name, 1
+        while seen[name] do
+            n = n + 1
+            name = ("%s %d"):format(entrant.name, n)
+        end
+        entrant.name, seen[name] = name, true
+    end
+end
+
+local function sideOf(entrant)
+    if entrant.uid == 0 then return battle.monsterSide(entrant.monsters, entrant.name) end
+    return battle.playerSide(players.get(entrant.uid))
+end
+
+-- Fights the field out round after round, each fight from `seed(stage, mid)`: the matches by key, with the places of
+-- their sides in the field (`a`, `b`) and the winning side; those that `keeps(match)` wants keep their replay.
+function tourney.fight(field, seed, keeps)
+    local matches, round = {}, {}
+    for i = 1, #field do round[i] = i end
+    local stage = #field
+    while stage >= 2 do
+        local next = {}
+        for mid = 1, stage / 2 do
+            local a, b = round[2 * mid - 1], round[2 * mid]
+            local outcome = battle.fight({ left = sideOf(field[a]), right = sideOf(field[b]), seed = seed(stage, mid) })
+            local match = { finalNum = stage, mid = mid, a = a, b = b, winner = outcome.won and 1 or 2 }
+            if keeps(match) then match.record = tourney.hex(outcome.record) end
+            matches[tourney.key(stage, mid)] = match
+            next[mid] = match.winner == 1 and a or b
+        end
+        round, stage = next, stage / 2
+    end
+    return matches
+end
+
+local key = tourney.key
 
 local function knightOf(index)
     local level = 8 + 4 * index
@@ -76,33 +124,17 @@ local function knightOf(index)
     return { uid = 0, name = name, lv = level, lid = monsters[1].id, ldid = 0, formation = formation, monsters = monsters }
 end
 
-local function sideOf(entrant)
-    if entrant.uid == 0 then return battle.monsterSide(entrant.monsters, entrant.name) end
-    return battle.playerSide(players.get(entrant.uid))
-end
-
--- Two entrants of one name would be told apart by nothing: the client links the rounds by name.
-local function uniqueNames(field)
-    local seen = {}
-    for _, entrant in ipairs(field) do
-        local name, n = entrant.name, 1
-        while seen[name] do
-            n = n + 1
-            name = ("%s %d"):format(entrant.name, n)
-        end
-        entrant.name, seen[name] = name, true
-    end
-end
-
 local function entrants(day)
-    local field = lists.map(peers.all(), entrantOf)
+    local field = lists.map(peers.all(), tourney.entrantOf)
     for _, player in ipairs(players.all()) do
-        if not peers.is(player) and player.server == 1 and player.cup.signedFor == day then field[#field + 1] = entrantOf(player) end
+        if not peers.is(player) and player.server == 1 and player.cup.signedFor == day then
+            field[#field + 1] = tourney.entrantOf(player)
+        end
     end
     local size = FIELD_MIN
     while size < #field do size = size * 2 end
     for index = 1, size - #field do field[#field + 1] = knightOf(index) end
-    uniqueNames(field)
+    tourney.uniqueNames(field)
     -- Drawn by the day, so that one day's draw stays the same on every reply.
     local seed = day
     for i = #field, 2, -1 do
@@ -113,33 +145,17 @@ local function entrants(day)
     return field
 end
 
-local function key(finalNum, mid)
-    return finalNum .. ":" .. mid
+local function isReal(entrant)
+    return entrant.uid ~= 0 and not peers.is(players.get(entrant.uid))
 end
 
--- Fights the whole day out, round after round; the replays that a player may ask for are kept.
+-- The whole day, fought at once; the replays that a player may ask for are kept: his own and the last eight's.
 local function fightDay(day)
     local field = entrants(day)
-    local cup = { day = day, field = field, matches = {}, qualifying = math.floor(math.log(#field / 8, 2) + 0.5) }
-    local round = {}
-    for i = 1, #field do round[i] = i end
-    local stage = #field
-    while stage >= 2 do
-        local next = {}
-        for mid = 1, stage / 2 do
-            local a, b = round[2 * mid - 1], round[2 * mid]
-            local outcome = battle.fight({ left = sideOf(field[a]), right = sideOf(field[b]), seed = day * 1000 + stage * 10 + mid })
-            local match = { finalNum = stage, mid = mid, a = a, b = b, winner = outcome.won and 1 or 2 }
-            if stage <= 8 or field[a].uid ~= 0 and not peers.is(players.get(field[a].uid))
-                or field[b].uid ~= 0 and not peers.is(players.get(field[b].uid)) then
-                match.record = hex(outcome.record)
-            end
-            cup.matches[key(stage, mid)] = match
-            next[mid] = match.winner == 1 and a or b
-        end
-        round, stage = next, stage / 2
-    end
-    return cup
+    local matches = tourney.fight(field, function(stage, mid) return day * 1000 + stage * 10 + mid end, function(match)
+        return match.finalNum <= 8 or isReal(field[match.a]) or isReal(field[match.b])
+    end)
+    return { day = day, field = field, matches = matches, qualifying = math.floor(math.log(#field / 8, 2) + 0.5) }
 end
 
 -- The day's cup, drawn at the first request once its first round has begun; nil before.
@@ -319,7 +335,7 @@ function Cup.mRep(player, args)
     local cup = theDay()
     local match = matchOf(cup, args)
     need(begun(cup, match) and match.record and (match.finalNum <= 8 or ownSide(cup, match, player)), "gone")
-    return {}, unhex(match.record)
+    return {}, tourney.unhex(match.record)
 end
 
 function Cup.rank(player)
@@ -342,4 +358,4 @@ function protocol.controls.cup()
     return { seconds = clock.now() - clock.startOfDay(), winners = winners }
 end
 
-return Cup
+return tourney
