@@ -46,8 +46,10 @@ void CardButton::updateInfo() {
     m_pNoTimes->setVisible(!counts && card->getCD() != 0);
     m_pFee->setVisible(card->isCost());
     m_pFree->setVisible(!card->isCost());
-    fillHolder(m_pFirstNBCard, resources()->getUIAnimate("lottery_fb", sp::RENDER_TYPE(0)));
-    m_pFirstNBCard->setVisible(card->getType() == card::kTenDraw && !card->getIsPaid());
+    const bool firstPurchase = card->getType() == card::kTenDraw && !card->getIsPaid();
+    m_pFirstNBCard->removeAllChildren();
+    if (firstPurchase) fillHolder(m_pFirstNBCard, resources()->getUIAnimate("lottery_fb", sp::RENDER_TYPE(0)));
+    m_pFirstNBCard->setVisible(firstPurchase);
     m_pTimes->setString(std::to_string(card->getTimes()));
     m_pPrice->setString(std::to_string(card->getPrice()));
     if (m_countdown) m_countdown->refresh();

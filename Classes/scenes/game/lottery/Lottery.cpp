@@ -48,6 +48,9 @@ void sortAwards(engine::Array* list) {
 }  // namespace
 
 bool Lottery::init(NavigationDelegate* delegate) {
+    // Read while the layout is built.
+    resources()->preloadUIAnimates({"lottery_star", "lottery_fb"});
+    ActivitySoulExchange::preloadPictures();
     if (!DLayer::init() || !addLayout(kLayout)) return false;
     m_delegate = delegate;
     UserInfoView::showIn(this, kZHeader);

@@ -77,12 +77,7 @@ bool LotteryEffect::init(WarriorBaseInfo* config) {
         character->replaceDisplayAt(resources()->getWarriorIcon50PForLottery(config->getResId()), 0);
     addCentred(this, m_show);
 
-    auto* skip = DMenuItemImageSound::create({this, &LotteryEffect::menuCallBack});
-    skip->setContentSize(kDesignSize);
-    skip->setAnchorPoint({0, 0});
-    auto* menu = engine::Menu::createWithItem(skip);
-    menu->setPosition(0, 0);
-    addChild(menu);
+    addChild(tapAnywhere({this, &LotteryEffect::menuCallBack}));
 
     for (auto& node : m_pNodeGrade) node->setVisible(false);
     if (grade >= kLowestGrade && grade <= kBestGrade) m_pNodeGrade[unsigned(kBestGrade - grade)]->setVisible(true);

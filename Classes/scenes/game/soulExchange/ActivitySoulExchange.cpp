@@ -1,5 +1,6 @@
 #include "scenes/game/soulExchange/ActivitySoulExchange.h"
 
+#include "components/ResourceManager.h"
 #include "components/gui/UIAnimate.h"
 #include "engine/base/Boxed.h"
 #include "model/DataManager.h"
@@ -19,6 +20,15 @@ void showSoul(AwardItemSmall* icon, unsigned wid) {
 }
 
 }  // namespace
+
+void ActivitySoulExchange::preloadPictures() {
+    const activity::SoulPointInfo* state = activities()->getSoulPointInfo();
+    if (!state->isOpen()) return;
+    for (unsigned wid : state->getWarriorID()) {
+        resources()->preload(&ResourceManager::getWarriorIcon50P, wid);
+        resources()->preload(&ResourceManager::getWarriorIconForAward, wid);
+    }
+}
 
 bool ActivitySoulExchange::init() {
     if (!DLayer::init() || !addLayout(kLayout)) return false;

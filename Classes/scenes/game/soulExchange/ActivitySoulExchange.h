@@ -16,6 +16,8 @@ public:
     static constexpr unsigned kDrawTypes = 4;
 
     static ActivitySoulExchange* create() { return engine::make<ActivitySoulExchange>(); }
+    // Starts decoding the featured heroes' heads, for a screen that will show the panel soon.
+    static void preloadPictures();
     bool init();
     void onEnter() override;
 
