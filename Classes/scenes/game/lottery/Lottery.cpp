@@ -57,9 +57,14 @@ bool Lottery::init(NavigationDelegate* delegate) {
     observe(lottery(), kCardInited, &Lottery::updateView, Refresh::now);
     lottery()->getCardInfo();
     fillHolder(m_pEffectNode, resources()->getUIAnimate("lottery_star"));
+    // In the frame after the cards; it starts hidden anyway.
+    scheduleOnceOnServer({this, &Lottery::addSoulExchange}, 0);
+    return true;
+}
+
+void Lottery::addSoulExchange(float) {
     m_soulExchange = ActivitySoulExchange::create();
     if (m_soulExchange) addChild(m_soulExchange);
-    return true;
 }
 
 void Lottery::bind(LayoutBinder& layout) {

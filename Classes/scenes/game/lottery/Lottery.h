@@ -37,6 +37,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    void addSoulExchange(float);
     void menuCallBack(engine::MenuItem* sender);
     void confirmLotteryTen(MessageType type, DMessageBox* box);
     void draw(card::CardInfo* card);
