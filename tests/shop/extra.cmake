@@ -1,2 +1,2 @@
 # The scenarios that open every view of the shop, recharge, settings and events screens, for the damaged-content trial.
-damage_tours(activeness login_reward mall prize recharge settings share strategy vip)
+damage_tours(activeness login_reward lottery mall prize recharge settings share strategy vip wish)

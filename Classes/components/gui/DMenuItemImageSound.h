@@ -2,6 +2,10 @@
 
 #include "engine/widget/MenuItem.h"
 
+namespace engine {
+class Menu;
+}
+
 // An image button that asks for a click sound.
 class DMenuItemImageSound : public engine::MenuItemImage {
 public:
@@ -26,3 +30,6 @@ public:
 private:
     std::string m_sound;
 };
+
+// A touch area over the whole design size, for a popup that a tap anywhere moves on; add it at the origin.
+engine::Menu* tapAnywhere(engine::MenuCallback callback);

@@ -1,5 +1,7 @@
 #include "model/wish/WishModel.h"
 
+#include <map>
+
 #include "components/BaseTips.h"
 #include "model/DataManager.h"
 #include "model/Prompts.h"
@@ -121,6 +123,11 @@ void WishModel::settle() {
     models()->getItemModel()->changeItemNumByID(skyLightId(), -spent);
     if (item::ItemBase* skyLight = models()->getItemModel()->getItemBaseByID(skyLightId()))
         AnalyticsManager::sharedAnalyticsManager()->useItem(skyLight->getItemName(), spent);
+    // The souls are the player's as soon as the reply is in, whether or not the screen shows them.
+    std::map<unsigned, unsigned> souls;
+    for (Integer* id : m_results) ++souls[unsigned(id->getValue())];
+    for (const auto& [wid, count] : souls)
+        models()->getWarriorModel()->addSoul(warrior::SoulInfo::create(wid, count), true);
     m_warriorChanged = false;
     postNotification(kWishResGet);
 }

@@ -36,7 +36,7 @@ public:
 
     engine::Dictionary* getWishes() const { return m_slots; }
     wish::WishItem* getWishItem(unsigned index) const { return m_slots.at(index); }
-    // As integers, the warriors whose souls the last wish won.
+    // As integers, the warriors whose souls the last wish won; they are added to the player's souls with the reply.
     engine::Array* getWishRes() const { return m_results; }
     bool isWarriorWished(unsigned warriorId) const;
     void setWish(unsigned index, const warrior::WarriorCurInfo* warrior);

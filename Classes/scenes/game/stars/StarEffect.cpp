@@ -54,12 +54,7 @@ bool StarEffect::init(StarCurInfo* star) {
     addChild(m_reveal);
     m_reveal->getAnimation()->playByIndex(0);
 
-    auto* skip = DMenuItemImageSound::create({this, &StarEffect::menuCallBack});
-    skip->setContentSize(kDesignSize);
-    skip->setAnchorPoint({0, 0});
-    auto* menu = engine::Menu::createWithItem(skip);
-    menu->setPosition(0, 0);
-    addChild(menu);
+    addChild(tapAnywhere({this, &StarEffect::menuCallBack}));
 
     // The better the star, the higher the decoration that it shows; a white star shows none.
     for (unsigned i = 0; i < kGradeNodes; ++i) m_gradeNodes[i]->setVisible(false);

@@ -167,7 +167,11 @@ public:
         return engine::make<WarriorSelectPopup>(filter);
     }
     bool init(WarriorFilterDelegate* filter);
-    void setFilter(WarriorFilterDelegate* filter) { m_table->setFilter(filter); }
+    // Lists anew.
+    void setFilter(WarriorFilterDelegate* filter) {
+        m_table->setFilter(filter);
+        m_table->updateView();
+    }
     void setSelectedWarrior(warrior::WarriorCurInfo* hero) { m_table->setSelectedWarrior(hero); }
 
     void onEnter() override;

@@ -1,5 +1,5 @@
 -- The state that the home screen shows of prizes, draws and daily tasks.
-local Activity, Card, Activeness = service("Activity"), service("Card"), service("Activeness")
+local Activity, Activeness = service("Activity"), service("Activeness")
 
 local ffi = require("ffi")
 
@@ -16,12 +16,6 @@ end)
 
 players.onNewDay(function(player) player.prizes.tLoginTimes = player.prizes.tLoginTimes + 1 end)
 
-local function cards()
-    return lists.map(tables.rows("lottery"), function(row)
-        return { type = row.type, times = row.freeDraws, ts = 0, price = row.price, is_paid = false }
-    end)
-end
-
 -- The day's tasks: the points, the boxes opened by their points, and the times each task was done, by task id.
 players.share("activeness", function(activeness)
     activeness.point, activeness.rewards, activeness.times = 0, {}, {}
@@ -36,11 +30,21 @@ local function tasks(player)
 end
 
 protocol.onInit(function(player, data)
-    data.award, data.cards, data.activeness = player.prizes, cards(), tasks(player)
+    data.award, data.activeness = player.prizes, tasks(player)
 end)
 
-function Activity.get()
-    return { activities = {} }
+-- The soul exchange, which recruit draws earn points for (services/Card.lua) while it runs; the sample world's runs
+-- for two weeks from a player's first day.
+local SOUL_EXCHANGE, EXCHANGE_DAYS = 16, 14
+local FEATURED = { 403, 306 }
+
+players.share("soulExchange", function(exchange)
+    exchange.point, exchange.endTs, exchange.recommend = 0, clock.startOfDay() + EXCHANGE_DAYS * clock.DAY, lists.copy(FEATURED)
+end)
+
+function Activity.get(player)
+    local exchange = player.soulExchange
+    return { activities = { { type = SOUL_EXCHANGE, point = exchange.point, endTs = exchange.endTs, recommend = exchange.recommend } } }
 end
 
 function Activity.getAward(player)
@@ -81,10 +85,6 @@ function Activity.loginAward(player, args)
     local amount = face.type == awards.COIN and face.amount * giftCoinFactor(player.user.lv) or face.amount
     gifts.claimed = gifts.claimed + flag
     return { drop = awards.grant(player, face.type, 0, amount)[1], loginAward = loginGifts(player) }
-end
-
-function Card.get()
-    return { cards = cards() }
 end
 
 function Activeness.get(player)
