@@ -46,8 +46,11 @@ tap("m_pBtnGo")
 equal(lastRequest("Friend_go").progress, 0)
 equal(battle.playOut(), "Win")
 
--- Between battles: a war drum on the second hero, paid for once.
+-- Between battles: a war drum on the second hero, paid for once. The back key cannot leave a run.
 waitFor("m_pDBtnBattle")
+back()
+wait(0.5)
+assert(shows("m_pDBtnBattle"), "the run's line-up stays")
 equal(text("m_pBMFNum"), "1/3")
 local function drums() return text{"m_pItemNum", within = "m_pItem2"} end
 local before = drums()
