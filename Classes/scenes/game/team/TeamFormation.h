@@ -42,6 +42,7 @@ public:
     // How many of the item were placed since the last battle.
     unsigned getUsed(unsigned itemId) const { return m_used.at(itemId); }
     unsigned getSelected() const { return m_selected; }
+    TeamFormationItem* slotAt(unsigned index) const { return m_slots.at(index); }
 
 private:
     void bind(LayoutBinder& layout) override;

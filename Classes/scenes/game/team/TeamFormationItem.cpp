@@ -75,14 +75,17 @@ unsigned TeamFormationItem::shownHealth(const friends::DungeonWarrior& warrior) 
     return shown;
 }
 
+float TeamFormationItem::healthShare(const friends::DungeonWarrior& warrior) {
+    const unsigned max = warrior.getMaxHP();
+    return max ? static_cast<float>(shownHealth(warrior)) / static_cast<float>(max) : 0.f;
+}
+
 void TeamFormationItem::updateViewWithHealth(friends::DungeonWarrior* warrior, bool friendSlot) {
     m_warrior = warrior;
     if (!warrior) return updateView(nullptr, 1, friendSlot, 0);
     updateView(warrior, static_cast<int>(warrior->getLevel()), friendSlot, 0);
-    const unsigned shown = shownHealth(*warrior), max = warrior->getMaxHP();
-    // A hero without a maximum shows an empty bar rather than a share of nothing.
-    m_pPBHealth->setPercent(max ? static_cast<float>(shown) / static_cast<float>(max) : 0.f, 0);
-    m_pNodeDead->setVisible(shown == 0);
+    m_pPBHealth->setPercent(healthShare(*warrior), 0);
+    m_pNodeDead->setVisible(shownHealth(*warrior) == 0);
     const bool even = warrior->getPosition() % 2 == 0;
     m_pNodeAttack->setVisible(warrior->getEnhance() && even);
     m_pNodeDefense->setVisible(warrior->getEnhance() && !even);

@@ -47,6 +47,8 @@ public:
     void selectedIfAvailable(item::ItemInfo* item);
     // The share of health shown, after the revival and recovery placed.
     static unsigned shownHealth(const friends::DungeonWarrior& warrior);
+    // The share of the bar, 0 for a hero without a maximum.
+    static float healthShare(const friends::DungeonWarrior& warrior);
 
 private:
     void bind(LayoutBinder& layout) override;
