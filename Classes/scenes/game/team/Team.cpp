@@ -5,7 +5,6 @@
 #include "model/DataManager.h"
 #include "model/friends/FriendsEvents.h"
 #include "model/friends/FriendsModel.h"
-#include "scenes/game/Game.h"
 #include "scenes/game/team/TeamChapter.h"
 #include "scenes/game/team/TeamFormation.h"
 #include "scenes/game/team/TeamFriends.h"
@@ -51,7 +50,6 @@ bool Team::init() {
 
 Team::~Team() {
     if (m_model) m_model->setIsInTeam(false);
-    closeFormation();
 }
 
 std::vector<std::string> Team::layoutsAhead() const {
@@ -67,9 +65,9 @@ void Team::onEnter() {
     observe(m_model, kFriendsDungeonSelected, &Team::updateSelected, Refresh::now);
 }
 
-// A run in progress shows its line-up between battles by itself.
+// A run in progress shows its line-up between battles by itself; one of a chapter that the tables lack cannot go on.
 void Team::updateView() {
-    if (m_model->getDungeon()->getOngoingProgress()) TeamNavigateTo(kTeamNavFormation);
+    if (m_model->getDungeon()->getOngoingProgress() && m_model->getSelectedChapter()) TeamNavigateTo(kTeamNavFormation);
 }
 
 void Team::updateSelected() {
@@ -105,7 +103,8 @@ void Team::TeamNavigateTo(TeamNav nav) {
         if (auto* view = made<TeamFriends>(this)) m_content->addChild(view);
         break;
     case kTeamNavFormation:
-        if ((m_formation = made<TeamFormation>(this))) game()->openPopup(m_formation);
+        // On the screen's own layer, it stays through the run's battles and goes with the screen.
+        if ((m_formation = made<TeamFormation>(this))) m_popups->openPopup(m_formation);
         break;
     case kTeamNavTreasure:
         if (auto* popup = made<TeamTreasure>(this)) m_popups->openPopup(popup);
