@@ -26,10 +26,12 @@ bool contains(const std::vector<unsigned>& ids, unsigned id) { return std::range
 
 bool TeamFriendsCell::init() {
     if (!addLayout(kLayout)) return false;
-    m_pBtnSelect->setCallback({this, [this](engine::MenuItem*) {
-                                   if (m_delegate) m_delegate->TeamFriendsCellSelected(this);
-                               }});
+    m_pBtnSelect->setCallback({this, &TeamFriendsCell::callBackSelect});
     return true;
+}
+
+void TeamFriendsCell::callBackSelect() {
+    if (m_delegate) m_delegate->TeamFriendsCellSelected(this);
 }
 
 void TeamFriendsCell::bind(LayoutBinder& layout) {
@@ -95,8 +97,8 @@ bool TeamFriends::init() {
     m_table = ListView<TeamFriendsCell>::addTo(m_pNodeContainer, TeamFriendsCell::kSize, "",
                                                {this, &TeamFriends::fillCell});
     m_table->setVerticalFillOrder(engine::kFillTopDown);
-    m_pDBtnCancel->getButton()->setCallback({this, [this](engine::MenuItem*) { navigate(kTeamNavMake); }});
-    m_pBtnRule->setCallback({this, [this](engine::MenuItem*) { navigate(kTeamNavRule); }});
+    m_pDBtnCancel->getButton()->setCallback({this, &TeamFriends::callBackCancel});
+    m_pBtnRule->setCallback({this, &TeamFriends::callBackRule});
     collectLineUp();
     return true;
 }

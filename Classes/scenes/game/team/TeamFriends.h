@@ -38,6 +38,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    void callBackSelect();
 
     WeakRef<TeamFriendsCellDelegate> m_delegate;
     RefPtr<friends::FriendInfo> m_data;
@@ -68,6 +69,8 @@ public:
     engine::Array* getShown() const { return m_friends; }
     void TeamFriendsCellSelected(TeamFriendsCell* cell) override;
     void TeamFriendsCellView(TeamFriendsCell*) override {}
+    void callBackCancel() { navigate(kTeamNavMake); }
+    void callBackRule() { navigate(kTeamNavRule); }
 
 private:
     void bind(LayoutBinder& layout) override;

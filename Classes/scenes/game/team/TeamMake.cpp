@@ -42,7 +42,7 @@ bool TeamMake::init() {
     m_pNodeRush->setVisible(false);
     m_pBMFNum->setString("0/0");
     m_pBtnGo->setCallback({this, &TeamMake::callBackConfirm});
-    m_pBtnRule->setCallback({this, [this] { navigate(kTeamNavRule); }});
+    m_pBtnRule->setCallback({this, &TeamMake::callBackRule});
     return true;
 }
 

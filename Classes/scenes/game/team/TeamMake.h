@@ -29,6 +29,7 @@ public:
     void TeamFormationItemSelected(TeamFormationItem* item) override;
     void callBackConfirm();
     void changeHeroTypeCallBack();
+    void callBackRule() { navigate(kTeamNavRule); }
     TeamFormationItem* slotAt(unsigned index) const { return m_slots.at(index); }
 
 private:

@@ -44,9 +44,8 @@ bool TeamHelpReward::init() {
     m_table = ListView<TeamHelpRewardCell>::addTo(m_pNodeContainer, TeamHelpRewardCell::kSize,
                                                   TeamHelpRewardCell::kLayout, {this, &TeamHelpReward::fillCell});
     m_table->setVerticalFillOrder(engine::kFillTopDown);
-    m_pDBtnCancel->getButton()->setCallback({this, [this](engine::MenuItem*) { navigate(kTeamNavChapter); }});
-    m_pDBtnReceive->getButton()->setCallback(
-        {this, [](engine::MenuItem*) { httpClient()->getAllFriendHelpReward(); }});
+    m_pDBtnCancel->getButton()->setCallback({this, &TeamHelpReward::callBackCancel});
+    m_pDBtnReceive->getButton()->setCallback({this, &TeamHelpReward::callBackReceive});
     return true;
 }
 
@@ -84,6 +83,8 @@ void TeamHelpReward::fillCell(TeamHelpRewardCell* cell, unsigned row) {
     cell->setDelegate(this);
     cell->setData(static_cast<FriendRewardInfo*>(m_model->getFriendRewards()->objectAtIndex(row)));
 }
+
+void TeamHelpReward::callBackReceive() { httpClient()->getAllFriendHelpReward(); }
 
 void TeamHelpReward::FriendHelpReward(unsigned friendId) {
     m_claiming = friendId;

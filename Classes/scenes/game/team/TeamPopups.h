@@ -53,6 +53,9 @@ public:
     void getFriend();
     void removeOneReward();
     void FriendHelpReward(unsigned friendId) override;
+    void callBackCancel() { navigate(kTeamNavChapter); }
+    // The reply empties the list, which then goes back to the chapters.
+    void callBackReceive();
     unsigned getRowCount() const;
 
 private:
