@@ -18,6 +18,7 @@ for _ = 1, 2 do
 end
 navigate(7)
 waitFor("Reed Marsh Raid")
+equal(screen(), "Team")
 wait(1)
 shot("team-chapters")
 equal(count("callBackTouch"), 1)
