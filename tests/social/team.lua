@@ -2,20 +2,11 @@
 -- charged again in the next battle, then the chapter shown as fought today.
 -- sizes: 720x1280 768x1024
 local battle = require("battle")
-
--- Whether two things on show leave each other room.
-local function apart(one, other)
-    local a, b = bounds(one), bounds(other)
-    return a.y >= b.y + b.height or b.y >= a.y + a.height or a.x >= b.x + b.width or b.x >= a.x + a.width
-end
+local friends = require("friends")
+local gear = require("gear")
 
 login("Warden Aster")
--- Every peer becomes a friend; five are suggested at a time.
-for _ = 1, 2 do
-    for _, stranger in ipairs(request("Friend", "recommend").data.strangers) do
-        request("Friend", "sendRequest", { targetId = stranger.fid })
-    end
-end
+friends.befriendEveryPeer()
 navigate(7)
 waitFor("Reed Marsh Raid")
 equal(screen(), "Team")
@@ -41,8 +32,9 @@ tap{"m_pBtnSelect", near = "Bramble"}
 waitFor("m_pBtnGo")
 wait(1)
 shot("team-make-friend")
-assert(apart("m_pBtnGo", "m_pNodeFreeFont") and apart("m_pBtnGo", "menuCallBack"), "the start button has room")
-assert(apart("m_pNodeFriend", {"m_pLevel", within = "m_pWarrior1"}), "the friend's mark leaves the level readable")
+assert(not gear.overlap("m_pBtnGo", "m_pNodeFreeFont"), "the start button clears the cost")
+gear.aboveNavigation("m_pBtnGo")
+assert(not gear.overlap("m_pNodeFriend", {"m_pLevel", within = "m_pWarrior1"}), "the friend's mark leaves the level readable")
 tap("m_pBtnGo")
 equal(lastRequest("Friend_go").progress, 0)
 equal(battle.playOut(), "Win")
@@ -52,6 +44,12 @@ waitFor("m_pDBtnBattle")
 back()
 wait(0.5)
 assert(shows("m_pDBtnBattle"), "the run's line-up stays")
+-- Left for home mid-run, it goes with the screen, and opens again where the run stands.
+tap{"menuCallBack", within = "Navigation"}
+waitUntil(function() return screen() == "HomeView" end)
+assert(not shows("TeamFormation"), "nothing of the screen stays")
+navigate(7)
+waitFor("m_pDBtnBattle")
 equal(text("m_pBMFNum"), "1/3")
 local function drums() return text{"m_pItemNum", within = "m_pItem2"} end
 local before = drums()
@@ -61,8 +59,9 @@ tap("m_pWarrior2")
 waitFor{"m_pNodeAttack", within = "m_pWarrior2"}
 wait(1)
 shot("team-formation")
-assert(apart("m_pTTFTips", {"m_pIconMenu", within = "m_pItem1"}), "the tip clears the items")
-assert(apart("m_pDBtnBattle", {"m_pItemName", within = "m_pItem0"}), "the fight button clears the items' names")
+assert(not gear.overlap("m_pTTFTips", {"m_pIconMenu", within = "m_pItem1"}), "the tip clears the items")
+assert(not gear.overlap("m_pDBtnBattle", {"m_pItemName", within = "m_pItem0"}), "the fight button clears the items' names")
+gear.aboveNavigation("m_pDBtnBattle")
 assert(drums() ~= before, "the placed drum is counted off")
 local placed = drums()
 tap("m_pDBtnBattle")

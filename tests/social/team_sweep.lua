@@ -2,19 +2,11 @@
 -- friend, the drops of a chapter, a hero chapter's line-up with two borrowed heroes, the rules, and the help reward
 -- that a friend's borrowing earned, collected.
 -- sizes: 720x1280 768x1024
-
--- Whether two things on show leave each other room.
-local function apart(one, other)
-    local a, b = bounds(one), bounds(other)
-    return a.y >= b.y + b.height or b.y >= a.y + a.height or a.x >= b.x + b.width or b.x >= a.x + a.width
-end
+local friends = require("friends")
+local gear = require("gear")
 
 login("Warden Brin")
-for _ = 1, 2 do
-    for _, stranger in ipairs(request("Friend", "recommend").data.strangers) do
-        request("Friend", "sendRequest", { targetId = stranger.fid })
-    end
-end
+friends.befriendEveryPeer()
 server.control("player", { dungeon = { cList = { 1, 2, 3 }, tc = { 1 } } })
 navigate(7)
 waitFor("Frost Pass Watch")
@@ -91,7 +83,7 @@ waitFor("m_pBtnGo")
 wait(1)
 shot("team-heroes")
 equal(count("m_pAnimateAdd"), 0)
-assert(apart("m_pFriestNode", "changeHeroTypeCallBack"), "the first-clear mark leaves the mode button room")
+assert(not gear.overlap("m_pFriestNode", "changeHeroTypeCallBack"), "the first-clear mark leaves the mode button room")
 
 -- The rules, closed by the back key; the back key then leaves the line-up, and then the screen.
 tap("m_pBtnRule")
