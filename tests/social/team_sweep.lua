@@ -112,6 +112,8 @@ local coins = server.control("player").user.coin
 tap("btnReceiveCallBack")
 waitUntil(function() return not shows("m_pDBtnReceive") end)
 equal(server.control("player").user.coin, coins + 1000)
+waitFor("x1000")
+tap("OK")
 waitFor("The Mill Siege")
 assert(not enabled("helpBtn"), "nothing is left to collect")
 
@@ -122,3 +124,18 @@ request("Friend", "dungeon")
 navigate(7)
 waitFor("Reed Marsh Raid")
 assert(shows{"m_pNodeFree", near = "Reed Marsh Raid"} and shows{"m_pNodeFree", near = "The Mill Siege"})
+
+-- A hero run: two friends' heroes fight beside the line-up.
+local battle = require("battle")
+tap{"callBackTouch", near = "Reed Marsh Raid"}
+waitFor("m_pHeroNode")
+for _ = 1, 2 do
+    tap{"m_pAnimateAdd", index = 1}
+    tap("m_pBtnSelect")
+    waitFor("m_pBtnGo")
+end
+tap("m_pBtnGo")
+equal(#lastRequest("Friend_hGo").fids, 2)
+equal(battle.playOut(), "Win")
+waitFor("m_pDBtnBattle")
+equal(text("m_pBMFNum"), "1/3")
