@@ -44,13 +44,16 @@ protected:
         test::provideTable("data/team_chapter_hero",
                            "id\tname\tturns\tfpos\tlv\tunlock\trush\ttype\tdrop\tdetails\tscene\n"
                            "1\tHeroes\t3\t2,4\t20\t0\t9\t1\t2001\t11\t1\n2\tBare\t3\t\t20\t0\t9\t1\t2001\t11\t1\n");
-        test::provideTable("data/team_drop", "group\ttype\tid\tcount\n"
-                                             "1\t1\t2001\t1\n1\t6\t0\t500\n1\t1\t5001\t2\n1\t3\t10001\t1\n1\t1\t5002\t3\n");
+        test::provideTable("data/team_drop",
+                           "group\ttype\tid\tcount\n"
+                           "1\t1\t2001\t1\n1\t6\t0\t500\n1\t1\t5001\t2\n1\t3\t10001\t1\n1\t1\t5002\t3\n");
         test::provideTable("data/team_drop_hero", "group\ttype\tid\tcount\n");
-        test::provideTable("data/team_battle_hero", "id\tchapter\tturn\teffect\tscene\tleader\n"
-                                                    "1\t1\t1\t0\t1\t101\n2\t1\t2\t0\t1\t102\n3\t1\t3\t0\t1\t103\n");
-        test::receive("'formations':[{'id':101,'pid':1,'wid':101,'pstatus':2},{'id':102,'pid':2,'wid':102,"
-                      "'pstatus':1},{'id':103,'pid':3,'wid':103,'pstatus':1}]");
+        test::provideTable("data/team_battle_hero",
+                           "id\tchapter\tturn\teffect\tscene\tleader\n"
+                           "1\t1\t1\t0\t1\t101\n2\t1\t2\t0\t1\t102\n3\t1\t3\t0\t1\t103\n");
+        test::receive(
+            "'formations':[{'id':101,'pid':1,'wid':101,'pstatus':2},{'id':102,'pid':2,'wid':102,"
+            "'pstatus':1},{'id':103,'pid':3,'wid':103,'pstatus':1}]");
         feedReply("Friend_getFriends", R"({'friends':[
             {'fid':7,'name':'Ann','fw':{'wid':201,'f':900},'bw':{'wid':202,'f':300}},
             {'fid':8,'name':'Bo','fw':{'wid':203,'f':100},'bw':{'wid':204,'f':800}},
@@ -59,9 +62,7 @@ protected:
     }
 
     FriendsModel* model() const { return models()->getFriendsModel(); }
-    static void dungeon(const std::string& state) {
-        feedReply("Friend_dungeon", "{'friendDungeon':{" + state + "}}");
-    }
+    static void dungeon(const std::string& state) { feedReply("Friend_dungeon", "{'friendDungeon':{" + state + "}}"); }
     static unsigned drums() { return models()->getItemModel()->getItemNum(9095); }
 
     RefPtr<Moves> moves = engine::construct<Moves>();
@@ -72,8 +73,9 @@ protected:
 // The run's line-up stays open from battle to battle: what was placed before one battle is paid for by it alone.
 TEST_F(TeamScreens, ABuffPlacedBeforeOneBattleIsPaidForByThatBattleAlone) {
     test::receive("'items':[{'itemId':9095,'num':2}]");
-    const std::string warriors = "'warriors':[{'pos':1,'wid':101,'hp':50,'maxHp':100},"
-                                 "{'pos':2,'wid':201,'hp':80,'maxHp':100},{'pos':3,'wid':103,'hp':0,'maxHp':100}]";
+    const std::string warriors =
+        "'warriors':[{'pos':1,'wid':101,'hp':50,'maxHp':100},"
+        "{'pos':2,'wid':201,'hp':80,'maxHp':100},{'pos':3,'wid':103,'hp':0,'maxHp':100}]";
     dungeon("'cd':1,'cr':1,'fid':7," + warriors);
     TeamFormation* popup = stage.add(TeamFormation::create());
     ASSERT_TRUE(popup);
@@ -86,7 +88,8 @@ TEST_F(TeamScreens, ABuffPlacedBeforeOneBattleIsPaidForByThatBattleAlone) {
     EXPECT_EQ(popup->getUsed(9095), 1u);
     EXPECT_TRUE(popup->slotAt(0)->getDungeonWarrior()->getEnhance());
 
-    server.replyBattle("Friend_go", std::string(300, '\0'), "{'friendDungeon':{'cd':1,'cr':2,'fid':7," + warriors + "}}");
+    server.replyBattle("Friend_go", std::string(300, '\0'),
+                       "{'friendDungeon':{'cd':1,'cr':2,'fid':7," + warriors + "}}");
     popup->callBackBattle();
     test::passTime(0.2);
     popup->callBackBattle();
@@ -108,8 +111,9 @@ TEST_F(TeamScreens, HealthShowsTheSharesOfThePlacedItems) {
         bool revival, recover;
         unsigned shown;
     };
-    for (const Case& each : {Case{0, 100, true, false, 30}, Case{0, 100, true, true, 70}, Case{0, 3, true, true, 0},
-                             Case{80, 100, false, true, 100}, Case{0, 100, false, true, 0}, Case{0, 0, true, true, 0}}) {
+    for (const Case& each :
+         {Case{0, 100, true, false, 30}, Case{0, 100, true, true, 70}, Case{0, 3, true, true, 0},
+          Case{80, 100, false, true, 100}, Case{0, 100, false, true, 0}, Case{0, 0, true, true, 0}}) {
         RefPtr<friends::DungeonWarrior> warrior = friends::DungeonWarrior::create();
         warrior->parse(test::json(fmt::format("{{'pos':2,'hp':{},'maxHp':{}}}", each.hp, each.max)));
         warrior->setRevival(each.revival);

@@ -227,7 +227,8 @@ void FriendsModel::resetDungeon(JsonView) {
 
 void FriendsModel::updateBattleName(unsigned chapterId, unsigned index, bool hero) {
     m_battleName.clear();
-    DungeonChapter* chapter = hero ? static_cast<DungeonChapter*>(getChapterHeroByID(chapterId)) : getChapterByID(chapterId);
+    DungeonChapter* chapter =
+        hero ? static_cast<DungeonChapter*>(getChapterHeroByID(chapterId)) : getChapterByID(chapterId);
     if (!m_isInTeam || !chapter) return;
     auto* battle = static_cast<BattleInfo*>(chapter->getBattleList()->objectAtIndex(index));
     if (!battle) return;

@@ -53,10 +53,9 @@ Team::~Team() {
 }
 
 std::vector<std::string> Team::layoutsAhead() const {
-    return {TeamChapter::kLayout,    TeamChapterCell::kLayout,  TeamMake::kLayout,
-            TeamFormation::kLayout,  TeamFriends::kLayout,      TeamFriendsCell::kLayout,
-            TeamHelpReward::kLayout, TeamHelpRewardCell::kLayout, TeamTreasure::kLayout,
-            TeamTreasure::kHeaderLayout, TeamTreasure::kRowLayout, TeamRule::kLayout};
+    return {TeamChapter::kLayout,  TeamChapterCell::kLayout,    TeamMake::kLayout,        TeamFormation::kLayout,
+            TeamFriends::kLayout,  TeamFriendsCell::kLayout,    TeamHelpReward::kLayout,  TeamHelpRewardCell::kLayout,
+            TeamTreasure::kLayout, TeamTreasure::kHeaderLayout, TeamTreasure::kRowLayout, TeamRule::kLayout};
 }
 
 void Team::onEnter() {

@@ -52,7 +52,8 @@ void TeamChapterCell::setData(ChapterInfo* chapter) {
     }
     showDrop(type, id);
     m_pNodeBG->removeAllChildren();
-    if (engine::Sprite* scene = resources()->getSceneThumbIconForTeam(chapter->getSceneID())) m_pNodeBG->addChild(scene);
+    if (engine::Sprite* scene = resources()->getSceneThumbIconForTeam(chapter->getSceneID()))
+        m_pNodeBG->addChild(scene);
     m_pNodePayed->setVisible(chapter->getIsDone());
     m_pNodeFree->setVisible(!chapter->getIsDone());
 }

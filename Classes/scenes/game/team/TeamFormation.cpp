@@ -93,7 +93,8 @@ void TeamFormation::callBackItem(engine::MenuItem* sender) {
     if (k >= kBuffItems.size()) return;
     const unsigned id = kBuffItems[k];
     m_pTTFTips->setString(localText(fmt::format("TeamItem{}", id)));
-    if (!left(id)) return globalEvents()->postNotification(kNotEnoughItems, engine::Integer::create(static_cast<int>(id)));
+    if (!left(id))
+        return globalEvents()->postNotification(kNotEnoughItems, engine::Integer::create(static_cast<int>(id)));
     m_selected = id;
     for (unsigned i = 0; i < m_items.size(); ++i) {
         m_items[i]->setRotateAnimationPlay(i == k);

@@ -60,8 +60,8 @@ void TeamFormationItem::updateView(friends::FriendWarrior* warrior, int level, b
 
 void TeamFormationItem::updateViewUnlock(int position) {
     m_pWarrior->updateView(static_cast<const warrior::WarriorCurInfo*>(nullptr), 0, false, position);
-    const std::initializer_list<engine::Node*> marks{m_pWarriorTypeMark, m_pPBHealth, m_pNodeFriend, m_pAnimateAdd,
-                                                     m_pNodeDead, m_pNodeAttack, m_pNodeDefense};
+    const std::initializer_list<engine::Node*> marks{m_pWarriorTypeMark, m_pPBHealth,   m_pNodeFriend, m_pAnimateAdd,
+                                                     m_pNodeDead,        m_pNodeAttack, m_pNodeDefense};
     for (engine::Node* node : marks) {
         node->setVisible(false);
     }
@@ -102,9 +102,7 @@ void TeamFormationItem::selectedIfAvailable(item::ItemInfo* item) {
     const bool down = warrior.getHP() == 0 && !warrior.getRevival();
     switch (item->getItemId()) {
     case kRevival: m_animating = down; break;
-    case kRecover:
-        m_animating = !down && warrior.getHP() < warrior.getMaxHP() && !warrior.getRecover();
-        break;
+    case kRecover: m_animating = !down && warrior.getHP() < warrior.getMaxHP() && !warrior.getRecover(); break;
     case kEnhance: m_animating = !down && !warrior.getEnhance(); break;
     default: break;
     }

@@ -68,7 +68,8 @@ void TeamFriendsCell::setData(FriendInfo* friendInfo, int slot) {
     m_pWarriorTypeMark->setVisible(base != nullptr);
     if (base) {
         m_pWarriorTypeMark->setWarriorInfo(base);
-        m_pSpriteGrade->setColor(models()->getWarriorModel()->getWarriorColorByColorGrade(static_cast<int>(base->getColorGrade())));
+        m_pSpriteGrade->setColor(
+            models()->getWarriorModel()->getWarriorColorByColorGrade(static_cast<int>(base->getColorGrade())));
     }
     bool added = false;
     if (model->getisHero()) {
@@ -94,8 +95,8 @@ void TeamFriendsCell::setData(FriendInfo* friendInfo, int slot) {
 bool TeamFriends::init() {
     if (!DLayer::init() || !addLayout(kLayout)) return false;
     m_model = models()->getFriendsModel();
-    m_table = ListView<TeamFriendsCell>::addTo(m_pNodeContainer, TeamFriendsCell::kSize, "",
-                                               {this, &TeamFriends::fillCell});
+    m_table =
+        ListView<TeamFriendsCell>::addTo(m_pNodeContainer, TeamFriendsCell::kSize, "", {this, &TeamFriends::fillCell});
     m_table->setVerticalFillOrder(engine::kFillTopDown);
     m_pDBtnCancel->getButton()->setCallback({this, &TeamFriends::callBackCancel});
     m_pBtnRule->setCallback({this, &TeamFriends::callBackRule});
@@ -125,7 +126,8 @@ void TeamFriends::collectLineUp() {
     const int friendSlot = chapter ? FriendsModel::getFriendIndex(chapter->getFriendPos()) : 0;
     FormationModel* formation = models()->getFormationModel();
     WarriorModel* warriors = models()->getWarriorModel();
-    formation::PositionInfo* standing = friendSlot >= 0 ? formation->getUnlockedPositionInfoByIndex(friendSlot) : nullptr;
+    formation::PositionInfo* standing =
+        friendSlot >= 0 ? formation->getUnlockedPositionInfoByIndex(friendSlot) : nullptr;
     const unsigned replaced = standing ? standing->wid : 0;
     for (int i = 0; i < 8; ++i) {
         const int slot = i >= friendSlot ? i + 1 : i;
@@ -186,7 +188,8 @@ void TeamFriends::updateView() {
         if (a->getFate() != b->getFate()) return a->getFate();
         return a->getWarriorAtIndex(slot)->getFight() > b->getWarriorAtIndex(slot)->getFight();
     });
-    for (const ArrayOf<FriendInfo>* group : {&pickable, &duplicate, &fresh, &helped}) m_friends->addObjectsFromArray(*group);
+    for (const ArrayOf<FriendInfo>* group : {&pickable, &duplicate, &fresh, &helped})
+        m_friends->addObjectsFromArray(*group);
     m_table->setCount(m_friends->count());
 }
 

@@ -44,8 +44,8 @@ private:
     RefPtr<friends::FriendInfo> m_data;
     RefPtr<engine::Sprite> m_pSpriteGrade;
     RefPtr<engine::Label> m_pTTFName;
-    RefPtr<engine::Node> m_pNodeAvatorContainer, m_pNodeRanout, m_pNodeNew, m_pNodeAvailable, m_pNodeDup,
-        m_pNodeNotDup, m_pNodeFate, m_pIsAddNode;
+    RefPtr<engine::Node> m_pNodeAvatorContainer, m_pNodeRanout, m_pNodeNew, m_pNodeAvailable, m_pNodeDup, m_pNodeNotDup,
+        m_pNodeFate, m_pIsAddNode;
     RefPtr<engine::MenuItem> m_pBtnSelect;
     RefPtr<WarriorTypeMark> m_pWarriorTypeMark;
     RefPtr<engine::BitmapLabel> m_pBMFFight;

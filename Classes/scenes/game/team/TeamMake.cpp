@@ -156,7 +156,8 @@ void TeamMake::updateView() {
             TeamFormationItem* slot = m_slots[static_cast<std::size_t>(index)];
             const auto position = static_cast<unsigned char>(ally->getPosition());
             slot->updateView(nullptr, 1, true, position);
-            if (ally->getWarrior()) slot->updateView(ally->getWarrior(), static_cast<int>(friendLevel()), true, position);
+            if (ally->getWarrior())
+                slot->updateView(ally->getWarrior(), static_cast<int>(friendLevel()), true, position);
         }
         m_pFriestNode->setVisible(heroChapter && dungeon->getMaxHeroClear() < heroChapter->getID());
     }

@@ -146,9 +146,9 @@ void TeamTreasure::addDrops(engine::Array* dropList) {
     RefPtr<engine::Array> row;
     for (DropInfo* entry : ArrayOf<DropInfo>(dropList)) {
         if (!isShown(entry->getDropType())) continue;
-        drop::Drop* award = drop::Drop::create(static_cast<int>(entry->getDropType()),
-                                               static_cast<int>(entry->getDropID()),
-                                               static_cast<int>(entry->getDropNum()));
+        drop::Drop* award =
+            drop::Drop::create(static_cast<int>(entry->getDropType()), static_cast<int>(entry->getDropID()),
+                               static_cast<int>(entry->getDropNum()));
         if (!award) continue;
         if (!row || row->count() == kPerRow) {
             row = engine::Array::create();
