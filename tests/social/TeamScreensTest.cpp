@@ -23,11 +23,12 @@ struct Moves : TeamViewDelegate, engine::Object {
     std::vector<TeamNav> navs;
 };
 
+// The first node of that class inside, of that name when one is given.
 template <class Node>
-Node* findIn(engine::Node* node) {
-    if (auto* found = dynamic_cast<Node*>(node)) return found;
+Node* findIn(engine::Node* node, const std::string& name = {}) {
+    if (auto* found = dynamic_cast<Node*>(node); found && (name.empty() || node->getName() == name)) return found;
     for (engine::Node* child : node->getChildren()) {
-        if (Node* found = findIn<Node>(child)) return found;
+        if (Node* found = findIn<Node>(child, name)) return found;
     }
     return nullptr;
 }
@@ -209,4 +210,21 @@ TEST_F(TeamScreens, AHeroBattleIsTitledByTheBattleOfItsRun) {
     dungeon("'cd':1,'cr':1,'ih':true");
     feedReply("Friend_hGo", "{'friendDungeon':{'cd':1,'cr':2,'ih':true}}", "{'id':1,'fids':[]}", false);
     EXPECT_EQ(model()->getBattleName(), "Bruna Ironpot");
+}
+
+// In hero mode a friend already placed, or one lending a hero already chosen, is marked and cannot be picked again.
+TEST_F(TeamScreens, AFriendPlacedInOneHeroSlotIsNotPickedForAnother) {
+    dungeon("'cList':[1]");
+    model()->setSelectedChapter(model()->getChapterByID(1));
+    model()->setisHero(true);
+    model()->setSeletePos(2);
+    model()->selectFriend(model()->getFriendInfoById(7));
+    model()->setSeletePos(4);
+    const auto picked = [](friends::FriendInfo* friendInfo, int slot) {
+        auto* row = engine::make<TeamFriendsCell>();
+        row->setData(friendInfo, slot);
+        return findIn<engine::MenuItem>(row, "m_pBtnSelect")->isEnabled();
+    };
+    EXPECT_FALSE(picked(model()->getFriendInfoById(7), 1)) << "already placed";
+    EXPECT_TRUE(picked(model()->getFriendInfoById(8), 1));
 }
