@@ -4,6 +4,7 @@
 #include "model/friends/FriendsModel.h"
 #include "model/item/ItemModel.h"
 #include "scenes/game/common/gui/WarriorTypeMark.h"
+#include "scenes/game/team/Team.h"
 #include "scenes/game/team/TeamChapter.h"
 #include "scenes/game/team/TeamFormation.h"
 #include "scenes/game/team/TeamFriends.h"
@@ -227,4 +228,14 @@ TEST_F(TeamScreens, AFriendPlacedInOneHeroSlotIsNotPickedForAnother) {
     };
     EXPECT_FALSE(picked(model()->getFriendInfoById(7), 1)) << "already placed";
     EXPECT_TRUE(picked(model()->getFriendInfoById(8), 1));
+}
+
+// A logout lets the models go before the screen, which then leaves them alone.
+TEST_F(TeamScreens, TheScreenGoesAfterTheModelsOfALogout) {
+    RefPtr<Team> team = Team::create();
+    ASSERT_TRUE(team);
+    EXPECT_TRUE(model()->getIsInTeam());
+    DataManager::purgeSharedDataManager();
+    team.reset();
+    EXPECT_FALSE(model()->getIsInTeam()) << "a new registry's model";
 }

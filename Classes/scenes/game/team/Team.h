@@ -33,6 +33,7 @@ private:
     RefPtr<DPopupLayer> m_popups;
     RefPtr<TeamFormation> m_formation;
     RefPtr<TeamChapter> m_chapters;
-    FriendsModel* m_model = nullptr;
+    // Weak: on a logout the models go before the screen.
+    WeakRef<FriendsModel> m_model;
     TeamNav m_nav = kTeamNavChapter;
 };
