@@ -1,3 +1,3 @@
 # The scenarios that open every view of the chat, friends, mail and guild screens, for the damaged-content trial.
 damage_tours(announce chat_private chat_voice chat_world friends mail guild_activities guild_join guild_manage
-    guild_ranking)
+    guild_ranking team team_sweep)

@@ -107,10 +107,11 @@ public:
     unsigned getResetRest() const;
     void friendGoAndResetIfNeeded();
     void friendGoAndResetIfNeededHero();
-    void friendGo();
-    void friendGoHero();
+    // The next battle of the run; `sent` runs on its reply.
+    void friendGo(Callback<JsonView, JsonView> sent = {});
+    void friendGoHero(Callback<JsonView, JsonView> sent = {});
     void resetDungeon(JsonView args);
-    void updateBattleName(unsigned chapterId, unsigned index);
+    void updateBattleName(unsigned chapterId, unsigned index, bool hero = false);
 
 private:
     void loadDungeonTables();

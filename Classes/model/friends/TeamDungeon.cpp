@@ -191,10 +191,11 @@ void FriendsModel::friendGoAndResetIfNeeded() {
     friendGo();
 }
 
-void FriendsModel::friendGo() {
+void FriendsModel::friendGo(ReplyCallback sent) {
     if (!m_dungeon->getFriendWarrior() || !m_selectedChapter) return;
     httpClient()->goFriendDungeonBattle(m_selectedChapter->getID(), m_dungeon->getOngoingProgress(),
-                                        m_dungeon->getFriendID(), m_dungeon->getFriendWarrior()->getWID(), buffJson());
+                                        m_dungeon->getFriendID(), m_dungeon->getFriendWarrior()->getWID(), buffJson(),
+                                        std::move(sent));
 }
 
 void FriendsModel::friendGoAndResetIfNeededHero() {
@@ -210,11 +211,11 @@ void FriendsModel::friendGoAndResetIfNeededHero() {
     httpClient()->hGoFriend(m_selectedHeroChapter->getID(), fids, buffJson());
 }
 
-void FriendsModel::friendGoHero() {
+void FriendsModel::friendGoHero(ReplyCallback sent) {
     if (!m_selectedHeroChapter) return;
     Json::Value fids = allyJson();
     if (fids.empty()) return;
-    httpClient()->hGoFriend(m_selectedHeroChapter->getID(), fids, buffJson());
+    httpClient()->hGoFriend(m_selectedHeroChapter->getID(), fids, buffJson(), std::move(sent));
 }
 
 void FriendsModel::resetDungeon(JsonView) {
@@ -224,9 +225,10 @@ void FriendsModel::resetDungeon(JsonView) {
     friendGoAndResetIfNeeded();
 }
 
-void FriendsModel::updateBattleName(unsigned chapterId, unsigned index) {
+void FriendsModel::updateBattleName(unsigned chapterId, unsigned index, bool hero) {
     m_battleName.clear();
-    ChapterInfo* chapter = getChapterByID(chapterId);
+    DungeonChapter* chapter =
+        hero ? static_cast<DungeonChapter*>(getChapterHeroByID(chapterId)) : getChapterByID(chapterId);
     if (!m_isInTeam || !chapter) return;
     auto* battle = static_cast<BattleInfo*>(chapter->getBattleList()->objectAtIndex(index));
     if (!battle) return;

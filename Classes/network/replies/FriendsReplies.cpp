@@ -66,11 +66,14 @@ void friendReceiveGift(JsonView args, JsonView) {
 void applyDungeonBattle(JsonView args, JsonView data, bool hero) {
     FriendsModel* friends = friendsModel();
     const unsigned clearedBefore = friends->getDungeon()->getMaxClear();
+    // The battle fought is the one that the run stood at; a hero run's request does not say it.
+    const unsigned progress =
+        args.has("progress") ? args["progress"].asUInt() : friends->getDungeon()->getOngoingProgress();
     friends->parseDungeon(data["friendDungeon"]);
     ItemModel* bag = models()->getItemModel();
     for (const auto& [item, count] : friends->getBuffItemNum()) bag->changeItemNumByID(item, -static_cast<int>(count));
     friends->setBuffItemNum({});
-    friends->updateBattleName(args["id"].asUInt(), args["progress"].asUInt());
+    friends->updateBattleName(args["id"].asUInt(), progress, hero);
     const unsigned cleared = hero ? friends->getDungeon()->getMaxHeroClear() : clearedBefore;
     if (cleared < args["id"].asUInt()) {
         startBattle(kFirstClear);

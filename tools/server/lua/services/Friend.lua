@@ -3,6 +3,7 @@
 -- send a gift when befriended, and answer a message.
 local Friend = service("Friend")
 local Mail = require("services.Mail")
+local Dungeon = require("services.FriendDungeon")
 
 local GIFT = { type = awards.POWER, id = 0, count = 5 }
 local RECOMMENDED = 5
@@ -35,6 +36,8 @@ local function friendRecord(player, other)
     record.sgTs, record.rgTs = gift.sent, gift.received
     record.gs = gift.collected >= clock.startOfDay() and 1 or 0
     record.lTs = peers.is(other) and clock.now() - 3600 or (other.lastSeen or clock.now())
+    local lent = Dungeon.lent(other)
+    record.fw, record.bw = lent.fw, lent.bw
     return record
 end
 

@@ -1,0 +1,126 @@
+#include "scenes/game/team/Team.h"
+
+#include "components/DPopupLayer.h"
+#include "components/SubView.h"
+#include "model/DataManager.h"
+#include "model/friends/FriendsEvents.h"
+#include "model/friends/FriendsModel.h"
+#include "scenes/game/team/TeamChapter.h"
+#include "scenes/game/team/TeamFormation.h"
+#include "scenes/game/team/TeamFriends.h"
+#include "scenes/game/team/TeamMake.h"
+#include "scenes/game/team/TeamPopups.h"
+#include "scenes/game/user/UserInfoView.h"
+
+namespace {
+
+constexpr int kZContent = 1, kZPopups = 2;
+
+// A view whose layout or pictures are damaged is refused by name, and the screen stays as it was.
+template <class View>
+View* made(TeamViewDelegate* delegate) {
+    View* view = View::create();
+    if (!view) {
+        logRefusedView(typeid(View));
+        return nullptr;
+    }
+    view->setDelegate(delegate);
+    return view;
+}
+
+}  // namespace
+
+bool Team::init() {
+    if (!DLayer::init()) return false;
+    m_content = engine::Node::create();
+    addChild(m_content, kZContent);
+    m_chapters = made<TeamChapter>(this);
+    if (!m_chapters) return false;
+    addChild(m_chapters);
+    m_overlay = engine::Node::create();
+    addChild(m_overlay, kZContent);
+    // Above every view of the screen, which all leave it room.
+    UserInfoView::showIn(this, kZContent);
+    m_popups = DPopupLayer::create();
+    addChild(m_popups, kZPopups);
+    m_model = models()->getFriendsModel();
+    m_model->setIsInTeam(true);
+    return true;
+}
+
+Team::~Team() {
+    if (m_model) m_model->setIsInTeam(false);
+}
+
+std::vector<std::string> Team::layoutsAhead() const {
+    return {TeamChapter::kLayout,  TeamChapterCell::kLayout,    TeamMake::kLayout,        TeamFormation::kLayout,
+            TeamFriends::kLayout,  TeamFriendsCell::kLayout,    TeamHelpReward::kLayout,  TeamHelpRewardCell::kLayout,
+            TeamTreasure::kLayout, TeamTreasure::kHeaderLayout, TeamTreasure::kRowLayout, TeamRule::kLayout};
+}
+
+void Team::onEnter() {
+    DLayer::onEnter();
+    observe(m_model, kFriendsDungeon, &Team::updateView, Refresh::now);
+    observe(m_model, kFriendsDungeonSelected, &Team::updateSelected, Refresh::now);
+}
+
+// A run in progress shows its line-up between battles by itself; one of a chapter that the tables lack cannot go on.
+void Team::updateView() {
+    if (m_model->getDungeon()->getOngoingProgress() && m_model->getSelectedChapter()) TeamNavigateTo(kTeamNavFormation);
+}
+
+void Team::updateSelected() {
+    if (!m_model->getSelectedChapter()) TeamNavigateTo(kTeamNavChapter);
+}
+
+void Team::closeFormation() {
+    if (!m_formation) return;
+    RefPtr<TeamFormation> formation = std::move(m_formation);
+    if (formation->isOpening()) formation->closePopup();
+}
+
+void Team::TeamNavigateTo(TeamNav nav) {
+    if (nav == m_nav) return;
+    RefPtr<Team> held = this;
+    m_popups->removeAllChildren();
+    closeFormation();
+    if (nav >= kTeamNavChapter && nav < kTeamNavTreasure) {
+        m_content->removeAllChildren();
+        m_overlay->removeAllChildren();
+        m_nav = nav;
+    } else if (nav == kTeamNavHelpReward) {
+        m_overlay->removeAllChildren();
+        m_nav = nav;
+        if (auto* view = made<TeamHelpReward>(this)) m_overlay->addChild(view);
+        return;
+    }
+    switch (nav) {
+    case kTeamNavMake:
+        if (auto* view = made<TeamMake>(this)) m_content->addChild(view);
+        break;
+    case kTeamNavFriends:
+        if (auto* view = made<TeamFriends>(this)) m_content->addChild(view);
+        break;
+    case kTeamNavFormation:
+        // On the screen's own layer, it stays through the run's battles and goes with the screen.
+        if ((m_formation = made<TeamFormation>(this))) m_popups->openPopup(m_formation);
+        break;
+    case kTeamNavTreasure:
+        if (auto* popup = made<TeamTreasure>(this)) m_popups->openPopup(popup);
+        break;
+    case kTeamNavRule:
+        if (auto* popup = made<TeamRule>(this)) m_popups->openPopup(popup);
+        break;
+    default: break;
+    }
+}
+
+void Team::onBackKey() {
+    if (DPopup* popup = m_popups->getPopingUp()) return popup->onBackKey();
+    switch (m_nav) {
+    case kTeamNavFormation: return;
+    case kTeamNavFriends: return TeamNavigateTo(kTeamNavMake);
+    case kTeamNavChapter: return BackKeyInterface::onBackKey();
+    default: return TeamNavigateTo(kTeamNavChapter);
+    }
+}

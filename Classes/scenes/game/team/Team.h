@@ -1,0 +1,39 @@
+#pragma once
+
+#include "components/BackKeyInterface.h"
+#include "components/DLayer.h"
+#include "components/LayoutOwner.h"
+#include "scenes/game/team/TeamDelegate.h"
+
+class DPopupLayer;
+class FriendsModel;
+class TeamChapter;
+class TeamFormation;
+
+// The friends team dungeon: the chapter list, and above it the one view that the player moved to.
+class Team : public DLayer, public LayoutOwner, public BackKeyInterface, public TeamViewDelegate {
+public:
+    static Team* create() { return engine::make<Team>(); }
+    bool init();
+    ~Team() override;
+
+    void TeamNavigateTo(TeamNav nav) override;
+    void onBackKey() override;
+    void onEnter() override;
+    std::vector<std::string> layoutsAhead() const override;
+
+    TeamNav getNav() const { return m_nav; }
+
+private:
+    void updateView();
+    void updateSelected();
+    void closeFormation();
+
+    RefPtr<engine::Node> m_content, m_overlay;
+    RefPtr<DPopupLayer> m_popups;
+    RefPtr<TeamFormation> m_formation;
+    RefPtr<TeamChapter> m_chapters;
+    // Weak: on a logout the models go before the screen.
+    WeakRef<FriendsModel> m_model;
+    TeamNav m_nav = kTeamNavChapter;
+};
