@@ -20,6 +20,7 @@ assert(not gear.overlap({"m_pSnatchMenuItem", index = 1}, {"m_pName", within = {
 shot("hunt-pages")
 
 -- The weak robot is beaten twice: first it only drops its guard, then it gives up the souls.
+local souls = tonumber(text{"m_pSoulNum", index = 1})
 tap{"m_pSnatchMenuItem", index = 1}
 waitFor{"Grave Robber", within = "SoulHunterRivalCell"}
 local wid = lastRequest("Hunt_targets").wid
@@ -37,6 +38,7 @@ equal(times(), "8/10")
 shot("hunt-success")
 tap{"m_pButton", within = "SoulHunterSuccess"}
 assert(not shows("SoulHunterSuccess"))
+equal(text{"m_pSoulNum", index = 1}, tostring(souls + 2))
 
 -- The strong robot wins, and again.
 tap{"m_pSnatchMenuItem", index = 1}

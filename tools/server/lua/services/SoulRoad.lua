@@ -7,7 +7,7 @@ local hunt = require("services.Hunt")
 
 local WIN_EXP, WIN_SCORE, LOSS_EXP, LOSS_SCORE = 120, 60, 20, 10
 local FREE_REFRESHES, REFRESH_PRICE = 5, 10
-local STORE_SIZE, STORE_PRICE = 6, 50
+local STORE_SIZE, STORE_PRICE = 5, 50
 local STORE_LIFE = 6 * clock.HOUR
 local TARGETS = 3
 
@@ -15,13 +15,13 @@ local function opening()
     return store.section("soulRoadOpening", function(state) state.at = 0 end)
 end
 
--- The offer turns by one place with each refresh, and is all for sale again.
+-- The offer turns round with each refresh, and is all for sale again.
 local function storeOffer(turn)
     local rows = tables.rows("soulroad_pReward")
     local items, status = {}, {}
     for index = 1, STORE_SIZE do
-        items[index] = rows[(index - 1 - turn) % STORE_SIZE + 1].id
-        status[index] = false
+        local place = turn % 2 == 0 and index or STORE_SIZE + 1 - index
+        items[index], status[index] = rows[place].id, false
     end
     return items, status
 end
@@ -93,8 +93,9 @@ local function openFields(data)
     return data
 end
 
+-- A closed road keeps its store as it was.
 function SoulRoad.get(player)
-    local road = upToDate(player)
+    local road = isOpen() and upToDate(player) or player.soulRoad
     return openFields({ soul_road = road, bl = road.bl })
 end
 
@@ -149,7 +150,8 @@ function SoulRoad.winReward(player, args)
     need(num > road.wr, "claimed")
     need(road.tws >= num, "notReady")
     road.wr = num
-    return { soul_road = { wr = num }, drops = awards.grantAll(player, rows) }
+    local list = lists.map(rows, function(row) return { row.itemType, row.itemId, row.itemNum } end)
+    return { soul_road = { wr = num }, drops = awards.grantAll(player, list) }
 end
 
 function SoulRoad.mallRefresh(player)
