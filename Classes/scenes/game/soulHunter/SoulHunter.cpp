@@ -24,15 +24,6 @@ constexpr unsigned kRoadTab = 1;
 bool SoulHunter::init(NavigationDelegate*) {
     m_model = models()->getSoulHunterModel();
     if (!DLayer::init() || !addLayout("ui/ccb/soulHunter/soulHunter")) return false;
-    m_hunterView = SoulHunterView::create(this);
-    m_wayView = SoulWayView::create(this);
-    if (!m_hunterView || !m_wayView) return false;
-    m_tabs = DTabView::create(kTabArea, 0);
-    m_tabs->setTopMenuisLeftAlignment(false);
-    m_tabs->setDelegate(this);
-    m_tabs->addTabWithFontImg(m_hunterView, "ui/soulHunter/title_shouhun.png");
-    m_tabs->addTabWithFontImg(m_wayView, "ui/soulHunter/title_hundao.png");
-    m_pContainer->addChild(m_tabs);
     m_popups = engine::Node::create();
     addChild(m_popups, kZPopups);
     auto* details = engine::Node::create();
@@ -64,12 +55,23 @@ bool SoulHunter::roadIsOpen() const { return player()->getUserLv() >= configUInt
 
 void SoulHunter::onEnter() {
     DLayer::onEnter();
-    if (m_firstEntry) {
-        m_firstEntry = false;
-        m_tabs->setTabGray(!roadIsOpen(), kRoadTab);
-        m_tabs->selectedTab(roadIsOpen() ? kRoadTab : 0);
-    }
+    // The tabs come a frame after the screen, so that their pictures have begun to decode.
+    if (std::exchange(m_firstEntry, false)) scheduleOnceOnServer({this, &SoulHunter::addTabs}, 0);
     update(0);
+}
+
+void SoulHunter::addTabs(float) {
+    m_hunterView = SoulHunterView::create(this);
+    m_wayView = SoulWayView::create(this);
+    m_tabs = DTabView::create(kTabArea, 0);
+    m_tabs->setTopMenuisLeftAlignment(false);
+    m_tabs->setDelegate(this);
+    if (m_hunterView) m_tabs->addTabWithFontImg(m_hunterView, "ui/soulHunter/title_shouhun.png");
+    if (m_wayView) m_tabs->addTabWithFontImg(m_wayView, "ui/soulHunter/title_hundao.png");
+    m_pContainer->addChild(m_tabs);
+    if (!m_hunterView || !m_wayView) return logRefusedView(typeid(SoulHunter));
+    m_tabs->setTabGray(!roadIsOpen(), kRoadTab);
+    m_tabs->selectedTab(roadIsOpen() ? kRoadTab : 0);
 }
 
 void SoulHunter::update(float) { httpClient()->huntGet(); }
@@ -80,7 +82,7 @@ void SoulHunter::updateTimesView() {
 }
 
 void SoulHunter::SelectTabAtIndex(DTabView*, unsigned index) {
-    if (index != kRoadTab || roadIsOpen()) return;
+    if (index != kRoadTab || roadIsOpen() || !m_tabs) return;
     BaseTips::sharedTips()->warning(localText("soulRoadOpen"));
     m_tabs->selectedTab(0);
 }
@@ -95,6 +97,6 @@ void SoulHunter::showAward(unsigned type, unsigned id) { viewPvpAward(this, type
 void SoulHunter::onBackKey() {
     if (hasOpenView()) return GundamDelegate::onBackKey();
     if (m_popups->getChildrenCount() == 0) return BackKeyInterface::onBackKey();
-    m_hunterView->changeRinalViewClosed();
+    if (m_hunterView) m_hunterView->changeRinalViewClosed();
     m_popups->removeAllChildren();
 }

@@ -31,6 +31,7 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void update(float);
+    void addTabs(float);
     void updateTimesView();
     bool roadIsOpen() const;
 
