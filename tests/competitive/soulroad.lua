@@ -15,6 +15,8 @@ equal(text("m_pExp"), "400")
 equal(text("m_pTime"), "5")
 assert(not enabled("m_pFindBtn"), "no win to buy yet")
 assert(not gear.overlap({"fightCallBack", index = 3}, {"m_pName", within = { "soulHunterWayCell", index = 3 }}))
+gear.aboveNavigation("refreshCallBack")
+gear.aboveNavigation("m_pIcon1")
 shot("soulroad-page")
 
 -- A rookie is beaten: the hunt time goes, the road gains its experience and score, and the targets change.
@@ -60,6 +62,9 @@ local before = text{"m_pName", within = { "SoulHunterStoreCell", index = 5 }}
 tap{"refreshCallBack", within = "SoulHunterStore"}
 equal(helpers.sent("SoulRoad_mallRefresh"), 1)
 waitUntil(function() return text{"m_pName", within = { "SoulHunterStoreCell", index = 1 }} == before end)
+gear.aboveNavigation{"refreshCallBack", within = "SoulHunterStore"}
+gear.aboveNavigation{"rewardCallBack", within = { "SoulHunterStoreCell", index = 5 }}
+gear.within("m_pRemainTime", "m_pNode2")
 shot("soulroad-store")
 tap{"rewardCallBack", within = { "SoulHunterStoreCell", index = 1 }}
 equal(lastRequest("SoulRoad_exchange").id, 1)
@@ -94,6 +99,13 @@ equal(awards.take(), 1)
 assert(shows{"m_pExchanged", within = { "SoulHunterStoreCell1", index = 1 }})
 tap{"closeCallBack", within = "SoulHunterStore"}
 assert(not shows("SoulHunterStore"))
+
+-- The back key closes the store mid-way, and the road stays.
+tap("storeBtnCallBack")
+waitFor("SoulHunterStoreCell1")
+back()
+assert(not shows("SoulHunterStore"), "the back key closes the store")
+assert(shows("SoulWayView"))
 
 -- The ranking, asked for once in the hour.
 tap("rankBtnCallBack")
