@@ -42,9 +42,9 @@ void SoulHunterRivalCell::setData(SoulHunterRivalInfo* rival) {
 bool SoulHunterRivalView::init() {
     m_model = models()->getSoulHunterModel();
     if (!DLayer::init() || !addLayout("ui/ccb/soulHunter/soulHunterList")) return false;
-    m_table = ListView<SoulHunterRivalCell>::addTo(m_pRivalListContainer, kRivalSize,
-                                                   "ui/ccb/soulHunter/soulHunterListCell",
-                                                   {this, &SoulHunterRivalView::fillCell});
+    m_table =
+        ListView<SoulHunterRivalCell>::addTo(m_pRivalListContainer, kRivalSize, "ui/ccb/soulHunter/soulHunterListCell",
+                                             {this, &SoulHunterRivalView::fillCell});
     return true;
 }
 
@@ -107,11 +107,12 @@ bool SoulHunterResult::initResult(const std::string& layout, bool listsDrops, bo
     m_listsDrops = listsDrops;
     if (!DLayer::init() || !addLayout(layout)) return false;
     if (listsDrops)
-        m_table = ListView<AwardListViewCell>::addTo(m_pContainer, BaseAwardListView::kRowSize,
-                                                     BaseAwardListView::kCellLayout,
-                                                     {this, &SoulHunterResult::fillRow});
+        m_table =
+            ListView<AwardListViewCell>::addTo(m_pContainer, BaseAwardListView::kRowSize,
+                                               BaseAwardListView::kCellLayout, {this, &SoulHunterResult::fillRow});
     m_pBackButton->getButton()->setCallback({this, [this](engine::MenuItem*) { closeCallBack(); }});
-    if (m_pAgainButton) m_pAgainButton->getButton()->setCallback({this, [this](engine::MenuItem*) { againCallBack(); }});
+    if (m_pAgainButton)
+        m_pAgainButton->getButton()->setCallback({this, [this](engine::MenuItem*) { againCallBack(); }});
     return true;
 }
 

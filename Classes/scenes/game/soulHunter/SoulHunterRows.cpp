@@ -4,9 +4,8 @@
 namespace {
 
 const ScreenRows kScreens{
-    {navigation::kNavSoulHunter, [](NavigationDelegate* navigation) -> engine::Node* {
-         return SoulHunter::create(navigation);
-     }},
+    {navigation::kNavSoulHunter,
+     [](NavigationDelegate* navigation) -> engine::Node* { return SoulHunter::create(navigation); }},
 };
 
 }  // namespace

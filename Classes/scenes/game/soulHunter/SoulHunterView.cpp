@@ -7,8 +7,8 @@
 #include "components/BaseTips.h"
 #include "components/DPageDot.h"
 #include "components/LayoutWidget.h"
-#include "components/SubView.h"
 #include "components/ResourceManager.h"
+#include "components/SubView.h"
 #include "model/DataManager.h"
 #include "model/config/ErrorTipModel.h"
 #include "model/soulhunter/SoulHunterModel.h"
@@ -108,8 +108,7 @@ void SoulHunterPageView::setData(engine::Array* page) {
         auto* hero = page && slot < page->count() ? static_cast<WarriorCurInfo*>(page->objectAtIndex(slot)) : nullptr;
         view->setData(hero);
         view->getSnatchMenuItem()->setTag(static_cast<int>(slot));
-        view->getSnatchMenuItem()->setCallback(
-            {this, [this](engine::MenuItem* item) { SnatchCallBack(item); }});
+        view->getSnatchMenuItem()->setCallback({this, [this](engine::MenuItem* item) { SnatchCallBack(item); }});
     }
 }
 
@@ -117,8 +116,7 @@ void SoulHunterPageView::SnatchCallBack(engine::Object* sender) {
     auto* item = dynamic_cast<engine::Node*>(sender);
     if (!item || !m_page || static_cast<unsigned>(item->getTag()) >= m_page->count()) return;
     if (!hasPower()) return BaseTips::sharedTips()->warning(localText("SoulHunterNotEnoughPower"));
-    if (m_delegate)
-        m_delegate->sendRivalRequst(static_cast<WarriorCurInfo*>(m_page->objectAtIndex(item->getTag())));
+    if (m_delegate) m_delegate->sendRivalRequst(static_cast<WarriorCurInfo*>(m_page->objectAtIndex(item->getTag())));
 }
 
 bool SoulHunterView::init(SoulHunter* owner) {

@@ -136,8 +136,7 @@ void SoulHunterStoreCell1::updataButtonView() {
 
 void SoulHunterStoreCell1::rewardCallBack() {
     if (!m_achievement || m_achievement->getIsRewarded()) return;
-    httpClient()->SoulRoadAchieveReward(m_achievement->getId(),
-                                        {this, &SoulHunterStoreCell1::onSoulRoadAchieveReward});
+    httpClient()->SoulRoadAchieveReward(m_achievement->getId(), {this, &SoulHunterStoreCell1::onSoulRoadAchieveReward});
 }
 
 void SoulHunterStoreCell1::onSoulRoadAchieveReward(JsonView request, JsonView reply) {

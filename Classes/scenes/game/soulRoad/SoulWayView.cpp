@@ -2,6 +2,7 @@
 
 #include "components/BaseTips.h"
 #include "components/DMessageBox.h"
+#include "components/LayoutWidget.h"
 #include "components/ResourceManager.h"
 #include "components/gui/DButton.h"
 #include "components/gui/UIAnimate.h"
@@ -12,7 +13,6 @@
 #include "model/soulhunter/SoulHunterModel.h"
 #include "model/soulroad/SoulRoadEvents.h"
 #include "model/soulroad/SoulRoadModel.h"
-#include "components/LayoutWidget.h"
 #include "model/user/UserModel.h"
 #include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/soulHunter/SoulHunter.h"
