@@ -6,6 +6,7 @@
 #include "components/LayoutWidget.h"
 #include "components/SubView.h"
 #include "components/gui/DButton.h"
+#include "engine/render/TextureCache.h"
 #include "model/DataManager.h"
 #include "model/Prompts.h"
 #include "model/RequestEvents.h"
@@ -74,7 +75,17 @@ void KingTombRule::bind(LayoutBinder& layout) { layout.member("m_pCloseBtn", m_p
 
 bool KingTomb::init() {
     m_model = models()->getKingTombModel();
-    if (!DLayer::init() || !addLayout("ui/ccb/kingTomb/kingTomb")) return false;
+    if (!DLayer::init()) return false;
+    // The screen is built once its pictures, read ahead, have come in: a frame or two the first time.
+    preloadLayoutPictures(layoutsAhead());
+    engine::TextureCache::shared()->whenPreloaded({this, [this] {
+                                                       if (!build()) logRefusedView(typeid(KingTomb));
+                                                   }});
+    return true;
+}
+
+bool KingTomb::build() {
+    if (!addLayout("ui/ccb/kingTomb/kingTomb")) return false;
     const engine::Size area = m_pContainer->getContentSize();
     m_slide = DSlideView::create({0, 0, 0, 0}, {0, 0, area.width, area.height});
     if (!m_slide) return false;
@@ -103,6 +114,8 @@ bool KingTomb::init() {
         result->setVisible(false);
     }
     scheduleOnServer({this, &KingTomb::followSlide}, 0);
+    m_built = true;
+    observe(m_model, kKingtomblistGet, &KingTomb::updateView, Refresh::now);
     return true;
 }
 
@@ -179,7 +192,7 @@ void KingTomb::bind(LayoutBinder& layout) {
 void KingTomb::onEnter() {
     DLayer::onEnter();
     m_model->getModeData();
-    observe(m_model, kKingtomblistGet, &KingTomb::updateView, Refresh::now);
+    if (m_built) observe(m_model, kKingtomblistGet, &KingTomb::updateView, Refresh::now);
     // A search whose reply is lost stops as a refused one does.
     observe(globalEvents(), kRequestFailed, &KingTomb::stopSearch);
     // Touches come back with the screen, however it is left.
@@ -188,7 +201,7 @@ void KingTomb::onEnter() {
 
 void KingTomb::onExit() {
     m_searching = false;
-    m_pAnimate->stop();
+    if (m_pAnimate) m_pAnimate->stop();
     DLayer::onExit();
 }
 

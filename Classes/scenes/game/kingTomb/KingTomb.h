@@ -60,6 +60,7 @@ public:
     unsigned getSlot() const { return m_slot; }
 
 private:
+    bool build();
     void bind(LayoutBinder& layout) override;
     void updateView();
     void updata(float);
@@ -78,7 +79,7 @@ private:
 
     KingTombModel* m_model = nullptr;
     unsigned m_slot = 1, m_searchTimes = 0;
-    bool m_searching = false, m_moving = false;
+    bool m_built = false, m_searching = false, m_moving = false;
     RefPtr<kingTomb::kingTombInfo> m_tomb;
     RefPtr<DSlideView> m_slide;
     ArrayOf<KingTombMine> m_pages;
