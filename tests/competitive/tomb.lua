@@ -27,6 +27,14 @@ equal(text("m_pNumBMTf"), "3")
 gear.aboveNavigation{"m_pButton", within = "m_pSearchButtonFirst"}
 shot("tomb-empty")
 
+-- The slide pages through the slots; the marks follow it.
+drag(520, 660, 120, 660)
+wait(1)
+assert(shows("m_pD2") and not shows("m_pD1"), "the second slot is on show")
+drag(120, 660, 520, 660)
+wait(1)
+assert(shows("m_pD1") and not shows("m_pD2"), "back on the first slot")
+
 -- Nothing is found: the tip shows, the animation stops, and the screen takes touches again at once.
 server.control("kingTomb", { emptyFor = 60 })
 tap{"m_pButton", within = "m_pSearchButtonFirst"}
