@@ -129,3 +129,9 @@ shot("tomb-log")
 back()
 waitUntil(function() return screen() ~= "KingTomb" end)
 assert(not shows("KingTombHistory"), "the back key leaves with the history")
+
+-- Opened again a while later, the screen shows the robbed tomb as it is now.
+server.advance(120)
+navigate(NAV.KingTomb)
+waitFor("m_pSpeedUp")
+assert(left() < 7200 - 100, "the countdown has gone on meanwhile")
