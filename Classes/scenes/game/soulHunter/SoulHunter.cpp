@@ -2,7 +2,6 @@
 
 #include "components/BaseTips.h"
 #include "components/SubView.h"
-#include "engine/render/TextureCache.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
 #include "model/soulhunter/SoulHunterModel.h"
@@ -56,9 +55,8 @@ bool SoulHunter::roadIsOpen() const { return player()->getUserLv() >= configUInt
 
 void SoulHunter::onEnter() {
     DLayer::onEnter();
-    // The tabs come once their pictures, read ahead, have come in: a frame or two the first time.
-    if (std::exchange(m_firstEntry, false))
-        engine::TextureCache::shared()->whenPreloaded({this, [this] { addTabs(0); }});
+    // The tabs come a frame after the screen, so that their pictures have begun to decode.
+    if (std::exchange(m_firstEntry, false)) scheduleOnceOnServer({this, &SoulHunter::addTabs}, 0);
     update(0);
 }
 
