@@ -35,15 +35,11 @@ bool SoulHunter::init(NavigationDelegate*) {
     return true;
 }
 
+// The layouts of the first opening; each popup reads its own when it opens.
 std::vector<std::string> SoulHunter::layoutsAhead() const {
-    return {"ui/ccb/soulHunter/soulHunter",           "ui/ccb/soulHunter/soulHunterView",
-            "ui/ccb/soulHunter/soulHunterPage",       "ui/ccb/soulHunter/soulHunter2",
-            "ui/ccb/soulHunter/soulHunterList",       "ui/ccb/soulHunter/soulHunterListCell",
-            "ui/ccb/soulHunter/soulHunterSuccess",    "ui/ccb/soulHunter/soulHunterFail",
-            "ui/ccb/soulHunter/soulHunterDefeat",     "ui/ccb/soulHunter/soulRoadSuccess",
-            "ui/ccb/soulHunter/soulRoadFail",         "ui/ccb/soulHunter/soulHunterStore",
-            "ui/ccb/soulHunter/soulHunterStoreCell1", "ui/ccb/soulHunter/soulHunterStoreCell2",
-            "ui/ccb/soulHunter/soulHunterRank",       "ui/ccb/soulHunter/soulHunterRankCell"};
+    return {"ui/ccb/soulHunter/soulHunter",        "ui/ccb/soulHunter/soulHunter2",
+            "ui/ccb/soulHunter/soulHunterWayCell", "ui/ccb/soulHunter/soulHunterView",
+            "ui/ccb/soulHunter/soulHunterPage",    "ui/ccb/soulHunter/soulHunterWarrior"};
 }
 
 void SoulHunter::bind(LayoutBinder& layout) {

@@ -6,6 +6,7 @@
 #include "components/ResourceManager.h"
 #include "components/gui/DButton.h"
 #include "components/gui/UIAnimate.h"
+#include "engine/render/TextureCache.h"
 #include "model/DataManager.h"
 #include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
@@ -67,7 +68,9 @@ void soulHunterWayCell::setData(SoulRoadTarget* target) {
     m_server = target ? target->getServerId() : 0;
     m_pFight->setVisible(target != nullptr);
     m_pOwn->setVisible(target && target->getIsLocal());
+    m_pContainer->removeAllChildren();
     if (!target) {
+        m_head = 0;
         m_pContainer->removeAllChildren();
         for (engine::Label* label : {m_pUlv.get(), m_pLv.get(), m_pName.get(), m_pServer.get()}) label->setString("");
         return;
@@ -76,8 +79,15 @@ void soulHunterWayCell::setData(SoulRoadTarget* target) {
     m_pLv->setString(fmt::format("{}", target->getLV()));
     m_pName->setString(target->getName());
     m_pServer->setString(target->getServer());
+    // The head comes once its picture has been decoded on a thread.
     const unsigned head = target->getLdid() != 0 ? target->getLdid() : target->getLid();
-    fillHolder(m_pContainer, resources()->getWarriorIcon50PForLottery(head));
+    m_head = head;
+    resources()->preload(&ResourceManager::getWarriorIcon50PForLottery, head);
+    engine::TextureCache::shared()->whenPreloaded({this, [this, head] {
+                                                       if (m_head == head)
+                                                           fillHolder(m_pContainer,
+                                                                      resources()->getWarriorIcon50PForLottery(head));
+                                                   }});
 }
 
 void soulHunterWayCell::fightCallBack() {

@@ -38,7 +38,7 @@ private:
     void bind(LayoutBinder& layout) override;
     void fightCallBack();
 
-    unsigned m_tid = 0, m_uid = 0, m_site = 0, m_server = 0;
+    unsigned m_tid = 0, m_uid = 0, m_site = 0, m_server = 0, m_head = 0;
     RefPtr<engine::Label> m_pUlv, m_pLv, m_pName, m_pServer;
     RefPtr<engine::Node> m_pContainer, m_pOwn, m_pFight;
 };
