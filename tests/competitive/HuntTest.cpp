@@ -143,3 +143,23 @@ TEST_F(Hunt, TheSoulRoadAsksWhenItOpensAndRanksOnceAnHour) {
     EXPECT_EQ(server.sent(), (std::vector<std::string>{"SoulRoad_rank", "SoulRoad_rank", "SoulRoad_rank"}))
         << "an hour of another day asks again";
 }
+
+TEST_F(Hunt, TheStoreAsksOnceForEachRefreshTimeAndOnceACall) {
+    test::FakeServer server;
+    const unsigned now = serverTime();
+    // Closed, with the store's refresh time past: a reply that keeps it is not asked again every second.
+    feedReply("SoulRoad_get", fmt::format("{{'srOpen':0,'srOpenTs':{},'soul_road':{{'mrt':{}}}}}", now + 30, now - 10));
+    for (int second = 0; second < 5; ++second) road->getSoulRoadData();
+    EXPECT_EQ(server.sent(), std::vector<std::string>{"SoulRoad_get"});
+    feedReply("SoulRoad_get", fmt::format("{{'srOpen':0,'srOpenTs':{},'soul_road':{{'mrt':{}}}}}", now + 30, now - 10));
+    test::setServerTime(now + 35);
+    road->getSoulRoadData();
+    EXPECT_EQ(server.sent(), std::vector<std::string>{"SoulRoad_get"}) << "the opening asks once, not twice";
+    feedReply("SoulRoad_get", fmt::format("{{'srOpen':1,'soul_road':{{'mrt':{}}}}}", now + 3600));
+    road->getSoulRoadData();
+    EXPECT_TRUE(server.sent().empty());
+    test::setServerTime(now + 3601);
+    road->getSoulRoadData();
+    road->getSoulRoadData();
+    EXPECT_EQ(server.sent(), std::vector<std::string>{"SoulRoad_get"}) << "a new refresh time is asked about once";
+}

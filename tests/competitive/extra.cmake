@@ -1,2 +1,3 @@
-# The scenarios that open every view of the arena, the tower and the tourney, for the damaged-content trial.
-damage_tours(arena tower tower_pages cup crosscup)
+# The scenarios that open every view of the arena, the tower, the tourney, soul hunting, the soul road and the king
+# tomb, for the damaged-content trial.
+damage_tours(arena tower tower_pages cup crosscup hunt soulroad tomb)

@@ -39,7 +39,7 @@ TEST_F(Server, TakesThePlatformModelFromTheServerListToItsOwnServers) {
 
 TEST_F(Server, ChecksLoginsAndTokens) {
     EXPECT_EQ(code("User", "get"), "9000");
-    EXPECT_EQ(server.request("Hunt", "attack", "{}", true)["code"].asString(), "9999");
+    EXPECT_EQ(server.request("Nobody", "attack")["code"].asString(), "9999");
     server.control("faults");
 
     JsonDocument callback = page("/s1/local/login_cb.php?u=Ash&t=1");

@@ -59,7 +59,9 @@ unsigned KingTombModel::getFindYuan() const {
     return std::min(step * paid, configUInt("TOMBS_MAX_FIND_YUAN"));
 }
 
-void KingTombModel::search(unsigned slot) { httpClient()->searchDragonValley(slot); }
+void KingTombModel::search(unsigned slot, Callback<JsonView, JsonView> done) {
+    httpClient()->searchDragonValley(slot, std::move(done));
+}
 
 void KingTombModel::speedUp(unsigned slot) { httpClient()->speedUpDragonValley(slot); }
 

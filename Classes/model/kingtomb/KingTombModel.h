@@ -44,7 +44,8 @@ public:
     // The price of the next paid search.
     unsigned getFindYuan() const;
 
-    void search(unsigned slot);
+    // `done` hears the reply, whatever its code.
+    void search(unsigned slot, Callback<JsonView, JsonView> done = {});
     void speedUp(unsigned slot);
     void getReword(unsigned slot);
     void battleStartDragonValley(unsigned slot, const Json::Value& assist);

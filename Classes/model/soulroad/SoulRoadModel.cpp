@@ -39,9 +39,12 @@ void SoulRoadModel::getSoulRoadData() {
     const unsigned now = serverTime();
     if (m_openTs != 0 && now >= m_openTs) {
         m_openTs = 0;
-        httpClient()->getSoulRoad();
+        return httpClient()->getSoulRoad();
     }
-    if (!isSynced() || m_mrt <= now) httpClient()->getSoulRoad();
+    if (isSynced() && (m_mrt > now || m_mrt == m_askedMrt)) return;
+    // Once for each store refresh time that has passed, so that a reply that keeps it brings no storm of requests.
+    if (isSynced()) m_askedMrt = m_mrt;
+    httpClient()->getSoulRoad();
 }
 
 void SoulRoadModel::refreshTarget() { httpClient()->SoulRoadTargets(); }

@@ -40,7 +40,7 @@ public:
     // What the store offers now, in the server's order.
     engine::Array* getStoreItems() const { return m_store; }
 
-    // Asks when the road opens, and again once the store's offer has run out.
+    // Asks when the road opens, and again once the store's offer has run out; at most once a call.
     void getSoulRoadData();
     void refreshTarget();
     void attack(unsigned tid, unsigned uid, unsigned site, unsigned server);
@@ -78,6 +78,7 @@ private:
     bool m_open = false;
     unsigned m_openTs = 0;
     unsigned m_rankTime = 0;
+    unsigned m_askedMrt = 0;  // the store refresh time last asked about
     ArrayOf<soulRoad::SoulRoadRankInfo> m_ranks;
     ArrayOf<soulRoad::SoulRoadTarget> m_targets;
     DictionaryOf<soulRoad::SoulRoadExp> m_levels;

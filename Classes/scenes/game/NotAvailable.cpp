@@ -12,8 +12,10 @@ namespace {
 // Whoever builds one of these deletes its entry and its "NotAvailable.<name>" text. The screen then gets its ScreenRows
 // row in its feature's folder.
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
-    {kNavWonder, "Wonder"},       {kNavActivity, "Activity"}, {kNavSoulHunter, "SoulHunter"},
-    {kNavGuildBoss, "GuildBoss"}, {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
+    {kNavWonder, "Wonder"},
+    {kNavActivity, "Activity"},
+    {kNavGuildBoss, "GuildBoss"},
+    {kNavManor, "Manor"},
 };
 
 std::string titleOf(std::string_view name) { return localText(fmt::format("NotAvailable.{}", name)); }

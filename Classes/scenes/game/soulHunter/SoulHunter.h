@@ -1,0 +1,45 @@
+#pragma once
+
+#include "components/DLayer.h"
+#include "components/DTabView.h"
+#include "components/LayoutOwner.h"
+#include "scenes/game/gundam/GundamDelegate.h"
+
+class NavigationDelegate;
+class SoulHunterModel;
+class SoulHunterView;
+class SoulWayView;
+
+// Soul hunting and the soul road, as two tabs under the hunt times left. Every popup of both opens in its popup
+// container, one at a time; the details of awards open above it.
+class SoulHunter : public DLayer, public LayoutOwner, public DTabViewDelegate, public GundamDelegate {
+public:
+    static SoulHunter* create(NavigationDelegate* navigation) { return engine::make<SoulHunter>(navigation); }
+    bool init(NavigationDelegate* navigation);
+    void onEnter() override;
+    std::vector<std::string> layoutsAhead() const override;
+
+    bool SelectTabAtIndexBegin(DTabView*, unsigned) override { return true; }
+    void SelectTabAtIndex(DTabView* view, unsigned index) override;
+    // Shows the node in place of the popup before it.
+    void openPopup(engine::Node* popup);
+    // The award's detail, where it has one.
+    void showAward(unsigned type, unsigned id);
+    // Every open popup closes at once; otherwise the way home.
+    void onBackKey() override;
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void update(float);
+    void addTabs(float);
+    void updateTimesView();
+    bool roadIsOpen() const;
+
+    SoulHunterModel* m_model = nullptr;
+    RefPtr<DTabView> m_tabs;
+    RefPtr<SoulHunterView> m_hunterView;
+    RefPtr<SoulWayView> m_wayView;
+    RefPtr<engine::Node> m_popups, m_pContainer;
+    RefPtr<engine::Label> m_pRemainChTimes;
+    bool m_firstEntry = true;
+};

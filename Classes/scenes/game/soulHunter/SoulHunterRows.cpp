@@ -1,0 +1,11 @@
+#include "scenes/game/navigation/Screens.h"
+#include "scenes/game/soulHunter/SoulHunter.h"
+
+namespace {
+
+const ScreenRows kScreens{
+    {navigation::kNavSoulHunter,
+     [](NavigationDelegate* navigation) -> engine::Node* { return SoulHunter::create(navigation); }},
+};
+
+}  // namespace
