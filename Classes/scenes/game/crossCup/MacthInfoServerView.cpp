@@ -136,14 +136,12 @@ bool MatchServerView::init(MatchDelegate* delegate) {
             return engine::Size{kRowWidth, m_list.at(row)->mid == 0 ? kHeaderHeight : kPairingHeight};
         },
         [this](unsigned row) { return m_list.at(row)->mid == 0 ? kHeader : kPairing; });
-    m_table->addKind<ServerMatchWheelCell>("ui/ccb/match/matchPlayoffRoundCell",
-                                           {this, [this](ServerMatchWheelCell* cell, unsigned row) {
-                                                cell->setFinalNum(m_list.at(row)->finalNum);
-                                            }});
-    m_table->addKind<CorssRealmMatchCell>("ui/ccb/match/matchPlayoffCell",
-                                          {this, [this](CorssRealmMatchCell* cell, unsigned row) {
-                                               cell->setMatchInfo(m_list.at(row));
-                                           }});
+    m_table->addKind<ServerMatchWheelCell>(
+        "ui/ccb/match/matchPlayoffRoundCell",
+        {this, [this](ServerMatchWheelCell* cell, unsigned row) { cell->setFinalNum(m_list.at(row)->finalNum); }});
+    m_table->addKind<CorssRealmMatchCell>(
+        "ui/ccb/match/matchPlayoffCell",
+        {this, [this](CorssRealmMatchCell* cell, unsigned row) { cell->setMatchInfo(m_list.at(row)); }});
     m_BarImg->setVisible(false);
     return true;
 }

@@ -34,8 +34,8 @@ private:
     void menuItemCallBack();
 
     Watched<match::VSInfo> m_pairing{this};
-    RefPtr<engine::Node> m_pHeadContainerRight, m_pOwnRight, m_pHeadContainerLeft, m_pOwnLeft, m_liveSprite,
-        m_pzhuwei, m_pReplay, m_pWinLeft, m_pFailLeft, m_pWinRight, m_pFailRight;
+    RefPtr<engine::Node> m_pHeadContainerRight, m_pOwnRight, m_pHeadContainerLeft, m_pOwnLeft, m_liveSprite, m_pzhuwei,
+        m_pReplay, m_pWinLeft, m_pFailLeft, m_pWinRight, m_pFailRight;
     RefPtr<engine::Label> m_pTfLevelRight, m_pTTFRight, m_pNameRight, m_pTfLevelLeft, m_pTTFLeft, m_pNameLeft;
 };
 

@@ -45,9 +45,8 @@ void MatchRewardShowCell::updateCellView(RewardInfo* reward) {
     switch (reward->type) {
     case RewardInfo::kMatchReward: m_pTTFContent->setString(localText("match%dReward1", round)); break;
     case RewardInfo::kCheerReward: {
-        const std::string tier = reward->lv >= 1 && reward->lv <= 3
-                                     ? localText(fmt::format("matchReward{}", reward->lv))
-                                     : std::string();
+        const std::string tier =
+            reward->lv >= 1 && reward->lv <= 3 ? localText(fmt::format("matchReward{}", reward->lv)) : std::string();
         m_pTTFContent->setString(localText("match%sName%dReward%s2", reward->name, round, tier));
         break;
     }

@@ -27,8 +27,10 @@ std::string oddsText(double odds) {
 }  // namespace
 
 unsigned crossBetPrice(MatchFinalCat stage) {
-    const char* key = stage == 8 ? "MATCH_YUANBAO_LV3" : stage == 4 ? "MATCH_YUANBAO_LV2" : stage == 2 ? "MATCH_YUANBAO_LV1"
-                                                                                                   : nullptr;
+    const char* key = stage == 8   ? "MATCH_YUANBAO_LV3"
+                      : stage == 4 ? "MATCH_YUANBAO_LV2"
+                      : stage == 2 ? "MATCH_YUANBAO_LV1"
+                                   : nullptr;
     return key ? static_cast<std::uint16_t>(configUInt(key)) : 0;
 }
 

@@ -233,8 +233,8 @@ void MatchRewardCell::updateCellView(const marchServer::MatchServerConfig* row) 
         m_pContainer->addChild(resources()->getItemIcon50PForList(configUInt("ITEM_POINT")));
         break;
     case 1: {
-        const RefPtr<item::ItemInfo> item = item::ItemInfo::create(static_cast<unsigned>(row->id),
-                                                                  static_cast<unsigned>(row->num));
+        const RefPtr<item::ItemInfo> item =
+            item::ItemInfo::create(static_cast<unsigned>(row->id), static_cast<unsigned>(row->num));
         m_pName->setString(item->getBaseInfo() ? item->getBaseInfo()->getItemName() : "");
         m_pNum->setString(fmt::format("{}", row->num));
         m_pContainer->addChild(resources()->getItemIcon50PForList(static_cast<unsigned>(row->id)));
@@ -249,14 +249,12 @@ bool MatchRewardView::init() {
     m_table = ListView<ListCell>::addTo(
         m_pContainer, [this](unsigned row) { return m_rows[row].reward ? kRewardSize : kTitleSize; },
         [this](unsigned row) { return m_rows[row].reward ? 1u : 0u; });
-    m_table->addKind<MatchRewardTitleCell>("ui/ccb/match/matchCheerRewardNeedCell",
-                                           {this, [this](MatchRewardTitleCell* cell, unsigned row) {
-                                                cell->updateCellView(m_rows[row].tier);
-                                            }});
-    m_table->addKind<MatchRewardCell>("ui/ccb/match/matchCheerRewardCell",
-                                      {this, [this](MatchRewardCell* cell, unsigned row) {
-                                           cell->updateCellView(m_rows[row].reward);
-                                       }});
+    m_table->addKind<MatchRewardTitleCell>(
+        "ui/ccb/match/matchCheerRewardNeedCell",
+        {this, [this](MatchRewardTitleCell* cell, unsigned row) { cell->updateCellView(m_rows[row].tier); }});
+    m_table->addKind<MatchRewardCell>(
+        "ui/ccb/match/matchCheerRewardCell",
+        {this, [this](MatchRewardCell* cell, unsigned row) { cell->updateCellView(m_rows[row].reward); }});
     return true;
 }
 

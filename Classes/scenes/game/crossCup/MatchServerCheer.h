@@ -31,9 +31,9 @@ private:
     MatchServerModel* m_model = nullptr;
     RefPtr<engine::Node> m_pTwo, m_pOwn1, m_pOwn2, m_pOne, m_pGift1, m_pGift2, m_pGift3, m_pCheerInfo;
     RefPtr<MatchPlay> m_pPlay1, m_pPlay2, m_pOnePlay1, m_pOnePlay2;
-    RefPtr<engine::Label> m_pServerTTF1, m_pServerTTF2, m_pPOPTTF, m_pPOPTTF1, m_pAddTTF, m_pAddTTF1,
-        m_pOneServerTTF1, m_pOneServerTTF2, m_pOnePOPTTF, m_pOnePOPTTF1, m_pOneAddTTF, m_pOneAddTTF1, m_pLimitTTF,
-        m_ItemTTF1, m_ItemTTF2, m_pNumOneTTf, m_pNumTenTTf, m_pTimeTTf, m_pNumTTf;
+    RefPtr<engine::Label> m_pServerTTF1, m_pServerTTF2, m_pPOPTTF, m_pPOPTTF1, m_pAddTTF, m_pAddTTF1, m_pOneServerTTF1,
+        m_pOneServerTTF2, m_pOnePOPTTF, m_pOnePOPTTF1, m_pOneAddTTF, m_pOneAddTTF1, m_pLimitTTF, m_ItemTTF1, m_ItemTTF2,
+        m_pNumOneTTf, m_pNumTenTTf, m_pTimeTTf, m_pNumTTf;
     RefPtr<DButton> m_pHelpButton, m_pHelpTenButton;
 };
 
@@ -73,7 +73,7 @@ public:
 
 private:
     struct Row {
-        unsigned tier;  // 1 to 3
+        unsigned tier;                                  // 1 to 3
         RefPtr<marchServer::MatchServerConfig> reward;  // null for the tier's title
     };
 

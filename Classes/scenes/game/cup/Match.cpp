@@ -6,15 +6,15 @@
 #include "model/config/ConfigModel.h"
 #include "model/match/MatchEvents.h"
 #include "model/match/MatchModel.h"
+#include "model/matchserver/MatchServerModel.h"
+#include "model/platform/PlatformModel.h"
 #include "network/HttpClient.h"
+#include "scenes/game/crossCup/MacthInfoServerView.h"
+#include "scenes/game/crossCup/MatchServerBet.h"
 #include "scenes/game/cup/MatchBet.h"
 #include "scenes/game/cup/MatchGuess.h"
 #include "scenes/game/cup/MatchRank.h"
 #include "scenes/game/cup/MatchView.h"
-#include "scenes/game/crossCup/MacthInfoServerView.h"
-#include "scenes/game/crossCup/MatchServerBet.h"
-#include "model/matchserver/MatchServerModel.h"
-#include "model/platform/PlatformModel.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
 
@@ -80,10 +80,18 @@ bool Match::init() {
 
 // The cup's own views; those of the cross-server tab are read when it is first chosen.
 std::vector<std::string> Match::layoutsAhead() const {
-    return {"ui/ccb/match/match",         "ui/ccb/match/matchInfoView", "ui/ccb/match/matchView",
-            "ui/ccb/match/matchViewCell", "ui/ccb/match/matchGuessView", "ui/ccb/match/matchGuess8",
-            "ui/ccb/match/matchGuess4",   "ui/ccb/match/matchGuess2",    "ui/ccb/match/matchRegularGuess",
-            "ui/ccb/match/matchFormation", "ui/ccb/match/matchRankView", "ui/ccb/match/matchRankCell",
+    return {"ui/ccb/match/match",
+            "ui/ccb/match/matchInfoView",
+            "ui/ccb/match/matchView",
+            "ui/ccb/match/matchViewCell",
+            "ui/ccb/match/matchGuessView",
+            "ui/ccb/match/matchGuess8",
+            "ui/ccb/match/matchGuess4",
+            "ui/ccb/match/matchGuess2",
+            "ui/ccb/match/matchRegularGuess",
+            "ui/ccb/match/matchFormation",
+            "ui/ccb/match/matchRankView",
+            "ui/ccb/match/matchRankCell",
             "ui/ccb/match/rule"};
 }
 
@@ -115,9 +123,7 @@ void Match::onExit() {
 
 MatchInfoView* Match::page() const { return dynamic_cast<MatchInfoView*>(m_tabs->getSelectedTab()); }
 
-MacthInfoServerView* Match::serverPage() const {
-    return dynamic_cast<MacthInfoServerView*>(m_tabs->getSelectedTab());
-}
+MacthInfoServerView* Match::serverPage() const { return dynamic_cast<MacthInfoServerView*>(m_tabs->getSelectedTab()); }
 
 void Match::showPage(MatchInfoView::Page shown) {
     if (MatchInfoView* cup = page()) {

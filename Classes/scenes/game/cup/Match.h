@@ -43,7 +43,11 @@ private:
 
 // The cup: its tab, the buttons of its three pages, the popups of bets and rules, and the timers that fetch the cup
 // data again and reveal results as the day goes on.
-class Match : public DLayer, public MatchDelegate, public LayoutOwner, public DTabViewDelegate, public BackKeyInterface {
+class Match : public DLayer,
+              public MatchDelegate,
+              public LayoutOwner,
+              public DTabViewDelegate,
+              public BackKeyInterface {
 public:
     static Match* create(NavigationDelegate*) { return engine::make<Match>(); }
     bool init();

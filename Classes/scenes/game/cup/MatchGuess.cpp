@@ -104,8 +104,8 @@ void MatchBetMenu::setVSInfo(VSInfo* pairing) {
 
 // Every item and mark hidden but these.
 void MatchBetMenu::showOnly(engine::MenuItem* item, engine::Node* mark) {
-    for (engine::MenuItem* each : {m_pRewardMenuItem.get(), m_pViewMenuItem.get(), m_pBetMenuItem.get(),
-                                   m_pBgMenuItem.get()}) {
+    for (engine::MenuItem* each :
+         {m_pRewardMenuItem.get(), m_pViewMenuItem.get(), m_pBetMenuItem.get(), m_pBgMenuItem.get()}) {
         each->setVisible(each == item);
         each->setEnabled(each == item);
     }
