@@ -13,7 +13,7 @@ namespace {
 // row in its feature's folder.
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavWonder, "Wonder"},     {kNavTeam, "Team"},   {kNavLottery, "Lottery"},       {kNavMatch, "Match"},
-    {kNavActivity, "Activity"}, {kNavWish, "Wish"},   {kNavSoulHunter, "SoulHunter"}, {kNavGuildBoss, "GuildBoss"},
+    {kNavActivity, "Activity"}, {kNavWish, "Wish"},   {kNavSoulHunter, "SoulHunter"},
     {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
 };
 
