@@ -24,6 +24,8 @@ assert(not shows("m_pInjured"), "not wounded yet")
 local marker, stage = bounds("m_pFighting"), bounds("m_pMapNode3")
 assert(math.abs(marker.x + marker.width / 2 - (stage.x + stage.width / 2)) < 2, "the marker stands on stage 4")
 assert(not shows("m_pMapNode4") and not shows("m_pBgNodeL4"), "stage 5 is still ahead")
+local caption, chat = bounds("Exploit today"), bounds("ChatButton")
+assert(caption.x >= chat.x + chat.width, "the exploit stays clear of the chat button")
 shot("guild-boss-map")
 
 -- The boss has almost nothing left: the attack passes stage 4, and the exploit jumps up.
@@ -62,8 +64,9 @@ tap{"callBackRescue", near = "Warden Isolde"}
 waitFor("GuildBossGetKit")
 assert(text("m_pDesc"):find("Bandage Kit"), "the rescue brings a bandage kit")
 shot("guild-boss-kit")
-tap("m_pButtonOK")
+back()
 waitUntil(function() return not shows("GuildBossGetKit") end)
+assert(shows("GuildBossRescue"), "the back key closes the popup above the page first")
 waitFor{"Rescued by " .. text{"m_pName", index = 2}}
 tap{"callBackRescue", index = 1}
 waitFor{containing = "cannot rescue yourself"}
@@ -88,3 +91,13 @@ back()
 waitFor("m_pNeedMoney")
 equal(text("m_pFightCost"), "20")
 assert(shows("m_pPayTimes") and not shows("m_pFreeTimes"), "paid attacks are shown")
+
+-- Away from the screen the guild fights on; coming back shows the boss as it is now.
+navigate(1)
+waitFor("HomeView")
+server.control("guildExplore", { stage = 9, hp = 0.4 })
+server.advance(40)
+navigate(31)
+waitFor("GuildBossView")
+waitUntil(function() return text("m_pProgress") == "60%" end)
+assert(shows("m_pMapNode8") and not shows("m_pMapNode9"), "the map has reached stage 9")

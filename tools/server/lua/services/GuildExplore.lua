@@ -63,7 +63,7 @@ local function seedPeers(state, guild)
     local mates = lists.values(lists.filter(lists.map(guild.members, players.get), peers.is))
     for place, peer in ipairs(mates) do
         local share = mine(peer)
-        share.exploit = 26000 - 5000 * place + guild.id * 37 % 900
+        share.exploit = 130000 - 30000 * place + guild.id * 37 % 900
         share.exploit_today = math.floor(share.exploit / 4)
         state.exploit = state.exploit + share.exploit
         state.rescues[tostring(peer.uid)] = math.max(3 - place, 0)
