@@ -77,6 +77,11 @@ void OpenScreen(benchmark::State& state) {
     const auto type = NavigationType(state.range(0));
     const NavigationType away = type == kNavHome ? kNavPve : kNavHome;
     if (!bench::start(state)) return;
+    // The guild boss is for a member of a guild founded before today.
+    if (type == kNavGuildBoss &&
+        !bench::play(state, R"(server.control("guildExplore", { join = "Order of the Vale" }) request("Guild", "get"))")) {
+        return;
+    }
     open(away);
     const std::string awayName = drive::screenName();
     open(type);

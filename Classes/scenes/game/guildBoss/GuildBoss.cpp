@@ -1,6 +1,8 @@
 #include "scenes/game/guildBoss/GuildBoss.h"
 
+#include "components/ResourceManager.h"
 #include "components/SubView.h"
+#include "engine/render/TextureCache.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
 #include "model/guild/GuildEvents.h"
@@ -22,7 +24,7 @@ bool isPopup(GuildBossNav nav) { return nav != kGuildBossNavMain && nav != kGuil
 
 // A page or popup whose layout or pictures are damaged is refused by name, and the screen stays as it was.
 template <class Part>
-GuildBossPart* made() {
+Part* made() {
     Part* part = Part::create();
     if (!part) logRefusedView(typeid(Part));
     return part;
@@ -39,10 +41,11 @@ bool guildBossWaiting() {
 bool GuildBoss::init() {
     if (!DLayer::init()) return false;
     m_model = models()->getGuildBossModel();
-    m_view = GuildBossView::create();
-    if (!m_view) return false;
-    m_view->setDelegate(this);
-    addChild(m_view, 0);
+    // The map waits for its pictures and those of its pages and popups, a few frames the first time, rather than
+    // decoding them at once.
+    preloadLayoutPictures(layouts());
+    resources()->preloadUIAnimates({"guildboss_weather", "jumpgongxun"});
+    engine::TextureCache::shared()->whenPreloaded({this, &GuildBoss::addView});
     m_pageLayer = engine::Node::create();
     m_popupLayer = engine::Node::create();
     addChild(m_pageLayer, 1);
@@ -50,7 +53,14 @@ bool GuildBoss::init() {
     return true;
 }
 
-std::vector<std::string> GuildBoss::layoutsAhead() const {
+void GuildBoss::addView() {
+    m_view = made<GuildBossView>();
+    if (!m_view) return;
+    m_view->setDelegate(this);
+    addChild(m_view, 0);
+}
+
+std::vector<std::string> GuildBoss::layouts() {
     return {"ui/ccb/guildBoss/guildBoss",
             "ui/ccb/guildBoss/guildBossHelp",
             "ui/ccb/guildBoss/guildBossHelpCell",
@@ -118,7 +128,7 @@ engine::Node* GuildBoss::createPart(GuildBossNav nav, engine::Object* object) {
     case kGuildBossNavKits: part = made<GuildBossKits>(); break;
     case kGuildBossNavReward: part = made<GuildBossReward>(); break;
     case kGuildBossNavGetKit: {
-        auto* getKit = static_cast<GuildBossGetKit*>(made<GuildBossGetKit>());
+        GuildBossGetKit* getKit = made<GuildBossGetKit>();
         auto* id = dynamic_cast<engine::Integer*>(object);
         if (getKit) getKit->setKitId(id ? id->getValue() : 0);
         part = getKit;

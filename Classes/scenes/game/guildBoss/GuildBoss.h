@@ -8,13 +8,14 @@ class GuildBossView;
 
 // The guild boss: the map underneath, the rescue list on the page layer and one popup above it. Every page and popup
 // navigates through it; it turns away a player without a guild, of a guild founded today, or in the waiting hours.
-class GuildBoss : public DLayer, public LayoutOwner, public BackKeyInterface, public GuildBossViewDelegate {
+class GuildBoss : public DLayer, public BackKeyInterface, public GuildBossViewDelegate {
 public:
     static GuildBoss* create() { return engine::make<GuildBoss>(); }
     bool init();
     void onEnter() override;
     void onExit() override;
-    std::vector<std::string> layoutsAhead() const override;
+    // Its own layouts and those of its pages, popups and cells.
+    static std::vector<std::string> layouts();
 
     void GuildBossNavigateTo(GuildBossNav nav, engine::Object* object) override;
     void onBackKey() override;
@@ -23,6 +24,7 @@ public:
     GuildBossNav getPopupNav() const { return m_popupNav; }
 
 private:
+    void addView();
     void updateGuild();
     void showNoGuildError();
     void callBackMessageBox(MessageType type, DMessageBox* box);
