@@ -46,7 +46,7 @@ void GuildBossGuildRankCell::setData(unsigned rank, guildboss::GuildExploreGuild
 
 bool GuildBossGuildRank::init() {
     if (!initPart("ui/ccb/guildBoss/guildRank")) return false;
-    m_pOk->getButton()->setCallback({this, [this] { close(); }});
+    m_pOk->getButton()->setCallback({this, &GuildBossGuildRank::onOkCallBack});
     m_table = ListView<GuildBossGuildRankCell>::addTo(m_pContainer, kCellSize, "ui/ccb/guildBoss/guildRankCell",
                                                       {this, &GuildBossGuildRank::fillCell});
     m_table->setVerticalFillOrder(engine::kFillTopDown);
@@ -106,7 +106,7 @@ void GuildBossRankMemberRescueCell::setData(unsigned rank, guildboss::GuildMembe
 
 bool GuildBossRankMember::init() {
     if (!initPart("ui/ccb/guildBoss/guildBossHelpTimes")) return false;
-    m_pOk->getButton()->setCallback({this, [this] { close(); }});
+    m_pOk->getButton()->setCallback({this, &GuildBossRankMember::callBackClose});
     const engine::Size size = m_pContainer->getContentSize();
     m_exploitTable = ListView<GuildBossRankMemberCell>::create(
         size, kCellSize, "ui/ccb/guildBoss/guildBossRankContributionCell", {this, &GuildBossRankMember::fillExploit});

@@ -26,6 +26,7 @@ public:
     void onEnter() override;
     void startLoading();
     void updateView();
+    void onOkCallBack() { close(); }
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -66,7 +67,7 @@ public:
     void onEnter() override;
     void updateView();
     void SelectTabAtIndex(DTabView* view, unsigned index) override;
-    DTabView* getTabs() const { return m_tabs; }
+    void callBackClose() { close(); }
 
 private:
     void bind(LayoutBinder& layout) override;

@@ -55,14 +55,14 @@ bool GuildBossRescue::init() {
     m_table = ListView<GuildBossRescueCell>::addTo(m_pContainer, kCellSize, "ui/ccb/guildBoss/guildBossHelpCell",
                                                    {this, &GuildBossRescue::fillCell});
     m_table->setVerticalFillOrder(engine::kFillTopDown);
-    m_pDBtnBack->getButton()->setCallback({this, [this] { navigate(kGuildBossNavMain); }});
+    m_pDBtnBack->getButton()->setCallback({this, &GuildBossRescue::callBackClose});
     return true;
 }
 
 void GuildBossRescue::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("m_pDBtnBack", m_pDBtnBack);
-    layout.menu("closeCallBack", {this, [this] { navigate(kGuildBossNavMain); }});
+    layout.menu("closeCallBack", &GuildBossRescue::callBackClose);
 }
 
 void GuildBossRescue::onEnter() {
@@ -100,7 +100,7 @@ bool GuildBossKits::init() {
                                                      {this, &GuildBossKits::fillCell});
     table->setVerticalFillOrder(engine::kFillTopDown);
     table->setCount(m_model->getGuildExploreUser()->getKitsCount());
-    m_pOk->getButton()->setCallback({this, [this] { close(); }});
+    m_pOk->getButton()->setCallback({this, &GuildBossKits::callBackClose});
     return true;
 }
 
@@ -115,7 +115,7 @@ void GuildBossKits::fillCell(GuildBossKitsCell* cell, unsigned index) {
 
 bool GuildBossGetKit::init() {
     if (!initPart("ui/ccb/guildBoss/guildGetKit")) return false;
-    m_pButtonOK->getButton()->setCallback({this, [this] { close(); }});
+    m_pButtonOK->getButton()->setCallback({this, &GuildBossGetKit::onCloseCallBack});
     return true;
 }
 
@@ -139,7 +139,7 @@ bool GuildBossWeather::init() {
     for (unsigned n = 0; n < std::size(m_pWeather); ++n) m_pWeather[n]->setVisible(n == weather);
     ArrayOf<guildboss::GuildBossWeather> rows(m_model->getWeatherList());
     if (weather < rows.size()) m_pDesc->setString(rows.at(weather)->getDesc());
-    m_pButtonOK->getButton()->setCallback({this, [this] { close(); }});
+    m_pButtonOK->getButton()->setCallback({this, &GuildBossWeather::callBackClose});
     return true;
 }
 

@@ -29,6 +29,7 @@ public:
     void onEnter() override;
     void updateView();
     int getSelected() const { return -1; }
+    void callBackClose() { navigate(kGuildBossNavMain); }
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -57,6 +58,7 @@ class GuildBossKits : public GuildBossPart {
 public:
     static GuildBossKits* create() { return engine::make<GuildBossKits>(); }
     bool init();
+    void callBackClose() { close(); }
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -72,6 +74,7 @@ public:
     static GuildBossGetKit* create() { return engine::make<GuildBossGetKit>(); }
     bool init();
     void setKitId(int id);
+    void onCloseCallBack() { close(); }
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -86,6 +89,7 @@ class GuildBossWeather : public GuildBossPart {
 public:
     static GuildBossWeather* create() { return engine::make<GuildBossWeather>(); }
     bool init();
+    void callBackClose() { close(); }
 
 private:
     void bind(LayoutBinder& layout) override;

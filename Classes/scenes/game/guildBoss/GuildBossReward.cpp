@@ -90,7 +90,7 @@ void GuildBossRewardGuildCell::setData(guildboss::GuildBossRewardGuild* reward) 
 
 bool GuildBossReward::init() {
     if (!initPart("ui/ccb/guildBoss/guildReward")) return false;
-    m_pOk->getButton()->setCallback({this, [this] { close(); }});
+    m_pOk->getButton()->setCallback({this, &GuildBossReward::callBackClose});
     m_tabs = tabsOver(m_pContainer, kTabMargin, 1, this);
     if (!m_tabs) return false;
     const engine::Size size = m_pContainer->getContentSize();
@@ -152,6 +152,7 @@ void GuildBossReward::fillGuild(GuildBossRewardGuildCell* cell, unsigned index) 
 bool GuildBossRule::init() {
     if (!initPart("ui/ccb/guildBoss/guildBossRule")) return false;
     for (auto& button : m_pBtnSwitch) button->setCallback({this, &GuildBossRule::callBackSwitch});
+    for (auto& page : m_pPage) page->setTouchEnabled(true);
     callBackSwitch(m_pBtnSwitch[0]);
     return true;
 }
@@ -162,7 +163,7 @@ void GuildBossRule::bind(LayoutBinder& layout) {
         layout.member(fmt::format("m_pNode{}", n), m_pNode[n]);
         layout.member(fmt::format("m_pBtnSwitch{}", n), m_pBtnSwitch[n]);
     }
-    layout.menu("closeCallBack", {this, [this] { navigate(kGuildBossNavMain); }});
+    layout.menu("closeCallBack", &GuildBossRule::closeCallBack);
 }
 
 void GuildBossRule::onEnter() {

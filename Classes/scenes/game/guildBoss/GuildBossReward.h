@@ -43,6 +43,7 @@ public:
     bool init();
     void onEnter() override;
     void updateExploreRewardState();
+    void callBackClose() { close(); }
     void SelectTabAtIndex(DTabView* view, unsigned index) override;
 
 private:
@@ -65,6 +66,7 @@ public:
     bool init();
     void onEnter() override;
     void callBackSwitch(engine::Object* sender);
+    void closeCallBack() { navigate(kGuildBossNavMain); }
 
 private:
     void bind(LayoutBinder& layout) override;
