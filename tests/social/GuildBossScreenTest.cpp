@@ -113,6 +113,7 @@ TEST_F(GuildBossScreen, TheRefreshFollowsTheExploration) {
         {6, 123456, 0, 2, 0.5f, true, true, true, "12.3", "50%", "2", true, true, true, true},
         {7, 9, 1, 0, 0.5f, false, true, true, "9", "50%", "1", false, true, false, false},
         {13, 0, 0, 0, 0.5f, false, false, true, "0", "50%", "0", false, false, false, true},
+        {4, 0, 1, 0, -1.0f, true, true, true, "0", "100%", "1", false, true, false, false},
     };
     open();
     for (const Case& c : cases) {

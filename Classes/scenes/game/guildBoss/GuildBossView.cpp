@@ -112,7 +112,9 @@ void GuildBossView::updateView() {
     const unsigned current = explore->getCurExplore();
     centreMap(current);
     showStages(current);
-    m_pProgress->setString(fmt::format("{}%", static_cast<int>((1 - explore->getHpPct()) * 100)));
+    // The boss's health left, within 0 and 1 whatever the reply held.
+    const float left = explore->getHpPct() >= 0 ? std::min(explore->getHpPct(), 1.0f) : 0;
+    m_pProgress->setString(fmt::format("{}%", static_cast<int>((1 - left) * 100)));
 
     const unsigned free = self->getAvailTimes(), paid = self->getPaidTimes();
     m_pNeedMoney->setVisible(free == 0 && paid != 0);
