@@ -5,6 +5,7 @@
 #include "model/guildboss/GuildBossModel.h"
 #include "scenes/game/guildBoss/GuildBoss.h"
 #include "scenes/game/guildBoss/GuildBossRescue.h"
+#include "scenes/game/guildBoss/GuildBossReward.h"
 #include "scenes/game/guildBoss/GuildBossView.h"
 #include "tests/social/Social.h"
 #include "utils/TimeUtil.h"
@@ -63,6 +64,12 @@ protected:
             if (holds<T>(child)) return true;
         }
         return false;
+    }
+
+    template <class T>
+    static void collect(engine::Node* node, std::vector<T*>& found) {
+        if (auto* typed = dynamic_cast<T*>(node)) found.push_back(typed);
+        for (engine::Node* child : node->getChildren()) collect(child, found);
     }
 
     // Where the map stands: the offset that centres the stage, kept within the map.
@@ -161,4 +168,54 @@ TEST_F(GuildBossScreen, TheHubKeepsOnePageAndOnePopup) {
     boss->onBackKey();
     EXPECT_EQ(boss->getPageNav(), kGuildBossNavMain);
     EXPECT_FALSE(holds<GuildBossRescue>(boss));
+}
+
+// The weather shows its own picture and row; a kit or weather without a row leaves the popup as its layout has it.
+TEST_F(GuildBossScreen, PopupsWithoutARowKeepTheirLayout) {
+    feedReply("GuildExplore_Get", "{'guildExplore':{'curExplore':2},'weather':4}");
+    RefPtr<GuildBossWeather> weather = GuildBossWeather::create();
+    for (unsigned n = 0; n < 5; ++n) {
+        EXPECT_EQ(find<engine::Node>(weather, fmt::format("m_pWeather{}", n))->isVisible(), n == 4) << n;
+    }
+    EXPECT_EQ(find<engine::Label>(weather, "m_pDesc")->getString(), "Fog hides the way to the lair.");
+
+    feedReply("GuildExplore_Get", "{'guildExplore':{'curExplore':2},'weather':9}");
+    const std::string layoutText = find<engine::Label>(GuildBossWeather::create(), "m_pDesc")->getString();
+    EXPECT_EQ(layoutText, "") << "no row, no description";
+
+    RefPtr<GuildBossGetKit> kit = GuildBossGetKit::create();
+    const std::string before = find<engine::Label>(kit, "m_pDesc")->getString();
+    kit->setKitId(77);
+    EXPECT_EQ(find<engine::Label>(kit, "m_pDesc")->getString(), before);
+    kit->setKitId(2);
+    EXPECT_EQ(find<engine::Label>(kit, "m_pDesc")->getString(), "A mate you rescued gave you a Herb Kit.");
+}
+
+// With the map finished every stage counts as passed, claimable until claimed; the open popup follows the claims.
+TEST_F(GuildBossScreen, AFinishedMapHasPassedEveryStage) {
+    feedReply("GuildExplore_Get", "{'guildExplore':{'curExplore':0},'guildExploreUser':{'exploreReward':[2]}}");
+    RefPtr<GuildBossReward> rewards = GuildBossReward::create();
+    stage.add(rewards.get());
+    stage.runFrames(2);
+    std::vector<GuildBossRewardCheckCell*> rows;
+    collect(rewards, rows);
+    ASSERT_GE(rows.size(), 3u);
+    for (unsigned index = 0; index < 3; ++index) {
+        GuildBossRewardCheckCell* row = rows[index];
+        const bool claimed = find<engine::Label>(row, "m_pStep")->getString() == "2";
+        EXPECT_TRUE(find<engine::Node>(row, "m_pComplete")->isVisible()) << index;
+        EXPECT_EQ(find<engine::Node>(row, "m_pGeted")->isVisible(), claimed) << index;
+        EXPECT_EQ(find<engine::MenuItem>(row, "m_pButton")->isVisible(), !claimed) << index;
+    }
+    std::string all = "1";
+    for (unsigned stageNumber = 2; stageNumber <= 15; ++stageNumber) all += fmt::format(",{}", stageNumber);
+    feedReply("GuildExplore_getExploreReward", "{'exploreReward':[" + all + "]}", "{'id':1}");
+    stage.runFrames(2);
+    rows.clear();
+    collect(rewards, rows);
+    for (GuildBossRewardCheckCell* row : rows) {
+        if (!row->isVisible()) continue;
+        EXPECT_TRUE(find<engine::Node>(row, "m_pGeted")->isVisible()) << "the popup follows the claims";
+        EXPECT_FALSE(find<engine::MenuItem>(row, "m_pButton")->isVisible());
+    }
 }

@@ -79,7 +79,8 @@ void OpenScreen(benchmark::State& state) {
     if (!bench::start(state)) return;
     // The guild boss is for a member of a guild founded before today.
     if (type == kNavGuildBoss &&
-        !bench::play(state, R"(server.control("guildExplore", { join = "Order of the Vale" }) request("Guild", "get"))")) {
+        !bench::play(state,
+                     R"(server.control("guildExplore", { join = "Order of the Vale" }) request("Guild", "get"))")) {
         return;
     }
     open(away);

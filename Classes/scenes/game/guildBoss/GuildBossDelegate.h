@@ -3,7 +3,6 @@
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
 
-
 class GuildBossModel;
 
 // Where the guild boss's hub goes: a popup above everything, or the page layer's rescue list.

@@ -23,8 +23,8 @@ void showWeekCaption(engine::Node* lastWeek, engine::Node* thisWeek) {
 
 DTabView* tabsOver(engine::Node* container, float margin, float extraHeight, DTabViewDelegate* delegate) {
     const engine::Rect box = container->boundingBox();
-    DTabView* tabs = DTabView::create({box.origin.x, box.origin.y, box.size.width, box.size.height + extraHeight},
-                                      margin);
+    DTabView* tabs =
+        DTabView::create({box.origin.x, box.origin.y, box.size.width, box.size.height + extraHeight}, margin);
     if (tabs) tabs->setDelegate(delegate);
     return tabs;
 }

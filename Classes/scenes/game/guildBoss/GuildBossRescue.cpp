@@ -16,7 +16,9 @@ constexpr engine::Size kCellSize{640, 110};
 
 }  // namespace
 
-engine::Sprite* kitPicture(unsigned id) { return engine::Sprite::create(fmt::format("ui/guildBoss/jinnang{}.png", id)); }
+engine::Sprite* kitPicture(unsigned id) {
+    return engine::Sprite::create(fmt::format("ui/guildBoss/jinnang{}.png", id));
+}
 
 void GuildBossRescueCell::bind(LayoutBinder& layout) {
     layout.member("m_pName", m_pName);
