@@ -41,9 +41,9 @@ bool guildBossWaiting() {
 bool GuildBoss::init() {
     if (!DLayer::init()) return false;
     m_model = models()->getGuildBossModel();
-    // The map waits for its pictures and those of its pages and popups, a few frames the first time, rather than
-    // decoding them at once.
-    preloadLayoutPictures(layouts());
+    // The map waits for its pictures, a few frames the first time, rather than decoding them at once; those of its
+    // pages and popups are read ahead once it is built, a layout a frame.
+    preloadLayoutPictures({layouts().front()});
     resources()->preloadUIAnimates({"guildboss_weather", "jumpgongxun"});
     engine::TextureCache::shared()->whenPreloaded({this, &GuildBoss::addView});
     m_pageLayer = engine::Node::create();
@@ -58,6 +58,13 @@ void GuildBoss::addView() {
     if (!m_view) return;
     m_view->setDelegate(this);
     addChild(m_view, 0);
+    schedule({this, &GuildBoss::readAheadNext});
+}
+
+void GuildBoss::readAheadNext(float) {
+    const std::vector<std::string> names = layouts();
+    if (++m_readAhead < names.size()) preloadLayoutPictures({names[m_readAhead]});
+    if (m_readAhead + 1 >= names.size()) unschedule(&GuildBoss::readAheadNext);
 }
 
 std::vector<std::string> GuildBoss::layouts() {

@@ -25,6 +25,7 @@ public:
 
 private:
     void addView();
+    void readAheadNext(float);
     void updateGuild();
     void showNoGuildError();
     void callBackMessageBox(MessageType type, DMessageBox* box);
@@ -36,6 +37,7 @@ private:
     RefPtr<GuildBossView> m_view;
     RefPtr<engine::Node> m_pageLayer, m_popupLayer;
     GuildBossNav m_pageNav = kGuildBossNavMain, m_popupNav = kGuildBossNavMain;
+    std::size_t m_readAhead = 0;  // the last layout read ahead; the first is the map's
     bool m_noGuildShown = false;
 };
 
