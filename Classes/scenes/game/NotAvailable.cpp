@@ -12,9 +12,9 @@ namespace {
 // Whoever builds one of these deletes its entry and its "NotAvailable.<name>" text. The screen then gets its ScreenRows
 // row in its feature's folder.
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
-    {kNavWonder, "Wonder"},         {kNavTeam, "Team"},         {kNavLottery, "Lottery"},
-    {kNavMatch, "Match"},           {kNavActivity, "Activity"}, {kNavWish, "Wish"},
-    {kNavSoulHunter, "SoulHunter"}, {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
+    {kNavWonder, "Wonder"},     {kNavTeam, "Team"},   {kNavLottery, "Lottery"},
+    {kNavActivity, "Activity"}, {kNavWish, "Wish"},   {kNavSoulHunter, "SoulHunter"},
+    {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
 };
 
 std::string titleOf(std::string_view name) { return localText(fmt::format("NotAvailable.{}", name)); }
