@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "model/DataManager.h"
 #include "model/formation/FormationModel.h"
 #include "model/navigation/NavigationModel.h"
@@ -40,11 +41,17 @@ TEST_F(MissingRecords, AHomeMenuShowsFourEntriesAndLogsTheFifth) {
     EXPECT_TRUE(logged("no place left for entry 21"));
 }
 
+// The line-up comes from the server, so a hero that it names and the player lacks is a warning.
 TEST_F(MissingRecords, AnUnknownHeroInTheLineUpTakesNoPage) {
     FormationModel* lineUp = models()->getFormationModel();
     lineUp->getUnlockedPositionInfoByIndex(0)->wid = 99999;
+    std::string warnings;
+    engine::LogSink inner = engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::kWarning) warnings += line + '\n';
+    });
     lineUp->postNotification("update formation");
-    EXPECT_TRUE(logged("unknown hero 99999"));
+    engine::setLogSink(inner);
+    EXPECT_THAT(warnings, testing::HasSubstr("unknown hero 99999"));
     play("wait(0.5) assert(shows('viewCallback'))");
 }
 

@@ -40,6 +40,10 @@ constexpr Refusal kRefusals[] = {
      "GundamInfoView"},
     {"ui/ccb/destiny/destinyInfoViewAny.ccbi.varne",
      "navigate(NAV.Destiny) require('tabs').tap(2) tap{'touchItem', index = 1}", "DestinyInfoViewAny"},
+    {"ui/ccb/guildBoss/guildKits.ccbi.varne",
+     "server.control('guildExplore', { join = 'Order of the Vale' }) request('Guild', 'get') navigate(31) "
+     "tap('kitsCallBack')",
+     "GuildBossKits"},
 };
 
 class RefusedViews : public test::GameTest {

@@ -8,6 +8,7 @@
 
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/Boxed.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "model/battle/BattleEvents.h"
 #include "model/navigation/NavigationType.h"
@@ -56,7 +57,10 @@ struct Opening {
 // The first opening of each screen in this process.
 std::map<NavigationType, Opening> firstOpenings;
 
-// Navigates there and runs frames until the replies that the screen asked for are shown.
+constexpr int kMostFramesForPictures = 600;
+
+// Navigates there and runs frames until the replies that the screen asked for, and the pictures that it read ahead,
+// are shown.
 Opening open(NavigationType type) {
     Opening opening;
     opening.ms = bench::gameSideMs([&] {
@@ -65,6 +69,10 @@ Opening open(NavigationType type) {
         opening.worstFrameMs += session().lastFrameMs();
         session().takeLongestFrameMs();
         while (!engine::BackgroundWork::waitUntilIdle(0)) session().runFrames(1);
+        // A screen may wait for the pictures that it read ahead before it builds its view.
+        bool pictures = false;
+        engine::TextureCache::shared()->whenPreloaded({game(), [&pictures] { pictures = true; }});
+        for (int frame = 0; !pictures && frame < kMostFramesForPictures; ++frame) session().runFrames(1);
     });
     opening.worstFrameMs = std::max(opening.worstFrameMs, session().takeLongestFrameMs());
     firstOpenings.try_emplace(type, opening);
@@ -77,6 +85,12 @@ void OpenScreen(benchmark::State& state) {
     const auto type = NavigationType(state.range(0));
     const NavigationType away = type == kNavHome ? kNavPve : kNavHome;
     if (!bench::start(state)) return;
+    // The guild boss is for a member of a guild founded before today.
+    if (type == kNavGuildBoss &&
+        !bench::play(state,
+                     R"(server.control("guildExplore", { join = "Order of the Vale" }) request("Guild", "get"))")) {
+        return;
+    }
     open(away);
     const std::string awayName = drive::screenName();
     open(type);

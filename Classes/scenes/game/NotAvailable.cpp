@@ -14,7 +14,6 @@ namespace {
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
     {kNavWonder, "Wonder"},
     {kNavActivity, "Activity"},
-    {kNavGuildBoss, "GuildBoss"},
     {kNavManor, "Manor"},
 };
 

@@ -95,7 +95,7 @@ void HeroShowView::onFormationUpdate() {
         const unsigned wid = lineUp->getUnlockedPositionInfoByIndex(index)->wid;
         if (wid == 0) continue;
         const warrior::WarriorCurInfo* hero = models()->getWarriorModel()->getWarriorCurInfoByWID(wid);
-        hero && hero->getBaseInfo() ? addPage(hero) : logError("the line-up holds the unknown hero {}", wid);
+        hero && hero->getBaseInfo() ? addPage(hero) : logWarning("the line-up holds the unknown hero {}", wid);
     }
     m_pageView->reloadData();
     updateInfo();
