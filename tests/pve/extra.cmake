@@ -3,3 +3,5 @@ foreach(size 720x1280 768x1024)
     add_test(NAME pve.chapter-${size} COMMAND tarv-drive --size ${size} ${CMAKE_CURRENT_LIST_DIR}/chapter.lua)
     set_tests_properties(pve.chapter-${size} PROPERTIES LABELS "pve;scenario" ENVIRONMENT "${headless}")
 endforeach()
+# Among the longest: started first, so that a run on few cores does not end waiting for them (see the trials').
+set_tests_properties(pve.chapter pve.chapter-720x1280 pve.chapter-768x1024 PROPERTIES COST 100)

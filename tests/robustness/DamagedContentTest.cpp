@@ -25,7 +25,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr int kShards = 12;
+constexpr int kShards = TARV_DAMAGED_SHARDS;
 constexpr std::size_t kFilesAtOnce = 24;
 constexpr int kSurveysAtOnce = 4;
 constexpr auto kLongestRun = std::chrono::seconds(240);

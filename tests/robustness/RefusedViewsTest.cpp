@@ -34,6 +34,12 @@ constexpr Refusal kRefusals[] = {
     {"ui/ccb/account/VipView.ccbi.varne", "post('show recharge') tap('m_pViewVipButton')", "VipView"},
     {"ui/ccb/settings/soundSetting.ccbi.varne", "navigate(NAV.Setting) tap('Sound')", "SoundSetting"},
     {"ui/ccb/strategy/strategyInput.ccbi.varne", "navigate(NAV.Strategy) tap('Gift Code')", "StrategyExchange"},
+    {"ui/ccb/inventory/itemInfo.ccbi.varne",
+     "navigate(NAV.Inventory) require('gear').tab(2) tap{'viewCallBack', near = 'Beacon Crystal'}", "ItemInfoView"},
+    {"ui/ccb/gundam/gundamInfo.ccbi.varne", "navigate(50) tap{'onAvatarClick', near = 'Timber Strider'}",
+     "GundamInfoView"},
+    {"ui/ccb/destiny/destinyInfoViewAny.ccbi.varne",
+     "navigate(NAV.Destiny) require('tabs').tap(2) tap{'touchItem', index = 1}", "DestinyInfoViewAny"},
 };
 
 class RefusedViews : public test::GameTest {

@@ -8,7 +8,7 @@ foreach(seed RANGE 1 8)
             set(name robustness.monkey_${seed})
         endif()
         add_test(NAME ${name} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/monkey/run.lua)
-        set_tests_properties(${name} PROPERTIES LABELS "robustness;scenario"
+        set_tests_properties(${name} PROPERTIES LABELS "robustness;scenario" COST 20
             ENVIRONMENT "${headless};TARV_MONKEY_SEED=${seed};TARV_MONKEY_FAULTS=${faults}")
     endforeach()
 endforeach()
@@ -19,6 +19,19 @@ set(hostile_shards 8)
 math(EXPR last_shard "${hostile_shards} - 1")
 foreach(shard RANGE ${last_shard})
     add_test(NAME robustness.hostile_${shard} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/hostile/run.lua)
-    set_tests_properties(robustness.hostile_${shard} PROPERTIES LABELS "robustness;scenario"
+    set_tests_properties(robustness.hostile_${shard} PROPERTIES LABELS "robustness;scenario" COST 120
         ENVIRONMENT "${headless};TARV_HOSTILE_SHARD=${shard};TARV_HOSTILE_SHARDS=${hostile_shards}")
 endforeach()
+
+# The damaged-content trial's shards. With no times of earlier runs, as on a fresh clone, ctest starts tests in the
+# order of their numbers and these would come last; a higher cost starts them, and the other long trials, first.
+# Its shards are found in the test program when the tests run, so their cost is set by a file that ctest reads then.
+set(damaged_shards 12)
+target_compile_definitions(test-robustness PRIVATE TARV_DAMAGED_SHARDS=${damaged_shards})
+math(EXPR last_shard "${damaged_shards} - 1")
+set(costs "")
+foreach(shard RANGE ${last_shard})
+    string(APPEND costs "set_tests_properties(\"robustness.Shards/DamagedContent.IsLoggedByNameAndNeverCrashes/${shard}\" PROPERTIES COST 150)\n")
+endforeach()
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake CONTENT "${costs}")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake)

@@ -92,18 +92,20 @@ local function halfTheKeys(value)
     return copy
 end
 
+-- `change(list, original)` is given each list, its members changed first, and the list as it came.
 local function lists(change)
     local function walk(value)
         if type(value) ~= "table" then return value end
         local copy = {}
         for name, inner in pairs(value) do copy[name] = walk(inner) end
-        if #copy > 0 then return change(copy) end
+        if #copy > 0 then return change(copy, value) end
         return copy
     end
     return walk
 end
 
-local HUGE_TEXT = string.rep("W", 100000)
+-- Far more than a label can draw into one picture, on one line or wrapped.
+local HUGE_TEXT = string.rep("W", 20000)
 
 -- Each gives the body of a reply from the real reply's "data".
 local KINDS = {
@@ -138,8 +140,9 @@ local KINDS = {
         return mapScalars(data, function() return { x = 1 } end)
     end },
     { "lists emptied", lists(function() return {} end) },
-    { "lists long", lists(function(list)
-        for index = #list + 1, 300 do list[index] = list[1] end
+    -- The added members are the first as it came, so that a list inside one is long only once, not 300 times over.
+    { "lists long", lists(function(list, original)
+        for index = #list + 1, 300 do list[index] = original[1] end
         return list
     end) },
     { "an unknown code", function() return { code = "8765", data = {} } end },

@@ -2,7 +2,9 @@
 
 #include <cxxabi.h>
 
-#include <typeindex>
+#include <array>
+#include <cstdint>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "armature/Armature.h"
@@ -44,15 +46,45 @@ std::vector<Node*> visibleTree(Node* root) {
     return nodes;
 }
 
-// Demangled once a class: targets are matched against every node on stage many times a second.
-const std::string& fullClassName(const Node* node) {
-    static std::unordered_map<std::type_index, std::string> names;
-    const std::type_index type = typeid(*node);
-    auto known = names.find(type);
-    if (known != names.end()) return known->second;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), {}, {}, {}), std::free);
-    return names.emplace(type, engine::replaceAll(name.get(), "(anonymous namespace)::", "")).first->second;
+// What the driver asks of a node's class, found once a class: targets are matched against every node on stage many
+// times a second, and a cast or a comparison of type names for each would cost more than the rest of the frame.
+struct ClassFacts {
+    std::string fullName, name;
+    bool label = false, richText = false, armature = false, button = false, control = false, menuItem = false;
+    bool scrollView = false, clipping = false, layerColor = false;
+};
+
+const ClassFacts& factsOf(const Node* node) {
+    // Keyed by the type's own record: one class has one, so no name is compared. The classes met last are kept at
+    // hand, a slot for each, since a node, its parent and theirs are asked of in turn.
+    static std::unordered_map<const std::type_info*, ClassFacts> known;
+    static std::array<std::pair<const std::type_info*, const ClassFacts*>, 64> recent{};
+    const std::type_info* type = &typeid(*node);
+    auto& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    if (slot.first == type) return *slot.second;
+    if (auto found = known.find(type); found != known.end()) {
+        slot = {type, &found->second};
+        return found->second;
+    }
+    ClassFacts facts;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type->name(), {}, {}, {}), std::free);
+    facts.fullName = engine::replaceAll(name.get(), "(anonymous namespace)::", "");
+    facts.name = engine::replaceAll(facts.fullName, "engine::", "");
+    facts.label = dynamic_cast<const engine::Label*>(node);
+    facts.richText = dynamic_cast<const engine::RichText*>(node);
+    facts.armature = dynamic_cast<const sp::Armature*>(node);
+    facts.control = dynamic_cast<const engine::Control*>(node);
+    facts.menuItem = dynamic_cast<const engine::MenuItem*>(node);
+    facts.button = facts.control || facts.menuItem;
+    facts.scrollView = dynamic_cast<const engine::ScrollView*>(node);
+    facts.clipping = dynamic_cast<const DClippingNode*>(node);
+    facts.layerColor = dynamic_cast<const engine::LayerColor*>(node);
+    const ClassFacts& kept = known.emplace(type, std::move(facts)).first->second;
+    slot = {type, &kept};
+    return kept;
 }
+
+const std::string& fullClassName(const Node* node) { return factsOf(node).fullName; }
 
 bool isEngineClass(const Node* node) { return fullClassName(node).starts_with("engine::"); }
 
@@ -69,8 +101,8 @@ std::optional<Rect> extentOf(Node* node) {
 bool dimsTheScreen(Node* node) {
     Rect box = node->worldBoundingBox();
     engine::Size screen = Director::shared()->getWinSize();
-    return dynamic_cast<engine::LayerColor*>(node) && node->getDisplayedOpacity() > 0 &&
-           box.size.width >= screen.width && box.size.height >= screen.height;
+    return factsOf(node).layerColor && node->getDisplayedOpacity() > 0 && box.size.width >= screen.width &&
+           box.size.height >= screen.height;
 }
 
 std::string label(const Node* node) {
@@ -85,7 +117,7 @@ void dump(Node* node, bool withHidden, int depth, std::string& lines) {
     if (!node || !(withHidden || node->isVisible())) return;
     auto text = textOf(node);
     bool notable = !node->getName().empty() || (text && !text->empty()) || !isEngineClass(node) || isButton(node) ||
-                   dynamic_cast<engine::ScrollView*>(node);
+                   factsOf(node).scrollView;
     if (notable) {
         lines += std::string(depth, ' ') + label(node);
         if (auto area = visibleArea(node)) {
@@ -115,18 +147,14 @@ bool isInside(const Node* node, const Node* ancestor) {
     return node;
 }
 
-const std::string& className(const Node* node) {
-    static std::unordered_map<std::type_index, std::string> names;
-    const std::type_index type = typeid(*node);
-    auto known = names.find(type);
-    if (known != names.end()) return known->second;
-    return names.emplace(type, engine::replaceAll(fullClassName(node), "engine::", "")).first->second;
-}
+const std::string& className(const Node* node) { return factsOf(node).name; }
 
 std::optional<std::string> boneOf(const Node* node) {
     const Node* holder = node->getParent();
-    auto* armature = dynamic_cast<const sp::Armature*>(holder ? holder->getParent() : nullptr);
-    if (!armature || armature->getBatchNode() != holder) return std::nullopt;
+    const Node* outer = holder ? holder->getParent() : nullptr;
+    if (!outer || !factsOf(outer).armature) return std::nullopt;
+    auto* armature = static_cast<const sp::Armature*>(outer);
+    if (armature->getBatchNode() != holder) return std::nullopt;
     for (sp::Bone* bone : engine::ArrayOf<sp::Bone>(armature->getBoneList())) {
         if (bone->getDisplayManager()->getDisplayRenderNode() == node) return bone->getName();
     }
@@ -134,10 +162,10 @@ std::optional<std::string> boneOf(const Node* node) {
 }
 
 std::optional<std::string> textOf(const Node* node) {
-    if (auto* rich = dynamic_cast<const engine::RichText*>(node)) return rich->getPlainText();
-    auto* plain = dynamic_cast<const engine::Label*>(node);
-    if (!plain || dynamic_cast<const engine::RichText*>(node->getParent())) return std::nullopt;
-    return plain->getPlainText();
+    const ClassFacts& facts = factsOf(node);
+    if (facts.richText) return static_cast<const engine::RichText*>(node)->getPlainText();
+    if (!facts.label || (node->getParent() && factsOf(node->getParent()).richText)) return std::nullopt;
+    return static_cast<const engine::Label*>(node)->getPlainText();
 }
 
 std::string textWithin(Node* node) {
@@ -155,16 +183,14 @@ std::optional<Rect> visibleArea(Node* node) {
     Rect dot(node->convertToWorldSpace({}), {1, 1});
     Rect area = extentOf(node).value_or(dot).intersection({{}, Director::shared()->getWinSize()});
     for (Node* outer = node->getParent(); outer; outer = outer->getParent()) {
-        auto* list = dynamic_cast<engine::ScrollView*>(outer);
-        bool clips = list ? list->isClippingToBounds() : dynamic_cast<DClippingNode*>(outer) != nullptr;
+        const ClassFacts& facts = factsOf(outer);
+        bool clips = facts.scrollView ? static_cast<engine::ScrollView*>(outer)->isClippingToBounds() : facts.clipping;
         if (clips) area = area.intersection(outer->worldBoundingBox());
     }
     return area.isEmpty() ? std::nullopt : std::optional(area);
 }
 
-bool isButton(const Node* node) {
-    return dynamic_cast<const engine::MenuItem*>(node) || dynamic_cast<const engine::Control*>(node);
-}
+bool isButton(const Node* node) { return factsOf(node).button; }
 
 bool isDisabled(const Node* button) {
     if (auto* control = dynamic_cast<const engine::Control*>(button)) return !control->isEnabled();

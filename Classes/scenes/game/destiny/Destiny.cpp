@@ -192,21 +192,20 @@ void Destiny::updateSoulList() { httpClient()->getSouls(); }
 void Destiny::showDestinyInfoView(DestinyInfo* destiny) {
     m_destinyLayer->removeAllChildren();
     if (!destiny) return;
-    RefPtr<DestinyInfoView>* view = nullptr;
+    const auto show = [&](DestinyInfoView& view) {
+        view.setDelegate(this);
+        view.setDestinyInfo(destiny);
+        m_destinyLayer->addChild(&view);
+    };
     if (destiny->getRequireType() == kDestinyRequireAny) {
-        if (!m_anyView) m_anyView = DestinyInfoViewAny::create();
-        view = &m_anyView;
+        m_anyView.open(show);
     } else if (destiny->getRequireType() == kDestinyRequireAssign) {
-        const bool property = destiny->getRewardType() == kDestinyRewardProperty;
-        RefPtr<DestinyInfoView>& kind = property ? m_noAwardView : m_awardView;
-        if (!kind && property) kind = DestinyInfoViewNoAward::create();
-        if (!kind && !property) kind = DestinyInfoViewAward::create();
-        view = &kind;
+        if (destiny->getRewardType() == kDestinyRewardProperty) {
+            m_noAwardView.open(show);
+        } else {
+            m_awardView.open(show);
+        }
     }
-    if (!view || !*view) return;
-    (*view)->setDelegate(this);
-    (*view)->setDestinyInfo(destiny);
-    m_destinyLayer->addChild(*view);
 }
 
 void Destiny::showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) {

@@ -4,13 +4,16 @@
 #include "components/DLayer.h"
 #include "components/DPageView.h"
 #include "components/LayoutOwner.h"
+#include "components/SubView.h"
 #include "model/destiny/DestinyInfo.h"
 #include "scenes/game/destiny/DestinyDelegate.h"
 
 class AwardInfoLayer;
 class DPageDot;
 class DTabView;
-class DestinyInfoView;
+class DestinyInfoViewAny;
+class DestinyInfoViewAward;
+class DestinyInfoViewNoAward;
 class DestinyWarriorView;
 
 // One destiny's icon: its level, grade, bonus, what can be fed or collected, and the daily countdown.
@@ -90,6 +93,8 @@ private:
     RefPtr<Node> m_destinyLayer;
     RefPtr<AwardInfoLayer> m_infoLayer;
     RefPtr<DTabView> m_tabs;
-    RefPtr<DestinyInfoView> m_noAwardView, m_awardView, m_anyView;
+    SubView<DestinyInfoViewNoAward> m_noAwardView;
+    SubView<DestinyInfoViewAward> m_awardView;
+    SubView<DestinyInfoViewAny> m_anyView;
     RefPtr<DestinyWarriorView> m_warriorView;
 };

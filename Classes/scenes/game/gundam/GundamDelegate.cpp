@@ -19,14 +19,6 @@ void takeOff(engine::Node* view) {
 
 bool isOpen(const engine::Node* view) { return view && view->getParent(); }
 
-// Made once, and told its host.
-template <class View>
-View* made(RefPtr<View>& slot, GundamDelegate* host) {
-    if (!slot) slot = View::create();
-    if (slot) slot->setDelegate(host);
-    return slot;
-}
-
 }  // namespace
 
 GundamDelegate::GundamDelegate() = default;
@@ -44,31 +36,39 @@ void GundamDelegate::showInfoView(GundamViewType type, GundamInfo* gundam,
     if (!gundam) return;
     switch (type) {
     case kGundamViewInfo:
-        if (!m_info) m_info = GundamInfoView::create(infoViewType);
-        if (!m_info) return;
-        m_info->setDelegate(this);
-        if (!m_container) return;
-        m_info->removeFromParent();
-        m_info->setViewType(infoViewType);
-        m_info->setGundamInfo(gundam);
-        m_container->addChild(m_info);
+        m_info.open(
+            [&](GundamInfoView& view) {
+                view.setDelegate(this);
+                if (!m_container) return;
+                view.removeFromParent();
+                view.setViewType(infoViewType);
+                view.setGundamInfo(gundam);
+                m_container->addChild(&view);
+            },
+            infoViewType);
         return;
     case kGundamViewEnhance:
         if (!gundam->canEnhance()) return prompts::tip(localText("GundamEnhanceMax"));
-        takeOff(m_info);
-        if (!made(m_enhance, this) || !m_container) return;
-        m_enhance->removeFromParent();
-        m_enhance->setGundamInfo(gundam);
-        m_container->addChild(m_enhance);
+        takeOff(m_info.kept());
+        m_enhance.open([&](GundamEnhanceView& view) {
+            view.setDelegate(this);
+            if (!m_container) return;
+            view.removeFromParent();
+            view.setGundamInfo(gundam);
+            m_container->addChild(&view);
+        });
         return;
     case kGundamViewPromote:
         if (!gundam->canPromte()) return prompts::tip(localText("GundamPromoteMax"));
-        takeOff(m_info);
-        takeOff(m_compose);
-        if (!made(m_promote, this) || !m_container) return;
-        m_promote->removeFromParent();
-        m_promote->setGundamInfo(gundam);
-        m_container->addChild(m_promote);
+        takeOff(m_info.kept());
+        takeOff(m_compose.kept());
+        m_promote.open([&](GundamPromoteView& view) {
+            view.setDelegate(this);
+            if (!m_container) return;
+            view.removeFromParent();
+            view.setGundamInfo(gundam);
+            m_container->addChild(&view);
+        });
         return;
     default: return;
     }
@@ -76,16 +76,18 @@ void GundamDelegate::showInfoView(GundamViewType type, GundamInfo* gundam,
 
 void GundamDelegate::showGundamMaterialCompose(GundamMaterialInfo* material, int count, GundamViewType returnType) {
     if (returnType != kGundamViewNone) m_composeReturn = returnType;
-    if (!made(m_compose, this)) return;
-    takeOff(m_promote);
-    if (!m_container) return;
-    m_compose->removeFromParent();
-    if (material) {
-        m_compose->setMaterialInfo(material);
-        m_compose->updateMaterialSequence(material, count);
-    }
-    m_compose->setIsFromPromotion(m_composeReturn == kGundamViewPromote);
-    m_container->addChild(m_compose);
+    m_compose.open([&](GundamMaterialComposeView& view) {
+        view.setDelegate(this);
+        takeOff(m_promote.kept());
+        if (!m_container) return;
+        view.removeFromParent();
+        if (material) {
+            view.setMaterialInfo(material);
+            view.updateMaterialSequence(material, count);
+        }
+        view.setIsFromPromotion(m_composeReturn == kGundamViewPromote);
+        m_container->addChild(&view);
+    });
 }
 
 void GundamDelegate::closeGundamMaterialCompose() {
@@ -95,19 +97,19 @@ void GundamDelegate::closeGundamMaterialCompose() {
 
 void GundamDelegate::showItemInfo(item::ItemInfo* item, GundamViewType returnType) {
     m_itemReturn = returnType;
-    takeOff(m_enhance);
-    takeOff(m_compose);
-    if (!m_itemInfo) m_itemInfo = ItemInfoView::create();
-    if (!m_itemInfo) return;
-    m_itemInfo->setDelegate(this);
-    if (!m_container) return;
-    m_itemInfo->setItemInfo(item);
-    addToContainer(m_itemInfo);
+    takeOff(m_enhance.kept());
+    takeOff(m_compose.kept());
+    m_itemInfo.open([&](ItemInfoView& view) {
+        view.setDelegate(this);
+        if (!m_container) return;
+        view.setItemInfo(item);
+        addToContainer(&view);
+    });
 }
 
 void GundamDelegate::closeInfoView(InventoryType type) {
     InventoryDelegate::closeInfoView(type);
-    takeOff(m_itemInfo);
+    takeOff(m_itemInfo.kept());
     if (m_itemReturn == kGundamViewEnhance)
         showInfoView(kGundamViewEnhance, m_gundam, GundamInfoView::kTypeCloseOnly);
     else if (m_itemReturn == kGundamViewCompose)
@@ -120,14 +122,14 @@ void GundamDelegate::changeGundam(GundamInfoView* infoView, GundamInfo*) {
 }
 
 void GundamDelegate::showMultiDecoposeView() {
-    if (!m_decompose) m_decompose = GundamMultiDecomposeView::create();
-    if (!m_decompose) return;
-    closeAllViews();
-    if (m_container) addToContainer(m_decompose);
+    m_decompose.open([&](GundamMultiDecomposeView& view) {
+        closeAllViews();
+        if (m_container) addToContainer(&view);
+    });
 }
 
 std::array<engine::Node*, 5> GundamDelegate::backOrder() const {
-    return {m_itemInfo.get(), m_compose.get(), m_promote.get(), m_enhance.get(), m_info.get()};
+    return {m_itemInfo.kept(), m_compose.kept(), m_promote.kept(), m_enhance.kept(), m_info.kept()};
 }
 
 bool GundamDelegate::hasOpenView() const {
@@ -136,7 +138,7 @@ bool GundamDelegate::hasOpenView() const {
     return false;
 }
 
-bool GundamDelegate::isCovered() const { return hasOpenView() || isOpen(m_decompose); }
+bool GundamDelegate::isCovered() const { return hasOpenView() || isOpen(m_decompose.kept()); }
 
 void GundamDelegate::closeAllViews() {
     for (engine::Node* view : backOrder()) takeOff(view);
@@ -148,13 +150,13 @@ void GundamDelegate::onBackKey() {
     for (engine::Node* view : backOrder()) {
         if (!isOpen(view)) continue;
         view->removeFromParent();
-        if (view == m_compose.get() || (view == m_itemInfo.get() && m_itemReturn == kGundamViewCompose)) endChain();
+        if (view == m_compose.kept() || (view == m_itemInfo.kept() && m_itemReturn == kGundamViewCompose)) endChain();
         return;
     }
     BackKeyInterface::onBackKey();
 }
 
 void GundamDelegate::endChain() {
-    if (m_compose) m_compose->clearSequence();
+    if (auto* compose = m_compose.kept()) compose->clearSequence();
     m_composeReturn = m_itemReturn = kGundamViewNone;
 }

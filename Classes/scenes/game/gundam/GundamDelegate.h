@@ -3,6 +3,7 @@
 #include <array>
 
 #include "components/BackKeyInterface.h"
+#include "components/SubView.h"
 #include "model/gundam/GundamInfo.h"
 #include "model/item/InventoryDelegate.h"
 #include "scenes/game/gundam/GundamInfoView.h"
@@ -68,11 +69,11 @@ private:
 
     RefPtr<gundam::GundamInfo> m_gundam;
     GundamViewType m_itemReturn = kGundamViewNone, m_composeReturn = kGundamViewNone;
-    RefPtr<GundamInfoView> m_info;
-    RefPtr<GundamEnhanceView> m_enhance;
-    RefPtr<GundamPromoteView> m_promote;
-    RefPtr<GundamMaterialComposeView> m_compose;
-    RefPtr<ItemInfoView> m_itemInfo;
-    RefPtr<GundamMultiDecomposeView> m_decompose;
+    SubView<GundamInfoView> m_info;
+    SubView<GundamEnhanceView> m_enhance;
+    SubView<GundamPromoteView> m_promote;
+    SubView<GundamMaterialComposeView> m_compose;
+    SubView<ItemInfoView> m_itemInfo;
+    SubView<GundamMultiDecomposeView> m_decompose;
     engine::Node* m_container = nullptr;
 };

@@ -14,21 +14,23 @@ void AwardInfoLayer::open(engine::Node* view) {
 
 void AwardInfoLayer::showItem(item::ItemInfo* item, InventoryDelegate* delegate) {
     removeAllChildren();
-    if (!m_itemInfo) m_itemInfo = ItemInfoView::create();
-    if (!m_itemInfo) return;
-    m_itemInfo->setDelegate(delegate);
-    m_itemInfo->setItemInfo(item);
-    open(m_itemInfo);
+    m_itemInfo.open([&](ItemInfoView& view) {
+        view.setDelegate(delegate);
+        view.setItemInfo(item);
+        open(&view);
+    });
 }
 
 void AwardInfoLayer::showEquip(EquipViewType type, equip::EquipCurInfo* piece, EquipDelegate* delegate) {
     removeAllChildren();
     if (type != kEquipInfo) return;
-    if (!m_equipInfo) m_equipInfo = EquipInfoView::create(EquipInfoView::kTypeEnhanceOnly);
-    if (!m_equipInfo) return;
-    m_equipInfo->setDelegate(delegate);
-    m_equipInfo->setEquip(piece);
-    open(m_equipInfo);
+    m_equipInfo.open(
+        [&](EquipInfoView& view) {
+            view.setDelegate(delegate);
+            view.setEquip(piece);
+            open(&view);
+        },
+        EquipInfoView::kTypeEnhanceOnly);
 }
 
 void AwardInfoLayer::show(engine::Node* view) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/SubView.h"
 #include "engine/scene/Node.h"
 #include "model/equip/EquipDelegate.h"
 #include "model/item/InventoryDelegate.h"
@@ -28,6 +29,6 @@ private:
     void open(engine::Node* view);
 
     RefPtr<engine::LayerColor> m_shade;
-    RefPtr<ItemInfoView> m_itemInfo;
-    RefPtr<EquipInfoView> m_equipInfo;
+    SubView<ItemInfoView> m_itemInfo;
+    SubView<EquipInfoView> m_equipInfo;
 };

@@ -38,13 +38,11 @@ void Inventory::bind(LayoutBinder& layout) { layout.member("m_pContainer", m_pCo
 void Inventory::showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) {
     InventoryDelegate::showInfoView(type, item, sender);
     m_popups->removeAllChildren();
-    if (!m_info) {
-        m_info = ItemInfoView::create();
-        if (!m_info) return;
-        m_info->setDelegate(this);
-    }
-    m_info->setItemInfo(item);
-    m_popups->addChild(m_info);
+    m_info.open([&](ItemInfoView& view) {
+        view.setDelegate(this);
+        view.setItemInfo(item);
+        m_popups->addChild(&view);
+    });
 }
 
 void Inventory::closeInfoView(InventoryType type) {

@@ -3,6 +3,7 @@
 #include "components/BackKeyInterface.h"
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
+#include "components/SubView.h"
 #include "model/item/InventoryDelegate.h"
 
 class DTabView;
@@ -25,5 +26,5 @@ private:
 
     RefPtr<engine::Node> m_pContainer, m_popups;
     RefPtr<DTabView> m_tabs;
-    RefPtr<ItemInfoView> m_info;
+    SubView<ItemInfoView> m_info;
 };
