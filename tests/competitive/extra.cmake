@@ -1,2 +1,2 @@
-# The scenarios that open every view of the arena and the tower, for the damaged-content trial.
-damage_tours(arena tower tower_pages)
+# The scenarios that open every view of the arena, the tower and the tourney, for the damaged-content trial.
+damage_tours(arena tower tower_pages cup crosscup)

@@ -3,9 +3,11 @@ local monkey = {}
 
 local HOME = "HomeView"
 -- Home holds about as many objects each time, give or take the hero on show, whose armature may have some hundred
--- parts more or fewer, and caches filled by a first visit, some seven hundred objects for each screen reached. A
--- screen that is never freed holds far more, and more on each visit.
+-- parts more or fewer; and a screen's first visit leaves what it filled its model and caches with, some seven hundred
+-- to nine hundred objects for each screen reached. A screen that is never freed holds far more, and more on each
+-- visit, which no number of screens reached accounts for.
 local SPARE_SHARE = 0.03
+local SPARE_PER_SCREEN = 1000
 
 -- Logs in, through faults too: a message that a damaged reply brought up is answered, and the login tried again.
 local function logIn()
@@ -105,9 +107,13 @@ function monkey.run(seed, inputs, every, faultEvery)
         if done % every == 0 then
             monkey.goHome()
             clearCaches()
-            local objects = stats().objects
-            if objects > start * (1 + SPARE_SHARE) then
-                error(("%d game objects after %d inputs, %d at the start"):format(objects, done, start), 0)
+            local objects, reached = stats().objects, 0
+            for name in pairs(seen) do
+                if name ~= HOME then reached = reached + 1 end
+            end
+            if objects > start * (1 + SPARE_SHARE) + reached * SPARE_PER_SCREEN then
+                error(("%d game objects after %d inputs, %d at the start, %d screens reached"):format(objects, done,
+                    start, reached), 0)
             end
             -- The replies of the login meet the faults too.
             if faultEvery > 0 then

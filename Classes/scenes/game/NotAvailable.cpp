@@ -12,7 +12,7 @@ namespace {
 // Whoever builds one of these deletes its entry and its "NotAvailable.<name>" text. The screen then gets its ScreenRows
 // row in its feature's folder.
 constexpr std::pair<NavigationType, std::string_view> kScreens[] = {
-    {kNavWonder, "Wonder"},     {kNavTeam, "Team"},   {kNavLottery, "Lottery"},       {kNavMatch, "Match"},
+    {kNavWonder, "Wonder"},     {kNavTeam, "Team"},   {kNavLottery, "Lottery"},
     {kNavActivity, "Activity"}, {kNavWish, "Wish"},   {kNavSoulHunter, "SoulHunter"}, {kNavGuildBoss, "GuildBoss"},
     {kNavKingTomb, "KingTomb"}, {kNavManor, "Manor"},
 };
