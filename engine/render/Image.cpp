@@ -67,6 +67,40 @@ std::optional<Image> Image::load(const std::string& file) {
     return image;
 }
 
+namespace {
+
+unsigned bigEndian(std::string_view bytes, std::size_t at, int size) {
+    unsigned value = 0;
+    for (int i = 0; i < size; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+std::optional<std::pair<int, int>> sideChecked(unsigned width, unsigned height) {
+    if (width == 0 || height == 0 || width > Image::kMaxSide || height > Image::kMaxSide) return {};
+    return std::pair<int, int>(width, height);
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> Image::measure(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
+        return sideChecked(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    if (!bytes.starts_with("\xff\xd8")) return {};
+    // The segments up to the frame's header, which holds the height and then the width.
+    for (std::size_t at = 2; at + 9 <= bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xff) return {};
+        unsigned marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }
+        bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) return sideChecked(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+        at += 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return {};
+}
+
 std::string Image::encodePng() const {
     startCodecs();
     std::vector<Color4B> straight(pixels.size());

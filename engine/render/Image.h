@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -24,6 +25,8 @@ struct Image {
     static std::optional<Image> decode(std::string_view bytes);
     // Finds the file along the search paths; logs an error when it is missing or damaged.
     static std::optional<Image> load(const std::string& file);
+    // The width and height that a PNG or JPEG's header gives, read without decoding; nothing for other bytes.
+    static std::optional<std::pair<int, int>> measure(std::string_view bytes);
 
     std::string encodePng() const;
     [[nodiscard]] bool savePng(const std::string& path) const;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,21 @@ Texture::Texture(PackedImage packed)
     livingBytes += getBytes();
 }
 
+Texture* Texture::createAwaited(int width, int height, PixelFormat format) {
+    Texture* texture = construct<Texture>(PackedImage{width, height, format, {}});
+    texture->m_awaited = true;
+    return texture;
+}
+
+void Texture::fill(PackedImage packed) {
+    if (!std::exchange(m_awaited, false)) return;
+    if (packed.width == m_width && packed.height == m_height && packed.format == m_format) {
+        m_waiting = std::move(packed.bytes);
+    } else {
+        m_waiting.assign(getBytes(), 0);
+    }
+}
+
 Texture::~Texture() {
     livingBytes -= getBytes();
     if (m_name) glDeleteTextures(1, &m_name);
@@ -137,6 +153,7 @@ void Texture::write(const Image& part, int x, int y) {
 }
 
 void Texture::upload() {
+    if (m_awaited) TextureCache::shared()->finishAwaited();
     Storage storage = storageOf(m_format);
     if (m_name) {
         auto [top, bottom] = std::exchange(m_staleRows, kNoRows);

@@ -34,6 +34,10 @@ public:
         return construct<Texture>(image, format);
     }
     static Texture* create(PackedImage packed) { return construct<Texture>(std::move(packed)); }
+    // One of that size whose pixels are still being decoded: `fill` gives them before it is first drawn.
+    static Texture* createAwaited(int width, int height, PixelFormat format);
+    // The pixels of an awaited texture, of its size and format; a picture that could not be decoded leaves it clear.
+    void fill(PackedImage packed);
 
     static PixelFormat getDefaultPixelFormat();
     static void setDefaultPixelFormat(PixelFormat format);
@@ -70,6 +74,7 @@ private:
     unsigned m_name = 0;
     std::vector<std::uint8_t> m_waiting;  // the pixels, until they are in GL or for good once written
     bool m_written = false;
+    bool m_awaited = false;
     std::pair<int, int> m_staleRows = kNoRows;  // from the top, the last one excluded
 };
 

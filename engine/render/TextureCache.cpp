@@ -8,8 +8,10 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <ranges>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Worker.h"
 #include "engine/render/Image.h"
@@ -25,15 +27,25 @@ std::string fullKey(const std::string& key) { return FileUtils::shared().fullPat
 struct TextureCache::Decode {
     std::string file;
     PixelFormat format;
+    std::optional<std::string> bytes{};  // read already, when the texture is awaited
     std::atomic<bool> claimed = false;
     std::optional<PackedImage> packed{};
     std::promise<void> finished{};
     std::shared_future<void> done = finished.get_future().share();
 };
 
+// A file read already is decoded quietly: the main thread logs it when it needs it.
+std::optional<PackedImage> TextureCache::packedOf(const Decode& decode) {
+    auto image = decode.bytes ? Image::decode(*decode.bytes) : Image::load(decode.file);
+    return image ? std::optional(PackedImage::pack(*image, decode.format)) : std::nullopt;
+}
+
 Texture* TextureCache::addImage(const std::string& file, PixelFormat format) {
     if (Texture* texture = textureForKey(file)) return texture;
-    if (takeEarly(fullKey(file))) return textureForKey(file);
+    const std::string key = fullKey(file);
+    if (takeArrived(key)) return textureForKey(file);
+    if (Texture* texture = await(file, key, format)) return texture;
+    if (takeEarly(key)) return textureForKey(file);
     ++m_decodedAtOnce;
     auto image = Image::load(file);
     return image ? addImage(*image, file, format) : nullptr;
@@ -65,7 +77,6 @@ Texture* TextureCache::use(const Cached& cached) const {
 }
 
 void TextureCache::preloadImages(const std::vector<std::string>& files, PixelFormat format) {
-    if (!m_decoder) m_decoder = RefPtr<Worker>::adopt(new Worker);
     for (const std::string& file : files) {
         std::string key = fullKey(file);
         if (m_textures.contains(key) || m_decoding.contains(key) ||
@@ -73,25 +84,71 @@ void TextureCache::preloadImages(const std::vector<std::string>& files, PixelFor
             continue;
         auto decode = std::make_shared<Decode>(file, format);
         m_decoding.emplace(key, decode);
-        m_decoder->submit(
-            [decode] {
-                if (!decode->claimed.exchange(true)) {
-                    if (auto image = Image::load(decode->file))
-                        decode->packed = PackedImage::pack(*image, decode->format);
-                }
-                decode->finished.set_value();
-            },
-            [self = WeakRef<TextureCache>(this), key, decode] {
-                if (!self) return;
-                // Unless the main thread took it when it needed it.
-                auto found = self->m_decoding.find(key);
-                if (found != self->m_decoding.end() && found->second == decode) {
-                    self->m_decoding.erase(found);
-                    if (decode->packed && !self->m_textures.contains(key))
-                        self->m_arrivals.push_back({key, std::move(*decode->packed)});
-                }
-                self->handOver();
-            });
+        submit(decode, [self = WeakRef<TextureCache>(this), key, decode] {
+            if (!self) return;
+            // Unless the main thread took it when it needed it.
+            auto found = self->m_decoding.find(key);
+            if (found != self->m_decoding.end() && found->second == decode) {
+                self->m_decoding.erase(found);
+                if (decode->packed && !self->m_textures.contains(key))
+                    self->m_arrivals.push_back({key, std::move(*decode->packed)});
+            }
+            self->handOver();
+        });
+    }
+}
+
+// Preloads go in order on a thread of their own; what a frame awaits is shared among the others.
+void TextureCache::submit(const std::shared_ptr<Decode>& decode, Worker::Step report) {
+    RefPtr<Worker>& decoder = report ? m_preloader : m_decoders[m_nextDecoder++ % kDecoders];
+    if (!decoder) decoder = RefPtr<Worker>::adopt(new Worker);
+    decoder->submit(
+        [decode] {
+            if (!decode->claimed.exchange(true)) decode->packed = packedOf(*decode);
+            decode->finished.set_value();
+        },
+        report ? std::move(report) : [] {});
+}
+
+Texture* TextureCache::await(const std::string& file, const std::string& key, PixelFormat format) {
+    auto bytes = FileUtils::shared().getFileData(file);
+    auto size = bytes ? Image::measure(*bytes) : std::nullopt;
+    if (!size) return nullptr;
+    std::shared_ptr<Decode> decode;
+    if (auto decoding = m_decoding.find(key); decoding != m_decoding.end()) {
+        // In the format it is being packed in.
+        decode = decoding->second;
+        m_decoding.erase(decoding);
+    } else {
+        decode = std::make_shared<Decode>(file, format, std::move(bytes));
+        submit(decode, {});
+    }
+    Texture* texture = Texture::createAwaited(size->first, size->second, decode->format);
+    m_awaited.push_back({texture, decode});
+    m_textures[key].texture = texture;
+    return textureForKey(file);
+}
+
+void TextureCache::finishAwaited() {
+    std::vector<Awaited> awaited = std::exchange(m_awaited, {});
+    std::erase_if(awaited, [](const Awaited& each) { return !each.texture; });
+    std::vector<std::optional<PackedImage>> packed(awaited.size());
+    std::vector<bool> here(awaited.size());
+    // The main thread decodes those that no thread has begun, from the last, while the threads go on from the first.
+    for (std::size_t i = awaited.size(); i-- > 0;) {
+        if (awaited[i].decode->claimed.exchange(true)) continue;
+        ++m_decodedAtOnce;
+        here[i] = true;
+        packed[i] = packedOf(*awaited[i].decode);
+    }
+    for (std::size_t i = 0; i < awaited.size(); ++i) {
+        const Decode& decode = *awaited[i].decode;
+        if (!here[i]) {
+            decode.done.wait();
+            packed[i] = std::move(awaited[i].decode->packed);
+        }
+        if (!packed[i] && decode.bytes) logError("picture {} is damaged", decode.file);
+        awaited[i].texture->fill(std::move(packed[i]).value_or(PackedImage{}));
     }
 }
 
@@ -121,12 +178,15 @@ void TextureCache::callBackIfPreloaded() {
     for (const Callback<>& done : std::exchange(m_waiting, {})) done();
 }
 
+bool TextureCache::takeArrived(const std::string& key) {
+    auto arrived = std::ranges::find(m_arrivals, key, &Arrival::key);
+    if (arrived == m_arrivals.end()) return false;
+    addImage(std::move(arrived->packed), key);
+    m_arrivals.erase(arrived);
+    return true;
+}
+
 bool TextureCache::takeEarly(const std::string& key) {
-    if (auto arrived = std::ranges::find(m_arrivals, key, &Arrival::key); arrived != m_arrivals.end()) {
-        addImage(std::move(arrived->packed), key);
-        m_arrivals.erase(arrived);
-        return true;
-    }
     auto decoding = m_decoding.find(key);
     if (decoding == m_decoding.end()) return false;
     std::shared_ptr<Decode> decode = decoding->second;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -10,36 +12,42 @@
 
 #include "engine/base/Callback.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Worker.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
-
-class Worker;
 
 // Holds textures by their file's full path, or by any other key. A key that is present keeps its texture and format.
 class TextureCache : public Object {
 public:
     static TextureCache* shared() { return singleton<TextureCache>(); }
 
-    // Null, with a logged error, for a missing or damaged file.
+    // Null, with a logged error, for a missing or damaged file. A PNG or JPEG that is not in comes at once with the
+    // size that its header gives, and is decoded on the threads, in step with the others asked for in the same frame,
+    // until the frame is drawn (`finishAwaited`); one whose pixels then prove damaged is logged and stays clear.
     Texture* addImage(const std::string& file, PixelFormat format = Texture::getDefaultPixelFormat());
     Texture* addImage(const Image& image, const std::string& key,
                       PixelFormat format = Texture::getDefaultPixelFormat());
     // Sent to GL at once while frames are drawn and a GL context is current.
     Texture* addImage(PackedImage packed, const std::string& key);
     Texture* textureForKey(const std::string& key) const;
+    // Gives the textures asked for since the last call their pixels, helping the threads decode them. The frame calls
+    // it before it draws, and so does a texture that is drawn before then.
+    void finishAwaited();
     // Decodes and packs the files on a thread of the cache's own, so that a screen about to be built finds its
     // pictures ready. They come in a few a frame, within a budget of bytes. A file asked for before its turn is
-    // added at once: decoded here if the thread has not begun it, else taken from the thread when it is done. Files
+    // awaited, in the format it is packed in, as one that was never read ahead. Files
     // already in or on their way are skipped; a missing one is logged.
     void preloadImages(const std::vector<std::string>& files, PixelFormat format = Texture::getDefaultPixelFormat());
     // Calls back once every picture on its way has come in; at once when none is.
     void whenPreloaded(Callback<> done);
-    // How many files were decoded when asked for, read ahead by nothing or not yet begun by the thread: each one a
-    // stall of the frame that asked.
+    // How many files the main thread decoded itself: asked for when their header could not be read, or not yet begun
+    // by a thread when the frame was drawn.
     std::uint64_t decodedAtOnce() const { return m_decodedAtOnce; }
     // The bytes of pictures handed over in one frame; at least one picture goes each frame.
     static constexpr std::size_t kBytesPerFrame = 4 << 20;
+    // The threads that decode what a frame awaits.
+    static constexpr unsigned kDecoders = 3;
     // Set while frames are drawn, so that pictures that come in are uploaded as they come.
     void setUploading(bool uploading) { m_uploading = uploading; }
 
@@ -66,6 +74,17 @@ private:
     };
     // Adds what the frame's budget allows, and comes back next frame for the rest.
     void handOver();
+    struct Awaited {
+        WeakRef<Texture> texture;
+        std::shared_ptr<Decode> decode;
+    };
+    static std::optional<PackedImage> packedOf(const Decode& decode);
+    // With a report for a preload, else for an awaited texture.
+    void submit(const std::shared_ptr<Decode>& decode, Worker::Step report);
+    // An awaited texture for the file, or null when its header cannot be read.
+    Texture* await(const std::string& file, const std::string& key, PixelFormat format);
+    // Adds a picture that has come in but waits for its frame.
+    bool takeArrived(const std::string& key);
     // Adds a picture that is on its way, if it is one; false when the caller must decode it.
     bool takeEarly(const std::string& key);
     void callBackIfPreloaded();
@@ -82,7 +101,10 @@ private:
     mutable std::uint64_t m_uses = 0;
     std::deque<Arrival> m_arrivals;                                       // decoded, waiting for their frame
     std::unordered_map<std::string, std::shared_ptr<Decode>> m_decoding;  // on the thread
-    RefPtr<Worker> m_decoder;
+    RefPtr<Worker> m_preloader;
+    std::array<RefPtr<Worker>, kDecoders> m_decoders;
+    std::size_t m_nextDecoder = 0;
+    std::vector<Awaited> m_awaited;
     std::vector<Callback<>> m_waiting;
     std::uint64_t m_budgetUpdate = 0;  // the scheduler's update that the bytes below count in
     std::size_t m_bytesThisFrame = 0;

@@ -94,6 +94,7 @@ Image Director::captureFrame() {
 }
 
 void Director::render(bool rasterise, Image* capture) {
+    TextureCache::shared()->finishAwaited();
     const View& view = View::shared();
     Renderer& renderer = Renderer::shared();
     renderer.pushTarget({0, view.getViewport(), getWinSize(), rasterise});

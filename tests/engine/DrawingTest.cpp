@@ -358,11 +358,22 @@ TEST(Image, ADamagedOrMissingPictureIsReportedByName) {
     test::provideFile("cut.png", png.substr(0, png.size() / 2));
     test::provideFile("empty.png", "");
     test::provideFile("bad.jpg", "\xff\xd8\xff\xe0 not a picture");
-    for (const char* file : {"cut.png", "empty.png", "bad.jpg", "absent.png"}) {
+    for (const char* file : {"empty.png", "bad.jpg", "absent.png"}) {
         test::LoggedErrors errors;
         EXPECT_EQ(Sprite::create(file), nullptr);
         EXPECT_TRUE(errors.mention(file));
     }
+    // A whole header is taken at its word until the frame that draws it, which finds the rest damaged and leaves it
+    // clear.
+    test::Stage stage;
+    test::LoggedErrors errors;
+    Sprite* cut = stage.add(Sprite::create("cut.png"), {10, 10});
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->getContentSize(), Size(20, 20));
+    EXPECT_EQ(errors.text(), "");
+    stage.runFrames();
+    EXPECT_TRUE(errors.mention("cut.png"));
+    EXPECT_THAT(stage.pixel(5, 5), test::looksLike({0, 0, 0}));
 }
 
 TEST(Image, DecodesOnManyThreadsAtOnce) {

@@ -1,10 +1,15 @@
 #include "tools/bench/Game.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
+#include <valgrind/callgrind.h>
+
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tools/drive/Inspect.h"
 
@@ -69,6 +74,33 @@ double gameSideMs(const std::function<void()>& work) {
     work();
     return millisecondsSince(start) - (session().waitedSeconds() - waited) * 1000;
 }
+
+namespace {
+
+double monotonicSeconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
+// The marks that TARV_BENCH_MARKS names by the start of their names; all of them when it is empty.
+bool isMarked(const std::string& name) {
+    static const char* marked = std::getenv("TARV_BENCH_MARKS");
+    return marked && name.starts_with(marked);
+}
+
+}  // namespace
+
+Mark::Mark(std::string name) : m_name(std::move(name)), m_start(monotonicSeconds()) {
+    if (!isMarked(m_name)) return;
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+}
+
+Mark::~Mark() {
+    if (!isMarked(m_name)) return;
+    CALLGRIND_DUMP_STATS_AT(m_name.c_str());
+    CALLGRIND_STOP_INSTRUMENTATION;
+    std::fprintf(stderr, "mark %s %.6f %.6f\n", m_name.c_str(), m_start, monotonicSeconds());
+}
+
+void finishFrameWork() { engine::TextureCache::shared()->finishAwaited(); }
 
 bool start(benchmark::State& state) { return play(state, ""); }
 

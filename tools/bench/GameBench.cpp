@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <fstream>
@@ -64,8 +65,14 @@ constexpr int kMostFramesForPictures = 600;
 Opening open(NavigationType type) {
     Opening opening;
     opening.ms = bench::gameSideMs([&] {
-        opening.worstFrameMs = bench::gameSideMs([type] { game()->NavigateTo(type); });
-        session().runFrames(1);
+        {
+            bench::Mark mark(fmt::format("{}open/{}", firstOpenings.contains(type) ? "re" : "", int(type)));
+            opening.worstFrameMs = bench::gameSideMs([type] {
+                game()->NavigateTo(type);
+                bench::finishFrameWork();
+            });
+            session().runFrames(1);
+        }
         opening.worstFrameMs += session().lastFrameMs();
         session().takeLongestFrameMs();
         while (!engine::BackgroundWork::waitUntilIdle(0)) session().runFrames(1);
@@ -202,9 +209,15 @@ void BattleStart(benchmark::State& state) {
     for (auto _ : state) {
         if (!bench::play(state, kFullBattle)) return;
         // Posted here rather than by the scenario's `post`, which would run frames of its own.
-        double frameMs =
-            bench::gameSideMs([] { globalEvents()->postNotification(kStartBattle, engine::Integer::create(0)); });
-        session().runFrames(1);
+        double frameMs = 0;
+        {
+            bench::Mark mark(fmt::format("battle/{}", state.iterations()));
+            frameMs = bench::gameSideMs([] {
+                globalEvents()->postNotification(kStartBattle, engine::Integer::create(0));
+                bench::finishFrameWork();
+            });
+            session().runFrames(1);
+        }
         frameMs += session().lastFrameMs();
         session().takeLongestFrameMs();
         session().run(2);

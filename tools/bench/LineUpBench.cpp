@@ -11,8 +11,10 @@ namespace {
 
 // The game-side time of the navigation and of the frame that shows it.
 double openLineUp() {
+    bench::Mark mark("lineup");
     return bench::gameSideMs([] {
         game()->NavigateTo(navigation::kNavFormation);
+        bench::finishFrameWork();
         bench::scenario().session().runFrames(1);
     });
 }
