@@ -8,6 +8,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Camera.h"
+#include "engine/script/ScriptHandler.h"
 
 namespace engine {
 
@@ -128,6 +129,10 @@ public:
     void setName(std::string name) { m_name = std::move(name); }
     Object* getUserObject() const { return m_userObject; }
     void setUserObject(Object* object) { m_userObject = object; }
+    // A script's function that wants to hear of the node's life; which events it hears is up to the node's class.
+    void registerScriptHandler(int handler) { m_scriptHandler.reset(handler); }
+    void unregisterScriptHandler() { m_scriptHandler.reset(); }
+    int getScriptHandler() const { return m_scriptHandler.id(); }
 
     // Life on stage; an override calls its base.
 
@@ -254,6 +259,7 @@ private:
     std::uint64_t m_arrival = 0;
     std::string m_name;
     RefPtr<Object> m_userObject;
+    ScriptHandler m_scriptHandler;
     RefPtr<Scheduler> m_scheduler;
     RefPtr<ActionManager> m_actionManager;
     bool m_hasRunActions = false;  // spares most nodes the look-up

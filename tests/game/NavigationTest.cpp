@@ -67,17 +67,10 @@ TEST_F(Navigating, ScreensWithoutAScreenOfTheirOwnShowHome) {
     EXPECT_EQ(focus()->getTag(), Game::kFocusTag);
 }
 
-TEST_F(Navigating, AFeaturesScreenRowReplacesItsPageAndIsItsOnlyOne) {
-    EXPECT_EQ(screen(kNavWonder), "NotAvailableView");
-    {
-        const ScreenRows wonder{
-            {kNavWonder, [](NavigationDelegate*) -> engine::Node* { return engine::Node::create(); }}};
-        EXPECT_EQ(screen(kNavWonder), "Node");
-        EXPECT_THROW((ScreenRows{{kNavPve, [](NavigationDelegate*) -> engine::Node* { return nullptr; }}}),
-                     std::logic_error);
-        EXPECT_THROW((GameEventRows{{"user levelup", [](engine::Object*) {}}}), std::logic_error);
-    }
-    EXPECT_EQ(screen(kNavWonder), "NotAvailableView");
+TEST_F(Navigating, AScreenRowIsItsTypesOnlyOne) {
+    EXPECT_THROW((ScreenRows{{kNavPve, [](NavigationDelegate*) -> engine::Node* { return nullptr; }}}),
+                 std::logic_error);
+    EXPECT_THROW((GameEventRows{{"user levelup", [](engine::Object*) {}}}), std::logic_error);
     EXPECT_EQ(screen(kNavPve), "Pve");
 }
 
@@ -86,7 +79,7 @@ TEST_F(Navigating, AWeeklyEventGetsItsTypeAsItsObject) {
     auto* type = dynamic_cast<engine::Integer*>(focus()->getUserObject());
     ASSERT_TRUE(type);
     EXPECT_EQ(type->getValue(), kNavWeeklyAward);
-    play("equal(screen(), 'NotAvailableView')");
+    play("equal(screen(), 'Weekly')");
 }
 
 TEST_F(Navigating, TheDrawBadgeShowsOnlyWhatTheServerSaid) {

@@ -52,13 +52,9 @@ local runs = pve.sent("Explore_exec")
 loseBattle()
 equal(pve.sent("Explore_exec"), runs + 1)
 
--- The other hint, drawn anew for this loss, leaves the battle for its screen, or for the page of one that is not
--- built yet.
+-- The other hint, drawn anew for this loss, leaves the battle for its screen.
 higher = text("m_pLabelGreat")
 tap("m_pButtonGreat")
 wait(1)
 assert(not shows("Battle"), "the hint left the battle")
-if screen() ~= screens[higher] then
-    local opened = text("NotAvailableView")
-    assert(opened:find("^" .. screens[higher] .. " "), opened)
-end
+equal(screen(), screens[higher])

@@ -43,7 +43,7 @@ local function screens()
         local before = #requests()
         navigate(number)
         wait(0.5)
-        if screen() ~= "HomeView" and screen() ~= "NotAvailableView" then shown[#shown + 1] = number end
+        if screen() ~= "HomeView" then shown[#shown + 1] = number end
         local sent = requests()
         for index = before + 1, #sent do sentBy[sent[index].name] = sentBy[sent[index].name] or sent[index].args end
         monkey.goHome()

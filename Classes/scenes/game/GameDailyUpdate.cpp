@@ -8,7 +8,6 @@
 #include "network/HttpClient.h"
 #include "network/HttpHandler.h"
 #include "scenes/game/Game.h"
-#include "scenes/game/NotAvailable.h"
 #include "scenes/game/navigation/Screens.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
@@ -45,7 +44,6 @@ void Game::doUpdateGame(engine::Bool* newResources) {
 
 void Game::refreshFocusData() {
     if (isHomeScreen(m_focus)) return checkLoginReward();
-    if (dynamic_cast<NotAvailableView*>(m_focus.get())) return;
     HttpClient* client = httpClient();
     switch (m_navigationType) {
     case kNavPve:

@@ -6,9 +6,9 @@
 #include "model/platform/AnalyticsManager.h"
 #include "model/weekly/WeeklyModel.h"
 #include "scenes/game/Game.h"
-#include "scenes/game/NotAvailable.h"
 #include "scenes/game/navigation/Navigation.h"
 #include "scenes/game/navigation/Screens.h"
+#include "scenes/game/weekly/Weekly.h"
 #include "utils/Lang.h"
 
 using namespace navigation;
@@ -54,8 +54,7 @@ void Game::NavigateTo(NavigationType type, bool force, Object* userObject) {
 bool Game::checkUnlocked(NavigationType type) const {
     NavigationNode* node = models()->getNavigationModel()->getNavigationNodeByNavType(type);
     if (!node || node->isUnlocked()) return true;
-    tips()->alert(node->isLocked() && type == kNavManor ? localText("cantopenManor")
-                                                        : localText("NavIsLock%d", node->getUnlockLevel()));
+    tips()->alert(type == kNavManor ? localText("cantopenManor") : localText("NavIsLock%d", node->getUnlockLevel()));
     return false;
 }
 
@@ -68,7 +67,7 @@ void Game::playSound(NavigationType type) {
 engine::Node* Game::screenFor(NavigationType type, Node* kept, RefPtr<Object>& userObject) {
     if (models()->getWeeklyModel()->isWeekly(type)) {
         if (!userObject) userObject = engine::Integer::create(type);
-        return NotAvailable::weeklyScreen();
+        return Weekly::create();
     }
     Node* screen = kept ? kept : createScreen(type, this);
     auto* formation = dynamic_cast<FormationDelegate*>(screen);

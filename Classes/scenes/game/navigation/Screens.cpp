@@ -1,6 +1,5 @@
 #include "scenes/game/navigation/Screens.h"
 
-#include "scenes/game/NotAvailable.h"
 #include "scenes/game/home/HomeView.h"
 
 using namespace navigation;
@@ -13,7 +12,6 @@ engine::Node* createScreen(NavigationType type, NavigationDelegate* delegate) {
         if (!screen) logError("the screen of navigation type {} could not be built, so home shows", int(type));
         return screen;
     }
-    if (engine::Node* page = NotAvailable::screen(type)) return page;
     return type == kNavHome ? nullptr : createScreen(kNavHome, delegate);
 }
 

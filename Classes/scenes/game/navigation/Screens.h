@@ -11,7 +11,7 @@ class Node;
 //
 //     const ScreenRows kScreens{{kNavPve, [](NavigationDelegate*) -> engine::Node* { return Pve::create(); }}};
 //
-// A type without a row shows its page in NotAvailable's list, or else the home screen.
+// A type without a row shows the home screen.
 using ScreenFactory = engine::Node* (*)(NavigationDelegate* delegate);
 
 struct ScreenType {

@@ -62,6 +62,12 @@ void StarsInfoView::showBagActions() {
     m_pEhanceAndChange->setVisible(false);
 }
 
+void StarsInfoView::showCloseOnly() {
+    m_pDecomposition->setVisible(false);
+    m_pEhanceAndChange->setVisible(false);
+    m_pCloseOnly->setVisible(true);
+}
+
 void StarsInfoView::setData(StarCurInfo* star) {
     if (!star || !star->getBaseInfo()) return;
     if (star != m_star) m_star.watch(star, kStarDataUpdate, &StarsInfoView::upDataView);

@@ -23,6 +23,8 @@ public:
     void setDelegate(StarsDelegate* owner) { m_owner = owner; }
     // The bag's actions in place of the constellation's.
     void showBagActions();
+    // Only the close button, for a host that offers none of the actions.
+    void showCloseOnly();
     // The star is never null.
     void setData(stars::StarCurInfo* star);
     stars::StarCurInfo* getData() const { return m_star; }

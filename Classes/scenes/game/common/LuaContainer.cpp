@@ -1,0 +1,194 @@
+#include "scenes/game/common/LuaContainer.h"
+
+#include "engine/script/Lua.h"
+#include "engine/script/ScriptEngine.h"
+#include "scenes/game/alchemy/AlchemyInfoView.h"
+#include "scenes/game/dress/DressInfo.h"
+#include "scenes/game/equip/EquipInfoView.h"
+#include "scenes/game/inventory/ItemInfoView.h"
+#include "scenes/game/skill/SkillInfoView.h"
+#include "scenes/game/stars/StarsInfoView.h"
+#include "scenes/game/warrior/WarriorInfoView.h"
+
+LuaContainer::~LuaContainer() {
+    m_pMemberCache.clear();
+    removeAllChildren();
+    if (engine::ScriptEngine* scripts = engine::ScriptEngine::current(); scripts && getScriptHandler()) {
+        scripts->executeEvent(getScriptHandler(), "dealloc");
+    }
+}
+
+bool LuaContainer::init() {
+    if (!DLayer::init()) return false;
+    m_pViewLayer = engine::Node::create();
+    addChild(m_pViewLayer, kViewLayerZ);
+    m_pInfoLayer = engine::Node::create();
+    addChild(m_pInfoLayer, kInfoLayerZ);
+    return addLayout(kBackground);
+}
+
+void LuaContainer::onEnter() {
+    DLayer::onEnter();
+    if (!std::exchange(m_bFirstEnter, false)) return;
+    RefPtr<LuaContainer> self = this;  // the script may navigate away at once
+    runLua();
+}
+
+void LuaContainer::runModule(const char* type, const char* module) {
+    engine::ScriptEngine* scripts = engine::ScriptEngine::current();
+    if (!scripts) return logError("no script engine for {}", module);
+    scripts->clean();
+    scripts->pushObject(this, type);
+    lua_setglobal(scripts->state(), "this");
+    scripts->executeScriptFile(module);
+}
+
+void LuaContainer::putOnInfoLayer(engine::Node* view, bool emptyFirst) {
+    if (view->getParent() == m_pInfoLayer) return;
+    if (emptyFirst) emptyInfoLayer();
+    view->removeFromParent(false);
+    m_pInfoLayer->addChild(view);
+}
+
+void LuaContainer::emptyInfoLayer() { m_pInfoLayer->removeAllChildren(false); }
+
+void LuaContainer::showInfoView(WarriorViewType type, warrior::WarriorCurInfo* hero, engine::Object* sender) {
+    WarriorDelegate::showInfoView(type, hero, sender);
+    if (type == kWarriorInfo) {
+        m_pWarriorInfoView.open([&](WarriorInfoView& view) {
+            view.m_delegate = this;
+            view.setWarrior(hero);
+            putOnInfoLayer(&view);
+        });
+    } else if (type == kSkillInfoView) {
+        m_pSkillInfoView.open([&](SkillInfoView& view) {
+            view.setDelegate(this);
+            auto* skill = dynamic_cast<engine::Integer*>(sender);
+            view.setSkillInfo(hero, skill ? unsigned(skill->getValue()) : 0);
+            putOnInfoLayer(&view);
+        });
+    } else {
+        emptyInfoLayer();
+    }
+}
+
+// Back from a skill to the hero it was opened from.
+void LuaContainer::closeInfoView(WarriorViewType type) {
+    if (type == kSkillInfoView && WarriorDelegate::getPreviousViewType() == kWarriorInfo) {
+        RefPtr<warrior::WarriorCurInfo> hero = WarriorDelegate::getShownRecord();
+        return showInfoView(kWarriorInfo, hero, nullptr);
+    }
+    emptyInfoLayer();
+    WarriorDelegate::closeInfoView(type);
+}
+
+void LuaContainer::showInfoView(EquipViewType type, equip::EquipCurInfo* piece, engine::Object* sender) {
+    EquipDelegate::showInfoView(type, piece, sender);
+    if (type != kEquipInfo) return emptyInfoLayer();
+    m_pEquipInfoView.open(
+        [&](EquipInfoView& view) {
+            view.setDelegate(this);
+            view.setEquip(piece);
+            putOnInfoLayer(&view);
+        },
+        EquipInfoView::kTypeEnhanceOnly);
+}
+
+void LuaContainer::closeInfoView(EquipViewType type) {
+    emptyInfoLayer();
+    EquipDelegate::closeInfoView(type);
+}
+
+void LuaContainer::showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) {
+    InventoryDelegate::showInfoView(type, item, sender);
+    m_pItemInfoView.open([&](ItemInfoView& view) {
+        view.setDelegate(this);
+        view.setItemInfo(item);
+        putOnInfoLayer(&view);
+    });
+}
+
+void LuaContainer::closeInfoView(InventoryType type) {
+    emptyInfoLayer();
+    InventoryDelegate::closeInfoView(type);
+}
+
+void LuaContainer::showInfoView(alchemy::AlchemyCurInfo* pill, engine::Object* sender) {
+    AlchemyDelegate::showInfoView(kAlchemyInfo, pill, sender);
+    m_pAlchemyInfoView.open([&](AlchemyInfoView& view) {
+        view.setDelegate(this);
+        view.setAlchemy(pill);
+        putOnInfoLayer(&view);
+    });
+}
+
+void LuaContainer::closeInfoView(AlchemyViewType type) {
+    emptyInfoLayer();
+    AlchemyDelegate::closeInfoView(type);
+}
+
+void LuaContainer::showInfoView(unsigned dressId) {
+    m_pDressInfo.open([&](DressInfo& view) {
+        view.m_container = this;
+        view.setDressId(dressId);
+        putOnInfoLayer(&view);
+    });
+}
+
+void LuaContainer::showInfoView(GundamInfoView::GundamInfoViewType type, gundam::GundamInfo* gundam, engine::Object*) {
+    m_pGundamInfoView.open(
+        [&](GundamInfoView& view) {
+            view.setGundamInfo(gundam);
+            putOnInfoLayer(&view, false);
+        },
+        type);
+}
+
+void LuaContainer::showInfoView(StarsViewType type, stars::StarCurInfo* star, engine::Object* sender) {
+    StarsDelegate::showInfoView(type, star, sender);
+    if (!star) return;
+    const bool made = m_pStarsInfoView.kept();
+    m_pStarsInfoView.open([&](StarsInfoView& view) {
+        if (!made) view.showCloseOnly();
+        view.setDelegate(this);
+        view.setData(star);
+        putOnInfoLayer(&view, false);
+    });
+}
+
+void LuaContainer::closeInfoView(StarsViewType type) {
+    emptyInfoLayer();
+    StarsDelegate::closeInfoView(type);
+}
+
+void LuaContainer::showInfoView(engine::Node* view, bool onViewLayer) {
+    engine::Node* layer = onViewLayer ? m_pViewLayer.get() : m_pInfoLayer.get();
+    layer->removeAllChildren();
+    if (view) layer->addChild(view);
+}
+
+void LuaContainer::closeInfoView() { m_pViewLayer->removeAllChildren(); }
+
+void LuaContainer::cacheMember(engine::Object* object) {
+    if (object) m_pMemberCache.add(object);
+}
+
+bool LuaContainer::onBackKeyForInfoView() {
+    if (!m_pInfoLayer->getChildren().empty()) {
+        emptyInfoLayer();
+        return true;
+    }
+    if (m_pViewLayer->getChildren().empty()) return false;
+    for (engine::Node* child : m_pViewLayer->copyChildren()) {
+        if (auto* view = dynamic_cast<BackKeyInterface*>(child)) {
+            view->onBackKey();
+            return true;
+        }
+    }
+    closeInfoView();
+    return true;
+}
+
+void LuaContainer::onBackKey() {
+    if (!onBackKeyForInfoView()) BackKeyInterface::onBackKey();
+}

@@ -1,0 +1,9 @@
+#include "scenes/game/manor/Manor.h"
+
+#include "scenes/game/manor/ManorEvents.h"
+
+void Manor::runLua() { runModule("Manor", "manor.manor"); }
+
+void Manor::onBackKey() {
+    if (!onBackKeyForInfoView()) globalEvents()->postNotification(kManorOnback);
+}

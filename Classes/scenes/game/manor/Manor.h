@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scenes/game/common/LuaContainer.h"
+
+// The manor, which its script builds.
+class Manor : public LuaContainer {
+public:
+    static Manor* create() { return engine::make<Manor>(); }
+    void runLua() override;
+    // An open info view closes first; otherwise the script hears the key and decides.
+    void onBackKey() override;
+};

@@ -1,0 +1,9 @@
+#include "scenes/game/weekly/Weekly.h"
+
+#include "model/weekly/WeeklyEvents.h"
+
+void Weekly::runLua() { runModule("Weekly", "weekly.weekly"); }
+
+void Weekly::onBackKey() {
+    if (!onBackKeyForInfoView()) globalEvents()->postNotification(kWeeklyOnback);
+}

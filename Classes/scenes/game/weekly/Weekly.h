@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scenes/game/common/LuaContainer.h"
+
+// The screen of every weekly event, which its script builds; its user object names the event's navigation type.
+class Weekly : public LuaContainer {
+public:
+    static Weekly* create() { return engine::make<Weekly>(); }
+    void runLua() override;
+    // An open info view closes first; otherwise the script hears the key and decides.
+    void onBackKey() override;
+};

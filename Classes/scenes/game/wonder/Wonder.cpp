@@ -1,0 +1,3 @@
+#include "scenes/game/wonder/Wonder.h"
+
+void Wonder::runLua() { runModule("Wonder", "wonder.wonder"); }

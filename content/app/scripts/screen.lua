@@ -1,0 +1,91 @@
+-- What the script-run screens share: their layout and lists, their requests, their awards and their info views.
+--
+--     local view = require("screen").open("wonder.wonder", "ui/ccb/wonder/wonder")
+--
+-- A module runs once per script state, so each screen takes itself out of the loaded modules as it starts: the next
+-- visit runs it again on its new host.
+local screen = {}
+screen.__index = screen
+
+-- The screen on the host that the game hands over as "this", with the layout read below the host's own views.
+function screen.open(module, layout)
+    package.loaded[module] = nil
+    local view = setmetatable({ host = this, proxy = LayoutProxy:create(), shown = true, cells = {} }, screen)
+    view.host:cacheMember(view.proxy)
+    view.host:registerScriptHandler(function(event)
+        if event == "dealloc" then view.shown = false end
+    end)
+    view.root = view.proxy:readCCBFromFile(layout)
+    view.host:addChild(view.root)
+    return view
+end
+
+function screen:node(name) return self.proxy:getNode(name) end
+function screen:label(name) return self.proxy:getNodeWithType(name, "Label") end
+function screen:on(callback, action) self.proxy:handleMenuEvent(callback, action) end
+
+function screen.text(key, ...)
+    local text = Lang:sharedLang():getLocalString(key)
+    if select("#", ...) > 0 then return string.format(text, ...) end
+    return text
+end
+
+-- Rows of a data table, each a table of its columns by the header's names.
+function screen.rows(table)
+    local data = CSVDecoder:create(table):getData()
+    local header, rows = data[1] or {}, {}
+    for index = 2, #data do
+        local row = {}
+        for column, name in ipairs(header) do row[name] = tonumber(data[index][column]) or data[index][column] end
+        rows[#rows + 1] = row
+    end
+    return rows
+end
+
+-- A vertical list in the container named, of `count()` rows read from the cell layout; `fill(cell, index)` fills a
+-- row, whose members `cell:label(name)` and callbacks `cell:on(name, action)` are its own.
+function screen:list(containerName, cellLayout, width, height, count, fill)
+    local container = self:node(containerName)
+    local handler = LuaEventHandler:create(function(event, table, index, recycled)
+        if event == "numberOfCells" then return count() end
+        if event == "cellSize" then return Size(width, height) end
+        if event ~= "cellAtIndex" then return end
+        local cell = recycled
+        if not cell then
+            cell = TableViewCell:create()
+            local row = setmetatable({ proxy = LayoutProxy:create(), shown = true }, screen)
+            cell:addChild(row.proxy:readCCBFromFile(cellLayout))
+            self.host:cacheMember(row.proxy)
+            self.cells[cell] = row
+        end
+        fill(self.cells[cell], index + 1)
+        return cell
+    end)
+    local list = LuaTableView:createWithHandler(handler, container:getContentSize())
+    container:addChild(list)
+    return list
+end
+
+-- Sends a request; `onReply(data, args)` hears a successful reply while the screen is still there. A refusal shows
+-- its own tip.
+function screen:request(service, method, args, onReply)
+    local client = GameManager:sharedGameManager():getHttpClient()
+    client:requestFromLua(function(record, body)
+        local reply = json.decode(body)
+        if not self.shown or reply.code ~= "0000" then return end
+        onReply(reply.data or {}, json.decode(record).a)
+    end, service, method, json.encode(args or {}))
+end
+
+-- The award popup of what a reply granted.
+function screen.showAwards(args)
+    NotificationCenter:sharedNotificationCenter():postNotification("show drops", Integer:create(args.uuid))
+end
+
+-- Details inside the host: of a hero, of a stack of items.
+function screen:showHero(id) self.host:showInfoView(kWarriorInfo, WarriorCurInfo:create(id)) end
+function screen:showItem(id, count) self.host:showInfoView(kItemInfo, ItemInfo:create(id, count)) end
+
+function screen.goHome() Game:sharedGame():NavigateTo(kNavHome) end
+
+return screen

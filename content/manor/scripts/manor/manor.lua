@@ -1,0 +1,2 @@
+-- Runs again on the next visit.
+package.loaded["manor.manor"] = nil

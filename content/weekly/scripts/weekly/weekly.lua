@@ -1,0 +1,2 @@
+-- Runs again on the next visit.
+package.loaded["weekly.weekly"] = nil

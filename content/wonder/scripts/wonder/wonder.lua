@@ -1,0 +1,2 @@
+-- Runs again on the next visit.
+package.loaded["wonder.wonder"] = nil
