@@ -7,6 +7,8 @@ class Manor : public LuaContainer {
 public:
     static Manor* create() { return engine::make<Manor>(); }
     void runLua() override;
+    // What its script reads, so that the pictures come in while the screen is built.
+    std::vector<std::string> layoutsAhead() const override { return {kBackground, "ui/ccb/manor/manor"}; }
     // An open info view closes first; otherwise the script hears the key and decides.
     void onBackKey() override;
 };
