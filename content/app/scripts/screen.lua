@@ -21,7 +21,9 @@ function screen.open(module, layout)
 end
 
 function screen:node(name) return self.proxy:getNode(name) end
-function screen:label(name) return self.proxy:getNodeWithType(name, "Label") end
+-- A node of the layout as its own class, such as a game widget, which the proxy gives as a plain node.
+function screen:typed(name, type) return tolua.cast(self.proxy:getNode(name), type) end
+function screen:label(name) return self:typed(name, "Label") end
 function screen:on(callback, action) self.proxy:handleMenuEvent(callback, action) end
 
 function screen.text(key, ...)
