@@ -1,5 +1,9 @@
 -- Loaded by tolua++5.1 before it reads a package: rewrites the generated glue so that it follows the conventions of
 -- docs/scripts.md. The generator's output is gathered and changed as a whole once it is complete.
+-- A parameter declared as LUA_FUNCTION takes a script function and passes its id.
+_is_functions["LUA_FUNCTION"] = "tarv_isfunction"
+_to_functions["LUA_FUNCTION"] = "tarv_tofunction"
+
 local parts = {}
 local write_out = write
 function write(...)
@@ -64,6 +68,7 @@ function post_output_hook(package)
     text = string.gsub(text, "tolua_pushusertype%(tolua_S,%(void%*%)static_cast<", "tarv_pushbaseview(tolua_S,(void*)static_cast<")
     text = string.gsub(text, "tolua_pushusertype%(", "tarv_pushusertype(")
     text = string.gsub(text, "tolua_register_gc%(", "tarv_register_gc(")
+    text = string.gsub(text, "%*%(%(LUA_FUNCTION%*%)%s*tarv_tofunction", "((LUA_FUNCTION) tarv_tofunction")
     local collect = collectors(text)
     text = string.gsub(text, "(\n tolua_endmodule%(tolua_S%);\n return 1;\n}\n)", function(ending)
         return "\n tolua_endmodule(tolua_S);\n" .. collect .. " return 1;\n}\n"

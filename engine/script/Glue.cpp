@@ -27,8 +27,7 @@ bool isObjectType(lua_State* state, const char* type) {
     return derived;
 }
 
-int refuse(lua_State* state, int index, const char* type, tolua_Error* error) {
-    (void)state;
+int refuse(int index, const char* type, tolua_Error* error) {
     error->index = index;
     error->array = 0;
     error->type = type;
@@ -70,13 +69,22 @@ void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collect
 
 int tarv_isobject(lua_State* state, int index, const char* type, int def, tolua_Error* error) {
     if (def && lua_gettop(state) < std::abs(index)) return 1;
-    if (lua_isnil(state, index)) return def ? 1 : refuse(state, index, type, error);
+    if (lua_isnil(state, index)) return def ? 1 : refuse(index, type, error);
     if (!tolua_isusertype(state, index, type, def, error)) return 0;
-    return tolua_tousertype(state, index, nullptr) ? 1 : refuse(state, index, type, error);
+    return tolua_tousertype(state, index, nullptr) ? 1 : refuse(index, type, error);
 }
 
 int tarv_isstring(lua_State* state, int index, int def, tolua_Error* error) {
     if (def && lua_gettop(state) < std::abs(index)) return 1;
-    if (lua_isnil(state, index) && !def) return refuse(state, index, "string", error);
+    if (lua_isnil(state, index) && !def) return refuse(index, "string", error);
     return tolua_isstring(state, index, def, error);
+}
+
+int tarv_isfunction(lua_State* state, int index, const char* type, int def, tolua_Error* error) {
+    if (def && lua_gettop(state) < std::abs(index)) return 1;
+    return lua_isfunction(state, index) ? 1 : refuse(index, type, error);
+}
+
+LUA_FUNCTION tarv_tofunction(lua_State* state, int index, int def) {
+    return lua_gettop(state) < std::abs(index) ? def : ScriptEngine::addHandler(state, index);
 }

@@ -18,5 +18,9 @@ void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collect
 
 // An argument of a bound class: nil and destroyed objects are refused, unless the parameter has a default.
 int tarv_isobject(lua_State* state, int index, const char* type, int def, tolua_Error* error);
+// A script function argument, which native code keeps as its id.
+using LUA_FUNCTION = int;
+int tarv_isfunction(lua_State* state, int index, const char* type, int def, tolua_Error* error);
+LUA_FUNCTION tarv_tofunction(lua_State* state, int index, int def);
 // A text argument: nil is refused unless the parameter has a default.
 int tarv_isstring(lua_State* state, int index, int def, tolua_Error* error);

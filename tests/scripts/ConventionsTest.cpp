@@ -92,6 +92,18 @@ TEST_F(Conventions, ReferencesComeBackAndOverloadsFallBackToEarlierOnes) {
     EXPECT_THAT(failure("g:pick({})"), HasSubstr("error in function 'pick'"));
 }
 
+TEST_F(Conventions, AFunctionArrivesAsItsIdAndTheSameObjectAsTheSameValue) {
+    int id = std::stoi(test::evaluate("g:remember(function(a) return a * 3 end)"));
+    engine::ScriptEngine::defaultEngine()->pushInt(5);
+    EXPECT_EQ(engine::ScriptEngine::defaultEngine()->executeFunction(id, 1), 15);
+    EXPECT_THAT(failure("g:remember(nil)"), HasSubstr("error in function 'remember'"));
+    EXPECT_THAT(failure("g:remember(1)"), HasSubstr("'LUA_FUNCTION' expected"));
+
+    run("parent = Node:create() parent:addChild(g)");
+    EXPECT_EQ(test::evaluate("rawequal(g:getParent(), parent) and rawequal(parent:getChildren():objectAtIndex(0), g)"),
+              "true");
+}
+
 TEST_F(Conventions, CopiesAndScriptOwnedValuesAreCollected) {
     run("for i = 1, 50 do g:token() ; g:getPosition() ; g:getContentSize() end");
     run("kept = g:token()");

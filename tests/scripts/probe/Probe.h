@@ -52,6 +52,8 @@ public:
     std::string pick(const std::string& text) const { return "text " + text; }
     std::string pick(int first, int second) const { return "pair " + std::to_string(first + second); }
     Listener* listener() { return this; }
+    // A script function arrives as its id.
+    int remember(int handler) const { return handler; }
 };
 
 }  // namespace probe
