@@ -1,6 +1,9 @@
 #pragma once
 
 // What the generated bindings call in place of the binding library's own functions; see docs/scripts.md.
+#include <type_traits>
+
+#include "engine/base/Object.h"
 #include "engine/script/Lua.h"
 
 // The bindings name engine classes without their namespace.
@@ -13,6 +16,15 @@ void tarv_pushusertype(lua_State* state, void* value, const char* type);
 void tarv_pushbaseview(lua_State* state, void* view, const char* type);
 // Registers the value at `index` for collection; an engine object then no longer keeps its value alive.
 void tarv_register_gc(lua_State* state, int index);
+// `delete` and the collectors: an engine object gives up the script's reference, so that a native owner may keep it.
+template <class T>
+void tarv_delete(T* value) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        value->release();
+    } else {
+        delete value;
+    }
+}
 // Makes `collector` destroy the collected values of a type, which the library would otherwise free().
 void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collector);
 

@@ -105,7 +105,7 @@ TEST_F(Conventions, AFunctionArrivesAsItsIdAndTheSameObjectAsTheSameValue) {
 }
 
 TEST_F(Conventions, CopiesAndScriptOwnedValuesAreCollected) {
-    run("for i = 1, 50 do g:token() ; g:getPosition() ; g:getContentSize() end");
+    run("for i = 1, 50 do g:token() ; g:receipt() ; g:getPosition() ; g:getContentSize() end");
     run("kept = g:token()");
     run("owned, called, made = Token:new_local(), Token(), Token:new()");
     EXPECT_EQ(probe::Token::alive, 54);
@@ -113,10 +113,20 @@ TEST_F(Conventions, CopiesAndScriptOwnedValuesAreCollected) {
     run("owned, called = nil, nil");
     lua_gc(test::scriptState(), LUA_GCCOLLECT, 0);
     EXPECT_EQ(probe::Token::alive, 1);
+    EXPECT_EQ(probe::Receipt::alive, 0);
     // Nothing else waits for collection but the one kept.
     EXPECT_EQ(test::evaluate("(function() local n = 0 for _ in pairs(debug.getregistry().tolua_gc) do n = n + 1 end "
                              "return n end)()"),
               "1");
+    // An engine object of the script's is released, so that a parent can keep it.
+    int destroyed = probe::Gadget::destroyed;
+    run("kept = Gadget() Gadget:new_local() Gadget:new():delete() g:addChild(Gadget())");
+    lua_gc(test::scriptState(), LUA_GCCOLLECT, 0);
+    EXPECT_EQ(probe::Gadget::destroyed, destroyed + 2);
+    EXPECT_EQ(gadget->getChildrenCount(), 1u);
+    run("kept = nil");
+    lua_gc(test::scriptState(), LUA_GCCOLLECT, 0);
+    EXPECT_EQ(probe::Gadget::destroyed, destroyed + 3);
     // A copy is the script's own.
     EXPECT_EQ(test::evaluate("(function() local p = g:getPosition() p.x = 5 return g:getPositionX() end)()"), "0");
 }

@@ -16,6 +16,14 @@ struct Token {
     int value = 0;
 };
 
+// Left undeclared in the package: scripts see it as an opaque value.
+struct Receipt {
+    inline static int alive = 0;
+    Receipt() { ++alive; }
+    Receipt(const Receipt&) { ++alive; }
+    ~Receipt() { --alive; }
+};
+
 // A second base, which sits behind the node in a Gadget.
 class Listener {
 public:
@@ -42,6 +50,7 @@ public:
         token.value = getTag();
         return token;
     }
+    Receipt receipt() const { return {}; }
     int adopt(engine::Node* child) {
         addChild(child);
         return static_cast<int>(getChildrenCount());
