@@ -4,6 +4,22 @@
 _is_functions["LUA_FUNCTION"] = "tarv_isfunction"
 _to_functions["LUA_FUNCTION"] = "tarv_tofunction"
 
+-- Integer aliases cross as the integers they stand for, with or without std::.
+local aliases = {
+    int8_t = "signed char", uint8_t = "unsigned char", int16_t = "short", uint16_t = "unsigned short",
+    int32_t = "int", uint32_t = "unsigned int", int64_t = "long long", uint64_t = "unsigned long long",
+    size_t = "unsigned long", GLubyte = "unsigned char", GLint = "int", GLuint = "unsigned int",
+    GLenum = "unsigned int", GLfloat = "float", GLboolean = "unsigned char",
+}
+function preprocess_hook(p)
+    local declarations = {}
+    for alias, native in pairs(aliases) do
+        declarations[table.getn(declarations) + 1] = "typedef " .. native .. " " .. alias .. ";\n"
+    end
+    table.sort(declarations)
+    p.code = table.concat(declarations) .. string.gsub(p.code, "std::([%w_]+_t)%f[^%w_]", "%1")
+end
+
 local parts = {}
 local write_out = write
 function write(...)

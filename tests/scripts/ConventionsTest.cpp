@@ -90,6 +90,7 @@ TEST_F(Conventions, ReferencesComeBackAndOverloadsFallBackToEarlierOnes) {
     EXPECT_EQ(test::evaluate("g:pick('a')"), "text a");
     EXPECT_EQ(test::evaluate("g:pick(1)"), "text 1");
     EXPECT_THAT(failure("g:pick({})"), HasSubstr("error in function 'pick'"));
+    EXPECT_EQ(test::evaluate("string.format('%d', g:widen(2^40 + 1, 3))"), "3298534883331");
 }
 
 TEST_F(Conventions, AFunctionArrivesAsItsIdAndTheSameObjectAsTheSameValue) {
