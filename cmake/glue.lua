@@ -76,6 +76,15 @@ local function collectors(text)
     return table.concat(calls)
 end
 
+-- Values are stored as the address of their class; read as its first base, that must be the same address.
+local function base_checks(text)
+    local calls = {}
+    for ctype, base in string.gfind(text, 'tolua_cclass%(tolua_S,"[^"]*","([^"]+)","([^"]+)",') do
+        calls[table.getn(calls) + 1] = "  tarv_checkbase<" .. ctype .. ", " .. base .. '>("' .. ctype .. '");\n'
+    end
+    return table.concat(calls)
+end
+
 function post_output_hook(package)
     local text = table.concat(parts)
     text = string.gsub(text, "\n%*%* Generated automatically by [^\n]*", "")
@@ -86,7 +95,7 @@ function post_output_hook(package)
     text = string.gsub(text, "tolua_register_gc%(", "tarv_register_gc(")
     text = string.gsub(text, "Mtolua_delete%(self%)", "tarv_delete(self)")
     text = string.gsub(text, "%*%(%(LUA_FUNCTION%*%)%s*tarv_tofunction", "((LUA_FUNCTION) tarv_tofunction")
-    local collect = collectors(text)
+    local collect = collectors(text) .. base_checks(text)
     text = string.gsub(text, "(\n tolua_endmodule%(tolua_S%);\n return 1;\n}\n)", function(ending)
         return "\n tolua_endmodule(tolua_S);\n" .. collect .. " return 1;\n}\n"
     end, 1)

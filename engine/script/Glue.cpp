@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/base/Log.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/script/ScriptObjects.h"
 
@@ -53,6 +54,10 @@ void tarv_pushbaseview(lua_State* state, void* view, const char* type) {
 void tarv_register_gc(lua_State* state, int index) {
     tolua_register_gc(state, index);
     ownScriptValue(state, index);
+}
+
+void tarv_misplacedbase(const char* type) {
+    logError("The bindings of {} need its first base first: scripts would reach it at the wrong address", type);
 }
 
 void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collector) {

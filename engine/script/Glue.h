@@ -1,6 +1,7 @@
 #pragma once
 
 // What the generated bindings call in place of the binding library's own functions; see docs/scripts.md.
+#include <cstdint>
 #include <type_traits>
 
 #include "engine/base/Object.h"
@@ -24,6 +25,14 @@ void tarv_delete(T* value) {
     } else {
         delete value;
     }
+}
+void tarv_misplacedbase(const char* type);
+// A class is bound with its first base at its own address, so that one of its values serves as one of the base.
+template <class T, class Base>
+void tarv_checkbase(const char* type) {
+    // Any aligned address will do: a cast to a base that is not virtual only adds the base's offset.
+    auto* object = reinterpret_cast<T*>(std::uintptr_t{alignof(T)} << 12);
+    if (static_cast<void*>(static_cast<Base*>(object)) != static_cast<void*>(object)) tarv_misplacedbase(type);
 }
 // Makes `collector` destroy the collected values of a type, which the library would otherwise free().
 void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collector);

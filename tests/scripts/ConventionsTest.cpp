@@ -1,3 +1,4 @@
+#include "engine/script/Glue.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/script/ScriptObjects.h"
 #include "tests/core/Scripts.h"
@@ -41,6 +42,13 @@ TEST_F(Conventions, AClassWithTwoBasesIsReachedThroughEither) {
     EXPECT_EQ(test::evaluate("g:listener() == g.__Listener__"), "true");
     EXPECT_EQ(test::evaluate("g.__Listener__.heard"), "2");
     EXPECT_THAT(failure("Node.getTag(g.__Listener__)"), HasSubstr("'Listener'; 'const Node' expected"));
+}
+
+TEST(BaseCheck, AClassWhoseFirstBaseIsNotFirstIsReported) {
+    tarv_checkbase<probe::Gadget, engine::Node>("Gadget");
+    test::LoggedErrors errors;
+    tarv_checkbase<probe::Backwards, engine::Node>("Backwards");
+    EXPECT_TRUE(errors.mention("Backwards need its first base first"));
 }
 
 TEST_F(Conventions, ADestroyedObjectAndItsViewsReadAsNull) {

@@ -66,4 +66,7 @@ public:
     int remember(int handler) const { return handler; }
 };
 
+// Its node sits behind the listener, at another address than the object's.
+class Backwards : public Listener, public engine::Node {};
+
 }  // namespace probe
