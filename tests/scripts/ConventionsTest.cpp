@@ -76,7 +76,8 @@ TEST_F(Conventions, WrongAndNilArgumentsRaiseErrorsWithATraceback) {
              {"g:pair(5)", "argument #2 is 'number'; 'Gadget' expected"},
              {"g:setPosition(nil)", "error in function 'setPosition'"},
              {"Gadget.twice(nil, 1)", "invalid 'self' in function 'twice'"},
-             {"Gadget.twice(1)", "argument #1 is 'number'; 'Gadget' expected"}}) {
+             {"Gadget.twice(1)", "argument #1 is 'number'; 'Gadget' expected"},
+             {"Token().value = 'x'", "invalid type in variable assignment"}}) {
         EXPECT_THAT(failure(statement), HasSubstr(message)) << statement;
     }
     EXPECT_EQ(gadget->getChildrenCount(), 0u);
