@@ -85,8 +85,24 @@ local function base_checks(text)
     return table.concat(calls)
 end
 
+-- The engine's structures come back as copies of the script's own, even where the C++ returns a reference: one into
+-- a node would dangle once the node is gone.
+local structures = {
+    Point = true, Size = true, Rect = true, AffineTransform = true, Color3B = true, Color4B = true, Color4F = true,
+}
+local function copy_structures(text)
+    local pattern = '\n( *)([^\n]-)& tolua_ret = %(([^\n]-)&%) *([^\n]-);\n *tolua_pushusertype%(tolua_S,%(void%*%)&tolua_ret,"([^"]+)"%);'
+    return (string.gsub(text, pattern, function(indent, declared, cast, call, type)
+        local plain = string.gsub(declared, "^const ", "")
+        if not structures[plain] then return nil end
+        return "\n" .. indent .. "void* tolua_obj = Mtolua_new((" .. plain .. ")(" .. call .. "));\n" ..
+            indent .. 'tolua_pushusertype(tolua_S,tolua_obj,"' .. plain .. '");\n' ..
+            indent .. "tolua_register_gc(tolua_S,lua_gettop(tolua_S));"
+    end))
+end
+
 function post_output_hook(package)
-    local text = table.concat(parts)
+    local text = copy_structures(table.concat(parts))
     text = string.gsub(text, "\n%*%* Generated automatically by [^\n]*", "")
     text = string.gsub(text, '#include "tolua%+%+.h"\n', '%0#include "engine/script/Glue.h"\n', 1)
     text = string.gsub(text, "(static int tolua_[%w_]+%(lua_State%* tolua_S%)\n{.-\n}\n)", strict_arguments)

@@ -115,7 +115,7 @@ TEST_F(Conventions, AFunctionArrivesAsItsIdAndTheSameObjectAsTheSameValue) {
 }
 
 TEST_F(Conventions, CopiesAndScriptOwnedValuesAreCollected) {
-    run("for i = 1, 50 do g:token() ; g:receipt() ; g:getPosition() ; g:getContentSize() end");
+    run("for i = 1, 50 do g:token() ; g:receipt() ; g:spot() ; g:getContentSize() end");
     run("kept = g:token()");
     run("owned, called, made = Token:new_local(), Token(), Token:new()");
     EXPECT_EQ(probe::Token::alive, 54);
@@ -137,8 +137,12 @@ TEST_F(Conventions, CopiesAndScriptOwnedValuesAreCollected) {
     run("kept = nil");
     lua_gc(test::scriptState(), LUA_GCCOLLECT, 0);
     EXPECT_EQ(probe::Gadget::destroyed, destroyed + 3);
-    // A copy is the script's own.
-    EXPECT_EQ(test::evaluate("(function() local p = g:getPosition() p.x = 5 return g:getPositionX() end)()"), "0");
+    // A copy is the script's own, even of a structure that the C++ returns by reference, and outlives the object.
+    run("spot = g:spot() spot.x = 5");
+    EXPECT_EQ(gadget->getPositionX(), 0);
+    gadget->release();
+    gadget = nullptr;
+    EXPECT_EQ(test::evaluate("spot.x"), "5");
 }
 
 }  // namespace

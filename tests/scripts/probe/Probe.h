@@ -51,6 +51,7 @@ public:
         return token;
     }
     Receipt receipt() const { return {}; }
+    const engine::Point& spot() const { return getPosition(); }
     int adopt(engine::Node* child) {
         addChild(child);
         return static_cast<int>(getChildrenCount());
