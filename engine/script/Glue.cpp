@@ -1,6 +1,7 @@
 #include "engine/script/Glue.h"
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Log.h"
@@ -14,7 +15,7 @@ bool isObjectType(lua_State* state, const char* type) {
     std::string_view name = type;
     if (name.starts_with("const ")) name.remove_prefix(6);
     if (name == ScriptEngine::kObjectType) return true;
-    luaL_getmetatable(state, type);
+    luaL_getmetatable(state, std::string(name).c_str());
     lua_getfield(state, LUA_REGISTRYINDEX, "tolua_super");
     lua_pushvalue(state, -2);
     lua_rawget(state, -2);

@@ -110,7 +110,8 @@ TEST_F(Conventions, AFunctionArrivesAsItsIdAndTheSameObjectAsTheSameValue) {
     EXPECT_THAT(failure("g:remember(1)"), HasSubstr("'LUA_FUNCTION' expected"));
 
     run("parent = Node:create() parent:addChild(g)");
-    EXPECT_EQ(test::evaluate("rawequal(g:getParent(), parent) and rawequal(parent:getChildren():objectAtIndex(0), g)"),
+    EXPECT_EQ(test::evaluate("rawequal(g:getParent(), parent) and rawequal(parent:getChildren():objectAtIndex(0), g) "
+                             "and rawequal(g:itself(), g)"),
               "true");
 }
 

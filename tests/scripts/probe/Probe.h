@@ -62,6 +62,7 @@ public:
     std::string pick(const std::string& text) const { return "text " + text; }
     std::string pick(int first, int second) const { return "pair " + std::to_string(first + second); }
     Listener* listener() { return this; }
+    const Gadget* itself() const { return this; }
     std::int64_t widen(std::int64_t value, std::uint8_t factor) const { return value * factor; }
     // A script function arrives as its id.
     int remember(int handler) const { return handler; }
