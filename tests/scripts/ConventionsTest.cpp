@@ -77,7 +77,11 @@ TEST_F(Conventions, WrongAndNilArgumentsRaiseErrorsWithATraceback) {
              {"g:setPosition(nil)", "error in function 'setPosition'"},
              {"Gadget.twice(nil, 1)", "invalid 'self' in function 'twice'"},
              {"Gadget.twice(1)", "argument #1 is 'number'; 'Gadget' expected"},
-             {"Token().value = 'x'", "invalid type in variable assignment"}}) {
+             {"Token().value = 'x'", "invalid type in variable assignment"},
+             // The engine's own bindings follow the same rules.
+             {"Node:create():addChild(nil, 1)", "argument #2 is 'nil'; 'Node' expected"},
+             {"Layer:create():setContentSize(Point(1, 2))", "argument #2 is 'Point'; 'const Size' expected"},
+             {"Menu:createWithItem(Sprite:create())", "argument #2 is 'Sprite'; 'MenuItem' expected"}}) {
         EXPECT_THAT(failure(statement), HasSubstr(message)) << statement;
     }
     EXPECT_EQ(gadget->getChildrenCount(), 0u);
