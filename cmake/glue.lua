@@ -1,5 +1,6 @@
 -- Loaded by tolua++5.1 before it reads a package: rewrites the generated glue so that it follows the conventions of
 -- docs/scripts.md. The generator's output is gathered and changed as a whole once it is complete.
+
 -- A parameter declared as LUA_FUNCTION takes a script function and passes its id.
 _is_functions["LUA_FUNCTION"] = "tarv_isfunction"
 _to_functions["LUA_FUNCTION"] = "tarv_tofunction"
@@ -70,7 +71,8 @@ end
 
 local function collectors(text)
     local calls = {}
-    for name, ctype in string.gfind(text, "static int tolua_collect_([%w_]+) %(lua_State%* tolua_S%)\n{\n ([^\n]-)%* self =") do
+    local pattern = "static int tolua_collect_([%w_]+) %(lua_State%* tolua_S%)\n{\n ([^\n]-)%* self ="
+    for name, ctype in string.gfind(text, pattern) do
         calls[table.getn(calls) + 1] = '  tarv_setcollector(tolua_S,"' .. ctype .. '",tolua_collect_' .. name .. ');\n'
     end
     return table.concat(calls)
@@ -91,8 +93,9 @@ local structures = {
     Point = true, Size = true, Rect = true, AffineTransform = true, Color3B = true, Color4B = true, Color4F = true,
 }
 local function copy_structures(text)
-    local pattern = '\n( *)([^\n]-)& tolua_ret = %(([^\n]-)&%) *([^\n]-);\n *tolua_pushusertype%(tolua_S,%(void%*%)&tolua_ret,"([^"]+)"%);'
-    return (string.gsub(text, pattern, function(indent, declared, cast, call, type)
+    local pattern = '\n( *)([^\n]-)& tolua_ret = %([^\n]-&%) *([^\n]-);\n' ..
+        ' *tolua_pushusertype%(tolua_S,%(void%*%)&tolua_ret,"[^"]+"%);'
+    return (string.gsub(text, pattern, function(indent, declared, call)
         local plain = string.gsub(declared, "^const ", "")
         if not structures[plain] then return nil end
         return "\n" .. indent .. "void* tolua_obj = Mtolua_new((" .. plain .. ")(" .. call .. "));\n" ..
@@ -106,13 +109,13 @@ function post_output_hook(package)
     text = string.gsub(text, "\n%*%* Generated automatically by [^\n]*", "")
     text = string.gsub(text, '#include "tolua%+%+.h"\n', '%0#include "engine/script/Glue.h"\n', 1)
     text = string.gsub(text, "(static int tolua_[%w_]+%(lua_State%* tolua_S%)\n{.-\n}\n)", strict_arguments)
-    text = string.gsub(text, "tolua_pushusertype%(tolua_S,%(void%*%)static_cast<", "tarv_pushbaseview(tolua_S,(void*)static_cast<")
+    text = string.gsub(text, "tolua_pushusertype(%(tolua_S,%(void%*%)static_cast<)", "tarv_pushbaseview%1")
     text = string.gsub(text, "tolua_pushusertype%(", "tarv_pushusertype(")
     text = string.gsub(text, "tolua_register_gc%(", "tarv_register_gc(")
     text = string.gsub(text, "Mtolua_delete%(self%)", "tarv_delete(self)")
     text = string.gsub(text, "%*%(%(LUA_FUNCTION%*%)%s*tarv_tofunction", "((LUA_FUNCTION) tarv_tofunction")
     local collect = collectors(text) .. base_checks(text)
-    text = string.gsub(text, "(\n tolua_endmodule%(tolua_S%);\n return 1;\n}\n)", function(ending)
+    text = string.gsub(text, "\n tolua_endmodule%(tolua_S%);\n return 1;\n}\n", function()
         return "\n tolua_endmodule(tolua_S);\n" .. collect .. " return 1;\n}\n"
     end, 1)
     write_out(drop_namespaces(text))
