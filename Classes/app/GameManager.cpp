@@ -40,7 +40,7 @@ void GameManager::initScriptEngine() {
     // The ScriptHost module and the extension module open here.
     luaopen_lua_extensions(state);
     luaopen_TARV(state);
-    // The armature module opens here.
+    luaopen_Armature(state);
     scripts->executeScriptFile("init");
 }
 

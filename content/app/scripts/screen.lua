@@ -32,13 +32,12 @@ function screen.text(key, ...)
     return text
 end
 
--- Rows of a data table, each a table of its columns by the header's names.
-function screen.rows(table)
-    local data = CSVDecoder:create(table):getData()
-    local header, rows = data[1] or {}, {}
-    for index = 2, #data do
+-- Rows of a data table, each a table of its columns under the names given, in the table's order.
+function screen.rows(table, columns)
+    local rows = {}
+    for _, fields in ipairs(CSVDecoder:create(table):getData()) do
         local row = {}
-        for column, name in ipairs(header) do row[name] = tonumber(data[index][column]) or data[index][column] end
+        for column, name in ipairs(columns) do row[name] = tonumber(fields[column]) or fields[column] end
         rows[#rows + 1] = row
     end
     return rows
@@ -79,10 +78,11 @@ function screen:request(service, method, args, onReply)
     end, service, method, json.encode(args or {}))
 end
 
+-- The game's notifications, through the notifier's own base.
+function screen.events() return NotificationCenter:sharedNotificationCenter().__Notification__ end
+
 -- The award popup of what a reply granted.
-function screen.showAwards(args)
-    NotificationCenter:sharedNotificationCenter():postNotification("show drops", Integer:create(args.uuid))
-end
+function screen.showAwards(args) screen.events():postNotification("show drops", Integer:create(args.uuid)) end
 
 -- Details inside the host: of a hero, of a stack of items.
 function screen:showHero(id) self.host:showInfoView(kWarriorInfo, WarriorCurInfo:create(id)) end

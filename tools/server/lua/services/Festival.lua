@@ -6,7 +6,7 @@ players.share("festivals", function() end) -- the ids of the gifts taken, as key
 local function claimed(player)
     local ids = lists.keys(player.festivals)
     table.sort(ids)
-    return lists.map(ids, tonumber)
+    return lists.map(ids, function(id) return tonumber(id) end)
 end
 
 function Festival.get(player) return { claimed = claimed(player) } end
