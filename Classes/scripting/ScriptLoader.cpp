@@ -1,5 +1,7 @@
 #include "scripting/ScriptLoader.h"
 
+#include "scripting/ScriptHost.h"
+
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/script/Lua.h"
@@ -26,6 +28,7 @@ int lua_loader(lua_State* state) {
 void startScripts() {
     auto* scripts = engine::ScriptEngine::defaultEngine();
     scripts->addLoader(lua_loader);
+    luaopen_ScriptHost(scripts->state());
     luaopen_lua_extensions(scripts->state());
     scripts->executeScriptFile("init");
 }
