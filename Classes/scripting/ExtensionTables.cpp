@@ -354,8 +354,8 @@ int ownNew(lua_State* L, bool local) {
     }
     // The script's reference, given up when the value is collected.
     glue::collectWith(L, kOwnTable, releaseOwnTable);
-    tolua_pushusertype(L, table, kOwnTable);
-    tolua_register_gc(L, lua_gettop(L));
+    glue::pushObject(L, table, kOwnTable);
+    glue::own(L, lua_gettop(L));
     return 1;
 }
 

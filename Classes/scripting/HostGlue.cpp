@@ -1,5 +1,7 @@
 #include "scripting/HostGlue.h"
 
+#include "engine/script/Glue.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -14,30 +16,21 @@ void Args::refuse(int index, const char* expected) {
 }
 
 void* Args::userdata(int index, const char* type, bool optional) {
-    if (!present(index)) {
-        if (!optional) refuse(index, type);
-        return nullptr;
-    }
     tolua_Error error;
-    if (!lua_isuserdata(m_state, index) || !tolua_isusertype(m_state, index, type, 0, &error)) {
+    if (!tarv_isobject(m_state, index, type, optional, &error)) {
         refuse(index, type);
         return nullptr;
     }
-    void* value = tolua_tousertype(m_state, index, nullptr);
-    if (!value) refuse(index, type);  // an object that has been destroyed
-    return value;
+    return present(index) ? tolua_tousertype(m_state, index, nullptr) : nullptr;
 }
 
 const char* Args::string(int index, bool optional) {
-    if (!present(index)) {
-        if (!optional) refuse(index, "string");
-        return nullptr;
-    }
-    if (!lua_isstring(m_state, index)) {
+    tolua_Error error;
+    if (!tarv_isstring(m_state, index, optional, &error)) {
         refuse(index, "string");
         return nullptr;
     }
-    return lua_tostring(m_state, index);
+    return present(index) ? lua_tostring(m_state, index) : nullptr;
 }
 
 double Args::number(int index, std::optional<double> fallback) {
@@ -86,19 +79,18 @@ void Args::selfError() {
 
 void collectWith(lua_State* state, const char* type, lua_CFunction collector) {
     luaL_getmetatable(state, type);
+    bool has = false;
     if (lua_istable(state, -1)) {
         lua_pushstring(state, ".collector");
         lua_rawget(state, -2);
-        bool has = !lua_isnil(state, -1);
+        has = !lua_isnil(state, -1);
         lua_pop(state, 1);
-        if (!has) {
-            lua_pushstring(state, ".collector");
-            lua_pushcfunction(state, collector);
-            lua_rawset(state, -3);
-        }
     }
     lua_pop(state, 1);
+    if (!has) tarv_setcollector(state, type, collector);
 }
+
+void own(lua_State* state, int index) { tarv_register_gc(state, index); }
 
 void declareTypes(lua_State* state, std::initializer_list<const char*> types) {
     for (const char* type : types) tolua_usertype(state, type);

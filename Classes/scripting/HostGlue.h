@@ -81,6 +81,8 @@ inline void pushObject(lua_State* state, engine::Object* object, const char* typ
 
 // Makes the collector of a type destroy its values, unless the type has one.
 void collectWith(lua_State* state, const char* type, lua_CFunction collector);
+// Registers the value at `index` for collection.
+void own(lua_State* state, int index);
 
 // Copies a structure into a value that the script owns, destroyed when collected.
 template <class T>
@@ -90,7 +92,7 @@ void pushCopy(lua_State* state, const T& value, const char* type) {
         return 0;
     });
     tolua_pushusertype(state, new T(value), type);
-    tolua_register_gc(state, lua_gettop(state));
+    own(state, lua_gettop(state));
 }
 
 // Declares types that the module uses, so that their tests and pushes work whatever is registered later.

@@ -1,11 +1,8 @@
 #include "scripting/ScriptLoader.h"
 
-#include "scripting/ScriptHost.h"
-
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/script/Lua.h"
-#include "engine/script/ScriptEngine.h"
 #include "engine/script/ScriptModules.h"
 #include "utils/BuildSettings.h"
 #include "utils/Crypto.h"
@@ -23,12 +20,4 @@ int lua_loader(lua_State* state) {
         engine::pushModuleChunk(state, *text, path);
     }
     return 1;
-}
-
-void startScripts() {
-    auto* scripts = engine::ScriptEngine::defaultEngine();
-    scripts->addLoader(lua_loader);
-    luaopen_ScriptHost(scripts->state());
-    luaopen_lua_extensions(scripts->state());
-    scripts->executeScriptFile("init");
 }
