@@ -498,6 +498,7 @@ void openControls(lua_State* L) {
                                {"kControlStateSelected", kControlStateSelected}}) {
         glue::constant(L, name, value);
     }
+    glue::ensureClass(L, "EditBox", kButton);
     glue::openClass(L, kNineSlice, "Node",
                     {{"getOriginalSize", sliceGetOriginalSize},
                      {"getPreferredSize", sliceGetPreferredSize},

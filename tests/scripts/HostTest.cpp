@@ -21,33 +21,6 @@ test::Stage* stage = nullptr;
 // What the cases add their nodes to: it passes touches on as the game does.
 DRoot* root = nullptr;
 
-// The engine's classes as its own bindings give them, for the types the tests reach through their bases.
-void declareEngineClasses(lua_State* L) {
-    const std::pair<const char*, const char*> classes[] = {
-        {"Node", "Object"},         {"Layer", "Node"},          {"Touch", "Object"},
-        {"Sprite", "Node"},         {"LayerColor", "Layer"},    {"LayerGradient", "LayerColor"},
-        {"Menu", "Layer"},          {"MenuItem", "Node"},       {"MenuItemSprite", "MenuItem"},
-        {"MenuItemImage", "MenuItemSprite"},                    {"Label", "Node"},
-        {"TtfLabel", "Label"},      {"RichLabel", "TtfLabel"},  {"BitmapLabel", "Label"},
-        {"AtlasLabel", "Label"},    {"ParticleSystem", "Node"}, {"RenderTexture", "Node"},
-        {"Dictionary", "Object"},   {"Array", "Object"},        {"String", "Object"},
-        {"IntervalAction", "Object"}, {"ShaderProgram", "Object"}, {"SpriteFrame", "Object"},
-        {"DButton", "Node"},        {"DSprite", "Sprite"},      {"DProgressBar", "Node"},
-        {"Point", ""},              {"Size", ""},               {"Rect", ""},
-        {"Color3B", ""},
-    };
-    tolua_beginmodule(L, nullptr);
-    for (auto [type, base] : classes) {
-        luaL_getmetatable(L, type);
-        bool known = lua_istable(L, -1);
-        lua_pop(L, 1);
-        if (known) continue;
-        tolua_usertype(L, type);
-        tolua_cclass(L, type, type, base, nullptr);
-    }
-    tolua_endmodule(L);
-}
-
 Point pointAt(lua_State* L, int index = 1) {
     return {static_cast<float>(luaL_checknumber(L, index)), static_cast<float>(luaL_checknumber(L, index + 1))};
 }
@@ -70,6 +43,13 @@ const luaL_Reg kStageFunctions[] = {
     {"moveTo", [](lua_State* L) { return stage->moveTo(pointAt(L)), 0; }},
     {"release", [](lua_State* L) { return stage->release(pointAt(L)), 0; }},
     {"frames", [](lua_State* L) { return stage->runFrames(static_cast<int>(luaL_optnumber(L, 1, 1))), 0; }},
+    // Runs the function in a pool of its own, so that what it makes and nothing holds is gone afterwards.
+    {"pooled",
+     [](lua_State* L) {
+         engine::AutoreleasePool pool;
+         lua_call(L, lua_gettop(L) - 1, 0);
+         return 0;
+     }},
     {"backKey", [](lua_State*) { return engine::KeypadDispatcher::shared()->dispatchBack(), 0; }},
     {"stage", [](lua_State* L) { return glue::pushObject(L, root, "Node"), 1; }},
     {"newNode", [](lua_State* L) { return glue::pushObject(L, engine::Node::create(), "Node"), 1; }},
@@ -129,7 +109,6 @@ protected:
         root = m_stage.add(DRoot::create());
         test::provideContent(kFixture);
         L = engine::ScriptEngine::defaultEngine()->state();
-        declareEngineClasses(L);
         luaopen_ScriptHost(L);
         for (const luaL_Reg& function : kStageFunctions) lua_register(L, function.name, function.func);
         lua_pushstring(L, TARV_HOST_TESTS);
