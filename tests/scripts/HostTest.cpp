@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "components/DRoot.h"
+#include "engine/action/Action.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/render/Image.h"
 #include "engine/script/Lua.h"
@@ -80,6 +81,23 @@ const luaL_Reg kStageFunctions[] = {
      [](lua_State* L) { return numbers(L, {nodeAt(L)->getContentSize().width, nodeAt(L)->getContentSize().height}); }},
     {"shown", [](lua_State* L) { return lua_pushboolean(L, nodeAt(L)->isVisible()), 1; }},
     {"scaleOf", [](lua_State* L) { return numbers(L, {nodeAt(L)->getScale()}); }},
+    {"runAction",
+     [](lua_State* L) {
+         auto* action = dynamic_cast<engine::Action*>(engine::toScriptObject(L, 2));
+         if (!action) return luaL_error(L, "argument #2 is no action");
+         return nodeAt(L)->runAction(action), 0;
+     }},
+    {"eyeOf",
+     [](lua_State* L) {
+         engine::Vector3 eye = nodeAt(L)->getCameraEye();
+         return numbers(L, {eye.x, eye.y, eye.z});
+     }},
+    {"setEye",
+     [](lua_State* L) {
+         nodeAt(L)->setCameraEye({static_cast<float>(luaL_checknumber(L, 2)), static_cast<float>(luaL_checknumber(L, 3)),
+                                  static_cast<float>(luaL_checknumber(L, 4))});
+         return 0;
+     }},
     {"parentOf", [](lua_State* L) { return glue::pushObject(L, nodeAt(L)->getParent(), "Node"), 1; }},
 };
 

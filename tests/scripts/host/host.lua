@@ -69,6 +69,35 @@ function cases.copiesLooksAndSharpensLabels()
     assert(parentOf(copy) == stage(), 'not moved')
 end
 
+function cases.movesTheCameraEye()
+    for _, row in ipairs {
+        {false, nil, 20, 'from where the eye was'},
+        {true, nil, 15, 'relative'},
+        {true, 100, 110, 'from a given start'},
+    } do
+        local node = newNode()
+        UIUtil:changeParent(node, stage(), 0, -1)
+        setEye(node, 0, 0, 5)
+        local action = CameraEyeAction:create(0.5, row[1], 0, 0, 10)
+        if row[2] then expect.eq(action:setStart(0, 0, row[2]), action, 'chained') end
+        runAction(node, action)
+        frames(40)
+        local x, y, z = eyeOf(node)
+        expect.near(z, row[3], row[4])
+    end
+end
+
+function cases.strokesALabel()
+    local proxy = expect.screen()
+    local label = proxy:getNodeWithType('m_pTitle', 'TtfLabel')
+    expect.eq(UIUtil:createStroke(label, 0, color(0, 0, 0)), nil, 'a stroke of no size')
+    local stroke = UIUtil:createStroke(label, 2, color(0, 0, 0))
+    local width, height = extent(children(stroke)[1])  -- the picture that the texture shows
+    local labelWidth, labelHeight = extent(label)
+    expect.eq(width, math.floor(labelWidth + 4), 'stroke width')
+    expect.eq(height, math.floor(labelHeight + 4), 'stroke height')
+end
+
 -- Structures that the host returns are the script's: collected, and their copies destroyed.
 function cases.collectsWhatItReturns()
     local function held()
