@@ -8,15 +8,11 @@ using engine::Node;
 using engine::Timeline;
 using engine::TimelinePlayer;
 using glue::Args;
+using glue::returnSelf;
 
 namespace {
 
 constexpr const char *kPlayer = "TimelinePlayer", *kTimeline = "Timeline", *kFile = "LayoutFile";
-
-int returnSelf(lua_State* L) {
-    lua_settop(L, 1);
-    return 1;
-}
 
 int pickFromNode(lua_State* L) {
     Args args(L, "TimelinePlayer.pickFromNode");

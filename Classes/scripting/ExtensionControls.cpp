@@ -11,15 +11,11 @@ using engine::ControlButton;
 using engine::NineSlice;
 using engine::Node;
 using glue::Args;
+using glue::returnSelf;
 
 namespace {
 
 constexpr const char *kControl = "Control", *kButton = "ControlButton", *kNineSlice = "NineSlice";
-
-int returnSelf(lua_State* L) {
-    lua_settop(L, 1);
-    return 1;
-}
 
 // Control: the messages name the function alone.
 

@@ -8,16 +8,12 @@ using engine::ScrollView;
 using engine::TableView;
 using engine::TableViewCell;
 using glue::Args;
+using glue::returnSelf;
 
 namespace {
 
 constexpr const char *kScroll = "ScrollView", *kTable = "TableView", *kCell = "TableViewCell",
                      *kOwnTable = "DTableView";
-
-int returnSelf(lua_State* L) {
-    lua_settop(L, 1);
-    return 1;
-}
 
 // Scroll view.
 

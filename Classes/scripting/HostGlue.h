@@ -74,6 +74,12 @@ private:
     bool m_failed = false;
 };
 
+// The result of a function that changes its object: the object, for chained calls.
+inline int returnSelf(lua_State* state) {
+    lua_settop(state, 1);
+    return 1;
+}
+
 // Pushes an engine object under its type, or nil.
 inline void pushObject(lua_State* state, engine::Object* object, const char* type) {
     engine::pushScriptObject(state, object, type);

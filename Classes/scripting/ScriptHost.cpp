@@ -12,6 +12,7 @@
 #include "utils/CSVDecoder.h"
 
 using glue::Args;
+using glue::returnSelf;
 using glue::openClass;
 
 namespace {
@@ -45,7 +46,7 @@ int fileContentsForPath(lua_State* L) {
     Args args(L, "fileContentsForPath");
     const char* path = args.string(1, true);
     args.done(2);
-    if (!path || !*path) return lua_settop(L, 1), 1;
+    if (!path || !*path) return returnSelf(L);
     std::optional<std::string> bytes = readScriptFile(path);
     if (!bytes) return lua_pushnil(L), 1;
     lua_pushlstring(L, bytes->data(), bytes->size());
@@ -98,7 +99,7 @@ int eyeSetStart(lua_State* L) {
                         static_cast<float>(args.number(4))};
     args.done(5);
     self->setStart(eye);
-    return lua_settop(L, 1), 1;
+    return returnSelf(L);
 }
 
 int intervalCreate(lua_State* L) {
@@ -135,7 +136,7 @@ int handlerHandleHttpRequest(lua_State* L) {
     args.function(3, true);
     args.done(4);
     self->handle(request, args.functionId(3));
-    return lua_settop(L, 1), 1;
+    return returnSelf(L);
 }
 
 void openGlobals(lua_State* L) {

@@ -8,15 +8,11 @@
 #include "scripting/ScriptHost.h"
 
 using glue::Args;
+using glue::returnSelf;
 
 namespace {
 
 constexpr const char* kType = "LayoutProxy";
-
-int returnSelf(lua_State* L) {
-    lua_settop(L, 1);
-    return 1;
-}
 
 int create(lua_State* L) {
     Args args(L, "LayoutProxy.create");

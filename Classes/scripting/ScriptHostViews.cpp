@@ -14,15 +14,11 @@
 
 using engine::Node;
 using glue::Args;
+using glue::returnSelf;
 
 namespace {
 
 constexpr const char* kTableType = "LuaTableView";
-
-int returnSelf(lua_State* L) {
-    lua_settop(L, 1);
-    return 1;
-}
 
 int createWithHandler(lua_State* L) {
     Args args(L, "LuaTableView.createWithHandler");
