@@ -88,6 +88,19 @@ function cases.removesHandlersByTheirFunction()
     expect.eq(proxy:removeHandler(handler), proxy, 'removing a stranger')
 end
 
+function cases.holdsOneSelectorHandler()
+    local proxy = expect.screen()
+    expect.eq(proxy:getSelectorHandler(), nil, 'at first')
+    expect.eq(proxy:handleSelector(function() end), proxy, 'chained')
+    local first = proxy:getSelectorHandler()
+    expect.eq(tolua.type(first), 'LuaEventHandler', 'a handler')
+    local other = LuaEventHandler:create()
+    proxy:setSelectorHandler(other)
+    assert(proxy:getSelectorHandler() == other and other ~= first, 'the handler set')
+    proxy:setSelectorHandler(nil)
+    expect.eq(proxy:getSelectorHandler(), nil, 'cleared')
+end
+
 function cases.toldWhenATimelineEnds()
     local proxy, root = expect.screen()
     local player = TimelinePlayer:pickFromNode(root)
