@@ -39,8 +39,10 @@ bool isOnSearchPath(const fs::path& path) {
 }  // namespace
 
 std::optional<std::string> readScriptFile(const std::string& name) {
-    fs::path path = resolved(engine::FileUtils::shared().fullPathForFilename(name));
-    if (path.empty() || !path.is_absolute()) return std::nullopt;
+    const std::string found = engine::FileUtils::shared().fullPathForFilename(name);
+    if (!found.starts_with('/')) return std::nullopt;  // not on the search paths
+    fs::path path = resolved(found);
+    if (path.empty()) return std::nullopt;
     if (!isWritable(path) && !isOnSearchPath(path)) {
         engine::logWarning("a script may not read {}", name);
         return std::nullopt;
