@@ -84,6 +84,17 @@ TEST_F(GuildShop, ServerDataAndTableRowsCannotBeFakedByScripts) {
     EXPECT_THAT(failure("AwardInfo:create():loadLine(nil)"), HasSubstr("error in function 'loadLine'"));
 }
 
+TEST_F(GuildShop, GuildModelOverloadsFallBackToTheFormThatFits) {
+    run("guild = GuildModel:new_local() notice = GuildNotice:create()");
+    run("guild:addGuildNotice(notice) guild:addGuildNotice(notice, GuildNoticeTypeSign) guild:refreshContribution()");
+    EXPECT_EQ(test::evaluate("guild:getSelfInfo():getNextExp()"), "0");
+    for (const char* statement :
+         {"guild:addGuildNotice(5)", "guild:addGuildNotice(notice, 'sign')", "guild:addGuildNotice(nil)"}) {
+        EXPECT_THAT(failure(statement), HasSubstr("error in function 'addGuildNotice'")) << statement;
+    }
+    EXPECT_THAT(failure("guild:refreshContribution(nil)"), HasSubstr("error in function 'refreshContribution'"));
+}
+
 TEST_F(GuildShop, RecordsMadeByScriptsStartEmpty) {
     EXPECT_EQ(test::evaluate("(function() local t = WonderTributeInfo:create() "
                              "return t:getId() + t:getItemId() + t:getHonor3() + t:getWarriorId() end)()"),
