@@ -95,6 +95,18 @@ TEST_F(GuildShop, GuildModelOverloadsFallBackToTheFormThatFits) {
     EXPECT_THAT(failure("guild:refreshContribution(nil)"), HasSubstr("error in function 'refreshContribution'"));
 }
 
+TEST_F(GuildShop, ATaskFoundByTheModelAnswersItsOwnFunctions) {
+    test::provideTable("data/activeness",
+                       "id\tnav\ttag\tname\tdesc\ttarget\tpoints\n"
+                       "1\t3\t0\tFight\t\t1\t5\n2\t20\t4\tDraw\tDraw a card\t3\t10\n");
+    run("tasks = ActivenessModel:create() task = tasks:getActivenessInfo(2)");
+    EXPECT_EQ(test::evaluate("tolua.type(task)"), "ActivenessInfo");
+    EXPECT_EQ(test::evaluate("table.concat({task:getName(), task:getDesc(), task:getTarget(), task:getPoint(), "
+                             "task:getNavTag(), task:getNavType() == kNavActiveness and 'here' or 'elsewhere'}, '|')"),
+              "Draw|Draw a card|3|10|4|here");
+    EXPECT_EQ(test::evaluate("tasks:getActivenessInfo(99)"), "nil");
+}
+
 TEST_F(GuildShop, RecordsMadeByScriptsStartEmpty) {
     EXPECT_EQ(test::evaluate("(function() local t = WonderTributeInfo:create() "
                              "return t:getId() + t:getItemId() + t:getHonor3() + t:getWarriorId() end)()"),
