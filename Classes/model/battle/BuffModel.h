@@ -4,6 +4,11 @@
 
 namespace buff {
 
+// The two stun buffs, which have no armature of their own.
+enum BuffType : unsigned { KBuffTypeVertigo = 1025, KBuffTypeVertigo1 = 2025 };
+
+inline bool isStun(unsigned buffId) { return buffId == KBuffTypeVertigo || buffId == KBuffTypeVertigo1; }
+
 class Buff : public ValueObjcet {
 public:
     static Buff* create(unsigned id = 0) { return engine::construct<Buff>(id); }
