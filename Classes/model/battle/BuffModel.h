@@ -7,7 +7,7 @@ namespace buff {
 class Buff : public ValueObjcet {
 public:
     static Buff* create(unsigned id = 0) { return engine::construct<Buff>(id); }
-    explicit Buff(unsigned id) : m_id(id) {}
+    explicit Buff(unsigned id = 0) : m_id(id) {}
 
     unsigned getSid() const { return m_id; }
     // Seconds that its effect takes on screen.
