@@ -7,6 +7,7 @@
 #include "model/skill/Skill.h"
 #include "model/stars/StarsModel.h"
 #include "model/warrior/WarriorModel.h"
+#include "scenes/game/equip/EquipInfoView.h"
 #include "tests/core/Scripts.h"
 #include "tests/support/Models.h"
 
@@ -28,9 +29,7 @@ protected:
         return test::evaluate("select(2, pcall(function() " + statement + " end))");
     }
     // All results of a call, as "a b c".
-    static std::string results(const std::string& call) {
-        return test::evaluate("table.concat({" + call + "}, ' ')");
-    }
+    static std::string results(const std::string& call) { return test::evaluate("table.concat({" + call + "}, ' ')"); }
 };
 
 TEST_F(HeroesAndGear, ReferenceArgumentsComeBackAfterTheResult) {
@@ -114,10 +113,34 @@ TEST_F(HeroesAndGear, ADestinyMarkedDirtyIsShownAnew) {
     RefPtr<destiny::DestinyInfo> destiny = destiny::DestinyInfo::create();
     int posted = 0;
     RefPtr<engine::Object> view = engine::construct<engine::Object>();
-    destiny->addObserver(view.get(), [&] { ++posted; }, kDestinyUpdated);
+    destiny->addObserver(
+        view.get(), [&] { ++posted; }, kDestinyUpdated);
     share("destiny", destiny, "DestinyInfo");
     test::evaluate("destiny:setCanCollectDirty()");
     EXPECT_EQ(posted, 1);
+}
+
+TEST_F(HeroesAndGear, AnEquipmentViewAnswersForItsFateTable) {
+    RefPtr<EquipInfoView> unready = engine::construct<EquipInfoView>();
+    EXPECT_EQ(unready->numberOfCellsInTableView(nullptr), 0u);
+    EXPECT_EQ(unready->tableCellAtIndex(nullptr, 0), nullptr);
+
+    // Two heroes whose fates name the spear.
+    test::provideRows("warrior_base_info",
+                      {"101 Guard - 1 1 1 1 1 1 1 1 1 1 1 0 1", "102 Scout - 1 1 1 1 1 1 1 1 1 1 1 0 1"});
+    test::provideRows("warrior_fate", {"1 2 Spear 101 0 0 0 0 5 12 0 0", "2 2 Spear 102 0 0 0 0 5 12 0 0"});
+    test::provideRows("equips", {"5 1 1 Spear - 0 24 0 0 0 0 0 0 0 0.84 0 0 0 0 0 5"});
+    RefPtr<EquipInfoView> view = EquipInfoView::create();
+    ASSERT_TRUE(view);
+    view->setEquip(equip::EquipCurInfo::create(5));
+    ArrayOf<warrior::FateInfo> fates;
+    models()->getWarriorModel()->getWarriorFatesByEquipId(5, fates);
+    ASSERT_EQ(fates.size(), 2u);
+    // A table of the script's own, fed by the view, shows the same fates.
+    RefPtr<engine::TableView> table = engine::TableView::create(view, {400, 200});
+    EXPECT_EQ(view->numberOfCellsInTableView(table), fates.size());
+    EXPECT_EQ(table->getRowCount(), fates.size());
+    EXPECT_NE(dynamic_cast<EquipFateCell*>(table->cellAtIndex(0)), nullptr);
 }
 
 }  // namespace

@@ -125,9 +125,7 @@ bool DestinyInfo::isCanCollect() const {
     return slots().find([](DestinySlot* slot) { return slot->isCanCollect(); });
 }
 
-void DestinyInfo::setCanCollectDirty() {
-    postNotification(kDestinyUpdated);
-}
+void DestinyInfo::setCanCollectDirty() { postNotification(kDestinyUpdated); }
 
 float DestinyInfo::getPercent() const {
     unsigned fed = 0, needed = 0;
