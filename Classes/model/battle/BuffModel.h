@@ -12,7 +12,7 @@ inline bool isStun(unsigned buffId) { return buffId == KBuffTypeVertigo || buffI
 class Buff : public ValueObjcet {
 public:
     static Buff* create(unsigned id = 0) { return engine::construct<Buff>(id); }
-    explicit Buff(unsigned id) : m_id(id) {}
+    explicit Buff(unsigned id = 0) : m_id(id) {}
 
     unsigned getSid() const { return m_id; }
     // Seconds that its effect takes on screen.
