@@ -63,7 +63,9 @@ local parent, last = name:match('^(.*)%.([^.]+)$')
 if kind == 'class' then
     local class = find(name)
     if type(class) ~= 'table' then return 'no class' end
+    -- A base that is a type name only has no global table, only the library's.
     local base = detail == '-' and debug.getregistry().tolua_commonclass or find(detail or '')
+    if type(base) ~= 'table' then base = debug.getregistry()[detail or ''] end
     if base == nil or getmetatable(class) ~= base then return 'not based on ' .. tostring(detail) end
 elseif kind == 'function' then
     if type(find(name)) ~= 'function' then return 'no function' end
