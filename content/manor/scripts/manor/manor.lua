@@ -1,2 +1,41 @@
--- Runs again on the next visit.
-package.loaded["manor.manor"] = nil
+-- The manor: three fields that ripen in turn, each harvested for coins once ripe, and the steward who keeps them.
+local screen = require("screen")
+local view = screen.open("manor.manor", "ui/ccb/manor/manor")
+
+local STEWARD = 102
+local fields = {}
+
+local function serverTime() return GameManager:sharedGameManager():getServerTime() end
+
+local function showFields()
+    for index = 1, 3 do
+        local field, prefix = fields[index], "m_pField" .. index
+        local left = field and field.ripe_ts - serverTime() or 0
+        view:node(prefix .. "Ripe"):setVisible(field ~= nil and left <= 0)
+        view:node(prefix .. "Growing"):setVisible(field ~= nil and left > 0)
+        view:node(prefix .. "Harvest"):setVisible(field ~= nil and left <= 0)
+        local minutes = math.ceil(left / 60)
+        view:label(prefix .. "Time"):setString(left > 0 and screen.text("ManorRipeIn%d%d", math.floor(minutes / 60), minutes % 60) or screen.text("ManorRipe"))
+        view:label(prefix .. "Yield"):setString(field and screen.text("ManorYield%d", field.coins) or "")
+    end
+end
+
+local function harvest(index)
+    view:request("Manor", "harvest", { id = index }, function(data, args)
+        fields = data.fields
+        showFields()
+        screen.showAwards(args)
+    end)
+end
+
+for index = 1, 3 do view:on("onHarvest" .. index, function() harvest(index) end) end
+view:typed("m_pSteward", "WarriorHeadSmall"):setWarriorInfo(WarriorCurInfo:create(STEWARD))
+view:on("onSteward", function() view:showHero(STEWARD) end)
+view:on("onBack", screen.goHome)
+screen.events():registerScriptObserver(view.host, screen.goHome, "manor onback")
+
+showFields()
+view:request("Manor", "get", {}, function(data)
+    fields = data.fields
+    showFields()
+end)
