@@ -176,6 +176,7 @@ void LuaContainer::cacheMember(engine::Object* object) {
 bool LuaContainer::onBackKeyForInfoView() {
     if (!m_pInfoLayer->getChildren().empty()) {
         emptyInfoLayer();
+        WarriorDelegate::closeInfoView(kWarriorNone);  // so that a skill opened later leads back to no hero
         return true;
     }
     if (m_pViewLayer->getChildren().empty()) return false;
