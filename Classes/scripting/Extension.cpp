@@ -33,9 +33,8 @@ int readPlayer(lua_State* L, const char* function, Push push) {
 }
 
 int getSequences(lua_State* L) {
-    return readPlayer(L, "TimelinePlayer.getSequences", [L](TimelinePlayer* self) {
-        glue::pushObject(L, self->getSequences(), "Array");
-    });
+    return readPlayer(L, "TimelinePlayer.getSequences",
+                      [L](TimelinePlayer* self) { glue::pushObject(L, self->getSequences(), "Array"); });
 }
 
 int getAutoPlaySequenceId(lua_State* L) {
@@ -54,9 +53,8 @@ int getRootContainerSize(lua_State* L) {
 }
 
 int getRunningSequenceName(lua_State* L) {
-    return readPlayer(L, "TimelinePlayer.getRunningSequenceName", [L](TimelinePlayer* self) {
-        lua_pushstring(L, self->getRunningSequenceName().c_str());
-    });
+    return readPlayer(L, "TimelinePlayer.getRunningSequenceName",
+                      [L](TimelinePlayer* self) { lua_pushstring(L, self->getRunningSequenceName().c_str()); });
 }
 
 int setAutoPlaySequenceId(lua_State* L) {
@@ -171,8 +169,7 @@ int getName(lua_State* L) {
 }
 
 int getSequenceId(lua_State* L) {
-    return readTimeline(L, "Timeline.getSequenceId",
-                        [L](Timeline* self) { lua_pushnumber(L, self->getSequenceId()); });
+    return readTimeline(L, "Timeline.getSequenceId", [L](Timeline* self) { lua_pushnumber(L, self->getSequenceId()); });
 }
 
 int getChainedSequenceId(lua_State* L) {
@@ -275,10 +272,32 @@ void openTimelines(lua_State* L) {
 
 int tolua_Extension_open(lua_State* L) {
     tolua_open(L);
-    glue::declareTypes(L, {"TimelinePlayer", "LayoutFile", "LayoutReader", "Timeline", "Control", "ControlButton",
-                           "NineSlice", "ScrollView", "TableViewDataSource", "TableViewDelegate", "TableView",
-                           "TableViewCell", "DTableView", "Object", "Node", "Layer", "Array", "Dictionary", "Size",
-                           "Point", "Rect", "Color3B", "Touch", "SpriteFrame", "TtfLabel", "BitmapLabel",
+    glue::declareTypes(L, {"TimelinePlayer",
+                           "LayoutFile",
+                           "LayoutReader",
+                           "Timeline",
+                           "Control",
+                           "ControlButton",
+                           "NineSlice",
+                           "ScrollView",
+                           "TableViewDataSource",
+                           "TableViewDelegate",
+                           "TableView",
+                           "TableViewCell",
+                           "DTableView",
+                           "Object",
+                           "Node",
+                           "Layer",
+                           "Array",
+                           "Dictionary",
+                           "Size",
+                           "Point",
+                           "Rect",
+                           "Color3B",
+                           "Touch",
+                           "SpriteFrame",
+                           "TtfLabel",
+                           "BitmapLabel",
                            "AtlasLabel"});
     tolua_module(L, nullptr, 0);
     tolua_beginmodule(L, nullptr);

@@ -31,9 +31,7 @@ int controlFlag(lua_State* L, const char* function) {
 int isEnabled(lua_State* L) { return controlFlag<&engine::Control::isEnabled>(L, "isEnabled"); }
 int isHighlighted(lua_State* L) { return controlFlag<&engine::Control::isHighlighted>(L, "isHighlighted"); }
 int isSelected(lua_State* L) { return controlFlag<&engine::Control::isSelected>(L, "isSelected"); }
-int hasVisibleParents(lua_State* L) {
-    return controlFlag<&engine::Control::hasVisibleParents>(L, "hasVisibleParents");
-}
+int hasVisibleParents(lua_State* L) { return controlFlag<&engine::Control::hasVisibleParents>(L, "hasVisibleParents"); }
 
 int isTouchInside(lua_State* L) {
     Args args(L, "isTouchInside");
@@ -242,18 +240,21 @@ int setPair(lua_State* L, const char* function, Set set) {
 }
 
 int setLabelAnchorPoint(lua_State* L) {
-    return setPair(L, "ControlButton.setLabelAnchorPoint",
-                   [](ControlButton* self, float x, float y) { self->setLabelAnchorPoint({x, y}); });
+    return setPair(L, "ControlButton.setLabelAnchorPoint", [](ControlButton* self, float x, float y) {
+        self->setLabelAnchorPoint({x, y});
+    });
 }
 
 int setMargins(lua_State* L) {
-    return setPair(L, "ControlButton.setMargins",
-                   [](ControlButton* self, float horizontal, float vertical) { self->setMargins(horizontal, vertical); });
+    return setPair(L, "ControlButton.setMargins", [](ControlButton* self, float horizontal, float vertical) {
+        self->setMargins(horizontal, vertical);
+    });
 }
 
 int buttonSetPreferredSize(lua_State* L) {
-    return setPair(L, "ControlButton.setPreferredSize",
-                   [](ControlButton* self, float width, float height) { self->setPreferredSize({width, height}); });
+    return setPair(L, "ControlButton.setPreferredSize", [](ControlButton* self, float width, float height) {
+        self->setPreferredSize({width, height});
+    });
 }
 
 int buttonSetOpacity(lua_State* L) {

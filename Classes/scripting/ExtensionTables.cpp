@@ -34,7 +34,8 @@ int readScroll(lua_State* L, const char* function, Push push) {
 }
 
 int isBounceable(lua_State* L) {
-    return readScroll(L, "ScrollView.isBounceable", [L](ScrollView* self) { lua_pushboolean(L, self->isBounceable()); });
+    return readScroll(L, "ScrollView.isBounceable",
+                      [L](ScrollView* self) { lua_pushboolean(L, self->isBounceable()); });
 }
 int isClippingToBounds(lua_State* L) {
     return readScroll(L, "ScrollView.isClippingToBounds",
@@ -216,9 +217,8 @@ int readTable(lua_State* L, const char* function, Push push) {
 }
 
 int getDataSource(lua_State* L) {
-    return readTable(L, "TableView.getDataSource", [L](TableView* self) {
-        tolua_pushusertype(L, self->getDataSource(), "TableViewDataSource");
-    });
+    return readTable(L, "TableView.getDataSource",
+                     [L](TableView* self) { tolua_pushusertype(L, self->getDataSource(), "TableViewDataSource"); });
 }
 int getDelegate(lua_State* L) {
     return readTable(L, "TableView.getDelegate",
@@ -279,9 +279,15 @@ int changeRow(lua_State* L, const char* function) {
     return returnSelf(L);
 }
 
-int updateCellAtIndex(lua_State* L) { return changeRow<&TableView::updateCellAtIndex>(L, "TableView.updateCellAtIndex"); }
-int insertCellAtIndex(lua_State* L) { return changeRow<&TableView::insertCellAtIndex>(L, "TableView.insertCellAtIndex"); }
-int removeCellAtIndex(lua_State* L) { return changeRow<&TableView::removeCellAtIndex>(L, "TableView.removeCellAtIndex"); }
+int updateCellAtIndex(lua_State* L) {
+    return changeRow<&TableView::updateCellAtIndex>(L, "TableView.updateCellAtIndex");
+}
+int insertCellAtIndex(lua_State* L) {
+    return changeRow<&TableView::insertCellAtIndex>(L, "TableView.insertCellAtIndex");
+}
+int removeCellAtIndex(lua_State* L) {
+    return changeRow<&TableView::removeCellAtIndex>(L, "TableView.removeCellAtIndex");
+}
 
 int tableReloadData(lua_State* L) {
     Args args(L, "TableView.reloadData");
@@ -442,8 +448,10 @@ int ownSetCollectgarbage(lua_State* L) {
 
 void openScrollViews(lua_State* L) {
     using namespace engine;
-    for (auto [name, value] : {std::pair{"kScrollNone", kScrollNone}, {"kScrollHorizontal", kScrollHorizontal},
-                               {"kScrollVertical", kScrollVertical}, {"kScrollBoth", kScrollBoth}}) {
+    for (auto [name, value] : {std::pair{"kScrollNone", kScrollNone},
+                               {"kScrollHorizontal", kScrollHorizontal},
+                               {"kScrollVertical", kScrollVertical},
+                               {"kScrollBoth", kScrollBoth}}) {
         glue::constant(L, name, value);
     }
     glue::openClass(L, kScroll, "Layer",

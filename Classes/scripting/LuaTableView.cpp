@@ -104,8 +104,10 @@ void LuaTableView::resetScroll() {
     if (shown) {
         const Size barSize = bar->getPreferredSize(), trackSize = track ? track->getPreferredSize() : Size();
         float acrossAt = across(view, vertical) + m_scrollOffset;
-        if (across(trackSize, vertical) > 0) acrossAt -= (across(trackSize, vertical) - across(barSize, vertical)) * 0.5f;
-        m_barMargin = along(trackSize, vertical) > 0 ? (along(trackSize, vertical) - along(barSize, vertical)) * 0.5f : 0;
+        if (across(trackSize, vertical) > 0)
+            acrossAt -= (across(trackSize, vertical) - across(barSize, vertical)) * 0.5f;
+        m_barMargin =
+            along(trackSize, vertical) > 0 ? (along(trackSize, vertical) - along(barSize, vertical)) * 0.5f : 0;
         float length = along(view, vertical) / along(content, vertical) * along(view, vertical) - 2 * m_barMargin;
         bar->setAnchorPoint(anchor);
         bar->setPreferredSize(sized(length, across(barSize, vertical), vertical));
@@ -115,7 +117,8 @@ void LuaTableView::resetScroll() {
         track->setVisible(shown);
         if (shown) {
             track->setAnchorPoint(anchor);
-            track->setPreferredSize(sized(along(view, vertical), across(track->getPreferredSize(), vertical), vertical));
+            track->setPreferredSize(
+                sized(along(view, vertical), across(track->getPreferredSize(), vertical), vertical));
             track->setPosition(placed(0, across(view, vertical) + m_scrollOffset, vertical));
         }
     }

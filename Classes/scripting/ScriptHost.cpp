@@ -12,8 +12,8 @@
 #include "utils/CSVDecoder.h"
 
 using glue::Args;
-using glue::returnSelf;
 using glue::openClass;
+using glue::returnSelf;
 
 namespace {
 
@@ -143,14 +143,20 @@ void openGlobals(lua_State* L) {
     tolua_function(L, "copyAssetFileToData", copyAssetFileToData);
     tolua_function(L, "touchedNodesChild", touchedNodesChild);
     tolua_function(L, "fileContentsForPath", fileContentsForPath);
-    for (auto [name, value] : {std::pair{"GL_LINEAR", 9729}, {"GL_REPEAT", 10497}, {"GL_NEAREST", 9728},
-                               {"GL_CLAMP_TO_EDGE", 33071}, {"GL_TEXTURE", 5890}}) {
+    for (auto [name, value] : {std::pair{"GL_LINEAR", 9729},
+                               {"GL_REPEAT", 10497},
+                               {"GL_NEAREST", 9728},
+                               {"GL_CLAMP_TO_EDGE", 33071},
+                               {"GL_TEXTURE", 5890}}) {
         glue::constant(L, name, value);
     }
     using namespace engine;
-    for (auto [name, value] : {std::pair{"kTargetPlatform", kTargetPlatform}, {"kTargetIOS", kTargetIOS},
-                               {"kTargetAndroid", kTargetAndroid}, {"kTargetWin32", kTargetWin32},
-                               {"kTargetMac", kTargetMac}, {"kTargetLinux", kTargetLinux},
+    for (auto [name, value] : {std::pair{"kTargetPlatform", kTargetPlatform},
+                               {"kTargetIOS", kTargetIOS},
+                               {"kTargetAndroid", kTargetAndroid},
+                               {"kTargetWin32", kTargetWin32},
+                               {"kTargetMac", kTargetMac},
+                               {"kTargetLinux", kTargetLinux},
                                {"kTargetUnknown", kTargetUnknown}}) {
         glue::constant(L, name, value);
     }
@@ -169,7 +175,8 @@ int luaopen_ScriptHost(lua_State* L) {
     openGlobals(L);
     openLayoutProxy(L);
     openClass(L, "CameraEyeAction", "IntervalAction", {{"create", eyeCreate}, {"setStart", eyeSetStart}});
-    for (auto [name, value] : {std::pair{"kLuaEventKeyBack", kLuaEventKeyBack}, {"kLuaEventKeyMenu", kLuaEventKeyMenu},
+    for (auto [name, value] : {std::pair{"kLuaEventKeyBack", kLuaEventKeyBack},
+                               {"kLuaEventKeyMenu", kLuaEventKeyMenu},
                                {"kLuaEventAppEnterBackground", kLuaEventAppEnterBackground},
                                {"kLuaEventAppEnterForeground", kLuaEventAppEnterForeground}}) {
         glue::constant(L, name, value);

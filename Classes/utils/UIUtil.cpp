@@ -198,7 +198,7 @@ void UIUtil::changeParent(Node* node, Node* newParent, int zOrder, int tag) {
 
 engine::Point UIUtil::positionRelative(Node* node, Node* reference) {
     if (!node || !reference) return {};
-    engine::Point world = node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                            : node->getPosition();
+    engine::Point world =
+        node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
     return reference->convertToNodeSpace(world);
 }

@@ -74,11 +74,18 @@ const luaL_Reg kStageFunctions[] = {
          return 1;
      }},
     {"place", [](lua_State* L) { return nodeAt(L)->setPosition(pointAt(L, 2)), 0; }},
-    {"resize", [](lua_State* L) { return nodeAt(L)->setContentSize({pointAt(L, 2).x, pointAt(L, 2).y}), 0; }},
+    {"resize",
+     [](lua_State* L) {
+         return nodeAt(L)->setContentSize({pointAt(L, 2).x, pointAt(L, 2).y}), 0;
+     }},
     {"where",
-     [](lua_State* L) { return numbers(L, {nodeAt(L)->getPosition().x, nodeAt(L)->getPosition().y}); }},
+     [](lua_State* L) {
+         return numbers(L, {nodeAt(L)->getPosition().x, nodeAt(L)->getPosition().y});
+     }},
     {"extent",
-     [](lua_State* L) { return numbers(L, {nodeAt(L)->getContentSize().width, nodeAt(L)->getContentSize().height}); }},
+     [](lua_State* L) {
+         return numbers(L, {nodeAt(L)->getContentSize().width, nodeAt(L)->getContentSize().height});
+     }},
     {"shown", [](lua_State* L) { return lua_pushboolean(L, nodeAt(L)->isVisible()), 1; }},
     {"scaleOf", [](lua_State* L) { return numbers(L, {nodeAt(L)->getScale()}); }},
     {"runAction",
@@ -94,7 +101,8 @@ const luaL_Reg kStageFunctions[] = {
      }},
     {"setEye",
      [](lua_State* L) {
-         nodeAt(L)->setCameraEye({static_cast<float>(luaL_checknumber(L, 2)), static_cast<float>(luaL_checknumber(L, 3)),
+         nodeAt(L)->setCameraEye({static_cast<float>(luaL_checknumber(L, 2)),
+                                  static_cast<float>(luaL_checknumber(L, 3)),
                                   static_cast<float>(luaL_checknumber(L, 4))});
          return 0;
      }},
