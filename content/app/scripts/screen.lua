@@ -67,14 +67,18 @@ function screen:list(containerName, cellLayout, width, height, count, fill)
     return list
 end
 
+-- A reply's members as the screens read them: a member of another type reads as none.
+function screen.number(value) return tonumber(value) or 0 end
+function screen.table(value) return type(value) == "table" and value or {} end
+
 -- Sends a request; `onReply(data, args)` hears a successful reply while the screen is still there. A refusal shows
--- its own tip.
+-- its own tip, and a reply that is no envelope is dropped.
 function screen:request(service, method, args, onReply)
     local client = GameManager:sharedGameManager():getHttpClient()
     client:requestFromLua(function(record, body)
-        local reply = json.decode(body)
-        if not self.shown or reply.code ~= "0000" then return end
-        onReply(reply.data or {}, json.decode(record).a)
+        local read, reply = pcall(json.decode, body)
+        if not self.shown or not read or type(reply) ~= "table" or reply.code ~= "0000" then return end
+        onReply(screen.table(reply.data), json.decode(record).a)
     end, service, method, json.encode(args or {}))
 end
 

@@ -34,6 +34,6 @@ view:on("onBack", screen.goHome)
 
 view:request("Festival", "get", {}, function(data)
     claimed = {}
-    for _, id in ipairs(data.claimed or {}) do claimed[id] = true end
+    for _, id in ipairs(screen.table(data.claimed)) do claimed[id] = true end
     view.table:reloadData()
 end)

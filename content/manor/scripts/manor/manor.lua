@@ -9,20 +9,20 @@ local function serverTime() return GameManager:sharedGameManager():getServerTime
 
 local function showFields()
     for index = 1, 3 do
-        local field, prefix = fields[index], "m_pField" .. index
-        local left = field and field.ripe_ts - serverTime() or 0
+        local field, prefix = type(fields[index]) == "table" and fields[index] or nil, "m_pField" .. index
+        local left = field and screen.number(field.ripe_ts) - serverTime() or 0
         view:node(prefix .. "Ripe"):setVisible(field ~= nil and left <= 0)
         view:node(prefix .. "Growing"):setVisible(field ~= nil and left > 0)
         view:node(prefix .. "Harvest"):setVisible(field ~= nil and left <= 0)
         local minutes = math.ceil(left / 60)
         view:label(prefix .. "Time"):setString(left > 0 and screen.text("ManorRipeIn%d%d", math.floor(minutes / 60), minutes % 60) or screen.text("ManorRipe"))
-        view:label(prefix .. "Yield"):setString(field and screen.text("ManorYield%d", field.coins) or "")
+        view:label(prefix .. "Yield"):setString(field and screen.text("ManorYield%d", screen.number(field.coins)) or "")
     end
 end
 
 local function harvest(index)
     view:request("Manor", "harvest", { id = index }, function(data, args)
-        fields = data.fields
+        fields = screen.table(data.fields)
         showFields()
         screen.showAwards(args)
     end)
@@ -36,6 +36,6 @@ screen.events():registerScriptObserver(view.host, screen.goHome, "manor onback")
 
 showFields()
 view:request("Manor", "get", {}, function(data)
-    fields = data.fields
+    fields = screen.table(data.fields)
     showFields()
 end)

@@ -13,9 +13,17 @@ end
 view:label("m_pTitle"):setString(screen.text("WeeklyTitle" .. event))
 view:label("m_pLore"):setString(screen.text("WeeklyLore" .. event))
 
+local WEATHERS = 5
+
+local function weatherText(weather)
+    if not weekly:isWeeklyActive(event) then return screen.text("WeeklyClosed") end
+    if weather < 0 or weather >= WEATHERS or weather % 1 ~= 0 then return screen.text("WeeklyWeatherUnknown") end
+    return screen.text("WeeklyWeather" .. weather)
+end
+
 local function showState(weather)
     local running = weekly:isWeeklyActive(event)
-    view:label("m_pWeather"):setString(running and screen.text("WeeklyWeather" .. weather) or screen.text("WeeklyClosed"))
+    view:label("m_pWeather"):setString(weatherText(weather))
     view:label("m_pHunts"):setString(screen.text("WeeklyHunts%d", hunts))
     for index, bounty in ipairs(bounties) do
         local prefix = "m_pBounty" .. index
@@ -27,8 +35,8 @@ end
 
 local function hunt(index)
     view:request("Weekly", "hunt", { type = event, bounty = bounties[index].row }, function(data, args)
-        hunts = data.hunts
-        showState(data.weeklyActivity.weather)
+        hunts = screen.number(data.hunts)
+        showState(screen.number(screen.table(data.weeklyActivity).weather))
         screen.showAwards(args)
     end)
 end
@@ -43,6 +51,6 @@ screen.events():registerScriptObserver(view.host, screen.goHome, "weekly onback"
 
 showState(0)
 view:request("Weekly", "get", { type = event }, function(data)
-    hunts = data.hunts
-    showState(data.weeklyActivity.weather)
+    hunts = screen.number(data.hunts)
+    showState(screen.number(screen.table(data.weeklyActivity).weather))
 end)

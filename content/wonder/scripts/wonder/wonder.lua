@@ -16,7 +16,7 @@ local function showHonour() view:label("m_pHonour"):setString(screen.text("Wonde
 
 local function fill(cell, index)
     local tribute = tributes[index]
-    local done = given[tribute:getId()] or 0
+    local done = math.max(0, math.min(math.floor(given[tribute:getId()] or 0), 3))
     local dialogue = wonders:getWonderTributeDialogInfoById(tribute:getDialogId(), done)
     cell:label("m_pWords"):setString(dialogue and dialogue:getDialog() or "")
     cell:typed("m_pTraveller", "WarriorHeadSmall"):setWarriorInfo(WarriorCurInfo:create(tribute:getWarriorId()))
@@ -30,7 +30,7 @@ local function fill(cell, index)
     cell:node("m_pDone"):setVisible(done >= 3)
     cell:on("onGive", function()
         view:request("Wonder", "tribute", { id = tribute:getId(), step = done + 1 }, function(data, args)
-            given[tribute:getId()], honour = data.step, data.honour
+            given[tribute:getId()], honour = screen.number(data.step), screen.number(data.honour)
             showHonour()
             view.table:reloadData()
             screen.showAwards(args)
@@ -43,8 +43,11 @@ view:on("onBack", screen.goHome)
 showHonour()
 
 view:request("Wonder", "get", {}, function(data)
-    honour, given = data.honour, {}
-    for _, entry in ipairs(data.tributes) do given[entry.id] = entry.step end
+    honour, given = screen.number(data.honour), {}
+    for _, entry in ipairs(screen.table(data.tributes)) do
+        entry = screen.table(entry)
+        if entry.id ~= nil then given[entry.id] = screen.number(entry.step) end
+    end
     showHonour()
     view.table:reloadData()
 end)
