@@ -8,10 +8,12 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptEngine.h"
+#include "engine/script/ScriptModules.h"
 #include "model/DataManager.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "network/HttpHandler.h"
+#include "scripting/Bindings.h"
 #include "scripting/ScriptLoader.h"
 #include "utils/Lang.h"
 #include "utils/SystemUtil.h"
@@ -30,7 +32,17 @@ bool GameManager::init() {
     return true;
 }
 
-void GameManager::initScriptEngine() { startScripts(); }
+// The order is part of what scripts see: a later module replaces an earlier one's names.
+void GameManager::initScriptEngine() {
+    auto* scripts = engine::ScriptEngine::defaultEngine();  // the state, with the engine's own bindings
+    lua_State* state = scripts->state();
+    scripts->addLoader(lua_loader);
+    // The ScriptHost module and the extension module open here.
+    luaopen_lua_extensions(state);
+    luaopen_TARV(state);
+    // The armature module opens here.
+    scripts->executeScriptFile("init");
+}
 
 void GameManager::forgetContent() {
     engine::SpriteFrameCache::shared()->removeUnusedSpriteFrames();

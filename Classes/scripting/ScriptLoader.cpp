@@ -3,7 +3,6 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/script/Lua.h"
-#include "engine/script/ScriptEngine.h"
 #include "engine/script/ScriptModules.h"
 #include "utils/BuildSettings.h"
 #include "utils/Crypto.h"
@@ -21,11 +20,4 @@ int lua_loader(lua_State* state) {
         engine::pushModuleChunk(state, *text, path);
     }
     return 1;
-}
-
-void startScripts() {
-    auto* scripts = engine::ScriptEngine::defaultEngine();
-    scripts->addLoader(lua_loader);
-    luaopen_lua_extensions(scripts->state());
-    scripts->executeScriptFile("init");
 }

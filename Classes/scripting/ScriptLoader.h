@@ -5,6 +5,3 @@ struct lua_State;
 // The module searcher for the game's encrypted scripts. Without such a file it answers with the module's name, which
 // `require` adds to its message before it asks the next searcher.
 int lua_loader(lua_State* state);
-
-// Makes the script engine with its searcher and modules, and runs "init".
-void startScripts();

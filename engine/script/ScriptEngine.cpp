@@ -9,6 +9,9 @@
 #include "engine/script/ScriptModules.h"
 #include "engine/script/ScriptObjects.h"
 
+// The engine's own bindings, generated from bindings/Engine.pkg.
+int tolua_Engine_open(lua_State* state);
+
 namespace engine {
 namespace {
 
@@ -70,6 +73,7 @@ ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
     lua_setfield(m_state, LUA_REGISTRYINDEX, kHandlersKey);
     lua_register(m_state, "print", print);
     openScriptObjects(m_state);
+    tolua_Engine_open(m_state);
     addLoader(searchPlainModule);
 }
 

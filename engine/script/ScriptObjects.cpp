@@ -10,6 +10,10 @@ namespace {
 
 // Object address to value. Strong, so that fields which a script adds to a value last as long as the object.
 constexpr const char* kValuesKey = "engine.objects";
+// The same for values that the script owns and the collector destroys: weak, or they would never be collected.
+constexpr const char* kOwnedKey = "engine.owned";
+// Object address to the values that view it as a further base.
+constexpr const char* kViewsKey = "engine.views";
 
 int lastScriptId = 0;
 
@@ -25,23 +29,51 @@ void eraseKey(lua_State* state, void* key) {
     lua_rawset(state, -3);
 }
 
-void voidValue(lua_State* state, Object* object) {
-    int top = lua_gettop(state);
-    lua_checkstack(state, 6);
-    lua_getfield(state, LUA_REGISTRYINDEX, kValuesKey);
-    lua_pushlightuserdata(state, object);
-    lua_rawget(state, -2);
+// Voids the value at the top and forgets its address; pops it.
+void voidTop(lua_State* state, void* address) {
     if (auto* box = static_cast<void**>(lua_touserdata(state, -1))) {
         *box = nullptr;
         // The binding library must not hand this value to the next object at the same address.
         lua_getmetatable(state, -1);
         lua_pushstring(state, "tolua_ubox");
         lua_rawget(state, -2);
-        if (!lua_istable(state, -1)) lua_getfield(state, LUA_REGISTRYINDEX, "tolua_ubox");
-        eraseKey(state, object);
-        lua_settop(state, top + 1);
-        eraseKey(state, object);
+        if (!lua_istable(state, -1)) {
+            lua_pop(state, 1);
+            lua_getfield(state, LUA_REGISTRYINDEX, "tolua_ubox");
+        }
+        eraseKey(state, address);
+        lua_pop(state, 2);
+        // Nor collect the next object for it.
+        lua_getfield(state, LUA_REGISTRYINDEX, "tolua_gc");
+        if (lua_istable(state, -1)) eraseKey(state, address);
+        lua_pop(state, 1);
     }
+    lua_pop(state, 1);
+}
+
+void voidValue(lua_State* state, Object* object) {
+    int top = lua_gettop(state);
+    lua_checkstack(state, 8);
+    for (const char* key : {kValuesKey, kOwnedKey}) {
+        lua_getfield(state, LUA_REGISTRYINDEX, key);
+        lua_pushlightuserdata(state, object);
+        lua_rawget(state, -2);
+        voidTop(state, object);
+        eraseKey(state, object);
+        lua_pop(state, 1);
+    }
+    lua_getfield(state, LUA_REGISTRYINDEX, kViewsKey);
+    lua_pushlightuserdata(state, object);
+    lua_rawget(state, -2);
+    if (lua_istable(state, -1)) {
+        for (int index = 1, count = static_cast<int>(lua_objlen(state, -1)); index <= count; ++index) {
+            lua_rawgeti(state, -1, index);
+            void* view = lua_touserdata(state, -1) ? *static_cast<void**>(lua_touserdata(state, -1)) : nullptr;
+            voidTop(state, view);
+        }
+    }
+    lua_pop(state, 1);
+    eraseKey(state, object);
     lua_settop(state, top);
 }
 
@@ -66,8 +98,15 @@ void openScriptObjects(lua_State* state) {
     tolua_beginmodule(state, nullptr);
     tolua_cclass(state, ScriptEngine::kObjectType, ScriptEngine::kObjectType, "", nullptr);
     tolua_endmodule(state);
+    for (const char* key : {kValuesKey, kOwnedKey, kViewsKey}) {
+        lua_newtable(state);
+        lua_setfield(state, LUA_REGISTRYINDEX, key);
+    }
+    lua_getfield(state, LUA_REGISTRYINDEX, kOwnedKey);
     lua_newtable(state);
-    lua_setfield(state, LUA_REGISTRYINDEX, kValuesKey);
+    lua_pushstring(state, "v");
+    lua_setfield(state, -2, "__mode");
+    lua_setmetatable(state, -2);
     lua_settop(state, top);
 
     openStates().push_back(state);
@@ -81,6 +120,12 @@ void pushScriptObject(lua_State* state, Object* object, const char* type) {
     if (!object->scriptId()) object->setScriptId(++lastScriptId);
     tolua_pushusertype(state, object, isRegistered(state, type) ? type : ScriptEngine::kObjectType);
 
+    lua_getfield(state, LUA_REGISTRYINDEX, kOwnedKey);
+    lua_pushlightuserdata(state, object);
+    lua_rawget(state, -2);
+    bool owned = !lua_isnil(state, -1);
+    lua_pop(state, 2);
+    if (owned) return;
     lua_getfield(state, LUA_REGISTRYINDEX, kValuesKey);
     lua_pushlightuserdata(state, object);
     lua_pushvalue(state, -3);
@@ -93,6 +138,46 @@ void* toScriptValue(lua_State* state, int index, const char* type) {
     tolua_Error error;
     bool fits = lua_isuserdata(state, index) && tolua_isusertype(state, index, type, 0, &error);
     return fits ? tolua_tousertype(state, index, nullptr) : nullptr;
+}
+
+void ownScriptValue(lua_State* state, int index) {
+    auto* object = static_cast<Object*>(toScriptValue(state, index, ScriptEngine::kObjectType));
+    if (!object) return;
+    if (index < 0) index += lua_gettop(state) + 1;
+    lua_getfield(state, LUA_REGISTRYINDEX, kValuesKey);
+    eraseKey(state, object);
+    lua_getfield(state, LUA_REGISTRYINDEX, kOwnedKey);
+    lua_pushlightuserdata(state, object);
+    lua_pushvalue(state, index);
+    lua_rawset(state, -3);
+    lua_pop(state, 2);
+}
+
+void addScriptView(lua_State* state, int objectIndex, int viewIndex) {
+    auto* object = static_cast<Object*>(toScriptValue(state, objectIndex, ScriptEngine::kObjectType));
+    if (!object) return;
+    if (viewIndex < 0) viewIndex += lua_gettop(state) + 1;
+    lua_getfield(state, LUA_REGISTRYINDEX, kViewsKey);
+    lua_pushlightuserdata(state, object);
+    lua_rawget(state, -2);
+    if (!lua_istable(state, -1)) {
+        lua_pop(state, 1);
+        lua_newtable(state);
+        lua_pushlightuserdata(state, object);
+        lua_pushvalue(state, -2);
+        lua_rawset(state, -4);
+    }
+    for (int index = 1, count = static_cast<int>(lua_objlen(state, -1)); index <= count + 1; ++index) {
+        lua_rawgeti(state, -1, index);
+        bool known = lua_rawequal(state, -1, viewIndex), free = lua_isnil(state, -1);
+        lua_pop(state, 1);
+        if (known) break;
+        if (free) {
+            lua_pushvalue(state, viewIndex);
+            lua_rawseti(state, -2, index);
+        }
+    }
+    lua_pop(state, 2);
 }
 
 Object* toScriptObject(lua_State* state, int index) {

@@ -17,5 +17,9 @@ void pushScriptObject(lua_State* state, Object* object, const char* type);
 Object* toScriptObject(lua_State* state, int index);
 // The same for a value of any bound type.
 void* toScriptValue(lua_State* state, int index, const char* type);
+// The value at `index`, registered for collection, no longer lives as long as its object.
+void ownScriptValue(lua_State* state, int index);
+// The value at `viewIndex` views the object at `objectIndex` as a further base, and is voided with it.
+void addScriptView(lua_State* state, int objectIndex, int viewIndex);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/script/ScriptEngine.h"
 
+#include "app/GameManager.h"
 #include "engine/base/Boxed.h"
 #include "engine/script/Lua.h"
 #include "engine/script/ScriptModules.h"
@@ -29,7 +30,7 @@ TEST(ScriptLoader, FindsModulesByDottedName) {
     provideModule("broken/one.lua", "return +");
     test::provideFile("a/b.lua", "return 'plain'");
     test::provideFile("only.lua", "return 'plain'");
-    startScripts();
+    GameManager::sharedGameManager()->initScriptEngine();
 
     for (auto [code, expected] : std::initializer_list<std::pair<const char*, const char*>>{
              {"started", "init"},

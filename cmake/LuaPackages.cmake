@@ -1,0 +1,21 @@
+find_program(TOLUA tolua++5.1 REQUIRED)
+
+# tarv_lua_package(TARGET PACKAGE): generates the glue of a package description (NAME.pkg gives tolua_NAME_open and
+# luaopen_NAME) at build time and compiles it into the target. The package's folder is the generator's current folder,
+# so that `$pfile` names its part files from there; any .pkg file in that folder regenerates it.
+function(tarv_lua_package target package)
+    cmake_path(ABSOLUTE_PATH package)
+    cmake_path(GET package PARENT_PATH folder)
+    cmake_path(GET package STEM name)
+    set(glue ${PROJECT_BINARY_DIR}/glue/${name}.cpp)
+    set(conventions ${PROJECT_SOURCE_DIR}/cmake/glue.lua)
+    file(GLOB parts CONFIGURE_DEPENDS ${folder}/*.pkg)
+    add_custom_command(OUTPUT ${glue}
+        COMMAND ${TOLUA} -L ${conventions} -n ${name} -o ${glue}.new ${package}
+        COMMAND ${CMAKE_COMMAND} -E rename ${glue}.new ${glue}
+        WORKING_DIRECTORY ${folder} DEPENDS ${parts} ${conventions} VERBATIM
+        COMMENT "Generating the script bindings of ${name}")
+    target_sources(${target} PRIVATE ${glue})
+    # Generated code: the warnings are the generator's, and the header is its own.
+    set_source_files_properties(${glue} PROPERTIES COMPILE_OPTIONS -w SKIP_PRECOMPILE_HEADERS ON)
+endfunction()

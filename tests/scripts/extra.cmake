@@ -1,0 +1,4 @@
+# The api lists, the generated glue they are counted against, and a small package of test classes.
+target_compile_definitions(test-scripts PRIVATE TARV_API_LISTS="${CMAKE_CURRENT_SOURCE_DIR}/scripts/api"
+    TARV_GLUE="${PROJECT_BINARY_DIR}/glue")
+tarv_lua_package(test-scripts ${CMAKE_CURRENT_SOURCE_DIR}/scripts/probe/Probe.pkg)
