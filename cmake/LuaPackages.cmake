@@ -16,6 +16,16 @@ function(tarv_lua_package target package)
         WORKING_DIRECTORY ${folder} DEPENDS ${parts} ${conventions} VERBATIM
         COMMENT "Generating the script bindings of ${name}")
     target_sources(${target} PRIVATE ${glue})
+    # NAME.parts: the package and its part files, whose api lists are counted against this glue.
+    file(STRINGS ${package} includes REGEX "^\\$pfile")
+    set(stems ${name})
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^\\$pfile +\"([^\"]+)\\.pkg\".*" "\\1" stem "${line}")
+        list(APPEND stems ${stem})
+    endforeach()
+    list(JOIN stems "\n" stems)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/glue/${name}.parts CONTENT "${stems}\n")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${package})
     # Generated code: the warnings are the generator's, and the header is its own.
     set_source_files_properties(${glue} PROPERTIES COMPILE_OPTIONS -w SKIP_PRECOMPILE_HEADERS ON)
 endfunction()

@@ -1,5 +1,26 @@
 -- Loaded by tolua++5.1 before it reads a package: rewrites the generated glue so that it follows the conventions of
 -- docs/scripts.md. The generator's output is gathered and changed as a whole once it is complete.
+
+-- A parameter declared as LUA_FUNCTION takes a script function and passes its id.
+_is_functions["LUA_FUNCTION"] = "tarv_isfunction"
+_to_functions["LUA_FUNCTION"] = "tarv_tofunction"
+
+-- Integer aliases cross as the integers they stand for, with or without std::.
+local aliases = {
+    int8_t = "signed char", uint8_t = "unsigned char", int16_t = "short", uint16_t = "unsigned short",
+    int32_t = "int", uint32_t = "unsigned int", int64_t = "long long", uint64_t = "unsigned long long",
+    size_t = "unsigned long", GLubyte = "unsigned char", GLint = "int", GLuint = "unsigned int",
+    GLenum = "unsigned int", GLfloat = "float", GLboolean = "unsigned char",
+}
+function preprocess_hook(p)
+    local declarations = {}
+    for alias, native in pairs(aliases) do
+        declarations[table.getn(declarations) + 1] = "typedef " .. native .. " " .. alias .. ";\n"
+    end
+    table.sort(declarations)
+    p.code = table.concat(declarations) .. string.gsub(p.code, "std::([%w_]+_t)%f[^%w_]", "%1")
+end
+
 local parts = {}
 local write_out = write
 function write(...)
@@ -50,22 +71,51 @@ end
 
 local function collectors(text)
     local calls = {}
-    for name, ctype in string.gfind(text, "static int tolua_collect_([%w_]+) %(lua_State%* tolua_S%)\n{\n ([^\n]-)%* self =") do
+    local pattern = "static int tolua_collect_([%w_]+) %(lua_State%* tolua_S%)\n{\n ([^\n]-)%* self ="
+    for name, ctype in string.gfind(text, pattern) do
         calls[table.getn(calls) + 1] = '  tarv_setcollector(tolua_S,"' .. ctype .. '",tolua_collect_' .. name .. ');\n'
     end
     return table.concat(calls)
 end
 
+-- Values are stored as the address of their class; read as its first base, that must be the same address.
+local function base_checks(text)
+    local calls = {}
+    for ctype, base in string.gfind(text, 'tolua_cclass%(tolua_S,"[^"]*","([^"]+)","([^"]+)",') do
+        calls[table.getn(calls) + 1] = "  tarv_checkbase<" .. ctype .. ", " .. base .. '>("' .. ctype .. '");\n'
+    end
+    return table.concat(calls)
+end
+
+-- The engine's structures come back as copies of the script's own, even where the C++ returns a reference: one into
+-- a node would dangle once the node is gone.
+local structures = {
+    Point = true, Size = true, Rect = true, AffineTransform = true, Color3B = true, Color4B = true, Color4F = true,
+}
+local function copy_structures(text)
+    local pattern = '\n( *)([^\n]-)& tolua_ret = %([^\n]-&%) *([^\n]-);\n' ..
+        ' *tolua_pushusertype%(tolua_S,%(void%*%)&tolua_ret,"[^"]+"%);'
+    return (string.gsub(text, pattern, function(indent, declared, call)
+        local plain = string.gsub(declared, "^const ", "")
+        if not structures[plain] then return nil end
+        return "\n" .. indent .. "void* tolua_obj = Mtolua_new((" .. plain .. ")(" .. call .. "));\n" ..
+            indent .. 'tolua_pushusertype(tolua_S,tolua_obj,"' .. plain .. '");\n' ..
+            indent .. "tolua_register_gc(tolua_S,lua_gettop(tolua_S));"
+    end))
+end
+
 function post_output_hook(package)
-    local text = table.concat(parts)
+    local text = copy_structures(table.concat(parts))
     text = string.gsub(text, "\n%*%* Generated automatically by [^\n]*", "")
     text = string.gsub(text, '#include "tolua%+%+.h"\n', '%0#include "engine/script/Glue.h"\n', 1)
     text = string.gsub(text, "(static int tolua_[%w_]+%(lua_State%* tolua_S%)\n{.-\n}\n)", strict_arguments)
-    text = string.gsub(text, "tolua_pushusertype%(tolua_S,%(void%*%)static_cast<", "tarv_pushbaseview(tolua_S,(void*)static_cast<")
+    text = string.gsub(text, "tolua_pushusertype(%(tolua_S,%(void%*%)static_cast<)", "tarv_pushbaseview%1")
     text = string.gsub(text, "tolua_pushusertype%(", "tarv_pushusertype(")
     text = string.gsub(text, "tolua_register_gc%(", "tarv_register_gc(")
-    local collect = collectors(text)
-    text = string.gsub(text, "(\n tolua_endmodule%(tolua_S%);\n return 1;\n}\n)", function(ending)
+    text = string.gsub(text, "Mtolua_delete%(self%)", "tarv_delete(self)")
+    text = string.gsub(text, "%*%(%(LUA_FUNCTION%*%)%s*tarv_tofunction", "((LUA_FUNCTION) tarv_tofunction")
+    local collect = collectors(text) .. base_checks(text)
+    text = string.gsub(text, "\n tolua_endmodule%(tolua_S%);\n return 1;\n}\n", function()
         return "\n tolua_endmodule(tolua_S);\n" .. collect .. " return 1;\n}\n"
     end, 1)
     write_out(drop_namespaces(text))

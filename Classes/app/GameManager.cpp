@@ -14,6 +14,7 @@
 #include "network/HttpClient.h"
 #include "network/HttpHandler.h"
 #include "scripting/Bindings.h"
+#include "scripting/ScriptHost.h"
 #include "scripting/ScriptLoader.h"
 #include "utils/Lang.h"
 #include "utils/SystemUtil.h"
@@ -37,7 +38,7 @@ void GameManager::initScriptEngine() {
     auto* scripts = engine::ScriptEngine::defaultEngine();  // the state, with the engine's own bindings
     lua_State* state = scripts->state();
     scripts->addLoader(lua_loader);
-    // The ScriptHost module and the extension module open here.
+    luaopen_ScriptHost(state);
     luaopen_lua_extensions(state);
     luaopen_TARV(state);
     // The armature module opens here.

@@ -8,10 +8,11 @@
 // The row of dots under a pager, centred on its position.
 class DPageDot : public engine::Node {
 public:
-    static DPageDot* create() { return create("ui/common/img_point_h.png", "ui/common/img_point_n.png"); }
+    static DPageDot* create() { return engine::make<DPageDot>(); }
     static DPageDot* create(const std::string& currentImage, const std::string& otherImage) {
         return engine::make<DPageDot>(currentImage, otherImage);
     }
+    bool init() { return init("ui/common/img_point_h.png", "ui/common/img_point_n.png"); }
     bool init(const std::string& currentImage, const std::string& otherImage);
 
     void setPages(int count);
@@ -20,9 +21,11 @@ public:
     void setPageSize(int width) { m_pageSize = width; }
     void setOffsetX(int spacing) { m_spacing = spacing; }
     int getFixedMargin() const;
+    // Marks the current page; rebuilding lays the dots out again first.
+    void updateView() { updateView(false); }
+    void updateView(bool rebuild);
 
 private:
-    void updateView(bool rebuild);
     void addDot(const std::string& image, float x, int zOrder, int tag);
 
     RefPtr<Node> m_dots;

@@ -67,6 +67,8 @@ private:
 class ShaderCache : public Object {
 public:
     static ShaderCache* shared() { return singleton<ShaderCache>(); }
+    // The next `shared` makes a new cache, with the default shaders only.
+    static void purge() { singletonSlot<ShaderCache>() = nullptr; }
     void init() { loadDefaultShaders(); }
 
     // Adds kShaderTextured and kShaderAlphaTest, or gives them their own sources back.

@@ -1,6 +1,10 @@
 #pragma once
 
 // What the generated bindings call in place of the binding library's own functions; see docs/scripts.md.
+#include <cstdint>
+#include <type_traits>
+
+#include "engine/base/Object.h"
 #include "engine/script/Lua.h"
 
 // The bindings name engine classes without their namespace.
@@ -13,10 +17,31 @@ void tarv_pushusertype(lua_State* state, void* value, const char* type);
 void tarv_pushbaseview(lua_State* state, void* view, const char* type);
 // Registers the value at `index` for collection; an engine object then no longer keeps its value alive.
 void tarv_register_gc(lua_State* state, int index);
+// `delete` and the collectors: an engine object gives up the script's reference, so that a native owner may keep it.
+template <class T>
+void tarv_delete(T* value) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        value->release();
+    } else {
+        delete value;
+    }
+}
+void tarv_misplacedbase(const char* type);
+// A class is bound with its first base at its own address, so that one of its values serves as one of the base.
+template <class T, class Base>
+void tarv_checkbase(const char* type) {
+    // Any aligned address will do: a cast to a base that is not virtual only adds the base's offset.
+    auto* object = reinterpret_cast<T*>(std::uintptr_t{alignof(T)} << 12);
+    if (static_cast<void*>(static_cast<Base*>(object)) != static_cast<void*>(object)) tarv_misplacedbase(type);
+}
 // Makes `collector` destroy the collected values of a type, which the library would otherwise free().
 void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collector);
 
 // An argument of a bound class: nil and destroyed objects are refused, unless the parameter has a default.
 int tarv_isobject(lua_State* state, int index, const char* type, int def, tolua_Error* error);
+// A script function argument, which native code keeps as its id.
+using LUA_FUNCTION = int;
+int tarv_isfunction(lua_State* state, int index, const char* type, int def, tolua_Error* error);
+LUA_FUNCTION tarv_tofunction(lua_State* state, int index, int def);
 // A text argument: nil is refused unless the parameter has a default.
 int tarv_isstring(lua_State* state, int index, int def, tolua_Error* error);

@@ -21,11 +21,14 @@ public:
 
     unsigned getIdx() const { return m_index; }
     void setIdx(unsigned index) { m_index = index; }
+    // Whatever the data source tells its cells apart by.
+    unsigned getObjectID() const { return m_objectId; }
+    void setObjectID(unsigned id) { m_objectId = id; }
     // Called when the cell is recycled.
     virtual void reset() { m_index = kInvalidIndex; }
 
 private:
-    unsigned m_index = kInvalidIndex;
+    unsigned m_index = kInvalidIndex, m_objectId = 0;
 };
 
 class TableViewDataSource {

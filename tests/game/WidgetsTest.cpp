@@ -98,7 +98,7 @@ TEST_F(Widgets, TheSmallHeadBordersAndStarsFollowTheColourGrade) {
         EXPECT_EQ(head->getBorder()->isVisible(), hero.border) << hero.wid;
         EXPECT_EQ(head->getBorderHighLight()->isVisible(), hero.highlight) << hero.wid;
         EXPECT_EQ(head->getStars()->isVisible(), hero.stars) << hero.wid;
-        EXPECT_EQ(head->getContainer()->getChildrenCount(), 1u);
+        EXPECT_EQ(head->getHeadContainer()->getChildrenCount(), 1u);
         EXPECT_FALSE(head->getLevel()->isVisible()) << "no level, no badge";
     }
     head->getTfLevel()->setString("12");
@@ -107,18 +107,18 @@ TEST_F(Widgets, TheSmallHeadBordersAndStarsFollowTheColourGrade) {
     head->setWarriorInfo(static_cast<warrior::WarriorCurInfo*>(nullptr));
     EXPECT_TRUE(head->getDefault()->isVisible());
     EXPECT_FALSE(head->getHead()->isVisible());
-    EXPECT_EQ(head->getContainer()->getChildrenCount(), 0u);
+    EXPECT_EQ(head->getHeadContainer()->getChildrenCount(), 0u);
 }
 
 TEST_F(Widgets, TheTypeMarkShowsATankADamageDealerOrNeither) {
     WarriorTypeMark* mark = make<WarriorTypeMark>("warriorTypeMark");
     for (int type : {1, 2, 3}) {
         mark->setStarInfo(stars::StarPType(type));
-        EXPECT_EQ(mark->getT()->isVisible(), type == 1);
-        EXPECT_EQ(mark->getDPS()->isVisible(), type == 2);
+        EXPECT_EQ(mark->getTypeT()->isVisible(), type == 1);
+        EXPECT_EQ(mark->getTypeDPS()->isVisible(), type == 2);
     }
     mark->setWarriorInfo(nullptr);
-    EXPECT_FALSE(mark->getT()->isVisible() || mark->getDPS()->isVisible());
+    EXPECT_FALSE(mark->getTypeT()->isVisible() || mark->getTypeDPS()->isVisible());
 }
 
 TEST_F(Widgets, TheMidHeadCountsUpAddedExperienceAndFlashesOnce) {

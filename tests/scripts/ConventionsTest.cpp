@@ -1,3 +1,4 @@
+#include "engine/script/Glue.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/script/ScriptObjects.h"
 #include "tests/core/Scripts.h"
@@ -43,6 +44,13 @@ TEST_F(Conventions, AClassWithTwoBasesIsReachedThroughEither) {
     EXPECT_THAT(failure("Node.getTag(g.__Listener__)"), HasSubstr("'Listener'; 'const Node' expected"));
 }
 
+TEST(BaseCheck, AClassWhoseFirstBaseIsNotFirstIsReported) {
+    tarv_checkbase<probe::Gadget, engine::Node>("Gadget");
+    test::LoggedErrors errors;
+    tarv_checkbase<probe::Backwards, engine::Node>("Backwards");
+    EXPECT_TRUE(errors.mention("Backwards need its first base first"));
+}
+
 TEST_F(Conventions, ADestroyedObjectAndItsViewsReadAsNull) {
     run("view = g.__Listener__");
     gadget->release();
@@ -68,7 +76,12 @@ TEST_F(Conventions, WrongAndNilArgumentsRaiseErrorsWithATraceback) {
              {"g:pair(5)", "argument #2 is 'number'; 'Gadget' expected"},
              {"g:setPosition(nil)", "error in function 'setPosition'"},
              {"Gadget.twice(nil, 1)", "invalid 'self' in function 'twice'"},
-             {"Gadget.twice(1)", "argument #1 is 'number'; 'Gadget' expected"}}) {
+             {"Gadget.twice(1)", "argument #1 is 'number'; 'Gadget' expected"},
+             {"Token().value = 'x'", "invalid type in variable assignment"},
+             // The engine's own bindings follow the same rules.
+             {"Node:create():addChild(nil, 1)", "argument #2 is 'nil'; 'Node' expected"},
+             {"Layer:create():setContentSize(Point(1, 2))", "argument #2 is 'Point'; 'const Size' expected"},
+             {"Menu:createWithItem(Sprite:create())", "argument #2 is 'Sprite'; 'MenuItem' expected"}}) {
         EXPECT_THAT(failure(statement), HasSubstr(message)) << statement;
     }
     EXPECT_EQ(gadget->getChildrenCount(), 0u);
@@ -90,10 +103,24 @@ TEST_F(Conventions, ReferencesComeBackAndOverloadsFallBackToEarlierOnes) {
     EXPECT_EQ(test::evaluate("g:pick('a')"), "text a");
     EXPECT_EQ(test::evaluate("g:pick(1)"), "text 1");
     EXPECT_THAT(failure("g:pick({})"), HasSubstr("error in function 'pick'"));
+    EXPECT_EQ(test::evaluate("string.format('%d', g:widen(2^40 + 1, 3))"), "3298534883331");
+}
+
+TEST_F(Conventions, AFunctionArrivesAsItsIdAndTheSameObjectAsTheSameValue) {
+    int id = std::stoi(test::evaluate("g:remember(function(a) return a * 3 end)"));
+    engine::ScriptEngine::defaultEngine()->pushInt(5);
+    EXPECT_EQ(engine::ScriptEngine::defaultEngine()->executeFunction(id, 1), 15);
+    EXPECT_THAT(failure("g:remember(nil)"), HasSubstr("error in function 'remember'"));
+    EXPECT_THAT(failure("g:remember(1)"), HasSubstr("'LUA_FUNCTION' expected"));
+
+    run("parent = Node:create() parent:addChild(g)");
+    EXPECT_EQ(test::evaluate("rawequal(g:getParent(), parent) and rawequal(parent:getChildren():objectAtIndex(0), g) "
+                             "and rawequal(g:itself(), g)"),
+              "true");
 }
 
 TEST_F(Conventions, CopiesAndScriptOwnedValuesAreCollected) {
-    run("for i = 1, 50 do g:token() ; g:getPosition() ; g:getContentSize() end");
+    run("for i = 1, 50 do g:token() ; g:receipt() ; g:spot() ; g:getContentSize() end");
     run("kept = g:token()");
     run("owned, called, made = Token:new_local(), Token(), Token:new()");
     EXPECT_EQ(probe::Token::alive, 54);
@@ -101,12 +128,26 @@ TEST_F(Conventions, CopiesAndScriptOwnedValuesAreCollected) {
     run("owned, called = nil, nil");
     lua_gc(test::scriptState(), LUA_GCCOLLECT, 0);
     EXPECT_EQ(probe::Token::alive, 1);
+    EXPECT_EQ(probe::Receipt::alive, 0);
     // Nothing else waits for collection but the one kept.
     EXPECT_EQ(test::evaluate("(function() local n = 0 for _ in pairs(debug.getregistry().tolua_gc) do n = n + 1 end "
                              "return n end)()"),
               "1");
-    // A copy is the script's own.
-    EXPECT_EQ(test::evaluate("(function() local p = g:getPosition() p.x = 5 return g:getPositionX() end)()"), "0");
+    // An engine object of the script's is released, so that a parent can keep it.
+    int destroyed = probe::Gadget::destroyed;
+    run("kept = Gadget() Gadget:new_local() Gadget:new():delete() g:addChild(Gadget())");
+    lua_gc(test::scriptState(), LUA_GCCOLLECT, 0);
+    EXPECT_EQ(probe::Gadget::destroyed, destroyed + 2);
+    EXPECT_EQ(gadget->getChildrenCount(), 1u);
+    run("kept = nil");
+    lua_gc(test::scriptState(), LUA_GCCOLLECT, 0);
+    EXPECT_EQ(probe::Gadget::destroyed, destroyed + 3);
+    // A copy is the script's own, even of a structure that the C++ returns by reference, and outlives the object.
+    run("spot = g:spot() spot.x = 5");
+    EXPECT_EQ(gadget->getPositionX(), 0);
+    gadget->release();
+    gadget = nullptr;
+    EXPECT_EQ(test::evaluate("spot.x"), "5");
 }
 
 }  // namespace

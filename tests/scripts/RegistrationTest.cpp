@@ -16,36 +16,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "Class.name" to the number of its registrations, for each generated module.
+// "Class.name" to the number of its registrations in one generated module.
 using Counts = std::map<std::string, int>;
 
-std::vector<Counts> countRegistrations() {
+Counts countRegistrations(const fs::path& glue) {
     static const std::regex cclass(R"x(^\s*tolua_cclass\(tolua_S,"([^"]+)")x"), begin(R"x(^\s*tolua_beginmodule\()x"),
         end(R"x(^\s*tolua_endmodule\()x"), function(R"x(^\s*tolua_function\(tolua_S,"([^"]+)")x");
-    std::vector<Counts> modules;
-    for (const auto& entry : fs::directory_iterator(TARV_GLUE)) {
-        if (entry.path().extension() != ".cpp") continue;
-        std::ifstream file(entry.path());
-        Counts counts;
-        std::vector<std::string> scopes;
-        std::string line, opened;
-        std::smatch match;
-        while (std::getline(file, line)) {
-            auto scope = [&] { return scopes.empty() ? std::string() : scopes.back(); };
-            if (std::regex_search(line, match, cclass)) {
-                opened = match[1];
-            } else if (std::regex_search(line, begin)) {
-                scopes.push_back(scope().empty() ? opened : scope() + "." + opened);
-                opened.clear();
-            } else if (std::regex_search(line, end)) {
-                if (!scopes.empty()) scopes.pop_back();
-            } else if (std::regex_search(line, match, function)) {
-                ++counts[(scope().empty() ? "" : scope() + ".") + match[1].str()];
-            }
+    std::ifstream file(glue);
+    Counts counts;
+    std::vector<std::string> scopes;
+    std::string line, opened;
+    std::smatch match;
+    while (std::getline(file, line)) {
+        auto scope = [&] { return scopes.empty() ? std::string() : scopes.back(); };
+        if (std::regex_search(line, match, cclass)) {
+            opened = match[1];
+        } else if (std::regex_search(line, begin)) {
+            scopes.push_back(scope().empty() ? opened : scope() + "." + opened);
+            opened.clear();
+        } else if (std::regex_search(line, end)) {
+            if (!scopes.empty()) scopes.pop_back();
+        } else if (std::regex_search(line, match, function)) {
+            ++counts[(scope().empty() ? "" : scope() + ".") + match[1].str()];
         }
-        modules.push_back(std::move(counts));
     }
-    return modules;
+    return counts;
+}
+
+// The registrations that an api list is counted against: those of the generated module that its package, or one of
+// its part files, makes. Hand-written modules have none.
+std::map<std::string, Counts> countsByList() {
+    std::map<std::string, Counts> lists;
+    for (const auto& entry : fs::directory_iterator(TARV_GLUE)) {
+        if (entry.path().extension() != ".parts") continue;
+        Counts counts = countRegistrations(fs::path(entry.path()).replace_extension(".cpp"));
+        std::ifstream file(entry.path());
+        for (std::string stem; std::getline(file, stem);) lists[stem] = counts;
+    }
+    return lists;
 }
 
 // Checks one line of an api list in the running state; gives what is wrong, or nothing.
@@ -63,7 +71,9 @@ local parent, last = name:match('^(.*)%.([^.]+)$')
 if kind == 'class' then
     local class = find(name)
     if type(class) ~= 'table' then return 'no class' end
+    -- A base that is a type name only has no global table, only the library's.
     local base = detail == '-' and debug.getregistry().tolua_commonclass or find(detail or '')
+    if type(base) ~= 'table' then base = debug.getregistry()[detail or ''] end
     if base == nil or getmetatable(class) ~= base then return 'not based on ' .. tostring(detail) end
 elseif kind == 'function' then
     if type(find(name)) ~= 'function' then return 'no function' end
@@ -94,12 +104,13 @@ TEST(Registrations, EveryListedNameExistsInAStateOpenedAsTheGameDoes) {
     lua_State* state = test::scriptState();
     ASSERT_EQ(test::evaluate("started"), "true");
     luaopen_Probe(state);
-    std::vector<Counts> modules = countRegistrations();
+    std::map<std::string, Counts> counted = countsByList();
 
     std::vector<std::string> problems;
     int lines = 0;
     for (const auto& entry : fs::directory_iterator(TARV_API_LISTS)) {
         std::ifstream file(entry.path());
+        auto counts = counted.find(entry.path().stem().string());
         std::string line;
         for (int number = 1; std::getline(file, line); ++number) {
             line = line.substr(0, line.find('#'));
@@ -109,12 +120,11 @@ TEST(Registrations, EveryListedNameExistsInAStateOpenedAsTheGameDoes) {
             words >> detail;
             ++lines;
             std::string problem = check(state, kind, name, detail);
-            if (problem.empty() && kind == "function") {
-                int expected = detail.empty() ? 1 : std::stoi(detail), found = 0;
-                for (const Counts& counts : modules) {
-                    if (auto it = counts.find(name); it != counts.end() && (found = it->second) == expected) break;
-                }
-                if (found && found != expected) problem = fmt::format("{} overloads, not {}", found, expected);
+            if (problem.empty() && kind == "function" && counts != counted.end()) {
+                int expected = detail.empty() ? 1 : std::stoi(detail);
+                auto found = counts->second.find(name);
+                int registered = found == counts->second.end() ? 0 : found->second;
+                if (registered != expected) problem = fmt::format("{} overloads, not {}", registered, expected);
             }
             if (!problem.empty()) {
                 problems.push_back(

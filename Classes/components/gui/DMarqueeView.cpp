@@ -11,7 +11,9 @@ constexpr float kFontReferenceWidth = 320;
 
 }  // namespace
 
-DMarqueeView* DMarqueeView::create() { return create(Director::shared()->getWinSize().width); }
+DMarqueeView* DMarqueeView::create() { return make<DMarqueeView>(); }
+
+bool DMarqueeView::init() { return initWithWidth(Director::shared()->getWinSize().width); }
 
 DMarqueeView* DMarqueeView::create(float width) {
     auto* view = construct<DMarqueeView>();

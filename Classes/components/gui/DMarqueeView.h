@@ -8,11 +8,9 @@
 
 class DMarqueeViewDataSouce {
 public:
+    virtual ~DMarqueeViewDataSouce() = default;
     // Null when there is nothing new.
     virtual engine::String* getMarqueeText() = 0;
-
-protected:
-    virtual ~DMarqueeViewDataSouce() = default;
 };
 
 // Scrolls its queued texts through a strip from right to left, over and over.
@@ -22,6 +20,8 @@ public:
     static DMarqueeView* create();
     static DMarqueeView* create(float width);
     static DMarqueeView* create(float width, engine::Color3B color, const std::string& font, float fontSize);
+    // As wide as the window.
+    bool init();
     bool initWithWidth(float width) { return initWithWidthAndFont(width, engine::kWhite, "Arial", 11); }
     // The font size is that for a window 320 points wide.
     bool initWithWidthAndFont(float width, engine::Color3B color, const std::string& font, float fontSize);

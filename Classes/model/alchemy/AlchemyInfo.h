@@ -78,8 +78,8 @@ class AlchemyCurInfo : public ValueObjcet {
 public:
     static AlchemyCurInfo* create() { return engine::construct<AlchemyCurInfo>(); }
     // Null without a configuration.
-    static AlchemyCurInfo* create(AlchemyBaseInfo* base, unsigned num);
-    static AlchemyCurInfo* create(unsigned alchemyId, unsigned num);
+    static AlchemyCurInfo* create(AlchemyBaseInfo* base, unsigned num = 1);
+    static AlchemyCurInfo* create(unsigned alchemyId, unsigned num = 1);
 
     // Takes the members that are present.
     void parse(JsonView json);

@@ -4,10 +4,15 @@
 
 namespace buff {
 
+// The two stun buffs, which have no armature of their own.
+enum BuffType : unsigned { KBuffTypeVertigo = 1025, KBuffTypeVertigo1 = 2025 };
+
+inline bool isStun(unsigned buffId) { return buffId == KBuffTypeVertigo || buffId == KBuffTypeVertigo1; }
+
 class Buff : public ValueObjcet {
 public:
     static Buff* create(unsigned id = 0) { return engine::construct<Buff>(id); }
-    explicit Buff(unsigned id) : m_id(id) {}
+    explicit Buff(unsigned id = 0) : m_id(id) {}
 
     unsigned getSid() const { return m_id; }
     // Seconds that its effect takes on screen.

@@ -32,10 +32,10 @@ public:
     void setConfigByKey(const char* key, const char* value);
     // Replaces the array's content.
     void getLocalNotifications(engine::Array* reminders) const;
-
-private:
+    // Rows of keys and values; a later row replaces an earlier value.
     void loadGameConfig(const Table& rows);
 
+private:
     DictionaryOf<engine::String> m_values;
     ArrayOf<config::LocalNotiConfig> m_reminders;
 };

@@ -4,6 +4,7 @@
 
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
+#include "model/destiny/DestinyEvents.h"
 #include "model/gear/Growth.h"
 #include "model/user/UserModel.h"
 #include "model/warrior/WarriorModel.h"
@@ -123,6 +124,8 @@ bool DestinyInfo::isReWard() const {
 bool DestinyInfo::isCanCollect() const {
     return slots().find([](DestinySlot* slot) { return slot->isCanCollect(); });
 }
+
+void DestinyInfo::setCanCollectDirty() { postNotification(kDestinyUpdated); }
 
 float DestinyInfo::getPercent() const {
     unsigned fed = 0, needed = 0;

@@ -149,6 +149,8 @@ public:
     bool isReWard() const;
     bool isNeedShowInterval() const { return getRewardType() == kDestinyRewardDaily && isReWard(); }
     bool isCanCollect() const;
+    // For when what it can be fed changed elsewhere (heroes or souls gained or lost): its views read it again.
+    void setCanCollectDirty();
     float getPercent() const;
 
 private:

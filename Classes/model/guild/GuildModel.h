@@ -83,7 +83,7 @@ public:
     engine::Array* getGuildNoticeByType(unsigned type);
     void parseGuildNotice(JsonView list, unsigned type);
     guild::GuildNotice* parseOneNotice(JsonView json) const;
-    void addGuildNotice(guild::GuildNotice* notice, unsigned type);
+    void addGuildNotice(guild::GuildNotice* notice, unsigned type = guild::GuildNoticeTypeNone);
     void addGuildNotice(JsonView json);
     void parseGuildLog(JsonView list);
     void parseTree(JsonView guild);

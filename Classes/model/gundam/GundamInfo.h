@@ -87,9 +87,11 @@ private:
 class GundamFragInfo : public GundamRecord {
 public:
     static GundamFragInfo* create() { return engine::construct<GundamFragInfo>(); }
-    static GundamFragInfo* create(unsigned configId, int num) { return engine::make<GundamFragInfo>(configId, num); }
+    static GundamFragInfo* create(unsigned configId, int num = 1) {
+        return engine::make<GundamFragInfo>(configId, num);
+    }
     using GundamRecord::init;
-    bool init(unsigned configId, int num);
+    bool init(unsigned configId, int num = 1);
     void updateInfo(unsigned configId, int num);
 
     // That of the kind.

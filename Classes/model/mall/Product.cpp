@@ -5,7 +5,6 @@
 #include "model/equip/EquipModel.h"
 #include "model/item/ItemModel.h"
 #include "model/user/UserModel.h"
-#include "utils/Bits.h"
 
 namespace mall {
 namespace {
@@ -59,7 +58,7 @@ bool ProductInfo::isCanBuy() const {
 bool ProductInfo::isLevelReached() const { return player()->getUserLv() >= static_cast<unsigned>(m_base->getNeedLv()); }
 
 bool ProductInfo::isOnShow() const {
-    bool bought = m_base->getReqDesc() == "vip" && (player()->getVipBag() & nthBit(m_base->getReqNum() & 0xFF));
+    bool bought = m_base->getReqDesc() == "vip" && player()->hasBoughtVipBag(m_base->getReqNum() & 0xFF);
     return isLevelReached() && !bought;
 }
 

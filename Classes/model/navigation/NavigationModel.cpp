@@ -18,6 +18,14 @@ bool NavigationNode::isUnlocked() const { return m_unlocked && player()->getUser
 
 bool NavigationNode::isVisibled() const { return player()->getUserLv() >= m_showLevel; }
 
+void NavigationNode::addChild(NavigationNode* child) {
+    if (!child || child == this) return;
+    RefPtr<NavigationNode> kept = child;
+    if (NavigationNode* parent = child->m_parent) parent->m_children.remove(child);
+    child->m_parent = this;
+    m_children.add(child);
+}
+
 bool NavigationModel::init() {
     getNavNode(navigation::KNavCatRoot);
     loadNavLocalData();
@@ -34,7 +42,7 @@ void NavigationModel::parseNavData(const Table& rows) {
         NavigationNode* node = getNavNode(std::uint8_t(row.asInt(0)));
         addToParent(node, std::uint8_t(row.asInt(1)));
         node->m_unlocked = row.asInt(2) > 0;
-        node->m_type = navigation::NavigationType(row.asInt(3));
+        node->m_kNavigationType = navigation::NavigationType(row.asInt(3));
         node->m_unlockLevel = row.asUInt(4);
         node->m_showLevel = row.asUInt(5);
     }
@@ -47,16 +55,14 @@ void NavigationModel::parseNavFuncData(const Table& rows) {
 NavigationNode* NavigationModel::getNavNode(std::uint8_t id) {
     if (NavigationNode* known = m_nodes.at(id)) return known;
     NavigationNode* node = NavigationNode::create();
-    node->m_id = id;
+    node->m_nId = id;
     m_nodes.set(id, node);
     return node;
 }
 
 void NavigationModel::addToParent(NavigationNode* node, std::uint8_t parentId) {
     NavigationNode* parent = getNavNode(parentId);
-    if (parent == node) return;  // a row for the root itself
-    node->m_parent = parent;
-    if (!parent->m_children.contains(node)) parent->m_children.add(node);
+    if (parent != node) parent->addChild(node);  // the root's own row names itself
 }
 
 NavigationNode* NavigationModel::getNavigationNodeByNavType(navigation::NavigationType type) const {

@@ -29,8 +29,8 @@ class NavigationNode : public ValueObjcet {
 public:
     static NavigationNode* create() { return engine::make<NavigationNode>(); }
 
-    std::uint8_t getID() const { return m_id; }
-    NavigationType getType() const { return m_type; }
+    std::uint8_t getID() const { return m_nId; }
+    NavigationType getType() const { return m_kNavigationType; }
     NavigationNode* getParent() const { return m_parent; }
     engine::Array* getChildren() const { return m_children; }
     unsigned getUnlockLevel() const { return m_unlockLevel; }
@@ -41,11 +41,16 @@ public:
     bool isLocked() const { return !m_unlocked; }
     bool isVisibled() const;
 
+    // A child that has a parent already moves.
+    void addChild(NavigationNode* child);
+
+    // Public for the scripts, which read and write them.
+    std::uint8_t m_nId = 0;
+    NavigationType m_kNavigationType = kNavNIL;
+
 private:
     friend class ::NavigationModel;
 
-    std::uint8_t m_id = 0;
-    NavigationType m_type = kNavNIL;
     WeakRef<NavigationNode> m_parent;
     unsigned m_unlockLevel = 0, m_showLevel = 0;
     bool m_unlocked = false;

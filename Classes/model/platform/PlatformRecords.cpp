@@ -30,6 +30,8 @@ void PlatformConfig::load(const Table& rows) {
     if (*build::kTestServerUrl && engine::FileUtils::shared().isFileExist("test")) {
         m_values["serverUrl"] = engine::replaceAll(build::kTestServerUrl, "%", "%%");
     }
+    m_serverURL = text("serverUrl");
+    m_platformURL = text("platformPath");
 }
 
 const std::string& PlatformConfig::text(const char* key) const {

@@ -11,7 +11,8 @@ enum ServerStatus { kServerStatusNone = 0, kServerStatusFire = 1, kServerStatusN
 class ServerInfo : public ValueObjcet {
 public:
     static ServerInfo* create(JsonView json = {}) { return engine::construct<ServerInfo>(json); }
-    explicit ServerInfo(JsonView json);
+    explicit ServerInfo(JsonView json = {});
+    bool init() { return true; }
 
     unsigned getID() const { return m_id; }
     const std::string& getName() const { return m_name; }
@@ -26,7 +27,10 @@ private:
 // Something that real money buys.
 class RechargeInfo : public ValueObjcet {
 public:
+    static RechargeInfo* create() { return engine::construct<RechargeInfo>(); }
+    RechargeInfo() = default;
     explicit RechargeInfo(const TableRow& row);
+    bool init() { return true; }
 
     const std::string& getIdentifier() const { return m_identifier; }
     const std::string& getPrice() const { return m_price; }
@@ -35,12 +39,13 @@ public:
     int getExtRate() const { return m_extRate; }
     // 0 unless it is a month card.
     int getMonthCardId() const { return m_monthCardId; }
+    bool isMonthCard() const { return m_monthCardId != 0; }
     int getResId() const { return m_resId; }
     std::string getRechargeName() const;
 
 private:
     std::string m_identifier, m_price;
-    int m_point, m_extRate, m_monthCardId, m_resId;
+    int m_point = 0, m_extRate = 0, m_monthCardId = 0, m_resId = 0;
 };
 
 // The platform that the app was built for. A key that the table lacks reads as empty, 0 or false.
@@ -53,7 +58,7 @@ public:
     const std::string& getIAP() const { return text("iap"); }
     // Empty when a purchase needs no order request.
     const std::string& getOrderMethod() const { return text("order"); }
-    const std::string& getPlatform() const { return text("platformPath"); }
+    const std::string& getPlatform() const { return m_platformURL; }
     const std::string& getFourmURL() const { return text("fourmUrl"); }
     // A format for formatText, with two texts: folder and version.
     const std::string& getVersionURL() const { return text("versionUrl"); }
@@ -73,7 +78,10 @@ public:
     float getRetryCount() const { return static_cast<float>(engine::toInt(text("retry_count"))); }
     float getRetryDelay() const { return static_cast<float>(engine::toDouble(text("retry_delay"))); }
     // A format for formatText, with the server's id.
-    const std::string& getServerURLFormat() const { return text("serverUrl"); }
+    const std::string& getServerURLFormat() const { return m_serverURL; }
+
+    // "serverUrl" and "platformPath" of the table, which scripts may change.
+    std::string m_serverURL, m_platformURL;
 
 private:
     const std::string& text(const char* key) const;

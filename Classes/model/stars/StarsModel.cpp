@@ -161,6 +161,10 @@ void StarsModel::starDecompose(engine::Array* chosen) {
     prompts::confirmIf(valuable, "ConfirmDecomposeStar", {this, &StarsModel::doDecompose});
 }
 
+void StarsModel::confirmDecomposeStar(MessageType answer, DMessageBox*) {
+    if (answer != kMessageTypeCancel) doDecompose();
+}
+
 void StarsModel::doDecompose() {
     if (!m_selection.empty()) httpClient()->starDecompose(jsonArray(idsOf(m_selection)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/DMessageBox.h"
 #include "model/gear/GradeColor.h"
 #include "model/stars/StarInfo.h"
 
@@ -61,6 +62,8 @@ public:
     void StarRemove(unsigned box);
     // Asks before it gives up a valuable star.
     void starDecompose(engine::Array* chosen);
+    // The answer to the question that `starDecompose` may ask: anything but cancel goes ahead.
+    void confirmDecomposeStar(MessageType answer, DMessageBox* box);
     void doDecompose();
 
     // Their replies.

@@ -129,4 +129,6 @@ int UserInfo::getPowerFullTime() const {
     return getPowerRecTime() + configInt("USER_POWER_REFRESH_INTERVAL") * (getMaxPower() - m_power - 1);
 }
 
+bool UserInfo::isNewUser() const { return TimeUtil::isSameDay(m_regTs, serverTime()); }
+
 }  // namespace user

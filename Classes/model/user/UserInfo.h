@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/Model.h"
+#include "utils/Bits.h"
 
 class UserModel;
 
@@ -36,6 +37,14 @@ public:
     bool getLocked() const { return m_locked; }
     bool getCharged() const { return m_charged; }
     bool getEverCharged() const { return m_everCharged; }
+    // Some power is left.
+    bool hasPower() const { return m_power > 0; }
+    // The player has recharged.
+    bool isPayed() const { return m_charged; }
+    // The VIP bag of that level has been bought.
+    bool hasBoughtVipBag(unsigned level) const { return (m_vipBag & nthBit(level)) != 0; }
+    // Registered on the present server day.
+    bool isNewUser() const;
 
     void updatePoints(unsigned points, float delay = 0);
     void updateCoins(std::uint64_t coins, float delay = 0);

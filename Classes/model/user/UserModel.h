@@ -13,6 +13,8 @@ public:
     bool getLogin() const { return m_loggedIn; }
     void setLogin(bool loggedIn) { m_loggedIn = loggedIn; }
     user::UserInfo* getUserInfo() const { return m_user; }
+    // Logged in, with the server's record of the player.
+    bool checkCurrentUser() const { return m_loggedIn && m_user && m_user->getUserId() != 0; }
     // Null for a level that the table lacks.
     user::UserBase* getUserBaseByLv(unsigned level) const { return m_levels.at(level); }
     user::UserUpAward* getUserUpAwardByLv(unsigned level) const { return m_upAwards.at(level); }

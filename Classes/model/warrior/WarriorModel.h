@@ -80,7 +80,7 @@ public:
     // Also drops the stacks that the array lacks.
     void updateSouls(JsonView array);
     void addSoul(warrior::SoulInfo* soul, bool notify);
-    void removeSoul(warrior::SoulInfo* soul, bool notify);
+    void removeSoul(warrior::SoulInfo* soul, bool notify = true);
     void removeSoul(unsigned wid, unsigned num, bool notify);
     void removeSouls(engine::Array* souls);
     void notifySoulInfoUpdate(warrior::SoulInfo* stack) const;

@@ -8,7 +8,8 @@
 namespace weekly {
 
 struct WeeklyTypeInfo : ValueObjcet {
-    explicit WeeklyTypeInfo(const TableRow& row)
+    static WeeklyTypeInfo* create() { return engine::construct<WeeklyTypeInfo>(); }
+    explicit WeeklyTypeInfo(const TableRow& row = {})
         : id(row.asUInt(1)), navigationType(navigation::NavigationType(row.asInt(2))), alwaysOn(row.asInt(3) != 0) {}
 
     bool isActive() const { return alwaysOn || active; }
@@ -25,6 +26,7 @@ struct WeeklyTypeInfo : ValueObjcet {
 // The events that run only on some days, each with its weather. Changes are announced by the global "weekly update".
 class WeeklyModel : public Model {
 public:
+    static WeeklyModel* create() { return engine::make<WeeklyModel>(); }
     bool init() override;
     void reset() override {}  // the server's data outlasts the day
 

@@ -7,7 +7,9 @@ namespace wonder {
 // A warrior asks for an item, in three tiers of amount and honor.
 class WonderTributeInfo : public ValueObjcet {
 public:
-    explicit WonderTributeInfo(const TableRow& row)
+    // A record made without a row has all numbers 0 and empty texts.
+    static WonderTributeInfo* create() { return engine::construct<WonderTributeInfo>(); }
+    explicit WonderTributeInfo(const TableRow& row = {})
         : m_id(row.asUInt(0)),
           m_itemId(row.asUInt(1)),
           m_num1(row.asUInt(2)),
@@ -37,7 +39,8 @@ private:
 // What a warrior says to one tier of a tribute.
 class WonderTributeDialogInfo : public ValueObjcet {
 public:
-    explicit WonderTributeDialogInfo(const TableRow& row)
+    static WonderTributeDialogInfo* create() { return engine::construct<WonderTributeDialogInfo>(); }
+    explicit WonderTributeDialogInfo(const TableRow& row = {})
         : m_id(row.asUInt(0)), m_level(row.asUInt(1)), m_dialog(row.text(2)), m_warriorId(row.asUInt(3)) {}
 
     unsigned getId() const { return m_id; }
@@ -54,7 +57,8 @@ private:
 // A choice between two offers.
 class WonderShilayInfo : public ValueObjcet {
 public:
-    explicit WonderShilayInfo(const TableRow& row)
+    static WonderShilayInfo* create() { return engine::construct<WonderShilayInfo>(); }
+    explicit WonderShilayInfo(const TableRow& row = {})
         : m_id(row.asUInt(0)),
           m_honorBase(row.asUInt(1)),
           m_itemType1(row.asUInt(2)),
@@ -90,7 +94,8 @@ private:
 // A question with two answers.
 class WonderQuestionInfo : public ValueObjcet {
 public:
-    explicit WonderQuestionInfo(const TableRow& row)
+    static WonderQuestionInfo* create() { return engine::construct<WonderQuestionInfo>(); }
+    explicit WonderQuestionInfo(const TableRow& row = {})
         : m_id(row.asUInt(0)),
           m_honor1(row.asUInt(1)),
           m_honor2(row.asUInt(2)),

@@ -16,6 +16,14 @@ struct Token {
     int value = 0;
 };
 
+// Left undeclared in the package: scripts see it as an opaque value.
+struct Receipt {
+    inline static int alive = 0;
+    Receipt() { ++alive; }
+    Receipt(const Receipt&) { ++alive; }
+    ~Receipt() { --alive; }
+};
+
 // A second base, which sits behind the node in a Gadget.
 class Listener {
 public:
@@ -42,6 +50,8 @@ public:
         token.value = getTag();
         return token;
     }
+    Receipt receipt() const { return {}; }
+    const engine::Point& spot() const { return getPosition(); }
     int adopt(engine::Node* child) {
         addChild(child);
         return static_cast<int>(getChildrenCount());
@@ -52,6 +62,13 @@ public:
     std::string pick(const std::string& text) const { return "text " + text; }
     std::string pick(int first, int second) const { return "pair " + std::to_string(first + second); }
     Listener* listener() { return this; }
+    const Gadget* itself() const { return this; }
+    std::int64_t widen(std::int64_t value, std::uint8_t factor) const { return value * factor; }
+    // A script function arrives as its id.
+    int remember(int handler) const { return handler; }
 };
+
+// Its node sits behind the listener, at another address than the object's.
+class Backwards : public Listener, public engine::Node {};
 
 }  // namespace probe

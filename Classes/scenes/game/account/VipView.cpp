@@ -9,7 +9,6 @@
 #include "model/user/UserModel.h"
 #include "model/user/Vip.h"
 #include "network/HttpClient.h"
-#include "utils/Bits.h"
 #include "utils/Lang.h"
 
 VipView* VipView::create(int level) {
@@ -57,8 +56,6 @@ user::VipInfo* VipView::getSelVipInfo() const {
     return m_selectedLevel >= 1 && unsigned(m_selectedLevel) <= rows.size() ? rows.at(m_selectedLevel - 1) : nullptr;
 }
 
-bool VipView::isBagBought(int level) const { return (player()->getVipBag() & nthBit(level)) != 0; }
-
 void VipView::updateInfo() {
     for (int n = 1; n <= kLevels; ++n) m_levels[n - 1]->getButton()->setEnabled(n != m_selectedLevel);
     const user::VipInfo* row = getSelVipInfo();
@@ -70,7 +67,7 @@ void VipView::updateInfo() {
     const mall::ProductInfo* bag = mall->getProductById(row->getVipBoxId());
     const mall::ProductBase* base = bag ? bag->getBaseInfo() : mall->getProductBaseByID(row->getVipBoxId());
     // A bag that the shop does not offer is shown without a price and cannot be bought.
-    m_pHave->setVisible(isBagBought(m_selectedLevel));
+    m_pHave->setVisible(player()->hasBoughtVipBag(m_selectedLevel));
     m_pCanBuy->setVisible(!m_pHave->isVisible() && bag);
     m_pBuy->getButton()->setEnabled(m_pCanBuy->isVisible());
     m_pPriceNow->setString(bag ? fmt::format("{}", bag->getPrice()) : "");
@@ -88,7 +85,7 @@ void VipView::onVipSelectCallBack(engine::Object* sender) {
 
 void VipView::buyVipBag() {
     const user::VipInfo* row = getSelVipInfo();
-    if (!row || isBagBought(row->getVipLv())) return;
+    if (!row || player()->hasBoughtVipBag(row->getVipLv())) return;
     const mall::ProductInfo* bag = models()->getMallModel()->getProductById(row->getVipBoxId());
     if (!bag || !bag->isCanBuy()) return tips()->error(localText("VIPLVNotEnough"));
     httpClient()->buyProduct(bag->getPId(), 1, {this, &VipView::buyCallback});

@@ -34,7 +34,6 @@ private:
     void viewCallBack();
     void backCallBack();
     void closeCallBack();
-    bool isBagBought(int level) const;
 
     WeakRef<AccountDelegate> m_delegate;
     int m_selectedLevel = -1;

@@ -37,7 +37,6 @@ constexpr float kCoverStart = 0.8f;
 constexpr float kOwnCoverEnd = 1.6f;
 constexpr float kTargetChange = 0.4f;
 constexpr float kBuffResult = 0.2f;
-constexpr unsigned kStun = 1025, kShock = 2025;
 // The battle's own pictures, kept for the whole scene.
 constexpr const char* kGundamFont = "fonts/gundam.png";
 constexpr const char* kCoverBackground = "battle/skill/common/skillcoverbg.png";
@@ -48,8 +47,6 @@ constexpr std::pair<const char*, const char*> kCommonArmatures[] = {
     {"battle/skill/common/gundamcover.png", "skill_cover_gundam"},
     {"battle/skill/common/effect.png", "effect"},
 };
-
-bool isStun(unsigned buffId) { return buffId == kStun || buffId == kShock; }
 
 }  // namespace
 
@@ -139,7 +136,7 @@ void Battle::loadBattleResource() {
     }
     for (unsigned id : m_battle->buffIds) {
         buff::Buff* buff = m_buffModel->getBuff(id);
-        if (isStun(id) || id == 0 || !buff) {
+        if (buff::isStun(id) || id == 0 || !buff) {
             loadingCallBack();
         } else {
             loadAsync(formatText("battle/buff/%d.png", id), buff->getSkeletonName(), true);
@@ -355,7 +352,7 @@ void Battle::playAttack(battle::Action* action) {
 
 void Battle::playBuff(battle::ActionBuff* action) {
     UnitView* actor = viewOf(action->actor);
-    if (isStun(action->buff_id) || !actor) return playNextAction();
+    if (buff::isStun(action->buff_id) || !actor) return playNextAction();
     float shown = actor->playBuffAction(action->buff_id, 0);
     float end = action->results.empty() ? 0 : playResult(action->results.at(0), kBuffResult);
     if (end == kWaitsForDialog) return showsUntil(shown);

@@ -4,12 +4,11 @@
 
 #include "model/DataManager.h"
 #include "model/battle/BattleModel.h"
+#include "model/battle/BuffModel.h"
 #include "model/warrior/WarriorModel.h"
 
 namespace battle {
 namespace {
-
-constexpr unsigned kStun = 1025, kShock = 2025;
 
 class Tally {
 public:
@@ -85,7 +84,7 @@ std::vector<UnitOutcome> outcomeOf(const BattleInfo& battle) {
             for (Result* result : action->results) tally.apply(result, presentation);
         } else if (auto* buff = dynamic_cast<ActionBuff*>(action)) {
             // A buff action shows only its first result.
-            if (buff->buff_id == kStun || buff->buff_id == kShock || action->results.empty()) continue;
+            if (buff::isStun(buff->buff_id) || action->results.empty()) continue;
             tally.apply(action->results.at(0), nullptr);
         }
     }

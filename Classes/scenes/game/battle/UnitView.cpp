@@ -34,7 +34,6 @@ using namespace engine;
 
 namespace {
 
-constexpr unsigned kStun = 1025, kShock = 2025;
 constexpr float kPassage = 0.6f;  // a unit appears or vanishes this long after its effect starts
 constexpr float kBarFollows = 0.3f;
 constexpr Point kHpBarAt{0, -10};
@@ -48,8 +47,6 @@ constexpr const char* kBossHalo = "bosshalo";
 constexpr float kNumberStart = 190, kNumberRise = 70, kNumberGrowth = 1.55f, kCritGrowth = 1.7f, kNumberGap = 6;
 // The scale of a fighter's place at which its name plate is drawn as made, and the plate's height in the plate.
 constexpr float kNamePlateScale = 0.9f, kNamePlateAt = 255;
-
-bool isStun(unsigned buffId) { return buffId == kStun || buffId == kShock; }
 
 // The movements that may end a stun.
 bool isActiveAction(const std::string& name) {
@@ -334,7 +331,7 @@ float UnitNormalView::playBuffAction(unsigned buffId, float t) {
 
 float UnitNormalView::playAddBuff(unsigned buffId, float t) {
     if (m_dead) return t;
-    if (isStun(buffId)) {
+    if (buff::isStun(buffId)) {
         playAction(VERTIGO, t, false, 1, false);
         return t;
     }
@@ -346,7 +343,7 @@ float UnitNormalView::playAddBuff(unsigned buffId, float t) {
 }
 
 float UnitNormalView::playRemoveBuff(unsigned buffId, float t) {
-    if (!m_dead && isStun(buffId) && m_vertigo) playAction(STAND, t);
+    if (!m_dead && buff::isStun(buffId) && m_vertigo) playAction(STAND, t);
     return t;
 }
 

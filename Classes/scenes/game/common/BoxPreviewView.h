@@ -13,8 +13,9 @@ public:
 
     void setAwardName(const std::string& name);
 
-private:
     void bind(LayoutBinder& layout) override;
+
+private:
     bool addChildrenBeforeList() override;
 
     RefPtr<DButton> m_pButtonOK, m_pCloseButton, m_pButtonUse;

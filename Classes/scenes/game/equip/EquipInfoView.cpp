@@ -46,6 +46,31 @@ EquipInfoView* EquipInfoView::create(EquipInfoType mode) {
     return view->init(mode) ? view : nullptr;
 }
 
+// Before `init` there is no fate table, and nothing to answer for.
+unsigned EquipInfoView::numberOfCellsInTableView(engine::TableView* table) {
+    return m_fateTable ? m_fateTable->getDataSource()->numberOfCellsInTableView(table) : 0;
+}
+
+engine::TableViewCell* EquipInfoView::tableCellAtIndex(engine::TableView* table, unsigned index) {
+    return m_fateTable ? m_fateTable->getDataSource()->tableCellAtIndex(table, index) : nullptr;
+}
+
+engine::Size EquipInfoView::tableCellSizeForIndex(engine::TableView* table, unsigned index) {
+    return m_fateTable ? m_fateTable->getDataSource()->tableCellSizeForIndex(table, index) : engine::Size{};
+}
+
+void EquipInfoView::tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) {
+    if (m_fateTable && cell) m_fateTable->getDelegate()->tableCellTouched(table, cell);
+}
+
+void EquipInfoView::scrollViewDidScroll(engine::ScrollView* view) {
+    if (m_fateTable) m_fateTable->getDelegate()->scrollViewDidScroll(view);
+}
+
+void EquipInfoView::scrollViewDidZoom(engine::ScrollView* view) {
+    if (m_fateTable) m_fateTable->getDelegate()->scrollViewDidZoom(view);
+}
+
 bool EquipInfoView::init(EquipInfoType mode) {
     if (!DLayer::init() || !addLayout("ui/ccb/equip/bookInfo")) return false;
     m_model = models()->getEquipModel();

@@ -27,16 +27,29 @@ private:
 };
 
 // One piece: icon, name, badges, description, stats, a treasure's two skills, the heroes whose fates name it, and
-// the buttons that hand its improvements to the owner.
-class EquipInfoView : public DLayer, public LayoutOwner {
+// the buttons that hand its improvements to the owner. As a table's source and delegate it answers for its fate
+// table, for scripts.
+class EquipInfoView : public DLayer,
+                      public LayoutOwner,
+                      public engine::TableViewDataSource,
+                      public engine::TableViewDelegate {
 public:
     enum EquipInfoType { kTypeEnhanceOnly, kTypeEnhanceAndChange };
 
-    static EquipInfoView* create(EquipInfoType mode);
+    static EquipInfoView* create(EquipInfoType mode = kTypeEnhanceOnly);
+    bool init(EquipInfoType mode = kTypeEnhanceOnly);
+    void bind(LayoutBinder& layout) override;
     void setDelegate(EquipDelegate* delegate) { m_delegate = delegate; }
     void setFormationInfo(FormationDelegate* delegate) { m_formation = delegate; }
     void setEquip(equip::EquipCurInfo* piece);
     void setEquip(equip::EquipBaseInfo* base) { setEquip(equip::EquipCurInfo::create(base)); }
+
+    unsigned numberOfCellsInTableView(engine::TableView* table) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned index) override;
+    engine::Size tableCellSizeForIndex(engine::TableView* table, unsigned index) override;
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView* view) override;
 
 private:
     struct Panel {
@@ -44,8 +57,6 @@ private:
         RefPtr<EquipGradeName> name;
     };
 
-    bool init(EquipInfoType mode);
-    void bind(LayoutBinder& layout) override;
     void updateStatus();
     void updateEquipInfo();
     void fillFate(EquipFateCell* cell, unsigned index);

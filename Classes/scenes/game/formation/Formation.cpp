@@ -133,7 +133,7 @@ bool Formation::openView(WarriorViewType type, WarriorCurInfo* hero, engine::Obj
                 view.setWarrior(hero);
                 showOver(&view);
             },
-            WarriorInfoView::kWarriorInfoOperate);
+            WarriorInfoView::kTypeOperate);
     case kPromotionView:
         return m_promotion.open([&](PromotionView& view) {
             view.m_delegate = this;

@@ -104,7 +104,7 @@ bool FormationView::init(bool equipFront) {
     }
     m_details.boxes.setUp(equipFront, true);
     for (unsigned i = 0; i < GearBoxes::kBoxes; ++i) {
-        m_details.boxes.equip(i)->getTouchEvent()->setCallback({this, &FormationView::touchEquipCallBack});
+        m_details.boxes.equip(i)->getTouchMenu()->setCallback({this, &FormationView::touchEquipCallBack});
         m_details.boxes.pill(i)->getTouchEvent()->setCallback({this, &FormationView::touchAlchemyCallBack});
     }
     m_details.m_pBoxGundam->setDelegate(this);

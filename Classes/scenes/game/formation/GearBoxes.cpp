@@ -36,8 +36,8 @@ void GearBoxes::setUp(bool equipFront, bool operable) {
         equip->setShowDianjiTip(operable);
         equip->setUserLevel(operable ? player()->getUserLv() : configUInt("EQUIP_ADVANCE_LV"));
         equip->setEquipType(equip::EquipType(i + 1));
-        equip->getTouchEvent()->setTag(int(i));
-        equip->getTouchEvent()->setEnabled(operable);
+        equip->getTouchMenu()->setTag(int(i));
+        equip->getTouchMenu()->setEnabled(operable);
         equip->reset();
         m_homes[i] = equip->getPosition();
         equip->setVisible(equipFront);

@@ -210,7 +210,7 @@ void Guild::showWarriorInfoView(warrior::WarriorBaseInfo* hero) {
             view.setWarrior(hero);
             openUpperPopup(&view);
         },
-        WarriorInfoView::kWarriorInfoCloseOnly);
+        WarriorInfoView::kTypeCloseOnly);
 }
 
 void Guild::onBackKey() {

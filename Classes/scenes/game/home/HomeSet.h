@@ -13,6 +13,7 @@ public:
 
     void showNav(bool open);
     void hideNav() { showNav(false); }
+    void removeFromParentAndCleanup(bool cleanup) { removeFromParent(cleanup); }
 
     void onEnter() override;
     void onExit() override;

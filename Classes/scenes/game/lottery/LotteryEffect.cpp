@@ -125,7 +125,7 @@ void LotteryEffect::menuCallBack() {
 
 void LotteryEffect::checkCallBack() {
     if (!m_config) return;
-    WarriorInfoView* view = WarriorInfoView::create(WarriorInfoView::kWarriorInfoCloseOnly);
+    WarriorInfoView* view = WarriorInfoView::create(WarriorInfoView::kTypeCloseOnly);
     if (!view) return;
     view->setWarrior(m_config);
     m_details->addChild(view);

@@ -17,6 +17,7 @@ public:
     static void preloadPictures(navigation::NavigationType type);
     bool init();
 
+    NavigationDelegate* getDelegate() const { return m_delegate; }
     void setDelegate(NavigationDelegate* delegate) { m_delegate = delegate; }
     // Rebuilds the bar for a screen, and hides it for one that fills the window.
     void setNavigateDisplay(navigation::NavigationType type);

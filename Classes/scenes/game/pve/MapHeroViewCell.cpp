@@ -33,9 +33,9 @@ bool MapHeroViewCell::init() {
     m_NeedMoney->setVisible(false);
     m_bNewMap->setVisible(false);
     // The award's icon is part of the row's top line, which opens the row.
-    m_pEquipBox1->getTouchEvent()->setCallback({this, [this] {
-                                                    if (m_view) m_view->onTouchCell(this);
-                                                }});
+    m_pEquipBox1->getTouchMenu()->setCallback({this, [this] {
+                                                   if (m_view) m_view->onTouchCell(this);
+                                               }});
     return true;
 }
 

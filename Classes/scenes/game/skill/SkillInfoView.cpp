@@ -110,13 +110,13 @@ void SkillInfoSP::updateSkillInfo() {
         head->setPosition(kHeadSpacing * float(placed++), 0);
         head->setWarriorInfo(member);
         showIf(head->getLevel(), false);
-        fillHolder(head->getContainer(), resources()->getWarriorIcon40PForFormation(member->getResId()));
+        fillHolder(head->getHeadContainer(), resources()->getWarriorIcon40PForFormation(member->getResId()));
         WarriorCurInfo* owned = heroes->getWarriorCurInfoByWID(members[i]);
         if (owned) fillHolder(head->getUpLevel(), resources()->getUpLevel(std::int8_t(owned->getWarriorUpLv())));
         if (WarriorModel::isFielded(members[i])) {
             ++fielded;
         } else {
-            for (engine::Node* part : head->getContainer()->getChildren()) part->setShader("shader_mask_gray");
+            for (engine::Node* part : head->getHeadContainer()->getChildren()) part->setShader("shader_mask_gray");
             head->setCascadeOpacityEnabled(true);
             head->setOpacity(kBenchOpacity);
             showIf(head->getHas(), owned != nullptr);

@@ -168,7 +168,7 @@ void RecruitSettleView::onExit() {
 
 void RecruitSettleView::viewCallback() {
     if (!m_hero) return;
-    WarriorInfoView* detail = WarriorInfoView::create(WarriorInfoView::kWarriorInfoCloseOnly);
+    WarriorInfoView* detail = WarriorInfoView::create(WarriorInfoView::kTypeCloseOnly);
     if (!detail) return;
     detail->setWarrior(m_hero.get());
     fillHolder(m_detailHost, detail);

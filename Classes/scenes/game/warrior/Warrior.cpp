@@ -86,8 +86,8 @@ bool Warrior::openView(WarriorViewType type, WarriorCurInfo* hero, engine::Objec
             view.setWarrior(hero);
             show(&view, type);
         };
-        return type == kWarriorInfo ? m_info.open(fill, WarriorInfoView::kWarriorInfoOperate)
-                                    : m_soulInfo.open(fill, WarriorInfoView::kWarriorInfoCloseOnly);
+        return type == kWarriorInfo ? m_info.open(fill, WarriorInfoView::kTypeOperate)
+                                    : m_soulInfo.open(fill, WarriorInfoView::kTypeCloseOnly);
     }
     case kPromotionView:
         return m_promotion.open([&](PromotionView& view) {

@@ -33,8 +33,8 @@ bool WarriorInfoView::init(WarriorInfoType kind) {
     m_heroes = models()->getWarriorModel();
     m_kind = kind;
     if (!addLayout("ui/ccb/warrior/warriorInfo") || !(m_fates = WarriorFateView::create())) return false;
-    m_pOperate->setVisible(kind == kWarriorInfoOperate);
-    m_pCloseOnly->setVisible(kind == kWarriorInfoCloseOnly);
+    m_pOperate->setVisible(kind == kTypeOperate);
+    m_pCloseOnly->setVisible(kind == kTypeCloseOnly);
     m_pCloseButton->getButton()->setCallback({this, &WarriorInfoView::closeCallBack});
     const std::pair<DButton*, int> operations[] = {
         {m_pTransForceButton, kTransferTag}, {m_pDevelopButton, kDevelopTag}, {m_pPromotionButton, kPromoteTag}};

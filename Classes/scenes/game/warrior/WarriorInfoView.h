@@ -14,19 +14,21 @@ class WarriorTypeMark;
 // transfer, training and promotion.
 class WarriorInfoView : public DLayer, public LayoutOwner {
 public:
-    enum WarriorInfoType { kWarriorInfoOperate, kWarriorInfoCloseOnly };
+    enum WarriorInfoType { kTypeOperate, kTypeCloseOnly };
 
-    static WarriorInfoView* create(WarriorInfoType kind = kWarriorInfoCloseOnly) {
+    static WarriorInfoView* create(WarriorInfoType kind = kTypeCloseOnly) {
         return engine::make<WarriorInfoView>(kind);
     }
-    bool init(WarriorInfoType kind = kWarriorInfoCloseOnly);
+    bool init(WarriorInfoType kind = kTypeCloseOnly);
     void setWarrior(warrior::WarriorCurInfo* hero);
     void setWarrior(warrior::WarriorBaseInfo* base);
+    void setDelegate(WarriorDelegate* delegate) { m_delegate = delegate; }
+    // Public so that scripts can reach it as well.
+    void bind(LayoutBinder& layout) override;
 
     WarriorDelegate* m_delegate = nullptr;
 
 private:
-    void bind(LayoutBinder& layout) override;
     void updateWarriorInfo();
     void menuCallBack(engine::MenuItem* sender);
     void touchSkillCallBack(engine::MenuItem* sender);
@@ -34,7 +36,7 @@ private:
     void closeCallBack();
 
     Watched<warrior::WarriorCurInfo> m_hero{this};
-    WarriorInfoType m_kind = kWarriorInfoCloseOnly;
+    WarriorInfoType m_kind = kTypeCloseOnly;
     WarriorModel* m_heroes = nullptr;
     RefPtr<WarriorFateView> m_fates;
     RefPtr<engine::Node> m_pWarriorSprite, m_pUpLevel, m_pFateList, m_pOperate, m_pCloseOnly;

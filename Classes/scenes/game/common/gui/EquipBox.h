@@ -30,7 +30,7 @@ public:
 
     Node* getGrade() const { return m_pGrade; }
     Node* getContainer() const { return m_pContainer; }
-    engine::MenuItem* getTouchEvent() const { return m_pTouchEvent; }
+    engine::MenuItem* getTouchMenu() const { return m_pTouchEvent; }
     engine::Label* getName() const { return m_pName; }
     engine::Label* getNameCenter() const { return m_pNameCenter; }
     engine::Label* getLevel() const { return m_pLevel; }

@@ -23,7 +23,7 @@ public:
     // At the hero's skill level, with the mark that the player's items could raise it.
     void updateView(skill::Skill* skill, const warrior::WarriorCurInfo* warrior);
     void setShowCanEnhance(bool show) { m_showCanEnhance = show; }
-    skill::Skill* getSkill() const { return m_skill; }
+    skill::Skill* getSkillInfo() const { return m_skill; }
 
     Node* getSkillGrade() const { return m_pSkillGrade; }
     Node* getSkillSprite() const { return m_pSkillSprite; }

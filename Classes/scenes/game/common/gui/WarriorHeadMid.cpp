@@ -35,6 +35,8 @@ void WarriorHeadMid::bind(LayoutBinder& layout) {
     layout.member("m_pLock", m_pLock);
     layout.member("m_pUnlock", m_pUnlock);
     layout.member("m_pCanChange", m_pCanChange);
+    for (unsigned i = 0; i < m_bgColors.size(); ++i)
+        layout.optionalMember(fmt::format("m_pBgColor{}Sprite", i + 1), m_bgColors[i]);
     layout.property("flash", m_flash);
 }
 

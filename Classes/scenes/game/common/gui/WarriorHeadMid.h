@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "components/LayoutOwner.h"
 #include "engine/scene/Node.h"
+#include "engine/widget/Sprite.h"
 
 namespace friends {
 class FriendWarrior;
@@ -29,6 +32,11 @@ public:
     void setFlash(bool flash);
 
     Node* getHeadBgSprite() const { return m_pHeadBgSprite; }
+    // The grade's background layers, for layouts that have them; null otherwise.
+    engine::Sprite* getBgColor1Sprite() const { return m_bgColors[0]; }
+    engine::Sprite* getBgColor2Sprite() const { return m_bgColors[1]; }
+    engine::Sprite* getBgColor3Sprite() const { return m_bgColors[2]; }
+    engine::Sprite* getBgColor4Sprite() const { return m_bgColors[3]; }
     Node* getGrade() const { return m_pGrade; }
     Node* getWarriorHead() const { return m_pWarriorHead; }
     engine::Label* getWarriorName() const { return m_pWarriorName; }
@@ -50,5 +58,6 @@ private:
     RefPtr<Node> m_pHeadBgSprite, m_pGrade, m_pWarriorHead, m_pUpLevel, m_pLevelupEffect, m_pWarriorContainer,
         m_pExpAddNode, m_pLock, m_pUnlock, m_pCanChange;
     RefPtr<engine::Label> m_pWarriorName, m_pLevel, m_pExpAdd, m_pUnlockLevel;
+    std::array<RefPtr<engine::Sprite>, 4> m_bgColors;
     std::string m_flash;
 };

@@ -26,7 +26,7 @@ public:
     void resetWarriorInfo();
 
     Node* getGrade() const { return m_pGrade; }
-    Node* getContainer() const { return m_pContainer; }
+    Node* getHeadContainer() const { return m_pContainer; }
     Node* getBorderHighLight() const { return m_pBorderHighLight; }
     Node* getBorder() const { return m_pBorder; }
     Node* getStars() const { return m_pStars; }

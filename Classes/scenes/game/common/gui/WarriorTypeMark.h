@@ -17,11 +17,12 @@ public:
     void setWarriorInfo(const warrior::WarriorBaseInfo* base);
     void setStarInfo(stars::StarPType type);
 
-    Node* getT() const { return m_pT; }
-    Node* getDPS() const { return m_pDPS; }
+    Node* getTypeT() const { return m_pT; }
+    Node* getTypeDPS() const { return m_pDPS; }
+
+    void bind(LayoutBinder& layout) override;
 
 private:
-    void bind(LayoutBinder& layout) override;
     void show(int location);
 
     RefPtr<Node> m_pT, m_pDPS;
