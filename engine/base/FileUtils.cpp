@@ -1,5 +1,7 @@
 #include "engine/base/FileUtils.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "engine/base/Files.h"
@@ -13,9 +15,10 @@ std::string asFolder(std::string path) { return path.empty() || path.ends_with('
 
 std::string asAbsoluteFolder(const std::string& path) { return asFolder(fs::absolute(path).lexically_normal()); }
 
+// A stat of its own: a filesystem path splits the name into its parts first, which took longer than the stat.
 bool isFile(const std::string& path) {
-    std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace
@@ -83,8 +86,9 @@ void FileUtils::purgeCachedEntries() {
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
-    std::string path = fullPathForFilename(name);
-    return path.starts_with('/') && isFile(path);
+    if (name.starts_with('/')) return isFile(name);
+    // A name found along the search paths is remembered until the entries are purged.
+    return fullPathForFilename(name).starts_with('/');
 }
 
 std::optional<std::string> FileUtils::getFileData(const std::string& name) const {

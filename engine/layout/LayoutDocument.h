@@ -17,7 +17,15 @@ struct LayoutValue {
     std::array<float, 4> numbers{};
 };
 
-using LayoutValues = std::map<std::string, LayoutValue, std::less<>>;
+// Names go by their length first, which settles most of a look-up's comparisons without reading them.
+struct ShorterFirst {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    }
+};
+
+using LayoutValues = std::map<std::string, LayoutValue, ShorterFirst>;
 
 // The keys of one property in one timeline, in the order of their times.
 struct LayoutTrack {

@@ -41,7 +41,7 @@ struct GlyphAtlas::Painting {
     GlyphPicture picture{};  // the thread's until it is painted
 };
 
-// The thread's own face for each of the main thread's, which only the thread touches.
+// A thread's own face for each of the main thread's, which only that thread touches.
 struct GlyphAtlas::ThreadFaces {
     std::map<FontFace*, std::unique_ptr<FontFace>> faces;
 
@@ -52,7 +52,7 @@ struct GlyphAtlas::ThreadFaces {
     }
 };
 
-GlyphAtlas::GlyphAtlas() : m_threadFaces(std::make_shared<ThreadFaces>()) {}
+GlyphAtlas::GlyphAtlas() = default;
 
 GlyphAtlas::~GlyphAtlas() = default;
 
@@ -65,34 +65,42 @@ std::size_t GlyphAtlas::Hash::operator()(const Request& request) const {
 GlyphAtlas::Glyph GlyphAtlas::glyph(Request request) {
     round(request);
     if (auto known = m_glyphs.find(request); known != m_glyphs.end()) return known->second;
-    std::optional<GlyphPicture> ahead = takeAhead(request);
-    return add(request, ahead ? *ahead : paint(*request.face, request));
+    if (std::optional<GlyphPicture> ahead = takeAhead(request)) return add(request, *ahead);
+    ++m_paintedAtOnce;
+    return add(request, paint(*request.face, request));
 }
 
 void GlyphAtlas::paintAhead(std::span<const Request> requests) {
-    auto batch = std::make_shared<Batch>();
+    if (m_painters.empty()) {
+        for (int i = 0; i < kPainters; ++i)
+            m_painters.push_back({RefPtr<Worker>::adopt(new Worker(~0u, false)), std::make_shared<ThreadFaces>()});
+    }
+    // Dealt out in turn, so that the threads share the texts' glyphs.
+    std::vector<std::shared_ptr<Batch>> batches;
+    for (std::size_t i = 0; i < m_painters.size(); ++i) batches.push_back(std::make_shared<Batch>());
     for (Request request : requests) {
         round(request);
         if (m_glyphs.contains(request) || m_painting.contains(request)) continue;
         auto painting = std::make_shared<Painting>(request);
         m_painting.emplace(request, painting);
-        batch->push_back(std::move(painting));
+        batches[m_dealt++ % batches.size()]->push_back(std::move(painting));
     }
-    if (batch->empty()) return;
-    if (!m_painter) m_painter = RefPtr<Worker>::adopt(new Worker(~0u, false));
-    m_painter->submit(
-        // From the back, so that a text drawn at once shares its glyphs with the thread rather than waits on each.
-        [batch, faces = m_threadFaces] {
-            for (const std::shared_ptr<Painting>& painting : *batch | std::views::reverse) {
-                auto state = Painting::kWaiting;
-                if (!painting->state.compare_exchange_strong(state, Painting::kPainting)) continue;
-                painting->picture = paint(faces->own(painting->request.face), painting->request);
-                painting->state = Painting::kPainted;
-            }
-        },
-        [self = WeakRef<GlyphAtlas>(this), batch] {
-            if (self) self->storeAhead(*batch);
-        });
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (batches[i]->empty()) continue;
+        m_painters[i].worker->submit(
+            // From the back, so that a text drawn at once shares its glyphs with the threads rather than waits on each.
+            [batch = batches[i], faces = m_painters[i].faces] {
+                for (const std::shared_ptr<Painting>& painting : *batch | std::views::reverse) {
+                    auto state = Painting::kWaiting;
+                    if (!painting->state.compare_exchange_strong(state, Painting::kPainting)) continue;
+                    painting->picture = paint(faces->own(painting->request.face), painting->request);
+                    painting->state = Painting::kPainted;
+                }
+            },
+            [self = WeakRef<GlyphAtlas>(this), batch = batches[i], i] {
+                if (self) self->storeAhead(*batch, i);
+            });
+    }
 }
 
 std::optional<GlyphPicture> GlyphAtlas::takeAhead(const Request& request) {
@@ -104,14 +112,15 @@ std::optional<GlyphPicture> GlyphAtlas::takeAhead(const Request& request) {
     return std::move(painting->picture);
 }
 
-void GlyphAtlas::storeAhead(const Batch& batch) {
+void GlyphAtlas::storeAhead(const Batch& batch, std::size_t painter) {
     for (const std::shared_ptr<Painting>& painting : batch) {
         // Unless the main thread took it when it needed it.
         auto found = m_painting.find(painting->request);
         if (found == m_painting.end() || found->second != painting) continue;
         m_painting.erase(found);
-        if (painting->state == Painting::kPainted && !m_glyphs.contains(painting->request))
-            add(painting->request, painting->picture);
+        if (painting->state != Painting::kPainted || m_glyphs.contains(painting->request)) continue;
+        add(painting->request, painting->picture);
+        ++m_paintedAhead[painter];
     }
 }
 

@@ -43,10 +43,13 @@ public:
     // Hold the page to go on using the glyph: a full atlas starts afresh. A glyph that the thread has not yet painted
     // is painted here.
     Glyph glyph(Request request);
-    // Paints them on a thread of its own, with faces of its own, and adds them to the atlas in a later frame.
+    // Paints them on threads of their own, each with faces of its own, and adds them to the atlas in a later frame.
     void paintAhead(std::span<const Request> requests);
     // The glyphs painted ahead that are not yet in the atlas.
     std::size_t paintingAhead() const { return m_painting.size(); }
+    // How many glyphs each thread painted ahead into the atlas, and how many the main thread painted when asked for.
+    const std::vector<std::uint64_t>& paintedAhead() const { return m_paintedAhead; }
+    std::uint64_t paintedAtOnce() const { return m_paintedAtOnce; }
     // Changes when the atlas starts afresh; texts then fetch their glyphs again, which frees the old pages.
     unsigned generation() const { return m_generation; }
 
@@ -60,18 +63,26 @@ private:
     struct Painting;
     struct ThreadFaces;
     using Batch = std::vector<std::shared_ptr<Painting>>;
+    // The glyphs asked for ahead are dealt out in turn to these, so that they paint a screen's texts side by side.
+    static constexpr int kPainters = 3;
+    struct Painter {
+        RefPtr<Worker> worker;
+        std::shared_ptr<ThreadFaces> faces;
+    };
 
     // The picture painted ahead, unless the thread has not finished it.
     std::optional<GlyphPicture> takeAhead(const Request& request);
-    void storeAhead(const Batch& batch);
+    void storeAhead(const Batch& batch, std::size_t painter);
     Glyph add(const Request& request, const GlyphPicture& picture);
     Glyph store(const GlyphPicture& picture);
     Shelf& shelfFor(int width, int height);
 
     std::unordered_map<Request, Glyph, Hash> m_glyphs;
     std::unordered_map<Request, std::shared_ptr<Painting>, Hash> m_painting;
-    RefPtr<Worker> m_painter;
-    std::shared_ptr<ThreadFaces> m_threadFaces;
+    std::vector<Painter> m_painters;
+    std::size_t m_dealt = 0;
+    std::vector<std::uint64_t> m_paintedAhead = std::vector<std::uint64_t>(kPainters);
+    std::uint64_t m_paintedAtOnce = 0;
     std::vector<RefPtr<Texture>> m_pages;
     std::vector<Shelf> m_shelves;  // of the last page
     unsigned m_generation = 0;

@@ -30,25 +30,36 @@ Color4B meanOf(const Image& image, float left, float top, float right, float bot
     return {mean(sum.r), mean(sum.g), mean(sum.b), mean(sum.a)};
 }
 
-// Lowers each cell to its distance in pixels from the nearest low one, in one sweep each way.
+// Lowers each cell to its distance in pixels from the nearest low one, in one sweep each way: a cell takes the least
+// of itself and of its neighbours already swept, each plus the step to it. The cells lie in a frame of far ones,
+// `kMargin` wide, which lowers nothing, so that no step needs a test of the edges; and the steps from the row swept
+// before go along a whole row at once.
+constexpr int kMarginX = 4, kMarginY = 1;
+
 void spreadDistances(std::vector<float>& cells, int width, int height) {
     struct Step {
-        int x, y;
-        float length = std::hypot(float(x) / GlyphPicture::kColumnsPerPixel, float(y));
+        int x;
+        float length = std::hypot(float(x) / GlyphPicture::kColumnsPerPixel, 1.0f);
     };
-    static const Step kEarlier[] = {{-1, 0}, {0, -1}, {-1, -1}, {1, -1}, {-2, -1}, {2, -1}, {-4, -1}, {4, -1}};
-    for (int sweep = 0; sweep < 2; ++sweep) {
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                float& cell = cells[y * width + x];
-                for (const Step& step : kEarlier) {
-                    int fromX = x + step.x, fromY = y + step.y;
-                    if (fromX < 0 || fromX >= width || fromY < 0) continue;
-                    cell = std::min(cell, cells[fromY * width + fromX] + step.length);
-                }
+    static const Step kFromRowBefore[] = {{0}, {-1}, {1}, {-2}, {2}, {-4}, {4}};
+    constexpr float kAlongRow = 1.0f / GlyphPicture::kColumnsPerPixel;
+    const int stride = width + 2 * kMarginX;
+    // The second sweep goes from the end, each step turned round.
+    for (int direction : {1, -1}) {
+        for (int row = 0; row < height; ++row) {
+            const int y = direction > 0 ? row : height - 1 - row;
+            float* line = cells.data() + (y + kMarginY) * stride + kMarginX;
+            const float* before = line - direction * stride;
+            for (const Step& step : kFromRowBefore) {
+                const float* from = before + direction * step.x;
+                for (int x = 0; x < width; ++x) line[x] = std::min(line[x], from[x] + step.length);
+            }
+            if (direction > 0) {
+                for (int x = 0; x < width; ++x) line[x] = std::min(line[x], line[x - 1] + kAlongRow);
+            } else {
+                for (int x = width - 1; x >= 0; --x) line[x] = std::min(line[x], line[x + 1] + kAlongRow);
             }
         }
-        std::ranges::reverse(cells);
     }
 }
 
@@ -93,18 +104,23 @@ GlyphPicture GlyphPicture::grown(float spread, float blur) const {
 
     // A partly covered cell counts as that much short of the ink.
     constexpr float kFar = 1e6f;
-    std::vector<float> distances;
-    for (int y = 0; y < result.height; ++y) {
-        for (int x = 0; x < result.width; ++x) {
-            int alpha = alphaAt(image, x - columns, y - rows);
-            distances.push_back(alpha ? 1 - alpha / 255.0f : kFar);
+    const int stride = result.width + 2 * kMarginX;
+    std::vector<float> distances(std::size_t(stride) * (result.height + 2 * kMarginY), kFar);
+    for (int y = 0; y < image.height; ++y) {
+        const Color4B* ink = &image.at(0, y);
+        float* cell = distances.data() + (y + rows + kMarginY) * stride + kMarginX + columns;
+        for (int x = 0; x < image.width; ++x) {
+            if (ink[x].a) cell[x] = 1 - ink[x].a / 255.0f;
         }
     }
     spreadDistances(distances, result.width, result.height);
-    std::ranges::transform(distances, result.pixels.begin(), [=](float distance) {
-        float cover = std::clamp(1 - (distance - spread) / (1 + blur), 0.0f, 1.0f);
-        return whiteOf(std::lround(255 * (blur > 0 ? cover * cover : cover)));
-    });
+    for (int y = 0; y < result.height; ++y) {
+        const float* cell = distances.data() + (y + kMarginY) * stride + kMarginX;
+        std::transform(cell, cell + result.width, &result.at(0, y), [=](float distance) {
+            float cover = std::clamp(1 - (distance - spread) / (1 + blur), 0.0f, 1.0f);
+            return whiteOf(std::lround(255 * (blur > 0 ? cover * cover : cover)));
+        });
+    }
     return {std::move(result), penColumn + columns, baselineRow + rows};
 }
 

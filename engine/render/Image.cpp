@@ -25,6 +25,17 @@ Color4B straightened(Color4B pixel) {
     return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
 
+// A JPEG's pixels, which need neither a conversion nor premultiplying.
+Image opaqueOf(const SDL_Surface& surface) {
+    Image image(surface.w, surface.h);
+    for (int y = 0; y < image.height; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(surface.pixels) + std::size_t(y) * surface.pitch;
+        for (Color4B* to = &image.at(0, y); to != &image.at(0, y) + image.width; ++to, from += 3)
+            *to = {from[0], from[1], from[2], 255};
+    }
+    return image;
+}
+
 size_t appendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
@@ -35,6 +46,7 @@ size_t appendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 std::optional<Image> takeSurface(SDL_Surface* surface) {
     SurfacePtr source(surface, SDL_FreeSurface);
     if (!source || source->w > Image::kMaxSide || source->h > Image::kMaxSide) return {};
+    if (source->format->format == SDL_PIXELFORMAT_RGB24) return opaqueOf(*source);
     if (source->format->format != SDL_PIXELFORMAT_RGBA32) {
         source.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
         if (!source) return {};

@@ -1,4 +1,8 @@
+#include <chrono>
+#include <thread>
+
 #include "components/LayoutOwner.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "tests/toolkit/Layouts.h"
 
@@ -15,6 +19,11 @@ struct Gallery : DLayer, LayoutOwner {
     void bind(LayoutBinder& binder) override { binder.members("m_picture{}", pictures); }
 
     std::array<RefPtr<Sprite>, 4> pictures;
+};
+
+// A made-up screen of outlined texts.
+struct Notice : DLayer, LayoutOwner {
+    bool init() { return DLayer::init() && addLayout("ui/ccb/main"); }
 };
 
 std::uint64_t decodedAtOnce() { return TextureCache::shared()->decodedAtOnce(); }
@@ -46,6 +55,33 @@ TEST_F(FirstOpening, ItsPicturesDecodeOnTheThreadsAndAreAllInTheFrameThatShowsIt
     }
     EXPECT_TRUE(errors.mention("ui/cut.png"));
     EXPECT_THAT(stage.pixel(500, 300), test::looksLike({0, 0, 0}));
+}
+
+TEST_F(FirstOpening, ItsGlyphsArePaintedOnThreeThreadsWhileItIsBuiltAndNoneInTheFrameThatShowsIt) {
+    // Sizes that no other text paints.
+    provide(R"(<Node size="100%">
+                 <Label text="Quick brown foxes" fontSize="31.25" stroke="#000000,2" at="50%,20%"/>
+                 <Label text="jump over lazy dogs" fontSize="33.25" stroke="#000000,3" at="50%,50%"/>
+                 <Label text="1234567890" fontSize="35.25" at="50%,80%"/>
+               </Node>)");
+    GlyphAtlas& atlas = *GlyphAtlas::shared();
+    const std::vector<std::uint64_t> aheadBefore = atlas.paintedAhead();
+    const std::uint64_t atOnceBefore = atlas.paintedAtOnce();
+    RefPtr<Notice> notice = make<Notice>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(atlas.paintedAtOnce(), atOnceBefore);
+    EXPECT_GT(atlas.paintingAhead(), 0u);
+
+    // Built off stage, as a screen is built before the frame that draws it.
+    for (int frame = 0; atlas.paintingAhead() > 0 && frame < 5000; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stage.runFrames();
+    }
+    ASSERT_EQ(atlas.paintedAhead().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_GT(atlas.paintedAhead()[i], aheadBefore[i]) << "thread " << i;
+    add(notice.get());
+    stage.runFrames();
+    EXPECT_EQ(atlas.paintedAtOnce(), atOnceBefore);
 }
 
 }  // namespace
