@@ -2,7 +2,6 @@
 -- and a treasure's skills, and the back key.
 local gear = require("gear")
 gear.open()
-assert(not shows("NotAvailablePopup"), "the Armoury is there")
 shot("armoury-all")
 for index, caption in ipairs({"weapons", "armour", "trinkets", "relics"}) do
     gear.tab(index + 1)

@@ -40,7 +40,7 @@ equal(text("m_pItemCount"), "0")
 tap{"m_pEnhanceButton", within = "StarsEnhance"}
 wait(0.5)
 equal(lastRequest("Star_lvUp"), nil)
-while not shows("StarsEnhance") or shows("NotAvailablePopup") or shows("DMessageBox") do back() end
+while not shows("StarsEnhance") or shows("DMessageBox") do back() end
 
 -- Stones from scattering a star arrive while the popup is open; one enhance then raises the level by one.
 request("Star", "decompose", {ids = {faint}})
