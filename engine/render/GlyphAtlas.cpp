@@ -103,6 +103,10 @@ void GlyphAtlas::paintAhead(std::span<const Request> requests) {
     }
 }
 
+std::size_t GlyphAtlas::unpaintedAhead() const {
+    return std::ranges::count_if(m_painting, [](const auto& each) { return each.second->state < Painting::kPainted; });
+}
+
 std::optional<GlyphPicture> GlyphAtlas::takeAhead(const Request& request) {
     auto found = m_painting.find(request);
     if (found == m_painting.end()) return {};

@@ -47,6 +47,8 @@ public:
     void paintAhead(std::span<const Request> requests);
     // The glyphs painted ahead that are not yet in the atlas.
     std::size_t paintingAhead() const { return m_painting.size(); }
+    // Of those, the ones that the threads have yet to paint.
+    std::size_t unpaintedAhead() const;
     // How many glyphs each thread painted ahead into the atlas, and how many the main thread painted when asked for.
     const std::vector<std::uint64_t>& paintedAhead() const { return m_paintedAhead; }
     std::uint64_t paintedAtOnce() const { return m_paintedAtOnce; }

@@ -84,6 +84,7 @@ void Director::update(float dt) {
 
 void Director::drawScene() {
     m_drawMs = millisecondsOf([&] { render(m_rasterising, nullptr); });
+    ++m_drawnFrames;
 }
 
 Image Director::captureFrame() {
@@ -94,7 +95,7 @@ Image Director::captureFrame() {
 }
 
 void Director::render(bool rasterise, Image* capture) {
-    TextureCache::shared()->finishAwaited();
+    TextureCache::shared()->finishDue();
     const View& view = View::shared();
     Renderer& renderer = Renderer::shared();
     renderer.pushTarget({0, view.getViewport(), getWinSize(), rasterise});

@@ -65,6 +65,8 @@ public:
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
     float getDeltaTime() const { return m_deltaTime; }
     unsigned getTotalFrames() const { return m_totalFrames; }
+    // The frames drawn by `drawScene`.
+    unsigned getDrawnFrames() const { return m_drawnFrames; }
 
     Stats getStats() const;
     // Shows them in a corner of the window.
@@ -86,7 +88,7 @@ private:
     bool m_animating = true, m_rasterising = true;
     double m_animationInterval = 1.0 / 60, m_updateMs = 0, m_drawMs = 0, m_releaseMs = 0;
     float m_deltaTime = 0;
-    unsigned m_totalFrames = 0, m_drawCalls = 0;
+    unsigned m_totalFrames = 0, m_drawnFrames = 0, m_drawCalls = 0;
 };
 
 }  // namespace engine

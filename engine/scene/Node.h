@@ -208,6 +208,9 @@ public:
 
     // Unless invisible, enters the node's space and runs `visitContents`.
     virtual void visit();
+    // Lays out the node and its shown descendants as their next drawing would, without drawing them: for a tree built
+    // ahead of the frame that shows it, so that its labels ask for their glyphs early.
+    void refreshLayouts() const;
     // Draws the node alone, in its own space, through the Renderer.
     virtual void draw() {}
 

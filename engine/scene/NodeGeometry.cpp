@@ -12,6 +12,13 @@ void Node::refreshLayout() const {
     const_cast<Node*>(this)->updateLayout();
 }
 
+void Node::refreshLayouts() const {
+    if (m_layoutStale) refreshLayout();
+    for (const Node* child : m_children) {
+        if (child->m_visible) child->refreshLayouts();
+    }
+}
+
 void Node::refreshTransform() const {
     Point anchor = getAnchorPointInPoints();
     if (std::exchange(m_shapeStale, false)) {

@@ -2,8 +2,10 @@
 #include <thread>
 
 #include "components/LayoutOwner.h"
+#include "components/ScreenStage.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/LayerColor.h"
 #include "tests/toolkit/Layouts.h"
 
 // A screen's first opening: what it takes on the main thread in the frame that builds it, and what that frame shows.
@@ -25,6 +27,29 @@ struct Gallery : DLayer, LayoutOwner {
 struct Notice : DLayer, LayoutOwner {
     bool init() { return DLayer::init() && addLayout("ui/ccb/main"); }
 };
+
+// A made-up screen of many pictures that nothing has read ahead, and outlined texts, one of them filled as it enters.
+struct Mosaic : DLayer, LayoutOwner {
+    bool init() { return DLayer::init() && addLayout("ui/ccb/main"); }
+    void bind(LayoutBinder& binder) override { binder.member("m_title", title); }
+    void onEnter() override {
+        DLayer::onEnter();
+        title->setString("Seven quiet zebras");
+    }
+
+    RefPtr<Label> title;
+};
+
+// Noise, so that it takes a while to decode.
+std::string noisyPicture(int seed) {
+    Image image(256, 256);
+    std::uint32_t state = seed * 2654435761u + 1;
+    for (Color4B& pixel : image.pixels) {
+        state = state * 1664525u + 1013904223u;
+        pixel = {std::uint8_t(state >> 24), 255, std::uint8_t(state >> 16), 255};
+    }
+    return image.encodePng();
+}
 
 std::uint64_t decodedAtOnce() { return TextureCache::shared()->decodedAtOnce(); }
 
@@ -82,6 +107,66 @@ TEST_F(FirstOpening, ItsGlyphsArePaintedOnThreeThreadsWhileItIsBuiltAndNoneInThe
     add(notice.get());
     stage.runFrames();
     EXPECT_EQ(atlas.paintedAtOnce(), atOnceBefore);
+}
+
+TEST_F(FirstOpening, AScreenThatReplacesAnotherIsBuiltHiddenWhileTheOtherShowsAFrameMore) {
+    test::Sources sources;
+    for (int i = 0; i < 24; ++i) sources[fmt::format("t/ui/m{}.png", i)] = noisyPicture(i);
+    // Sizes that no other text paints.
+    provide(R"(<Node size="100%">
+                 <Sprite repeat="0..23" image="ui/m{n}.png" x="{60,80,100,120,140,160,180,200,220,240,260,280,300,320,340,360,380,400,420,440,460,480,500,520}" y="700"/>
+                 <Label text="Quick brown foxes" fontSize="29.25" stroke="#000000,2" at="50%,20%"/>
+                 <Label text="jump over lazy dogs" fontSize="27.25" stroke="#000000,3" at="50%,40%"/>
+                 <Label member="m_title" fontSize="25.25" stroke="#000000,2" at="50%,60%"/>
+               </Node>)",
+            sources);
+    auto* layer = add(DLayer::create());
+    int left = 0;
+    auto screens = RefPtr<ScreenStage>::adopt(new ScreenStage(layer, {root, [&left] { ++left; }}));
+    RefPtr<Node> shown = LayerColor::create({255, 0, 0, 255});
+    screens->enter(shown);
+    stage.runFrames();
+
+    // The navigation: the screen on show stops, and the new one is built and entered hidden.
+    GlyphAtlas& atlas = *GlyphAtlas::shared();
+    const std::uint64_t picturesBefore = decodedAtOnce(), glyphsBefore = atlas.paintedAtOnce();
+    ASSERT_TRUE(screens->leave());
+    RefPtr<Mosaic> entering = make<Mosaic>();
+    ASSERT_TRUE(entering);
+    screens->enter(entering);
+    EXPECT_FALSE(shown->isRunning());
+    EXPECT_TRUE(entering->isRunning());
+    EXPECT_GT(atlas.paintingAhead(), 0u) << "its texts are laid out, their glyphs asked for";
+
+    // Its frame, run at once, draws the one that leaves, and leaves the pictures to their threads.
+    {
+        AutoreleasePool pool;
+        Director::shared()->update(1.0f / 60);
+        Director::shared()->drawScene();
+    }
+    EXPECT_EQ(decodedAtOnce(), picturesBefore);
+    EXPECT_EQ(shown->getParent(), layer);
+    EXPECT_FALSE(entering->isVisible());
+    EXPECT_EQ(left, 0);
+
+    // The next frame shows it whole, with nothing decoded or painted for it on the main thread.
+    for (int wait = 0; atlas.unpaintedAhead() > 0 && wait < 5000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    stage.runFrames();
+    EXPECT_FALSE(shown->getParent());
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(entering->isVisible());
+    EXPECT_EQ(decodedAtOnce(), picturesBefore);
+    EXPECT_EQ(atlas.paintedAtOnce(), glyphsBefore);
+    EXPECT_EQ(stage.pixel(60, 700).g, 255) << "its pictures are drawn";
+
+    // One that replaces a screen still entering replaces both at once.
+    ASSERT_TRUE(screens->leave());
+    screens->enter(LayerColor::create({0, 0, 255, 255}));
+    EXPECT_FALSE(screens->leave());
+    screens->clear();
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
+    EXPECT_EQ(left, 2);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ Mark::~Mark() {
     std::fprintf(stderr, "mark %s %.6f %.6f\n", m_name.c_str(), m_start, monotonicSeconds());
 }
 
-void finishFrameWork() { engine::TextureCache::shared()->finishAwaited(); }
+void finishFrameWork() { engine::TextureCache::shared()->finishDue(); }
 
 bool start(benchmark::State& state) { return play(state, ""); }
 

@@ -27,10 +27,7 @@ void Game::NavigateTo(NavigationType type, bool force, Object* userObject) {
     RefPtr<Object> argument = userObject;  // may belong to the screen that goes
 
     Node* kept = switchesFormationView(m_navigationType, type) ? m_contentLayer->getChildByTag(kFocusTag) : nullptr;
-    if (!kept) {
-        m_contentLayer->removeAllChildren();
-        clearCache();
-    }
+    if (!kept && !m_stage->leave()) m_stage->clear();
     playSound(type);
     const NavigationType previous = std::exchange(m_navigationType, type);
     m_focus = nullptr;
@@ -44,7 +41,7 @@ void Game::NavigateTo(NavigationType type, bool force, Object* userObject) {
         screen = createScreen(kNavHome, this);
     }
     m_focus = screen;
-    if (screen && !screen->getParent()) m_contentLayer->addChild(screen);
+    if (screen && !screen->getParent()) m_stage->enter(screen);
 
     AnalyticsManager* analytics = AnalyticsManager::sharedAnalyticsManager();
     analytics->viewEnd(std::to_string(previous));
