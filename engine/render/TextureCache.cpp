@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
@@ -130,24 +129,8 @@ Texture* TextureCache::await(const std::string& file, const std::string& key, Pi
     return textureForKey(file);
 }
 
-void TextureCache::finishAwaited() { finish(std::exchange(m_awaited, {})); }
-
-void TextureCache::finishDue() {
-    std::vector<Awaited> due;
-    std::erase_if(m_awaited, [&due](Awaited& each) {
-        const bool waits = std::exchange(each.deferred, false) &&
-                           each.decode->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-        if (!waits) due.push_back(std::move(each));
-        return !waits;
-    });
-    finish(std::move(due));
-}
-
-void TextureCache::deferAwaited() {
-    for (Awaited& each : m_awaited) each.deferred = true;
-}
-
-void TextureCache::finish(std::vector<Awaited> awaited) {
+void TextureCache::finishAwaited() {
+    std::vector<Awaited> awaited = std::exchange(m_awaited, {});
     std::erase_if(awaited, [](const Awaited& each) { return !each.texture; });
     std::vector<std::optional<PackedImage>> packed(awaited.size());
     std::vector<bool> here(awaited.size());

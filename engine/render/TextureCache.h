@@ -31,15 +31,9 @@ public:
     // Sent to GL at once while frames are drawn and a GL context is current.
     Texture* addImage(PackedImage packed, const std::string& key);
     Texture* textureForKey(const std::string& key) const;
-    // Gives the textures asked for since the last call their pixels, helping the threads decode them. A texture that
-    // is drawn before they have them calls it.
+    // Gives the textures asked for since the last call their pixels, helping the threads decode them. The frame calls
+    // it before it draws, and so does a texture that is drawn before then.
     void finishAwaited();
-    // The same, called by the frame before it draws, but those deferred that their thread has not finished wait for
-    // the next frame.
-    void finishDue();
-    // The textures awaited now wait one frame more, unless one is drawn sooner: for a screen built a frame before it
-    // shows, whose pictures its threads decode meanwhile.
-    void deferAwaited();
     // Decodes and packs the files on a thread of the cache's own, so that a screen about to be built finds its
     // pictures ready. They come in a few a frame, within a budget of bytes. A file asked for before its turn is
     // awaited, in the format it is packed in, as one that was never read ahead. Files
@@ -83,9 +77,7 @@ private:
     struct Awaited {
         WeakRef<Texture> texture;
         std::shared_ptr<Decode> decode;
-        bool deferred = false;
     };
-    void finish(std::vector<Awaited> awaited);
     static std::optional<PackedImage> packedOf(const Decode& decode);
     // With a report for a preload, else for an awaited texture.
     void submit(const std::shared_ptr<Decode>& decode, Worker::Step report);

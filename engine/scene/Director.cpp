@@ -83,8 +83,8 @@ void Director::update(float dt) {
 }
 
 void Director::drawScene() {
-    m_drawMs = millisecondsOf([&] { render(m_rasterising, nullptr); });
-    ++m_drawnFrames;
+    m_drawn = !std::exchange(m_holding, false);
+    m_drawMs = m_drawn ? millisecondsOf([&] { render(m_rasterising, nullptr); }) : 0;
 }
 
 Image Director::captureFrame() {
@@ -95,7 +95,7 @@ Image Director::captureFrame() {
 }
 
 void Director::render(bool rasterise, Image* capture) {
-    TextureCache::shared()->finishDue();
+    TextureCache::shared()->finishAwaited();
     const View& view = View::shared();
     Renderer& renderer = Renderer::shared();
     renderer.pushTarget({0, view.getViewport(), getWinSize(), rasterise});

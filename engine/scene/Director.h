@@ -50,6 +50,13 @@ public:
     void mainLoop(float dt);
     void update(float dt);
     void drawScene();
+    // The next `drawScene` draws nothing and the display keeps the frame before: for a frame that builds a screen
+    // whose pictures and glyphs the threads then prepare, so that the frame after draws it whole. A frame after one
+    // held is always drawn.
+    void holdFrame() { m_holding = m_drawn; }
+    bool isHolding() const { return m_holding; }
+    // Whether the last `drawScene` drew; the host shows only a frame that was drawn.
+    bool wasDrawn() const { return m_drawn; }
     // Draws the scene for real and reads the frame back.
     Image captureFrame();
 
@@ -65,8 +72,6 @@ public:
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
     float getDeltaTime() const { return m_deltaTime; }
     unsigned getTotalFrames() const { return m_totalFrames; }
-    // The frames drawn by `drawScene`.
-    unsigned getDrawnFrames() const { return m_drawnFrames; }
 
     Stats getStats() const;
     // Shows them in a corner of the window.
@@ -85,10 +90,10 @@ private:
     RefPtr<Scene> m_runningScene, m_nextScene;
     RefPtr<Node> m_overlay;
     RefPtr<Label> m_statsDisplay;
-    bool m_animating = true, m_rasterising = true;
+    bool m_animating = true, m_rasterising = true, m_holding = false, m_drawn = true;
     double m_animationInterval = 1.0 / 60, m_updateMs = 0, m_drawMs = 0, m_releaseMs = 0;
     float m_deltaTime = 0;
-    unsigned m_totalFrames = 0, m_drawnFrames = 0, m_drawCalls = 0;
+    unsigned m_totalFrames = 0, m_drawCalls = 0;
 };
 
 }  // namespace engine

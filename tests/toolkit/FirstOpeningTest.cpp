@@ -2,7 +2,7 @@
 #include <thread>
 
 #include "components/LayoutOwner.h"
-#include "components/ScreenStage.h"
+#include "components/ScreenEntrance.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
@@ -109,7 +109,7 @@ TEST_F(FirstOpening, ItsGlyphsArePaintedOnThreeThreadsWhileItIsBuiltAndNoneInThe
     EXPECT_EQ(atlas.paintedAtOnce(), atOnceBefore);
 }
 
-TEST_F(FirstOpening, AScreenThatReplacesAnotherIsBuiltHiddenWhileTheOtherShowsAFrameMore) {
+TEST_F(FirstOpening, ItsFrameIsHeldWhileTheThreadsPrepareItsPicturesAndGlyphsAndTheNextDrawsItWhole) {
     test::Sources sources;
     for (int i = 0; i < 24; ++i) sources[fmt::format("t/ui/m{}.png", i)] = noisyPicture(i);
     // Sizes that no other text paints.
@@ -121,52 +121,38 @@ TEST_F(FirstOpening, AScreenThatReplacesAnotherIsBuiltHiddenWhileTheOtherShowsAF
                </Node>)",
             sources);
     auto* layer = add(DLayer::create());
-    int left = 0;
-    auto screens = RefPtr<ScreenStage>::adopt(new ScreenStage(layer, {root, [&left] { ++left; }}));
-    RefPtr<Node> shown = LayerColor::create({255, 0, 0, 255});
-    screens->enter(shown);
+    layer->addChild(LayerColor::create({255, 0, 0, 255}));
     stage.runFrames();
+    Director& director = *Director::shared();
+    ASSERT_TRUE(director.wasDrawn());
 
-    // The navigation: the screen on show stops, and the new one is built and entered hidden.
+    // The navigation: the screen on show goes, and the new one is built and entered.
     GlyphAtlas& atlas = *GlyphAtlas::shared();
     const std::uint64_t picturesBefore = decodedAtOnce(), glyphsBefore = atlas.paintedAtOnce();
-    ASSERT_TRUE(screens->leave());
-    RefPtr<Mosaic> entering = make<Mosaic>();
-    ASSERT_TRUE(entering);
-    screens->enter(entering);
-    EXPECT_FALSE(shown->isRunning());
-    EXPECT_TRUE(entering->isRunning());
+    layer->removeAllChildren();
+    RefPtr<Mosaic> screen = make<Mosaic>();
+    ASSERT_TRUE(screen);
+    enterScreen(layer, screen);
     EXPECT_GT(atlas.paintingAhead(), 0u) << "its texts are laid out, their glyphs asked for";
 
-    // Its frame, run at once, draws the one that leaves, and leaves the pictures to their threads.
+    // Its frame, run at once, is not drawn: the display keeps the last, and the pictures are left to their threads.
     {
         AutoreleasePool pool;
-        Director::shared()->update(1.0f / 60);
-        Director::shared()->drawScene();
+        director.update(1.0f / 60);
+        director.drawScene();
     }
+    EXPECT_FALSE(director.wasDrawn());
     EXPECT_EQ(decodedAtOnce(), picturesBefore);
-    EXPECT_EQ(shown->getParent(), layer);
-    EXPECT_FALSE(entering->isVisible());
-    EXPECT_EQ(left, 0);
 
-    // The next frame shows it whole, with nothing decoded or painted for it on the main thread.
+    // The next frame draws it whole, with nothing decoded or painted for it on the main thread.
     for (int wait = 0; atlas.unpaintedAhead() > 0 && wait < 5000; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    director.holdFrame();  // a frame after one held is drawn
     stage.runFrames();
-    EXPECT_FALSE(shown->getParent());
-    EXPECT_EQ(left, 1);
-    EXPECT_TRUE(entering->isVisible());
+    EXPECT_TRUE(director.wasDrawn());
     EXPECT_EQ(decodedAtOnce(), picturesBefore);
     EXPECT_EQ(atlas.paintedAtOnce(), glyphsBefore);
     EXPECT_EQ(stage.pixel(60, 700).g, 255) << "its pictures are drawn";
-
-    // One that replaces a screen still entering replaces both at once.
-    ASSERT_TRUE(screens->leave());
-    screens->enter(LayerColor::create({0, 0, 255, 255}));
-    EXPECT_FALSE(screens->leave());
-    screens->clear();
-    EXPECT_EQ(layer->getChildrenCount(), 0u);
-    EXPECT_EQ(left, 2);
 }
 
 }  // namespace

@@ -100,7 +100,9 @@ Mark::~Mark() {
     std::fprintf(stderr, "mark %s %.6f %.6f\n", m_name.c_str(), m_start, monotonicSeconds());
 }
 
-void finishFrameWork() { engine::TextureCache::shared()->finishDue(); }
+void finishFrameWork() {
+    if (!engine::Director::shared()->isHolding()) engine::TextureCache::shared()->finishAwaited();
+}
 
 bool start(benchmark::State& state) { return play(state, ""); }
 

@@ -83,7 +83,9 @@ void Session::runFrames(long count) {
             waiting([this] { return m_server->control("tick", Json::objectValue); });
         host::native::frame(kFrameSeconds);
         const auto swapStart = std::chrono::steady_clock::now();
-        if (m_display == Display::kWindow) {
+        if (!engine::Director::shared()->wasDrawn()) {
+            // The display keeps the frame before.
+        } else if (m_display == Display::kWindow) {
             m_window->present();
         } else if (engine::Director::shared()->isRasterising()) {
             glFinish();  // as a window's swap would, so that the GL frees what the frame used

@@ -137,7 +137,6 @@ void Game::onEnter() {
 
 void Game::initLayers() {
     m_contentLayer = stack(this, DLayer::create(), kZContent);
-    m_stage = RefPtr<ScreenStage>::adopt(new ScreenStage(m_contentLayer, {this, [this] { clearCache(); }}));
     m_navigation = stack(this, Navigation::create(), kZNavigation);
     if (m_navigation) m_navigation->setDelegate(this);
     m_noticeLayer = stack(this, DLayer::create(), kZNotice);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "components/DPopup.h"
-#include "components/ScreenStage.h"
 #include "components/gui/DMarqueeView.h"
 #include "scenes/BaseScenes.h"
 #include "scenes/game/navigation/NavigationDelegate.h"
@@ -127,7 +126,6 @@ private:
 
     RefPtr<Navigation> m_navigation;
     WeakRef<Node> m_focus;
-    RefPtr<ScreenStage> m_stage;  // of the content layer
     navigation::NavigationType m_navigationType = navigation::kNavNIL;
     RefPtr<DPopupLayer> m_rechargePopupLayer, m_popupLayer, m_activityPopupLayer;
     RefPtr<DEffectLayer> m_effectLayer;

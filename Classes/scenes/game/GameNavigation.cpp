@@ -1,4 +1,5 @@
 #include "components/BaseTips.h"
+#include "components/ScreenEntrance.h"
 #include "components/SoundManager.h"
 #include "model/DataManager.h"
 #include "model/formation/FormationDelegate.h"
@@ -27,7 +28,10 @@ void Game::NavigateTo(NavigationType type, bool force, Object* userObject) {
     RefPtr<Object> argument = userObject;  // may belong to the screen that goes
 
     Node* kept = switchesFormationView(m_navigationType, type) ? m_contentLayer->getChildByTag(kFocusTag) : nullptr;
-    if (!kept && !m_stage->leave()) m_stage->clear();
+    if (!kept) {
+        m_contentLayer->removeAllChildren();
+        clearCache();
+    }
     playSound(type);
     const NavigationType previous = std::exchange(m_navigationType, type);
     m_focus = nullptr;
@@ -41,7 +45,7 @@ void Game::NavigateTo(NavigationType type, bool force, Object* userObject) {
         screen = createScreen(kNavHome, this);
     }
     m_focus = screen;
-    if (screen && !screen->getParent()) m_stage->enter(screen);
+    if (screen && !screen->getParent()) enterScreen(m_contentLayer, screen);
 
     AnalyticsManager* analytics = AnalyticsManager::sharedAnalyticsManager();
     analytics->viewEnd(std::to_string(previous));

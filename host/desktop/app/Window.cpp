@@ -71,7 +71,7 @@ void Window::run() {
             continue;
         }
         native::frame(timer.lap());
-        m_window.present();
+        if (engine::Director::shared()->wasDrawn()) m_window.present();
         std::this_thread::sleep_until(due);
     }
     native::shutdown();
