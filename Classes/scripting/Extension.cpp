@@ -17,41 +17,6 @@ using SequenceId = glue::Or<int, TimelinePlayer::kNone>;
 using Tween = glue::Or<float, 0>;
 using glue::Nullable;
 
-// The engine's classes that the host's functions take or give, in the order of their bases, for as long as the
-// engine's own bindings lack them.
-constexpr std::pair<const char*, const char*> kEngineClasses[] = {
-    {"Node", "Object"},
-    {"Layer", "Node"},
-    {"Touch", "Object"},
-    {"Action", "Object"},
-    {"IntervalAction", "Action"},
-    {"Sprite", "Node"},
-    {"LayerColor", "Layer"},
-    {"LayerGradient", "LayerColor"},
-    {"Menu", "Layer"},
-    {"MenuItem", "Node"},
-    {"MenuItemSprite", "MenuItem"},
-    {"MenuItemImage", "MenuItemSprite"},
-    {"Label", "Node"},
-    {"TtfLabel", "Label"},
-    {"RichLabel", "TtfLabel"},
-    {"PictureLabel", "Label"},
-    {"BitmapLabel", "PictureLabel"},
-    {"AtlasLabel", "PictureLabel"},
-    {"ParticleSystem", "Node"},
-    {"RenderTexture", "Node"},
-    {"Array", "Object"},
-    {"Dictionary", "Object"},
-    {"String", "Object"},
-    {"ShaderProgram", "Object"},
-    {"SpriteFrame", "Object"},
-    {"HttpRequest", "Object"},
-    {"HttpResponse", "Object"},
-    {"DButton", "Node"},
-    {"DSprite", "Sprite"},
-    {"DProgressBar", "Node"},
-};
-
 }  // namespace
 
 void openTimelines(lua_State* L) {
@@ -125,7 +90,6 @@ int tolua_Extension_open(lua_State* L) {
                            "AtlasLabel"});
     tolua_module(L, nullptr, 0);
     tolua_beginmodule(L, nullptr);
-    for (auto [name, base] : kEngineClasses) glue::ensureClass(L, name, base);
     openTimelines(L);
     openControls(L);
     openScrollViews(L);

@@ -149,7 +149,6 @@ void openControls(lua_State* L) {
                                {"kControlStateSelected", kControlStateSelected}}) {
         glue::constant(L, name, value);
     }
-    glue::ensureClass(L, "EditBox", kButton);
     // In the form of generated bindings.
     glue::openClass(
         L, kNineSlice, "Node",

@@ -114,15 +114,6 @@ void declareTypes(lua_State* state, std::initializer_list<const char*> types) {
 
 void constant(lua_State* state, const char* name, double value) { tolua_constant(state, name, value); }
 
-void ensureClass(lua_State* state, const char* name, const char* base) {
-    lua_getglobal(state, name);
-    bool known = lua_istable(state, -1);
-    lua_pop(state, 1);
-    if (known) return;
-    tolua_usertype(state, name);
-    tolua_cclass(state, name, name, base, nullptr);
-}
-
 void openClass(lua_State* state, const char* name, const char* base, std::initializer_list<luaL_Reg> functions,
                Form form) {
     tolua_cclass(state, name, name, base, nullptr);

@@ -154,8 +154,6 @@ void pushCopy(lua_State* state, const T& value, const char* type) {
 // Declares types that the module uses, so that their tests and pushes work whatever is registered later.
 void declareTypes(lua_State* state, std::initializer_list<const char*> types);
 void constant(lua_State* state, const char* name, double value);
-// Registers an engine class under the open module, with its base, unless the engine's own bindings have it.
-void ensureClass(lua_State* state, const char* name, const char* base);
 // Registers a class of the open module with its functions, each of which learns its name, the class and the form.
 void openClass(lua_State* state, const char* name, const char* base, std::initializer_list<luaL_Reg> functions,
                Form form = Form::host);
