@@ -85,17 +85,15 @@ void openControls(lua_State* L) {
                      {"sendActionsForControlEvents", method<&engine::Control::sendActionsForControlEvents>}},
                     glue::Form::plainNames);
     using namespace engine;
-    for (auto [name, value] : {std::pair{"kControlEventTouchDown", kControlEventTouchDown},
-                               {"kControlEventTouchDragInside", kControlEventTouchDragInside},
-                               {"kControlEventTouchDragOutside", kControlEventTouchDragOutside},
-                               {"kControlEventTouchDragEnter", kControlEventTouchDragEnter},
-                               {"kControlEventTouchDragExit", kControlEventTouchDragExit},
-                               {"kControlEventTouchUpInside", kControlEventTouchUpInside},
-                               {"kControlEventTouchUpOutside", kControlEventTouchUpOutside},
-                               {"kControlEventTouchCancel", kControlEventTouchCancel},
-                               {"kControlEventValueChanged", kControlEventValueChanged}}) {
-        glue::constant(L, name, value);
-    }
+    glue::constants(L, {{"kControlEventTouchDown", kControlEventTouchDown},
+                        {"kControlEventTouchDragInside", kControlEventTouchDragInside},
+                        {"kControlEventTouchDragOutside", kControlEventTouchDragOutside},
+                        {"kControlEventTouchDragEnter", kControlEventTouchDragEnter},
+                        {"kControlEventTouchDragExit", kControlEventTouchDragExit},
+                        {"kControlEventTouchUpInside", kControlEventTouchUpInside},
+                        {"kControlEventTouchUpOutside", kControlEventTouchUpOutside},
+                        {"kControlEventTouchCancel", kControlEventTouchCancel},
+                        {"kControlEventValueChanged", kControlEventValueChanged}});
     glue::openClass(
         L, kButton, kControl,
         {{"create",
@@ -143,12 +141,10 @@ void openControls(lua_State* L) {
          {"setTitleColorForState", method<[](ControlButton* self, const engine::Color3B& color, State state) {
               self->setTitleColorForState(color, state);
           }>}});
-    for (auto [name, value] : {std::pair{"kControlStateNormal", kControlStateNormal},
-                               {"kControlStateHighlighted", kControlStateHighlighted},
-                               {"kControlStateDisabled", kControlStateDisabled},
-                               {"kControlStateSelected", kControlStateSelected}}) {
-        glue::constant(L, name, value);
-    }
+    glue::constants(L, {{"kControlStateNormal", kControlStateNormal},
+                        {"kControlStateHighlighted", kControlStateHighlighted},
+                        {"kControlStateDisabled", kControlStateDisabled},
+                        {"kControlStateSelected", kControlStateSelected}});
     // In the form of generated bindings.
     glue::openClass(
         L, kNineSlice, "Node",

@@ -71,12 +71,10 @@ int ownNewLocal(lua_State* L) { return ownNew(L, true); }
 
 void openScrollViews(lua_State* L) {
     using namespace engine;
-    for (auto [name, value] : {std::pair{"kScrollNone", kScrollNone},
-                               {"kScrollHorizontal", kScrollHorizontal},
-                               {"kScrollVertical", kScrollVertical},
-                               {"kScrollBoth", kScrollBoth}}) {
-        glue::constant(L, name, value);
-    }
+    glue::constants(L, {{"kScrollNone", kScrollNone},
+                        {"kScrollHorizontal", kScrollHorizontal},
+                        {"kScrollVertical", kScrollVertical},
+                        {"kScrollBoth", kScrollBoth}});
     // isDragging, isTouchMoved and isNodeVisible answer 1 or 0, as numbers.
     glue::openClass(
         L, kScroll, "Layer",
@@ -106,9 +104,7 @@ void openScrollViews(lua_State* L) {
          {"setZoomScale", method<&ScrollView::setZoomScale>},
          {"setZoomScaleInDuration", method<&ScrollView::setZoomScaleInDuration>},
          {"addChild", addChild}});
-    for (auto [name, value] : {std::pair{"kFillTopDown", kFillTopDown}, {"kFillBottomUp", kFillBottomUp}}) {
-        glue::constant(L, name, value);
-    }
+    glue::constants(L, {{"kFillTopDown", kFillTopDown}, {"kFillBottomUp", kFillBottomUp}});
     glue::openClass(L, "TableViewDataSource", "", {});
     glue::openClass(L, "TableViewDelegate", "", {});
     // Its data source and delegate are the interfaces, or an engine object that implements them.

@@ -112,7 +112,9 @@ void declareTypes(lua_State* state, std::initializer_list<const char*> types) {
     for (const char* type : types) tolua_usertype(state, type);
 }
 
-void constant(lua_State* state, const char* name, double value) { tolua_constant(state, name, value); }
+void constants(lua_State* state, std::initializer_list<std::pair<const char*, double>> constants) {
+    for (auto [name, value] : constants) tolua_constant(state, name, value);
+}
 
 void openClass(lua_State* state, const char* name, const char* base, std::initializer_list<luaL_Reg> functions,
                Form form) {

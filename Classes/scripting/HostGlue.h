@@ -31,6 +31,8 @@ class ControlButton;
 class Dictionary;
 class NineSlice;
 class Node;
+class RenderTexture;
+class ShaderProgram;
 class ScrollView;
 class SpriteFrame;
 class TableView;
@@ -39,9 +41,13 @@ class TableViewDataSource;
 class TableViewDelegate;
 class TimelinePlayer;
 class Touch;
+class TtfLabel;
 }  // namespace engine
+class CameraEyeAction;
 class DTableView;
+class LuaCallFuncInterval;
 class LuaEventHandler;
+class LuaTableView;
 
 namespace glue {
 
@@ -153,7 +159,8 @@ void pushCopy(lua_State* state, const T& value, const char* type) {
 
 // Declares types that the module uses, so that their tests and pushes work whatever is registered later.
 void declareTypes(lua_State* state, std::initializer_list<const char*> types);
-void constant(lua_State* state, const char* name, double value);
+// Registers number constants under the open module.
+void constants(lua_State* state, std::initializer_list<std::pair<const char*, double>> constants);
 // Registers a class of the open module with its functions, each of which learns its name, the class and the form.
 void openClass(lua_State* state, const char* name, const char* base, std::initializer_list<luaL_Reg> functions,
                Form form = Form::host);
@@ -191,8 +198,14 @@ constexpr const char* scriptType(const engine::TableViewCell*) { return "TableVi
 constexpr const char* scriptType(const engine::TableViewDataSource*) { return "TableViewDataSource"; }
 constexpr const char* scriptType(const engine::TableViewDelegate*) { return "TableViewDelegate"; }
 constexpr const char* scriptType(const engine::TimelinePlayer*) { return "TimelinePlayer"; }
+constexpr const char* scriptType(const engine::TtfLabel*) { return "TtfLabel"; }
+constexpr const char* scriptType(const engine::RenderTexture*) { return "RenderTexture"; }
+constexpr const char* scriptType(const engine::ShaderProgram*) { return "ShaderProgram"; }
+constexpr const char* scriptType(const CameraEyeAction*) { return "CameraEyeAction"; }
 constexpr const char* scriptType(const DTableView*) { return "DTableView"; }
+constexpr const char* scriptType(const LuaCallFuncInterval*) { return "LuaCallFuncInterval"; }
 constexpr const char* scriptType(const LuaEventHandler*) { return "LuaEventHandler"; }
+constexpr const char* scriptType(const LuaTableView*) { return "LuaTableView"; }
 
 template <class T>
 constexpr const char* nameOf() {
