@@ -7,6 +7,17 @@
 
 namespace glue {
 
+// The upvalues that `openClass` gives each function.
+enum Upvalue { kFunctionName = 1, kClassName, kForm };
+
+Args::Args(lua_State* state)
+    : m_state(state),
+      m_function(lua_tostring(state, lua_upvalueindex(kFunctionName))),
+      m_type(lua_tostring(state, lua_upvalueindex(kClassName))),
+      m_form(static_cast<Form>(lua_tointeger(state, lua_upvalueindex(kForm)))) {}
+
+int Args::changed() { return m_form == Form::generated ? 0 : returnSelf(m_state); }
+
 void Args::refuse(int index, const char* expected) {
     if (m_failed) return;
     m_failed = true;
@@ -56,8 +67,13 @@ void Args::function(int index, bool optional) {
     if (!lua_isfunction(m_state, index)) refuse(index, "function");
 }
 
-int Args::functionId(int index) const {
-    return lua_isfunction(m_state, index) ? engine::ScriptEngine::addHandler(m_state, index) : 0;
+int Args::functionId(int index) const { return Function{m_state, index}.id(); }
+
+int Function::id() const { return lua_isfunction(state, index) ? engine::ScriptEngine::addHandler(state, index) : 0; }
+
+Function Function::read(Args& args, int index) {
+    args.function(index);
+    return {args.state(), index};
 }
 
 void Args::done(int next) {
@@ -96,21 +112,23 @@ void declareTypes(lua_State* state, std::initializer_list<const char*> types) {
     for (const char* type : types) tolua_usertype(state, type);
 }
 
-void constant(lua_State* state, const char* name, double value) { tolua_constant(state, name, value); }
-
-void ensureClass(lua_State* state, const char* name, const char* base) {
-    lua_getglobal(state, name);
-    bool known = lua_istable(state, -1);
-    lua_pop(state, 1);
-    if (known) return;
-    tolua_usertype(state, name);
-    tolua_cclass(state, name, name, base, nullptr);
+void constants(lua_State* state, std::initializer_list<std::pair<const char*, double>> constants) {
+    for (auto [name, value] : constants) tolua_constant(state, name, value);
 }
 
-void openClass(lua_State* state, const char* name, const char* base, std::initializer_list<luaL_Reg> functions) {
+void openClass(lua_State* state, const char* name, const char* base, std::initializer_list<luaL_Reg> functions,
+               Form form) {
     tolua_cclass(state, name, name, base, nullptr);
     tolua_beginmodule(state, name);
-    for (const luaL_Reg& function : functions) tolua_function(state, function.name, function.func);
+    const bool named = form == Form::host || form == Form::lenient;
+    for (const luaL_Reg& function : functions) {
+        lua_pushstring(state, function.name);
+        lua_pushstring(state, named ? (std::string(name) + "." + function.name).c_str() : function.name);
+        lua_pushstring(state, name);
+        lua_pushinteger(state, static_cast<lua_Integer>(form));
+        lua_pushcclosure(state, function.func, 3);
+        lua_rawset(state, -3);
+    }
     tolua_endmodule(state);
 }
 

@@ -81,36 +81,6 @@ int csvGetData(lua_State* L) {
     return 1;
 }
 
-int eyeCreate(lua_State* L) {
-    Args args(L, "CameraEyeAction.create");
-    float duration = static_cast<float>(args.number(2));
-    bool relative = args.boolean(3);
-    engine::Vector3 eye{static_cast<float>(args.number(4)), static_cast<float>(args.number(5)),
-                        static_cast<float>(args.number(6))};
-    args.done(7);
-    glue::pushObject(L, CameraEyeAction::create(duration, relative, eye), "CameraEyeAction");
-    return 1;
-}
-
-int eyeSetStart(lua_State* L) {
-    Args args(L, "CameraEyeAction.setStart");
-    auto* self = args.self<CameraEyeAction>("CameraEyeAction");
-    engine::Vector3 eye{static_cast<float>(args.number(2)), static_cast<float>(args.number(3)),
-                        static_cast<float>(args.number(4))};
-    args.done(5);
-    self->setStart(eye);
-    return returnSelf(L);
-}
-
-int intervalCreate(lua_State* L) {
-    Args args(L, "LuaCallFuncInterval.create");
-    float duration = static_cast<float>(args.number(2));
-    args.function(3);
-    args.done(4);
-    glue::pushObject(L, LuaCallFuncInterval::create(duration, args.functionId(3)), "LuaCallFuncInterval");
-    return 1;
-}
-
 int handlerCreate(lua_State* L) {
     Args args(L, "LuaEventHandler.create");
     args.function(2, true);
@@ -118,14 +88,6 @@ int handlerCreate(lua_State* L) {
     LuaEventHandler* handler = LuaEventHandler::create(L);
     if (lua_isfunction(L, 2)) handler->handle(args.functionId(2));
     glue::pushObject(L, handler, "LuaEventHandler");
-    return 1;
-}
-
-int handlerCreateApp(lua_State* L) {
-    Args args(L, "LuaEventHandler.createAppHandler");
-    args.function(2);
-    args.done(3);
-    glue::pushObject(L, LuaEventHandler::createAppHandler(L, args.functionId(2)), "LuaEventHandler");
     return 1;
 }
 
@@ -143,23 +105,19 @@ void openGlobals(lua_State* L) {
     tolua_function(L, "copyAssetFileToData", copyAssetFileToData);
     tolua_function(L, "touchedNodesChild", touchedNodesChild);
     tolua_function(L, "fileContentsForPath", fileContentsForPath);
-    for (auto [name, value] : {std::pair{"GL_LINEAR", 9729},
-                               {"GL_REPEAT", 10497},
-                               {"GL_NEAREST", 9728},
-                               {"GL_CLAMP_TO_EDGE", 33071},
-                               {"GL_TEXTURE", 5890}}) {
-        glue::constant(L, name, value);
-    }
+    glue::constants(L, {{"GL_LINEAR", 9729},
+                        {"GL_REPEAT", 10497},
+                        {"GL_NEAREST", 9728},
+                        {"GL_CLAMP_TO_EDGE", 33071},
+                        {"GL_TEXTURE", 5890}});
     using namespace engine;
-    for (auto [name, value] : {std::pair{"kTargetPlatform", kTargetPlatform},
-                               {"kTargetIOS", kTargetIOS},
-                               {"kTargetAndroid", kTargetAndroid},
-                               {"kTargetWin32", kTargetWin32},
-                               {"kTargetMac", kTargetMac},
-                               {"kTargetLinux", kTargetLinux},
-                               {"kTargetUnknown", kTargetUnknown}}) {
-        glue::constant(L, name, value);
-    }
+    glue::constants(L, {{"kTargetPlatform", kTargetPlatform},
+                        {"kTargetIOS", kTargetIOS},
+                        {"kTargetAndroid", kTargetAndroid},
+                        {"kTargetWin32", kTargetWin32},
+                        {"kTargetMac", kTargetMac},
+                        {"kTargetLinux", kTargetLinux},
+                        {"kTargetUnknown", kTargetUnknown}});
 }
 
 }  // namespace
@@ -174,17 +132,26 @@ int luaopen_ScriptHost(lua_State* L) {
     tolua_beginmodule(L, nullptr);
     openGlobals(L);
     openLayoutProxy(L);
-    openClass(L, "CameraEyeAction", "IntervalAction", {{"create", eyeCreate}, {"setStart", eyeSetStart}});
-    for (auto [name, value] : {std::pair{"kLuaEventKeyBack", kLuaEventKeyBack},
-                               {"kLuaEventKeyMenu", kLuaEventKeyMenu},
-                               {"kLuaEventAppEnterBackground", kLuaEventAppEnterBackground},
-                               {"kLuaEventAppEnterForeground", kLuaEventAppEnterForeground}}) {
-        glue::constant(L, name, value);
-    }
-    openClass(L, "LuaCallFuncInterval", "IntervalAction", {{"create", intervalCreate}});
+    openClass(L, "CameraEyeAction", "IntervalAction",
+              {{"create", glue::classFunction<[](float duration, bool relative, float x, float y, float z) {
+                    return CameraEyeAction::create(duration, relative, {x, y, z});
+                }>},
+               {"setStart", glue::method<[](CameraEyeAction* self, float x, float y, float z) {
+                    self->setStart({x, y, z});
+                }>}});
+    glue::constants(L, {{"kLuaEventKeyBack", kLuaEventKeyBack},
+                        {"kLuaEventKeyMenu", kLuaEventKeyMenu},
+                        {"kLuaEventAppEnterBackground", kLuaEventAppEnterBackground},
+                        {"kLuaEventAppEnterForeground", kLuaEventAppEnterForeground}});
+    openClass(L, "LuaCallFuncInterval", "IntervalAction",
+              {{"create", glue::classFunction<[](float duration, glue::Function handler) {
+                    return LuaCallFuncInterval::create(duration, handler.id());
+                }>}});
     openClass(L, "LuaEventHandler", "Layer",
               {{"create", handlerCreate},
-               {"createAppHandler", handlerCreateApp},
+               {"createAppHandler", glue::classFunction<[](glue::Function handler) {
+                    return LuaEventHandler::createAppHandler(handler.state, handler.id());
+                }>},
                {"handleHttpRequest", handlerHandleHttpRequest}});
     openScriptViews(L);
     openClass(L, "CSVDecoder", "Object", {{"create", csvCreate}, {"getData", csvGetData}});

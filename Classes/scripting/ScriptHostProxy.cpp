@@ -8,6 +8,9 @@
 #include "scripting/ScriptHost.h"
 
 using glue::Args;
+using glue::Function;
+using glue::method;
+using glue::Nullable;
 using glue::returnSelf;
 
 namespace {
@@ -20,40 +23,6 @@ int create(lua_State* L) {
     LayoutProxy* proxy = LayoutProxy::create();
     if (proxy) proxy->initProxy(L);
     glue::pushObject(L, proxy, kType);
-    return 1;
-}
-
-int releaseMembers(lua_State* L) {
-    Args args(L, "LayoutProxy.releaseMembers");
-    auto* self = args.self<LayoutProxy>(kType);
-    args.done(2);
-    self->releaseMembers();
-    return returnSelf(L);
-}
-
-int getMemberName(lua_State* L) {
-    Args args(L, "LayoutProxy.getMemberName");
-    auto* self = args.self<LayoutProxy>(kType);
-    auto* object = args.object<engine::Object>(2, engine::ScriptEngine::kObjectType, true);
-    args.done(3);
-    lua_pushstring(L, self->getMemberName(object).c_str());
-    return 1;
-}
-
-int getMemberVariables(lua_State* L) {
-    Args args(L, "LayoutProxy.getMemberVariables");
-    auto* self = args.self<LayoutProxy>(kType);
-    args.done(2);
-    glue::pushObject(L, self->getMemberVariables(), "Dictionary");
-    return 1;
-}
-
-int getNode(lua_State* L) {
-    Args args(L, "LayoutProxy.getNode");
-    auto* self = args.self<LayoutProxy>(kType);
-    const char* name = args.string(2);
-    args.done(3);
-    glue::pushObject(L, self->getNode(name), "Node");
     return 1;
 }
 
@@ -77,16 +46,6 @@ int nodeToType(lua_State* L) {
     return 1;
 }
 
-int handleEditEvent(lua_State* L) {
-    Args args(L, "LayoutProxy.handleEditEvent");
-    auto* self = args.self<LayoutProxy>(kType);
-    auto* control = args.object<engine::Control>(2, "Control");
-    args.function(3);
-    args.done(4);
-    self->handleEvent(control, args.functionId(3), engine::kControlEventTouchUpInside);
-    return returnSelf(L);
-}
-
 // Serves as handleControlEvent too. Events of 0 stand for touch up inside.
 int handleButtonEvent(lua_State* L) {
     Args args(L, "LayoutProxy.handleButtonEvent");
@@ -96,15 +55,6 @@ int handleButtonEvent(lua_State* L) {
     auto events = static_cast<unsigned>(args.number(4, 0));
     args.done(5);
     self->handleEvent(control, args.functionId(3), events ? events : engine::kControlEventTouchUpInside);
-    return returnSelf(L);
-}
-
-int handleKeypad(lua_State* L) {
-    Args args(L, "LayoutProxy.handleKeypad");
-    auto* self = args.self<LayoutProxy>(kType);
-    args.function(2);
-    args.done(3);
-    self->handleKeypad(args.functionId(2));
     return returnSelf(L);
 }
 
@@ -130,70 +80,6 @@ int handleMenuEvent(lua_State* L) {
     return returnSelf(L);
 }
 
-int handleAnimationComplate(lua_State* L) {
-    Args args(L, "LayoutProxy.handleAnimationComplate");
-    auto* self = args.self<LayoutProxy>(kType);
-    auto* player = args.object<engine::TimelinePlayer>(2, "TimelinePlayer");
-    args.function(3);
-    args.done(4);
-    self->handleEvent(player, args.functionId(3));
-    return returnSelf(L);
-}
-
-int handleSelector(lua_State* L) {
-    Args args(L, "LayoutProxy.handleSelector");
-    auto* self = args.self<LayoutProxy>(kType);
-    args.function(2);
-    args.done(3);
-    self->handleSelector(args.functionId(2));
-    return returnSelf(L);
-}
-
-int removeHandler(lua_State* L) {
-    Args args(L, "LayoutProxy.removeHandler");
-    auto* self = args.self<LayoutProxy>(kType);
-    auto* handler = args.object<LuaEventHandler>(2, "LuaEventHandler");
-    args.done(3);
-    self->removeHandler(handler);
-    return returnSelf(L);
-}
-
-// The handler is found by its function, since each passing of a function gives it a new id.
-int removeFunction(lua_State* L) {
-    Args args(L, "LayoutProxy.removeFunction");
-    auto* self = args.self<LayoutProxy>(kType);
-    args.function(2);
-    args.done(3);
-    self->removeHandler(self->handlerOf(L, 2));
-    return returnSelf(L);
-}
-
-int removeKeypadHandler(lua_State* L) {
-    Args args(L, "LayoutProxy.removeKeypadHandler");
-    auto* self = args.self<LayoutProxy>(kType);
-    args.function(2);
-    args.done(3);
-    self->removeKeypadHandler(self->handlerOf(L, 2));
-    return returnSelf(L);
-}
-
-int getSelectorHandler(lua_State* L) {
-    Args args(L, "LayoutProxy.getSelectorHandler");
-    auto* self = args.self<LayoutProxy>(kType);
-    args.done(2);
-    glue::pushObject(L, self->getSelectorHandler(), "LuaEventHandler");
-    return 1;
-}
-
-int setSelectorHandler(lua_State* L) {
-    Args args(L, "LayoutProxy.setSelectorHandler");
-    auto* self = args.self<LayoutProxy>(kType);
-    auto* handler = args.object<LuaEventHandler>(2, "LuaEventHandler", true);
-    args.done(3);
-    self->setSelectorHandler(handler);
-    return returnSelf(L);
-}
-
 int deliverChildren(lua_State* L) {
     Args args(L, "LayoutProxy.deliverChildren");
     args.self<LayoutProxy>(kType);
@@ -204,39 +90,43 @@ int deliverChildren(lua_State* L) {
     return 0;
 }
 
-int readCCBFromFile(lua_State* L) {
-    Args args(L, "LayoutProxy.readCCBFromFile");
-    auto* self = args.self<LayoutProxy>(kType);
-    const char* name = args.string(2);
-    args.done(3);
-    glue::pushObject(L, self->readCCBFromFile(name), "Node");
-    return 1;
-}
-
 }  // namespace
 
 void openLayoutProxy(lua_State* L) {
+    using engine::kControlEventTouchUpInside;
     glue::declareTypes(L, {"Dictionary", "Control", "TimelinePlayer", "MenuItem"});
-    glue::openClass(L, kType, "Layer",
-                    {{"create", create},
-                     {"releaseMembers", releaseMembers},
-                     {"getMemberName", getMemberName},
-                     {"getMemberVariables", getMemberVariables},
-                     {"getNode", getNode},
-                     {"getNodeWithType", getNodeWithType},
-                     {"nodeToType", nodeToType},
-                     {"handleEditEvent", handleEditEvent},
-                     {"handleButtonEvent", handleButtonEvent},
-                     {"handleControlEvent", handleButtonEvent},
-                     {"handleKeypad", handleKeypad},
-                     {"handleMenuEvent", handleMenuEvent},
-                     {"handleAnimationComplate", handleAnimationComplate},
-                     {"handleSelector", handleSelector},
-                     {"removeHandler", removeHandler},
-                     {"removeFunction", removeFunction},
-                     {"removeKeypadHandler", removeKeypadHandler},
-                     {"getSelectorHandler", getSelectorHandler},
-                     {"setSelectorHandler", setSelectorHandler},
-                     {"deliverChildren", deliverChildren},
-                     {"readCCBFromFile", readCCBFromFile}});
+    glue::openClass(
+        L, kType, "Layer",
+        {{"create", create},
+         {"releaseMembers", method<&LayoutProxy::releaseMembers>},
+         {"getMemberName",
+          method<[](LayoutProxy* self, Nullable<engine::Object> object) { return self->getMemberName(object); }>},
+         {"getMemberVariables", method<&LayoutProxy::getMemberVariables>},
+         {"getNode", method<&LayoutProxy::getNode>},
+         {"getNodeWithType", getNodeWithType},
+         {"nodeToType", nodeToType},
+         {"handleEditEvent", method<[](LayoutProxy* self, engine::Control* control, Function handler) {
+              self->handleEvent(control, handler.id(), kControlEventTouchUpInside);
+          }>},
+         {"handleButtonEvent", handleButtonEvent},
+         {"handleControlEvent", handleButtonEvent},
+         {"handleKeypad", method<[](LayoutProxy* self, Function handler) { self->handleKeypad(handler.id()); }>},
+         {"handleMenuEvent", handleMenuEvent},
+         {"handleAnimationComplate", method<[](LayoutProxy* self, engine::TimelinePlayer* player, Function handler) {
+              self->handleEvent(player, handler.id());
+          }>},
+         {"handleSelector", method<[](LayoutProxy* self, Function handler) { self->handleSelector(handler.id()); }>},
+         {"removeHandler", method<[](LayoutProxy* self, LuaEventHandler* handler) { self->removeHandler(handler); }>},
+         // A handler is found by its function, since each passing of a function gives it a new id.
+         {"removeFunction", method<[](LayoutProxy* self, Function handler) {
+              self->removeHandler(self->handlerOf(handler.state, handler.index));
+          }>},
+         {"removeKeypadHandler", method<[](LayoutProxy* self, Function handler) {
+              self->removeKeypadHandler(self->handlerOf(handler.state, handler.index));
+          }>},
+         {"getSelectorHandler", method<&LayoutProxy::getSelectorHandler>},
+         {"setSelectorHandler",
+          method<[](LayoutProxy* self, Nullable<LuaEventHandler> handler) { self->setSelectorHandler(handler); }>},
+         {"deliverChildren", deliverChildren},
+         {"readCCBFromFile", method<&LayoutProxy::readCCBFromFile>}});
 }

@@ -14,70 +14,11 @@
 
 using engine::Node;
 using glue::Args;
-using glue::returnSelf;
+using glue::Nullable;
 
 namespace {
 
 constexpr const char* kTableType = "LuaTableView";
-
-int createWithHandler(lua_State* L) {
-    Args args(L, "LuaTableView.createWithHandler");
-    auto* handler = args.object<LuaEventHandler>(2, "LuaEventHandler");
-    auto* size = args.value<engine::Size>(3, "Size");
-    auto* container = args.object<Node>(4, "Node", true);
-    args.done(5);
-    glue::pushObject(L, LuaTableView::createWithHandler(handler, *size, container), kTableType);
-    return 1;
-}
-
-int reloadData(lua_State* L) {
-    Args args(L, "LuaTableView.reloadData");
-    auto* self = args.self<LuaTableView>(kTableType);
-    args.done(2);
-    self->reloadData();
-    return returnSelf(L);
-}
-
-template <class T, void (LuaTableView::*set)(T*)>
-int setPart(lua_State* L, const char* function, const char* type) {
-    Args args(L, function);
-    auto* self = args.self<LuaTableView>(kTableType);
-    auto* part = args.object<T>(2, type, true);
-    args.done(3);
-    (self->*set)(part);
-    return returnSelf(L);
-}
-
-int setScrollNode(lua_State* L) {
-    return setPart<Node, &LuaTableView::setScrollNode>(L, "LuaTableView.setScrollNode", "Node");
-}
-
-int setScrollBar(lua_State* L) {
-    return setPart<engine::NineSlice, &LuaTableView::setScrollBar>(L, "LuaTableView.setScrollBar", "NineSlice");
-}
-
-int setScrollTrack(lua_State* L) {
-    return setPart<engine::NineSlice, &LuaTableView::setScrollTrack>(L, "LuaTableView.setScrollTrack", "NineSlice");
-}
-
-int setScrollOffset(lua_State* L) {
-    Args args(L, "LuaTableView.setScrollOffset");
-    auto* self = args.self<LuaTableView>(kTableType);
-    auto offset = static_cast<float>(args.number(2));
-    args.done(3);
-    self->setScrollOffset(offset);
-    return returnSelf(L);
-}
-
-int createStroke(lua_State* L) {
-    Args args(L, "UIUtil.createStroke");
-    auto* label = args.object<engine::TtfLabel>(2, "TtfLabel");
-    auto size = static_cast<float>(args.number(3));
-    auto* color = args.value<engine::Color3B>(4, "Color3B");
-    args.done(5);
-    glue::pushObject(L, UIUtil::createStroke(label, size, *color), "RenderTexture");
-    return 1;
-}
 
 int shaderForKey(lua_State* L) {
     Args args(L, "UIUtil.shaderForKey");
@@ -92,15 +33,6 @@ int shaderForKey(lua_State* L) {
     return 1;
 }
 
-int setShaderWithChildren(lua_State* L) {
-    Args args(L, "UIUtil.setShaderWithChildren");
-    auto* node = args.object<Node>(2, "Node");
-    auto* program = args.object<engine::ShaderProgram>(3, "ShaderProgram", true);
-    args.done(4);
-    UIUtil::setShaderWithChildren(node, program);
-    return 0;
-}
-
 int fixLabel(lua_State* L) {
     Args args(L, "UIUtil.fixLabel");
     auto* node = args.object<Node>(2, "Node");
@@ -110,36 +42,6 @@ int fixLabel(lua_State* L) {
     args.done(6);
     UIUtil::fixLabel(node, scale, recursive, font);
     return 0;
-}
-
-int fixParticle(lua_State* L) {
-    Args args(L, "UIUtil.fixParticle");
-    auto* node = args.object<Node>(2, "Node");
-    auto duration = static_cast<float>(args.number(3));
-    auto life = static_cast<float>(args.number(4));
-    bool recursive = args.boolean(5);
-    args.done(6);
-    UIUtil::fixParticle(node, duration, life, recursive);
-    return 0;
-}
-
-int fixParticleWithHandler(lua_State* L) {
-    Args args(L, "UIUtil.fixParticleWithHandler");
-    auto* node = args.object<Node>(2, "Node");
-    auto* handler = args.object<LuaEventHandler>(3, "LuaEventHandler");
-    bool recursive = args.boolean(4);
-    args.done(5);
-    UIUtil::fixParticleWithHandler(node, handler, recursive);
-    return 0;
-}
-
-int copyNode(lua_State* L) {
-    Args args(L, "UIUtil.copyNode");
-    auto* node = args.object<Node>(2, "Node");
-    bool recursive = args.boolean(3);
-    args.done(4);
-    glue::pushObject(L, UIUtil::copyNode(node, recursive), "Node");
-    return 1;
 }
 
 // The form for the kind named, when both nodes are of it; otherwise the plain one.
@@ -178,35 +80,35 @@ int changeParent(lua_State* L) {
     return 1;
 }
 
-int positionRelative(lua_State* L) {
-    Args args(L, "UIUtil.positionRelative");
-    auto* node = args.object<Node>(2, "Node");
-    auto* reference = args.object<Node>(3, "Node");
-    args.done(4);
-    glue::pushCopy(L, UIUtil::positionRelative(node, reference), "Point");
-    return 1;
-}
-
 }  // namespace
 
 void openScriptViews(lua_State* L) {
+    using glue::method;
     glue::declareTypes(L, {"NineSlice", "TtfLabel", "RenderTexture", "ShaderProgram", "Size", "Point", "Color3B"});
-    glue::openClass(L, kTableType, "DTableView",
-                    {{"createWithHandler", createWithHandler},
-                     {"reloadData", reloadData},
-                     {"setScrollNode", setScrollNode},
-                     {"setScrollBar", setScrollBar},
-                     {"setScrollTrack", setScrollTrack},
-                     {"setScrollOffset", setScrollOffset}});
-    glue::openClass(L, "UIUtil", "",
-                    {{"createStroke", createStroke},
-                     {"shaderForKey", shaderForKey},
-                     {"setShaderWithChildren", setShaderWithChildren},
-                     {"fixLabel", fixLabel},
-                     {"fixParticle", fixParticle},
-                     {"fixParticleWithHandler", fixParticleWithHandler},
-                     {"copyNode", copyNode},
-                     {"duplicate", duplicate},
-                     {"changeParent", changeParent},
-                     {"positionRelative", positionRelative}});
+    glue::openClass(
+        L, kTableType, "DTableView",
+        {{"createWithHandler",
+          glue::classFunction<[](LuaEventHandler* handler, const engine::Size& size, Nullable<Node> container) {
+              return LuaTableView::createWithHandler(handler, size, container);
+          }>},
+         {"reloadData", method<&LuaTableView::reloadData>},
+         {"setScrollNode", method<[](LuaTableView* self, Nullable<Node> node) { self->setScrollNode(node); }>},
+         {"setScrollBar", method<[](LuaTableView* self, Nullable<engine::NineSlice> bar) { self->setScrollBar(bar); }>},
+         {"setScrollTrack",
+          method<[](LuaTableView* self, Nullable<engine::NineSlice> track) { self->setScrollTrack(track); }>},
+         {"setScrollOffset", method<&LuaTableView::setScrollOffset>}});
+    glue::openClass(
+        L, "UIUtil", "",
+        {{"createStroke", glue::classFunction<&UIUtil::createStroke>},
+         {"shaderForKey", shaderForKey},
+         {"setShaderWithChildren", glue::classFunction<[](Node* node, Nullable<engine::ShaderProgram> program) {
+              UIUtil::setShaderWithChildren(node, program);
+          }>},
+         {"fixLabel", fixLabel},
+         {"fixParticle", glue::classFunction<&UIUtil::fixParticle>},
+         {"fixParticleWithHandler", glue::classFunction<&UIUtil::fixParticleWithHandler>},
+         {"copyNode", glue::classFunction<&UIUtil::copyNode>},
+         {"duplicate", duplicate},
+         {"changeParent", changeParent},
+         {"positionRelative", glue::classFunction<&UIUtil::positionRelative>}});
 }

@@ -3,6 +3,7 @@
 -- after a logout.
 -- sizes: 720x1280 768x1024
 local awards = require("awards")
+local inside = require("inside")
 
 local function openFestivals()
     tap("m_pNodeRight0")
@@ -34,23 +35,9 @@ waitFor{"Claimed", near = "Lantern Night"}
 equal(server.control("player").bag["2001"], before + 3)
 
 -- The gift's details and the host's open inside the screen; the back key closes them before it leaves.
-tap{"onGift", near = "Harvest Moon"}
-waitFor("ItemInfoView")
-shot("festivals-gift")
-back()
-waitUntil(function() return not shows("ItemInfoView") end)
-equal(screen(), "Activity")
-tap{"onHost", near = "Beacon Day"}
-waitFor("WarriorInfoView")
-shot("festivals-host")
-back()
-waitUntil(function() return not shows("WarriorInfoView") end)
-tap{"onHost", near = "Frost Fair"}
-waitFor("WarriorInfoView")
-back()
-back()
-waitUntil(function() return screen() == "HomeView" end)
-assert(not shows("WarriorInfoView"), "nothing the screen opened stays")
+inside.close({"onGift", near = "Harvest Moon"}, "ItemInfoView", "Activity", "festivals-gift")
+inside.close({"onHost", near = "Beacon Day"}, "WarriorInfoView", "Activity", "festivals-host")
+inside.leave({"onHost", near = "Frost Fair"}, "WarriorInfoView")
 
 -- Claimed elsewhere, it shows claimed on the next visit.
 request("Festival", "claim", { id = 2 })

@@ -3,6 +3,7 @@
 -- player below its level is turned away.
 -- sizes: 720x1280 768x1024
 local awards = require("awards")
+local inside = require("inside")
 
 local function openManor()
     tap("menu7")
@@ -33,18 +34,8 @@ equal(server.control("player").user.coin, coins + 8000)
 assert(not shows("onHarvest1"))
 
 -- The steward's details open inside the screen; the back key closes them before it leaves.
-tap("onSteward")
-waitFor("WarriorInfoView")
-shot("manor-steward")
-back()
-waitUntil(function() return not shows("WarriorInfoView") end)
-equal(screen(), "Manor")
-tap("onSteward")
-waitFor("WarriorInfoView")
-back()
-back()
-waitUntil(function() return screen() == "HomeView" end)
-assert(not shows("WarriorInfoView"), "nothing the screen opened stays")
+inside.close("onSteward", "WarriorInfoView", "Manor", "manor-steward")
+inside.leave("onSteward", "WarriorInfoView")
 
 -- Harvested elsewhere, the orchard grows on the next visit; four hours on, the barley is ripe again.
 request("Manor", "harvest", { id = 2 })

@@ -3,6 +3,7 @@
 -- visit, and again after a logout.
 -- sizes: 720x1280 768x1024
 local awards = require("awards")
+local inside = require("inside")
 
 local function openEvent(type, title)
     tap("menu3")
@@ -31,18 +32,8 @@ equal(awards.take(), 1)
 waitFor("Hunts left today: 2")
 
 -- The bounty's and the reward's details open inside the screen; the back key closes them before it leaves.
-tap("onHead2")
-waitFor("WarriorInfoView")
-shot("weekly-bounty")
-back()
-waitUntil(function() return not shows("WarriorInfoView") end)
-equal(screen(), "Weekly")
-tap("onAward3")
-waitFor("ItemInfoView")
-back()
-back()
-waitUntil(function() return screen() == "HomeView" end)
-assert(not shows("ItemInfoView"), "nothing the screen opened stays")
+inside.close("onHead2", "WarriorInfoView", "Weekly", "weekly-bounty")
+inside.leave("onAward3", "ItemInfoView")
 
 -- The mirage shares the day's hunts: one used elsewhere shows there.
 request("Weekly", "hunt", { type = 41, bounty = 4 })

@@ -3,6 +3,7 @@
 -- logout.
 -- sizes: 720x1280 768x1024
 local awards = require("awards")
+local inside = require("inside")
 
 local function openWonders()
     tap("menu1")
@@ -36,18 +37,8 @@ equal(server.control("player").bag["5001"], before - 5)
 assert(shows("Step 2 of 3"))
 
 -- The traveller's and the item's details open inside the screen; the back key closes them before it leaves.
-tap{"onTraveller", index = 2}
-waitFor("WarriorInfoView")
-shot("wonders-traveller")
-back()
-waitUntil(function() return not shows("WarriorInfoView") end)
-equal(screen(), "Wonder")
-tap{"onItem", index = 1}
-waitFor("ItemInfoView")
-back()
-back()
-waitUntil(function() return screen() == "HomeView" end)
-assert(not shows("ItemInfoView"), "nothing the screen opened stays")
+inside.close({"onTraveller", index = 2}, "WarriorInfoView", "Wonder", "wonders-traveller")
+inside.leave({"onItem", index = 1}, "ItemInfoView")
 
 -- Given elsewhere, the second traveller's step shows on the next visit.
 request("Wonder", "tribute", { id = 2, step = 1 })

@@ -155,6 +155,20 @@ function cases.refusesWrongAndMissingArguments()
     end
 end
 
+-- What a change gives back and what may follow the arguments, by the form of the class.
+function cases.answersInTheFormOfItsClass()
+    local view, slice, cell, button = ScrollView:create(), NineSlice:create(), TableViewCell:create(), ControlButton:create()
+    expect.eq(view:setBounceable(false), view, 'a change of a scroll view')
+    expect.eq(view:isBounceable(), false, 'the change')
+    expect.fails("error in function 'ScrollView.setBounceable'", view.setBounceable, view, true, 'more')
+    expect.eq(select('#', slice:setOpacity(40)), 0, 'a change in the form of generated bindings')
+    expect.eq(slice:getOpacity(), 40, 'the opacity')
+    expect.eq(cell:setIdx(3, 'more'), cell, 'a cell lets more follow')
+    expect.eq(cell:getIdx(), 3, 'the index')
+    expect.eq(button:setTitleForState('Go'), button, 'a change of a button')
+    expect.eq(button:getTitleForState(kControlStateNormal), 'Go', 'the normal state when left out')
+end
+
 function cases.runsItsOwnTables()
     local table = DTableView:new_local()
     table:reloadData()
