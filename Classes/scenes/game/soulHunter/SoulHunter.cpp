@@ -1,6 +1,7 @@
 #include "scenes/game/soulHunter/SoulHunter.h"
 
 #include "components/BaseTips.h"
+#include "components/ResourceManager.h"
 #include "components/SubView.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
@@ -41,6 +42,8 @@ std::vector<std::string> SoulHunter::layoutsAhead() const {
             "ui/ccb/soulHunter/soulHunterWayCell", "ui/ccb/soulHunter/soulHunterView",
             "ui/ccb/soulHunter/soulHunterPage",    "ui/ccb/soulHunter/soulHunterWarrior"};
 }
+
+void SoulHunter::readAhead() { resources()->preloadUIAnimates({"soul"}); }
 
 void SoulHunter::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);

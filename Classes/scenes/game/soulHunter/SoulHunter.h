@@ -18,6 +18,8 @@ public:
     bool init(NavigationDelegate* navigation);
     void onEnter() override;
     std::vector<std::string> layoutsAhead() const override;
+    // Starts reading the glow of its heroes.
+    static void readAhead();
 
     bool SelectTabAtIndexBegin(DTabView*, unsigned) override { return true; }
     void SelectTabAtIndex(DTabView* view, unsigned index) override;
