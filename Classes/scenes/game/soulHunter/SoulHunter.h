@@ -3,6 +3,7 @@
 #include "components/DLayer.h"
 #include "components/DTabView.h"
 #include "components/LayoutOwner.h"
+#include "components/SubView.h"
 #include "scenes/game/gundam/GundamDelegate.h"
 
 class NavigationDelegate;
@@ -40,8 +41,8 @@ private:
     SoulHunterModel* m_model = nullptr;
     RefPtr<DTabView> m_tabs;
     RefPtr<SoulHunterView> m_hunterView;
-    RefPtr<SoulWayView> m_wayView;
-    RefPtr<engine::Node> m_popups, m_pContainer;
+    SubView<SoulWayView> m_way;  // built when its tab is first shown, in its page
+    RefPtr<engine::Node> m_wayPage, m_popups, m_pContainer;
     RefPtr<engine::Label> m_pRemainChTimes;
     bool m_firstEntry = true;
 };
