@@ -95,6 +95,7 @@ std::string DataReaderHelper::addDataFromImage(const std::string& imagePath, con
         // Read here when the thread has not begun it, else waited for; its callers are still called back.
         if (!pending->claimed.exchange(true)) {
             pending->load.readPacked(true);
+            ++m_readAtOnce;
         } else {
             const std::lock_guard done(pending->reading);
         }
@@ -103,6 +104,7 @@ std::string DataReaderHelper::addDataFromImage(const std::string& imagePath, con
     }
     Load load{name, imagePath, imagePath, plistPath, m_positionScale};
     load.readPacked(!hasTextureCache(imagePath));
+    ++m_readAtOnce;
     return registerLoad(load);
 }
 

@@ -40,6 +40,9 @@ public:
     // Drops the requests that the thread has not begun.
     void clearLoadingQueue();
 
+    // How many files `addDataFromImage` has read on the calling thread, rather than finding them read.
+    std::uint64_t readAtOnce() const { return m_readAtOnce; }
+
     bool hasCache(const std::string& path, const std::string& name) const;
     bool hasDataCache(const std::string& path, const std::string& name) const;
     bool hasTextureCache(const std::string& path) const;
@@ -61,6 +64,7 @@ private:
     float m_positionScale = 1;
     FileCache m_files;
     std::vector<std::shared_ptr<Request>> m_requests;
+    std::uint64_t m_readAtOnce = 0;
     engine::RefPtr<engine::Worker> m_worker;
 };
 

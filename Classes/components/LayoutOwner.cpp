@@ -34,6 +34,12 @@ engine::Node* readLayout(const std::string& name) {
     return reader.hasFailed() ? nullptr : root;
 }
 
+engine::Size layoutSize(const std::string& name) {
+    if (auto size = DCCBReader().declaredSize(name)) return *size;
+    RefPtr<engine::Node> root = readLayout(name);
+    return root ? root->getContentSize() : engine::Size();
+}
+
 std::vector<std::string> preloadLayoutPictures(const std::vector<std::string>& names) {
     DCCBReader reader;
     std::vector<std::string> pictures, animations;

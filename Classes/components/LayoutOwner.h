@@ -34,6 +34,9 @@ private:
 
 // A layout without an owner, such as a widget's. Null, with a logged error, after any fault.
 engine::Node* readLayout(const std::string& name);
+// The size of that layout's root, as `readLayout` would make it; a root that is a plain node of a given size is not
+// built for it. Zero after a fault.
+engine::Size layoutSize(const std::string& name);
 
 // Starts decoding the pictures and reading the animations that the layouts name, and painting the glyphs of their
 // texts, for a screen that will be built soon. Returns the pictures.

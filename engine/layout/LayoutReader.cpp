@@ -111,6 +111,15 @@ LayoutReader::Named LayoutReader::namedIn(const std::string& name, std::string_v
     return named;
 }
 
+std::optional<Size> LayoutReader::declaredSize(const std::string& name, std::optional<Size> parentSize) {
+    Document document = loadDocument(name);
+    if (!document || document->root.type != "Node") return std::nullopt;
+    LayoutProperties properties(document->root.values, parentSize.value_or(Director::shared()->getWinSize()), *this);
+    auto width = properties.extent(Axis::kHorizontal), height = properties.extent(Axis::kVertical);
+    if (!width || !height) return std::nullopt;
+    return Size(*width, *height);
+}
+
 // The widgets' own layouts are read too, each once, as they are when the layout is built.
 void LayoutReader::addNamed(const LayoutElement& element, const LayoutDocument& document, const Search& search) {
     addNamedValues(element, search.type, search.key, search.named);

@@ -38,6 +38,9 @@ public:
         std::vector<std::string> pictures, values;
     };
     Named namedIn(const std::string& name, std::string_view type = {}, std::string_view key = {});
+    // The size that a layout's root declares when it is a plain node, read without building the layout; nothing for a
+    // root of another type, one without both sides, or a layout that cannot be read.
+    std::optional<Size> declaredSize(const std::string& name, std::optional<Size> parentSize = {});
     // Makes and lays out the TrueType labels of a layout as it would, unplaced and for the window, so that their glyphs
     // are painted ahead; a label that the game fills is laid out with the digits, which it most often shows. Each
     // layout is done once, since glyphs stay in the atlas.

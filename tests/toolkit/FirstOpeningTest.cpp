@@ -5,6 +5,7 @@
 #include "components/ScreenEntrance.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "tests/toolkit/Layouts.h"
 
@@ -153,6 +154,36 @@ TEST_F(FirstOpening, ItsFrameIsHeldWhileTheThreadsPrepareItsPicturesAndGlyphsAnd
     EXPECT_EQ(decodedAtOnce(), picturesBefore);
     EXPECT_EQ(atlas.paintedAtOnce(), glyphsBefore);
     EXPECT_EQ(stage.pixel(60, 700).g, 255) << "its pictures are drawn";
+}
+
+TEST_F(FirstOpening, AListMeasuresItsRowsLayoutWithoutBuildingIt) {
+    struct Case {
+        const char* xml;
+        Size size;
+        bool built;
+    };
+    const Case cases[] = {
+        {R"(<Node size="640,120"><Sprite image="p.png" at="50%"/><Label text="Hi" at="20,20"/></Node>)",
+         {640, 120},
+         false},
+        {R"(<Node size="50%,120"><Sprite image="p.png"/></Node>)",
+         {Director::shared()->getWinSize().width / 2, 120},
+         false},
+        // A picture's root has the picture's size, which only building it gives.
+        {R"(<Sprite image="p.png" size="80,40"/>)", {40, 20}, true},
+    };
+    for (const Case& each : cases) {
+        provide(each.xml);
+        layoutSize("ui/ccb/main");  // reads the layout into the cache
+        const std::size_t before = Object::liveCount();
+        EXPECT_EQ(layoutSize("ui/ccb/main"), each.size) << each.xml;
+        // What was built for it waits for the end of the frame to be freed.
+        EXPECT_EQ(Object::liveCount() > before, each.built) << each.xml;
+    }
+    provide("<Node/>");
+    test::LoggedErrors errors;
+    EXPECT_EQ(layoutSize("ui/ccb/missing"), Size());
+    EXPECT_TRUE(errors.mention("ui/ccb/missing"));
 }
 
 }  // namespace

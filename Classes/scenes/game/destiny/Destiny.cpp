@@ -38,7 +38,6 @@ bool DestinyViewItem::init(DestinyDelegate* delegate) {
     m_delegate = delegate;
     if (!addLayout("ui/ccb/destiny/destinyIcon")) return false;
     m_pRewardMenuItem->setCallback({this, &DestinyViewItem::reward});
-    showAnimation(m_pRewardEffect, true, "destinyreward");
     CountdownLabel* countdown = CountdownLabel::attachTo(
         m_pInterval, [] { return TimeUtil::getTimeDiffToTomorrow(serverTime()); }, hoursMinutesSeconds);
     // At the day's change the reward can be collected again.
@@ -72,10 +71,14 @@ void DestinyViewItem::updateView() {
     m_pCanBeCollected->setVisible(destiny->isCanCollect());
     showAnimation(m_pCanBeCollected, destiny->isCanCollect(), "collect");
     m_pInterval->setVisible(destiny->isNeedShowInterval());
+    // The effects are made once they show; the reward's goes on playing from then.
     m_pHighLight->setVisible(destiny->isCanReward());
-    showAnimation(m_pHighLight, true, "destinycomplete");
+    showAnimation(m_pHighLight, destiny->isCanReward(), "destinycomplete");
     m_pRewardMenuItem->setVisible(destiny->isCanReward());
     m_pRewardEffect->setVisible(m_pRewardMenuItem->isVisible());
+    if (m_pRewardEffect->isVisible() && m_pRewardEffect->getChildren().empty()) {
+        showAnimation(m_pRewardEffect, true, "destinyreward");
+    }
     m_pRewarded->setVisible(destiny->isReWard());
     const bool property = destiny->getRewardType() == kDestinyRewardProperty;
     m_pProperty->setVisible(property);
@@ -94,6 +97,8 @@ void DestinyViewItem::touchItem() {
 void DestinyViewItem::reward() {
     if (m_delegate && m_destiny) m_delegate->reward(m_destiny->getID());
 }
+
+void Destiny::readAhead() { resources()->preloadUIAnimates({"collect", "destinycomplete", "destinyreward"}); }
 
 bool DestinyView::init(DestinyRequireType type, DestinyDelegate* delegate) {
     if (!DLayer::init()) return false;

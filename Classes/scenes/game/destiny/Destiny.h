@@ -69,6 +69,8 @@ private:
 class Destiny : public DLayer, public LayoutOwner, public DestinyDelegate, public BackKeyInterface {
 public:
     static Destiny* create() { return engine::make<Destiny>(); }
+    // Starts reading the effects that its destinies show as it enters.
+    static void readAhead();
     bool init();
     void onEnter() override;
     void onBackKey() override;

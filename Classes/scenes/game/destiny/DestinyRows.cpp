@@ -6,5 +6,6 @@ namespace {
 const ScreenRows kScreens{
     {navigation::kNavDestiny, [](NavigationDelegate*) -> engine::Node* { return Destiny::create(); }},
 };
+const ScreenAheadRows kAhead{{navigation::kNavDestiny, &Destiny::readAhead}};
 
 }  // namespace

@@ -172,10 +172,7 @@ void FriendsViewCell::callBackAgree() {
 // Every row is the size of the row's layout, read once.
 engine::Size FriendsTable::rowSize() {
     static engine::Size size;
-    if (size.width <= 0) {
-        RefPtr<engine::Node> sample = readLayout(FriendsViewCell::kLayout);
-        if (sample) size = sample->getContentSize();
-    }
+    if (size.width <= 0) size = layoutSize(FriendsViewCell::kLayout);
     return size;
 }
 

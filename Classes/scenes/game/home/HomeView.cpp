@@ -13,6 +13,7 @@
 #include "scenes/game/home/HomeMenu.h"
 #include "scenes/game/home/HomeSet.h"
 #include "scenes/game/navigation/NavigateByTag.h"
+#include "scenes/game/navigation/Screens.h"
 #include "scenes/game/user/UserInfoView.h"
 #include "utils/SystemUtil.h"
 
@@ -52,6 +53,7 @@ void HomeView::preloadPictures() {
     // The weather, one of two, is the largest; the busy indicator and the hero show's loading figure share "loading".
     resources()->preloadEffects({kFirstSceneEffect, kLastSceneEffect});
     resources()->preloadUIAnimates({"loading", "activeness", "home_dialog", "iconmall", "activity_prompt"});
+    readScreensAhead();
 }
 
 bool HomeView::init(NavigationDelegate* delegate) {

@@ -15,4 +15,8 @@ engine::Node* createScreen(NavigationType type, NavigationDelegate* delegate) {
     return type == kNavHome ? nullptr : createScreen(kNavHome, delegate);
 }
 
+void readScreensAhead() {
+    for (const auto& row : ScreenAheadRows::all()) row.second();
+}
+
 bool isHomeScreen(const engine::Node* screen) { return dynamic_cast<const HomeView*>(screen); }

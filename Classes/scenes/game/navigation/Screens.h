@@ -23,6 +23,17 @@ struct ScreenType {
 };
 using ScreenRows = Rows<ScreenType>;
 
+// What a screen starts reading on the loader threads while the home screen, which leads to it, is built: what its
+// code shows at once on entry and no layout names, such as its animations.
+//
+//     const ScreenAheadRows kAhead{{kNavDestiny, &Destiny::readAhead}};
+struct ScreenAheadType : ScreenType {
+    using Value = void (*)();
+    static constexpr const char* kWhat = "navigation type read ahead";
+};
+using ScreenAheadRows = Rows<ScreenAheadType>;
+void readScreensAhead();
+
 // A new screen for a navigation type: the home screen for one that has none of its own. Null when it cannot be built.
 engine::Node* createScreen(navigation::NavigationType type, NavigationDelegate* delegate);
 bool isHomeScreen(const engine::Node* screen);

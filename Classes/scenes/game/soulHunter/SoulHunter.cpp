@@ -1,6 +1,7 @@
 #include "scenes/game/soulHunter/SoulHunter.h"
 
 #include "components/BaseTips.h"
+#include "components/ResourceManager.h"
 #include "components/SubView.h"
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
@@ -42,6 +43,8 @@ std::vector<std::string> SoulHunter::layoutsAhead() const {
             "ui/ccb/soulHunter/soulHunterPage",    "ui/ccb/soulHunter/soulHunterWarrior"};
 }
 
+void SoulHunter::readAhead() { resources()->preloadUIAnimates({"soul"}); }
+
 void SoulHunter::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("m_pRemainChTimes", m_pRemainChTimes);
@@ -58,16 +61,20 @@ void SoulHunter::onEnter() {
 
 void SoulHunter::addTabs(float) {
     m_hunterView = SoulHunterView::create(this);
-    m_wayView = SoulWayView::create(this);
+    m_wayPage = engine::Node::create();
     m_tabs = DTabView::create(kTabArea, 0);
     m_tabs->setTopMenuisLeftAlignment(false);
     m_tabs->setDelegate(this);
     if (m_hunterView) m_tabs->addTabWithFontImg(m_hunterView, "ui/soulHunter/title_shouhun.png");
-    if (m_wayView) m_tabs->addTabWithFontImg(m_wayView, "ui/soulHunter/title_hundao.png");
-    m_pContainer->addChild(m_tabs);
-    if (!m_hunterView || !m_wayView) return logRefusedView(typeid(SoulHunter));
+    m_tabs->addTabWithFontImg(m_wayPage, "ui/soulHunter/title_hundao.png");
+    if (!m_hunterView) {
+        m_pContainer->addChild(m_tabs);
+        return logRefusedView(typeid(SoulHunter));
+    }
     m_tabs->setTabGray(!roadIsOpen(), kRoadTab);
+    // Chosen before the tabs go on stage, so that only the page shown enters.
     m_tabs->selectedTab(roadIsOpen() ? kRoadTab : 0);
+    m_pContainer->addChild(m_tabs);
 }
 
 void SoulHunter::update(float) { httpClient()->huntGet(); }
@@ -78,9 +85,17 @@ void SoulHunter::updateTimesView() {
 }
 
 void SoulHunter::SelectTabAtIndex(DTabView*, unsigned index) {
-    if (index != kRoadTab || roadIsOpen() || !m_tabs) return;
-    BaseTips::sharedTips()->warning(localText("soulRoadOpen"));
-    m_tabs->selectedTab(0);
+    if (index != kRoadTab || !m_tabs) return;
+    if (!roadIsOpen()) {
+        BaseTips::sharedTips()->warning(localText("soulRoadOpen"));
+        return m_tabs->selectedTab(0);
+    }
+    const bool shown = m_way.open(
+        [this](SoulWayView& view) {
+            if (!view.getParent()) m_wayPage->addChild(&view);
+        },
+        this);
+    if (!shown) m_tabs->selectedTab(0);
 }
 
 void SoulHunter::openPopup(engine::Node* popup) {

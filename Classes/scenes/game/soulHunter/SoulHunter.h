@@ -3,6 +3,7 @@
 #include "components/DLayer.h"
 #include "components/DTabView.h"
 #include "components/LayoutOwner.h"
+#include "components/SubView.h"
 #include "scenes/game/gundam/GundamDelegate.h"
 
 class NavigationDelegate;
@@ -18,6 +19,8 @@ public:
     bool init(NavigationDelegate* navigation);
     void onEnter() override;
     std::vector<std::string> layoutsAhead() const override;
+    // Starts reading the glow of its heroes.
+    static void readAhead();
 
     bool SelectTabAtIndexBegin(DTabView*, unsigned) override { return true; }
     void SelectTabAtIndex(DTabView* view, unsigned index) override;
@@ -38,8 +41,8 @@ private:
     SoulHunterModel* m_model = nullptr;
     RefPtr<DTabView> m_tabs;
     RefPtr<SoulHunterView> m_hunterView;
-    RefPtr<SoulWayView> m_wayView;
-    RefPtr<engine::Node> m_popups, m_pContainer;
+    SubView<SoulWayView> m_way;  // built when its tab is first shown, in its page
+    RefPtr<engine::Node> m_wayPage, m_popups, m_pContainer;
     RefPtr<engine::Label> m_pRemainChTimes;
     bool m_firstEntry = true;
 };

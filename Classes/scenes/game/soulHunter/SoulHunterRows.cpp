@@ -7,5 +7,6 @@ const ScreenRows kScreens{
     {navigation::kNavSoulHunter,
      [](NavigationDelegate* navigation) -> engine::Node* { return SoulHunter::create(navigation); }},
 };
+const ScreenAheadRows kAhead{{navigation::kNavSoulHunter, &SoulHunter::readAhead}};
 
 }  // namespace

@@ -32,9 +32,10 @@ bool Warrior::init() {
     m_tabs->addTabWithFontImg(WarriorListView::create(this, nullptr, page), "ui/common/font_sheet_disciple.png");
     if (SoulListView* souls = SoulListView::create(page)) {
         souls->getTable()->m_delegate = this;
-        souls->getTable()->listen();
         m_tabs->addTabWithFontImg(souls, "ui/common/font_sheet_soul.png");
+        m_souls = souls;
     }
+    m_tabs->setDelegate(this);
     m_pTabContainer->addChild(m_tabs);
     showViewList();
     return true;
@@ -56,6 +57,10 @@ void Warrior::onEnter() {
     if (auto* tab = dynamic_cast<engine::Integer*>(getUserObject())) {
         if (tab->getValue() >= 0) m_tabs->selectedTab(unsigned(tab->getValue()));
     }
+}
+
+void Warrior::SelectTabAtIndex(DTabView* tabs, unsigned) {
+    if (m_souls && tabs->getSelectedTab() == m_souls.get()) std::exchange(m_souls, {})->getTable()->listen();
 }
 
 void Warrior::showViewList() {

@@ -2,12 +2,13 @@
 
 #include "components/BackKeyInterface.h"
 #include "components/DLayer.h"
+#include "components/DTabView.h"
 #include "components/LayoutOwner.h"
 #include "components/SubView.h"
 #include "model/warrior/WarriorDelegate.h"
 
-class DTabView;
 class DressChange;
+class SoulListView;
 class PromotionView;
 class RecruitSettleView;
 class SkillInfoView;
@@ -19,7 +20,11 @@ class WarriorInfoView;
 class WarriorTransForceSettleView;
 
 // The heroes screen: the hero and soul tabs, and every hero view, one at a time in place of the header bar.
-class Warrior : public DLayer, public LayoutOwner, public WarriorDelegate, public BackKeyInterface {
+class Warrior : public DLayer,
+                public LayoutOwner,
+                public WarriorDelegate,
+                public BackKeyInterface,
+                public DTabViewDelegate {
 public:
     static Warrior* create() { return engine::make<Warrior>(); }
     bool init();
@@ -36,11 +41,14 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    // The souls' list fills once its tab is first shown.
+    void SelectTabAtIndex(DTabView*, unsigned index) override;
     void show(engine::Node* view, WarriorViewType type);
     bool openView(WarriorViewType type, warrior::WarriorCurInfo* hero, engine::Object* sender);
 
     RefPtr<engine::Node> m_pContainer, m_pPageContainer, m_pTabContainer;
     RefPtr<DTabView> m_tabs;
+    RefPtr<SoulListView> m_souls;  // until its tab is first shown
     SubView<WarriorInfoView> m_info, m_soulInfo;
     SubView<PromotionView> m_promotion;
     SubView<TransForceView> m_transfer;
