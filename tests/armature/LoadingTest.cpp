@@ -1,4 +1,5 @@
 #include "armature/AnimationData.h"
+#include "engine/base/ReleaseLater.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "tests/armature/Skeletons.h"
@@ -145,6 +146,22 @@ TEST(Loading, UnloadingFreesFramesButLeavesLivingArmaturesWhole) {
     armature->getAnimation()->playByIndex(0);
     stage.runFrames();
     EXPECT_THAT(stage.pixel(60, 50), looksLike(engine::kRed));
+}
+
+// A battle drops every skeleton as it starts: what they held goes in later frames, not in that one.
+TEST(Loading, DroppingEverySkeletonFreesItsPartsInLaterFrames) {
+    provideFile("s.png", packedFile(squareXml()));
+    registry()->addArmatureFileInfo("s.png", "s");
+    engine::AutoreleasePool::drainAll();
+    engine::WeakRef<sp::_ArmatureFileInfo> info = registry()->getArmatureFileInfo("s");
+    engine::WeakRef<engine::Dictionary> textures = registry()->getTextureDatas("s");
+    engine::WeakRef<sp::AnimationData> animation = registry()->getAnimationData("s", "a");
+    ASSERT_TRUE(info && textures && animation);
+    registry()->removeAllDataCache();
+    EXPECT_FALSE(registry()->getArmatureFileInfo("s"));
+    EXPECT_TRUE(info && textures && animation);
+    engine::releaseLaterNow();
+    EXPECT_FALSE(info || textures || animation);
 }
 
 }  // namespace
