@@ -124,7 +124,12 @@ TextureData* ArmatureDataManager::getTextureData(const std::string& skeleton, co
 
 void ArmatureDataManager::_addArmatureFileInfo(_ArmatureFileInfo* info) {
     m_files.set(info->skeletonName, info);
-    if (!info->imagePath.empty()) SpriteFrameCacheHelper::addSpriteFrameFromDict(info->frames, info->imagePath);
+    if (info->imagePath.empty()) return;
+    if (info->frames) {
+        SpriteFrameCacheHelper::addSpriteFrameFromDict(info->frames, info->imagePath);
+    } else {
+        SpriteFrameCacheHelper::addSpriteFrames(info->atlas, info->imagePath);
+    }
 }
 
 }  // namespace sp
