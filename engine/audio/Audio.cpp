@@ -127,6 +127,7 @@ void Audio::preloadEffect(const std::string& file) {
             lock.unlock();
             Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
             std::string error = chunk ? "" : Mix_GetError();
+            SDL_TLSCleanup();  // the error's storage: SDL frees it only for threads of its own
             lock.lock();
             preload->chunk = chunk;
             preload->error = std::move(error);
