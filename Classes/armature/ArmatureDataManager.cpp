@@ -85,6 +85,9 @@ void ArmatureDataManager::removeAllDataCache() {
     for (const _ArmatureFileInfo* info : m_files) removeSpriteFrames(info);
     for (AnimationData* data : m_animations) releaseGradually(data);
     for (ArmatureData* data : m_armatures) engine::releaseLater(data);
+    // A file's sprite frame layout and its texture data are as many small objects again.
+    for (_ArmatureFileInfo* info : m_files) engine::releaseLater(info);
+    for (engine::Dictionary* textures : m_textures) engine::releaseLater(textures);
     m_armatures.clear();
     m_animations.clear();
     m_textures.clear();
@@ -121,7 +124,12 @@ TextureData* ArmatureDataManager::getTextureData(const std::string& skeleton, co
 
 void ArmatureDataManager::_addArmatureFileInfo(_ArmatureFileInfo* info) {
     m_files.set(info->skeletonName, info);
-    if (!info->imagePath.empty()) SpriteFrameCacheHelper::addSpriteFrameFromDict(info->frames, info->imagePath);
+    if (info->imagePath.empty()) return;
+    if (info->frames) {
+        SpriteFrameCacheHelper::addSpriteFrameFromDict(info->frames, info->imagePath);
+    } else {
+        SpriteFrameCacheHelper::addSpriteFrames(info->atlas, info->imagePath);
+    }
 }
 
 }  // namespace sp

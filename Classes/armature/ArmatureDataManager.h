@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "armature/ProcessBase.h"
+#include "armature/SpriteFrameCacheHelper.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Dictionary.h"
 
@@ -22,7 +23,8 @@ public:
     double timeStep = kDefaultTimeStep;
     float fileScale = 1;
     std::vector<std::string> armatureNames;
-    // In the layout of a property list of sprite frames.
+    // The sprite frames: those of the file's own picture, or a property list of them read from its own file.
+    std::vector<SpriteFrameCacheHelper::AtlasPicture> atlas;
     engine::RefPtr<engine::Dictionary> frames;
 };
 

@@ -26,7 +26,7 @@ struct DataReaderHelper::Load {
     float positionScale = 1;
     PixelFormat format = engine::Texture::getDefaultPixelFormat();
 
-    tinyxml2::XMLDocument document{};  // emptied once read
+    std::optional<tinyxml2::XMLDocument> document{std::in_place};  // gone once read
     std::vector<SpriteFrameCacheHelper::AtlasPicture> atlas{};
     std::optional<engine::PackedImage> picture{};
     // Nothing when the file is refused.
@@ -39,15 +39,15 @@ struct DataReaderHelper::Load {
     }
 
     void readXml(std::string_view xml) {
-        if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-            return engine::logError("skeleton {} is damaged: {}", name, document.ErrorStr());
+        if (document->Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
+            return engine::logError("skeleton {} is damaged: {}", name, document->ErrorStr());
         }
         readDocument();
     }
 
     void readPacked(bool needsPicture) {
         const auto file = readFile();
-        const auto packed = file ? unpackSkeleton(*file, path, document) : std::nullopt;
+        const auto packed = file ? unpackSkeleton(*file, path, *document) : std::nullopt;
         if (!packed) return;
         if (needsPicture) {
             auto image = engine::Image::decode(*packed);
@@ -59,9 +59,9 @@ struct DataReaderHelper::Load {
 
     // Leaves nothing of the document for the main thread to free.
     void readDocument() {
-        skeleton = SkeletonDecoder::decodeSkeleton(document, name, positionScale);
-        if (plistPath.empty()) atlas = SpriteFrameCacheHelper::readAtlas(document);
-        document.Clear();
+        skeleton = SkeletonDecoder::decodeSkeleton(*document, name, positionScale);
+        if (plistPath.empty()) atlas = SpriteFrameCacheHelper::readAtlas(*document);
+        document.reset();
     }
 };
 
@@ -181,8 +181,11 @@ std::string DataReaderHelper::registerLoad(Load& load) {
         info->timeStep = skeleton.timeStep;
         info->fileScale = skeleton.fileScale;
         for (ArmatureData* data : skeleton.armatures) info->armatureNames.push_back(data->getName());
-        info->frames = load.plistPath.empty() ? SpriteFrameCacheHelper::frameDictionaryOf(load.atlas)
-                                              : engine::loadPropertyList(load.plistPath);
+        if (load.plistPath.empty()) {
+            info->atlas = std::move(load.atlas);
+        } else {
+            info->frames = engine::loadPropertyList(load.plistPath);
+        }
     }
     registry->_addArmatureFileInfo(info);
     return name;

@@ -1,7 +1,5 @@
 #include "armature/SpriteFrameCacheHelper.h"
 
-#include <fmt/core.h>
-
 #include "armature/XmlReading.h"
 #include "engine/base/Boxed.h"
 #include "engine/render/PropertyList.h"
@@ -13,12 +11,6 @@ namespace {
 
 using engine::Dictionary;
 using engine::textProperty;
-
-Dictionary* dictionaryOf(std::initializer_list<std::pair<const char*, std::string>> texts) {
-    Dictionary* dictionary = Dictionary::create();
-    for (const auto& [key, text] : texts) dictionary->setObject(engine::String::create(text), key);
-    return dictionary;
-}
 
 const Dictionary* dictionaryIn(const Dictionary* parent, const engine::Key& key) {
     return parent ? dynamic_cast<Dictionary*>(parent->objectForKey(key)) : nullptr;
@@ -76,22 +68,19 @@ std::vector<SpriteFrameCacheHelper::AtlasPicture> SpriteFrameCacheHelper::readAt
     return atlas;
 }
 
-Dictionary* SpriteFrameCacheHelper::frameDictionaryOf(const std::vector<AtlasPicture>& atlas) {
-    Dictionary* frames = Dictionary::create();
+void SpriteFrameCacheHelper::addSpriteFrames(const std::vector<AtlasPicture>& atlas, const std::string& imagePath) {
+    engine::Texture* texture = engine::TextureCache::shared()->addImage(imagePath);
+    if (!texture) return;
+    auto* cache = engine::SpriteFrameCache::shared();
     for (const AtlasPicture& picture : atlas) {
-        auto pair = [](float first, float second) { return fmt::format("{{{:f}, {:f}}}", first, second); };
-        const std::string size = pair(picture.width, picture.height);
-        frames->setObject(dictionaryOf({{"spriteSize", size},
-                                        {"spriteOffset", "{0, -0}"},
-                                        {"spriteSourceSize", size},
-                                        {"textureRect", "{" + pair(picture.x, picture.y) + ", " + size + "}"},
-                                        {"textureRotated", "false"}}),
-                          picture.name + ".png");
+        const std::string name = picture.name + ".png";
+        if (cache->findSpriteFrame(name)) continue;
+        const engine::Size size(picture.width, picture.height);
+        cache->addSpriteFrame(
+            engine::construct<engine::SpriteFrame>(texture, engine::Rect({picture.x, picture.y}, size),
+                                                   engine::Packing{false, size, {0, -0.f}}),
+            name);
     }
-    Dictionary* made = Dictionary::create();
-    made->setObject(dictionaryOf({{"format", "3"}}), "metadata");
-    made->setObject(frames, "frames");
-    return made;
 }
 
 void SpriteFrameCacheHelper::addSpriteFrameFromDict(const Dictionary* atlas, const std::string& imagePath) {

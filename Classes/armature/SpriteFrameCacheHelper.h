@@ -23,7 +23,8 @@ public:
     // The pictures of the document's "TextureAtlas"; those without a name are passed over.
     static std::vector<AtlasPicture> readAtlas(const tinyxml2::XMLDocument& document);
     // The atlas in the layout of a property list; each frame's name ends in ".png".
-    static engine::Dictionary* frameDictionaryOf(const std::vector<AtlasPicture>& atlas);
+    // Adds the pictures of an atlas as sprite frames of the picture at `imagePath`, unrotated and uncut.
+    static void addSpriteFrames(const std::vector<AtlasPicture>& atlas, const std::string& imagePath);
     static void addSpriteFrameFromDict(const engine::Dictionary* atlas, const std::string& imagePath);
     static void addSpriteFrameFromFile(const std::string& plistPath, const std::string& imagePath);
 };

@@ -178,6 +178,16 @@ void SoundManager::unloadAllEffects() {
     for (const std::string& path : std::exchange(m_playedEffects, {})) audio()->unloadEffect(path);
 }
 
+void SoundManager::preloadAnimationSounds(const std::string& skeleton) {
+    if (!m_settings->getSfxStatus()) return;
+    for (const std::string& name : models()->getSoundModel()->animationSounds(skeleton)) {
+        std::string path = findEffect(name);
+        if (path.empty()) continue;
+        m_playedEffects.insert(path);
+        audio()->preloadEffect(path);
+    }
+}
+
 void SoundManager::playLangSound(engine::Object* key) {
     engine::String* voice = models()->getSoundModel()->getLocalSound(dynamic_cast<engine::String*>(key));
     if (!voice) return;

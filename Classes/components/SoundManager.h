@@ -47,6 +47,8 @@ public:
     void resumeAllEffects();
     void unloadEffect(const std::string& name);
     void unloadAllEffects();
+    // Decodes ahead, on a thread, the effects that a skeleton's movements play.
+    void preloadAnimationSounds(const std::string& skeleton);
 
     void startRecord(const std::string& folder, const std::string& fileName);
     void stopRecord(const std::string& folder, const std::string& fileName);

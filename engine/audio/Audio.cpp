@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <mutex>
+
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Worker.h"
 
 namespace engine {
 namespace {
@@ -14,6 +17,18 @@ constexpr int kOutputRate = 44100, kBufferSamples = 1024, kChannels = 24, kEvery
 std::string fullPath(const std::string& file) { return FileUtils::shared().fullPathForFilename(file); }
 
 }  // namespace
+
+// An effect decoding on the thread. Whoever begins it owns the decoding: the thread, or the main thread when it plays
+// the effect first.
+struct Audio::Preload {
+    ~Preload() { Mix_FreeChunk(chunk); }
+
+    std::mutex mutex;
+    std::condition_variable done;
+    bool begun = false, finished = false;
+    Mix_Chunk* chunk = nullptr;
+    std::string error;
+};
 
 bool Audio::init() {
     m_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kOutputRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
@@ -28,6 +43,8 @@ bool Audio::init() {
 
 Audio::~Audio() {
     if (!m_open) return;
+    m_worker.reset();
+    m_preloads.clear();
     if (m_microphone) SDL_CloseAudioDevice(m_microphone);
     Mix_HaltChannel(kEveryChannel);
     stopMusic();
@@ -68,12 +85,65 @@ std::string Audio::audibleMusic() const {
 
 Mix_Chunk* Audio::loadEffect(const std::string& path) {
     if (auto known = m_effects.find(path); known != m_effects.end()) return known->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = takePreloaded(path);
     if (!chunk) {
         logWarning("cannot play {}: {}", path, Mix_GetError());
         return nullptr;
     }
     return m_effects[path] = chunk;
+}
+
+// What the thread decoded, waited for if it has begun; else the main thread decodes it now.
+Mix_Chunk* Audio::takePreloaded(const std::string& path) {
+    auto found = m_preloads.find(path);
+    if (found == m_preloads.end()) {
+        ++m_loadedAtOnce;
+        return Mix_LoadWAV(path.c_str());
+    }
+    const std::shared_ptr<Preload> preload = std::move(found->second);
+    m_preloads.erase(found);
+    std::unique_lock lock(preload->mutex);
+    if (!std::exchange(preload->begun, true)) {
+        lock.unlock();
+        ++m_loadedAtOnce;
+        return Mix_LoadWAV(path.c_str());
+    }
+    preload->done.wait(lock, [&] { return preload->finished; });
+    if (!preload->chunk) SDL_SetError("%s", preload->error.c_str());
+    return std::exchange(preload->chunk, nullptr);
+}
+
+void Audio::preloadEffect(const std::string& file) {
+    if (!m_open) return;
+    std::string path = fullPath(file);
+    if (m_effects.contains(path) || m_preloads.contains(path)) return;
+    auto preload = std::make_shared<Preload>();
+    m_preloads[path] = preload;
+    if (!m_worker) m_worker = RefPtr<Worker>::adopt(new Worker);
+    m_worker->submit(
+        [preload, path] {
+            std::unique_lock lock(preload->mutex);
+            if (std::exchange(preload->begun, true)) return;
+            lock.unlock();
+            Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+            std::string error = chunk ? "" : Mix_GetError();
+            SDL_TLSCleanup();  // the error's storage: SDL frees it only for threads of its own
+            lock.lock();
+            preload->chunk = chunk;
+            preload->error = std::move(error);
+            preload->finished = true;
+            preload->done.notify_all();
+        },
+        [this, preload, path] {
+            auto found = m_preloads.find(path);
+            if (found == m_preloads.end() || found->second != preload || !preload->finished) return;
+            m_preloads.erase(found);
+            if (preload->chunk) {
+                m_effects[path] = std::exchange(preload->chunk, nullptr);
+            } else {
+                logWarning("cannot play {}: {}", path, preload->error);
+            }
+        });
 }
 
 unsigned Audio::playEffect(const std::string& file, bool loop) {
@@ -118,7 +188,12 @@ void Audio::resumeAllEffects() {
 }
 
 void Audio::unloadEffect(const std::string& file) {
-    if (auto effect = m_effects.extract(fullPath(file))) Mix_FreeChunk(effect.mapped());
+    const std::string path = fullPath(file);
+    if (auto effect = m_effects.extract(path)) Mix_FreeChunk(effect.mapped());
+    if (auto preload = m_preloads.extract(path)) {
+        std::lock_guard lock(preload.mapped()->mutex);
+        preload.mapped()->begun = true;  // the thread skips it if it has not begun; what it decodes goes with it
+    }
 }
 
 void Audio::setMusicVolume(float volume) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 struct Mix_Chunk;
 
 namespace engine {
+
+class Worker;
 
 // One looping piece of music and any effects over it. Files are named as for FileUtils; one that is missing or damaged
 // is reported and plays nothing. Without a sound device everything is accepted and nothing plays.
@@ -36,6 +39,11 @@ public:
     void resumeAllEffects();
     // Also stops it.
     void unloadEffect(const std::string& file);
+    // Decodes on a thread what playEffect would decode at once, for an effect heard soon. One played before then is
+    // decoded at once if the thread has not begun it, else waited for.
+    void preloadEffect(const std::string& file);
+    // How many effects the main thread decoded itself.
+    std::uint64_t loadedAtOnce() const { return m_loadedAtOnce; }
 
     // From 0 to 1.
     float getMusicVolume() const { return m_musicVolume; }
@@ -51,7 +59,10 @@ public:
     bool stopRecording();
 
 private:
+    struct Preload;
+
     Mix_Chunk* loadEffect(const std::string& path);
+    Mix_Chunk* takePreloaded(const std::string& path);
     int channelOf(unsigned id) const;
     void applyVolumes();
 
@@ -59,7 +70,10 @@ private:
     float m_musicVolume = 1, m_effectsVolume = 1;
     std::string m_musicFile;
     std::shared_ptr<void> m_music;
-    std::map<std::string, Mix_Chunk*> m_effects;  // by full path
+    std::map<std::string, Mix_Chunk*> m_effects;                 // by full path
+    std::map<std::string, std::shared_ptr<Preload>> m_preloads;  // on their way, by full path
+    RefPtr<Worker> m_worker;
+    std::uint64_t m_loadedAtOnce = 0;
     std::vector<unsigned> m_idOnChannel;
     std::vector<bool> m_pausedChannel;  // our own: the mixer's mark reads as none in the first millisecond
     unsigned m_lastId = 0;

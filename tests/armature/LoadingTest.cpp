@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "armature/AnimationData.h"
+#include "engine/base/ReleaseLater.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "tests/armature/Skeletons.h"
@@ -145,6 +148,45 @@ TEST(Loading, UnloadingFreesFramesButLeavesLivingArmaturesWhole) {
     armature->getAnimation()->playByIndex(0);
     stage.runFrames();
     EXPECT_THAT(stage.pixel(60, 50), looksLike(engine::kRed));
+}
+
+// What a file's sprite frames leave in memory: a frame and the texture data of each picture, read on the thread.
+TEST(Loading, APictureOfTheAtlasCostsAFrameAndItsTextureData) {
+    auto objectsKeptBy = [](const std::string& file, int pictures) {
+        std::string atlas = "<TextureAtlas>";
+        for (int i = 0; i < pictures; ++i)
+            atlas += fmt::format(R"(<SubTexture name="p{}" x="{}" y="0" width="10" height="10"/>)", i, i % 2 * 10);
+        provideFile(file, packedFile(squareXml(), sheetPng(), atlas + "</TextureAtlas>"));
+        engine::AutoreleasePool::drainAll();
+        const std::size_t before = engine::Object::liveCount();
+        registry()->addArmatureFileInfoAsync(file, file, {}, false);
+        passTime(0.1);
+        engine::AutoreleasePool::drainAll();
+        EXPECT_TRUE(engine::SpriteFrameCache::shared()->findSpriteFrame("p1.png"));
+        const std::size_t kept = engine::Object::liveCount() - before;
+        registry()->removeAllDataCache();
+        engine::releaseLaterNow();
+        return kept;
+    };
+    objectsKeptBy("first.png", 2);  // the caches' own first objects
+    const std::size_t two = objectsKeptBy("two.png", 2), twelve = objectsKeptBy("twelve.png", 12);
+    EXPECT_EQ(twelve - two, 10 * 2u);
+}
+
+// A battle drops every skeleton as it starts: what they held goes in later frames, not in that one.
+TEST(Loading, DroppingEverySkeletonFreesItsPartsInLaterFrames) {
+    provideFile("s.png", packedFile(squareXml()));
+    registry()->addArmatureFileInfo("s.png", "s");
+    engine::AutoreleasePool::drainAll();
+    engine::WeakRef<sp::_ArmatureFileInfo> info = registry()->getArmatureFileInfo("s");
+    engine::WeakRef<engine::Dictionary> textures = registry()->getTextureDatas("s");
+    engine::WeakRef<sp::AnimationData> animation = registry()->getAnimationData("s", "a");
+    ASSERT_TRUE(info && textures && animation);
+    registry()->removeAllDataCache();
+    EXPECT_FALSE(registry()->getArmatureFileInfo("s"));
+    EXPECT_TRUE(info && textures && animation);
+    engine::releaseLaterNow();
+    EXPECT_FALSE(info || textures || animation);
 }
 
 }  // namespace

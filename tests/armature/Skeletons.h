@@ -28,8 +28,9 @@ inline const std::string kAtlas = R"(<TextureAtlas>
     <SubTexture name="red" x="0" y="0" width="10" height="10" engine_pX="5" engine_pY="5"/>
     <SubTexture name="green" x="10" y="0" width="10" height="10" engine_pX="5" engine_pY="5"/></TextureAtlas>)";
 
-inline std::string packedFile(const std::string& skeleton, std::string file = sheetPng()) {
-    for (const std::string& xml : {kAtlas, skeleton}) {
+inline std::string packedFile(const std::string& skeleton, std::string file = sheetPng(),
+                              const std::string& atlas = kAtlas) {
+    for (const std::string& xml : {atlas, skeleton}) {
         std::vector<Bytef> stream(compressBound(xml.size()));
         uLongf size = stream.size();
         compress(stream.data(), &size, reinterpret_cast<const Bytef*>(xml.data()), xml.size());

@@ -1,6 +1,9 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/base/BackgroundWork.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
+#include "engine/base/Scheduler.h"
 #include "tests/support/Support.h"
 
 using engine::Audio;
@@ -54,6 +57,36 @@ TEST(Audio, ANewTrackIsHeardAfterAPauseAndBadFilesPlayNothing) {
         audio->playMusic(file);
         EXPECT_EQ(audio->audibleMusic(), "");
     }
+}
+
+// A preloaded effect plays without the main thread decoding it, whether its thread's report has come or not; a
+// damaged one still plays nothing.
+TEST(Audio, APreloadedEffectIsDecodedOnTheThread) {
+    Audio* audio = Audio::shared();
+    test::provideFile("sounds/sfx/preloaded.mp3",
+                      *engine::readFile(engine::FileUtils::shared().fullPathForFilename(kClick)));
+    test::provideFile("sounds/sfx/damaged.mp3", "not a sound at all");
+    for (const char* file : {"sounds/sfx/preloaded.mp3", "sounds/sfx/damaged.mp3"}) audio->unloadEffect(file);
+    const auto atOnce = audio->loadedAtOnce();
+
+    audio->preloadEffect("sounds/sfx/preloaded.mp3");
+    audio->preloadEffect("sounds/sfx/damaged.mp3");
+    ASSERT_TRUE(engine::BackgroundWork::waitUntilIdle(10));
+    EXPECT_EQ(audio->playEffect("sounds/sfx/damaged.mp3"), 0u);
+    EXPECT_NE(test::loggedWarnings().find("damaged.mp3"), std::string::npos);
+    test::passTime(0.1);
+    EXPECT_TRUE(audio->isEffectPlaying(audio->playEffect("sounds/sfx/preloaded.mp3")));
+    EXPECT_EQ(audio->loadedAtOnce(), atOnce);
+
+    audio->unloadEffect("sounds/sfx/preloaded.mp3");
+    audio->preloadEffect("sounds/sfx/preloaded.mp3");
+    ASSERT_TRUE(engine::BackgroundWork::waitUntilIdle(10));
+    EXPECT_TRUE(audio->isEffectPlaying(audio->playEffect("sounds/sfx/preloaded.mp3")));
+    EXPECT_EQ(audio->loadedAtOnce(), atOnce);
+
+    audio->unloadEffect("sounds/sfx/preloaded.mp3");
+    EXPECT_TRUE(audio->isEffectPlaying(audio->playEffect("sounds/sfx/preloaded.mp3")));
+    EXPECT_EQ(audio->loadedAtOnce(), atOnce + 1);
 }
 
 TEST(Audio, ARecordingReplacesTheEarlierOneAndPlays) {

@@ -176,6 +176,16 @@ void SoundModel::playSpecialSkillSound(unsigned warriorId, unsigned index) {
 
 void SoundModel::playAnimationSound(const std::string& key) { sendNotificationToPlay(m_sounds[kAnimation].at(key)); }
 
+std::vector<std::string> SoundModel::animationSounds(const std::string& skeleton) const {
+    std::vector<std::string> names;
+    for (engine::Array* sounds : m_sounds[kAnimation]) {
+        for (Sound* sound : ArrayOf<Sound>(sounds)) {
+            if (sound->getSid() == skeleton) names.push_back(sound->getName());
+        }
+    }
+    return names;
+}
+
 engine::String* SoundModel::getLocalSound(const engine::String* key) const {
     return key ? m_textVoices.at(key->getValue()) : nullptr;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "model/sound/Sound.h"
 
@@ -35,6 +37,8 @@ public:
     void playSpecialSkillSound(unsigned warriorId, unsigned index = kAnyVoice);
     // The key is "armature_movement".
     void playAnimationSound(const std::string& key);
+    // The effects that a skeleton's movements play.
+    std::vector<std::string> animationSounds(const std::string& skeleton) const;
 
     // The voice that reads out a text; null for none.
     engine::String* getLocalSound(const engine::String* key) const;

@@ -40,6 +40,7 @@ constexpr float kBuffResult = 0.2f;
 // The battle's own pictures, kept for the whole scene.
 constexpr const char* kGundamFont = "fonts/gundam.png";
 constexpr const char* kCoverBackground = "battle/skill/common/skillcoverbg.png";
+constexpr const char* kNumbers = "battle/skill/common/num.png";
 // Armatures that every battle needs, with the skeleton that each is loaded under.
 constexpr std::pair<const char*, const char*> kCommonArmatures[] = {
     {"battle/skill/common/skillcover.png", "skill_cover"},
@@ -74,6 +75,8 @@ void Battle::preloadView() const {
     preloadLayoutPictures({BattleView::kLayout});
     if (unsigned weather = BattleView::weatherOf(m_battle->scene)) resources()->preloadEffects({weather});
     resources()->preloadUIAnimates({"bloodSmoke", "battlestart"});
+    sp::ArmatureDataManager::sharedArmatureDataManager()->preloadArmatureFileInfo(kNumbers, "num");
+    if (m_battleModel->getIsShowStart()) SoundManager::sharedSoundManager()->preloadAnimationSounds("battlestart");
     bool boss = false;
     for (battle::BattleUnit* unit : m_battle->units) {
         boss |= unit->is_boss;
@@ -110,7 +113,7 @@ void Battle::loadBattleResource() {
     m_skillUses = m_battle->skillResourceUses;
     m_loaded = 0;
     m_loading = true;
-    sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo("battle/skill/common/num.png", "num");
+    sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(kNumbers, "num");
     m_total = static_cast<unsigned>(m_battle->avatarIds.size() + m_battle->skillResourceIds.size() +
                                     m_battle->buffIds.size() + 6);
     for (auto [image, skeleton] : kCommonArmatures) loadAsync(image, skeleton, false);
