@@ -75,7 +75,9 @@ Opening open(NavigationType type) {
         }
         opening.worstFrameMs += session().lastFrameMs();
         session().takeLongestFrameMs();
-        while (!engine::BackgroundWork::waitUntilIdle(0)) session().runFrames(1);
+        // A navigation's own frame is not drawn: the opening ends with a frame that draws the screen.
+        while (!engine::Director::shared()->wasDrawn() || !engine::BackgroundWork::waitUntilIdle(0))
+            session().runFrames(1);
         // A screen may wait for the pictures that it read ahead before it builds its view.
         bool pictures = false;
         engine::TextureCache::shared()->whenPreloaded({game(), [&pictures] { pictures = true; }});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Director.h"
 #include "model/navigation/NavigationType.h"
 #include "scenes/game/Game.h"
 #include "tools/bench/Game.h"
@@ -9,14 +10,26 @@
 // The line-up before a battle: nine manned positions with their gear, the heads and the page view.
 namespace {
 
-// The game-side time of the navigation and of the frame that shows it.
+// Runs frames until one is drawn, as a navigation's own frame is not; the longest of them, game side.
+double drawNavigation() {
+    drive::Session& session = bench::scenario().session();
+    double longest = 0;
+    while (!engine::Director::shared()->wasDrawn()) {
+        session.runFrames(1);
+        longest = std::max(longest, session.lastFrameMs());
+    }
+    return longest;
+}
+
+// The game-side time of the navigation with its frame, or of the frame that then draws it, whichever is longer.
 double openLineUp() {
     bench::Mark mark("lineup");
-    return bench::gameSideMs([] {
+    const double navigation = bench::gameSideMs([] {
         game()->NavigateTo(navigation::kNavFormation);
         bench::finishFrameWork();
         bench::scenario().session().runFrames(1);
     });
+    return std::max(navigation, drawNavigation());
 }
 
 void LineUpOpening(benchmark::State& state) {
@@ -26,6 +39,7 @@ void LineUpOpening(benchmark::State& state) {
     for (auto _ : state) {
         game()->NavigateTo(navigation::kNavHome);
         bench::scenario().session().runFrames(1);
+        drawNavigation();
         const double milliseconds = openLineUp();
         worst = std::max(worst, milliseconds);
         state.SetIterationTime(milliseconds / 1000);
