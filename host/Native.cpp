@@ -7,6 +7,7 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptEngine.h"
@@ -27,6 +28,7 @@ void shutdown() {
     engine::Director::shared()->endScene();
     engine::AutoreleasePool::drainAll();
     engine::ScriptEngine::purge();
+    engine::GlyphAtlas::shared()->stopPainting();
 }
 
 void touch(TouchPhase phase, int finger, engine::Point pixel) {

@@ -103,6 +103,11 @@ void GlyphAtlas::paintAhead(std::span<const Request> requests) {
     }
 }
 
+void GlyphAtlas::stopPainting() {
+    m_painters.clear();
+    m_painting.clear();
+}
+
 std::size_t GlyphAtlas::unpaintedAhead() const {
     return std::ranges::count_if(m_painting, [](const auto& each) { return each.second->state < Painting::kPainted; });
 }

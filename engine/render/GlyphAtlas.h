@@ -52,6 +52,9 @@ public:
     // How many glyphs each thread painted ahead into the atlas, and how many the main thread painted when asked for.
     const std::vector<std::uint64_t>& paintedAhead() const { return m_paintedAhead; }
     std::uint64_t paintedAtOnce() const { return m_paintedAtOnce; }
+    // Waits for the glyphs that the threads are painting and drops the rest, which are painted when asked for. The
+    // font library tears itself down as the process ends, and no thread may be using it then.
+    void stopPainting();
     // Changes when the atlas starts afresh; texts then fetch their glyphs again, which frees the old pages.
     unsigned generation() const { return m_generation; }
 

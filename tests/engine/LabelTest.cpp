@@ -1,7 +1,9 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "engine/base/Text.h"
+#include "engine/render/Font.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/widget/BitmapLabel.h"
 #include "engine/widget/LineBreaker.h"
@@ -11,6 +13,8 @@
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Labels : testing::Test {
     // How many pixels of the frame are of about that colour.
@@ -163,6 +167,36 @@ TEST_F(Labels, LookAlikeWhetherTheirGlyphsWerePaintedAheadOrAtOnce) {
     EXPECT_GT(std::ranges::count(atOnce.pixels, Color4B{255, 0, 0, 255}), 100);
     EXPECT_TRUE(show(true, true).pixels == atOnce.pixels);
     for (int run = 0; run < 5; ++run) EXPECT_TRUE(show(true, false).pixels == atOnce.pixels);
+}
+
+// The font library tears itself down as the process ends, so the threads that paint ahead stop before: the glyphs being
+// painted are finished and the rest are painted when asked for.
+TEST_F(Labels, ThePaintingThreadsEndWhenToldToStop) {
+    auto threads = [] { return std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()); };
+    // A joined thread may be listed a moment longer.
+    auto settled = [&] {
+        for (auto last = threads();; last = threads()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (threads() == last) return last;
+        }
+    };
+    singletonSlot<GlyphAtlas>() = RefPtr<GlyphAtlas>::adopt(new GlyphAtlas);
+    GlyphAtlas& atlas = *GlyphAtlas::shared();
+    const auto before = settled();
+    std::vector<GlyphAtlas::Request> requests;
+    for (char32_t character = U'一'; character < U'一' + 600; ++character) {
+        requests.push_back({Font::named(Font::kRegular)[character].face, character, 60});
+    }
+    atlas.paintAhead(requests);
+    EXPECT_EQ(threads(), before + 3);
+    atlas.stopPainting();
+    EXPECT_EQ(settled(), before);
+    EXPECT_EQ(atlas.paintingAhead(), 0u);
+
+    TtfLabel* label = stage.add(TtfLabel::create("一丁", "", 60), {100, 100});
+    EXPECT_GT(count(kWhite), 100);
+    EXPECT_GT(threads(), before) << "painting ahead again";
+    label->removeFromParent();
 }
 
 TEST_F(Labels, MarkupIsReadTolerantly) {

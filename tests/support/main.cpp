@@ -12,6 +12,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/script/ScriptEngine.h"
 #include "scenes/game/tutorials/Tutorial.h"
 #include "scenes/game/user/UserInfoView.h"
@@ -126,5 +127,6 @@ int main(int argc, char** argv) {
     int failed = RUN_ALL_TESTS();
     // Script memory is the script state's own, invisible to a leak check until the state closes.
     engine::ScriptEngine::purge();
+    engine::GlyphAtlas::shared()->stopPainting();
     return failed;
 }

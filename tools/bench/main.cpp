@@ -5,6 +5,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
+#include "engine/render/GlyphAtlas.h"
 
 #include "tools/bench/Game.h"
 
@@ -26,4 +27,5 @@ int main(int argc, char** argv) {
     engine::FileUtils::shared().setWritablePath(writable.path());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    engine::GlyphAtlas::shared()->stopPainting();
 }
