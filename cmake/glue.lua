@@ -104,8 +104,22 @@ local function copy_structures(text)
     end))
 end
 
+-- A field of a structure too: its address lies inside an owner that nothing keeps alive.
+local function copy_fields(body)
+    if not string.find(body, "^static int tolua_get_") then return body end
+    return (string.gsub(body, '\n( *)tolua_pushusertype%(tolua_S,%(void%*%)&(self%->[%w_]+),"([^"]+)"%);',
+        function(indent, field, ctype)
+            local plain = string.gsub(ctype, "^const ", "")
+            if not structures[plain] then return nil end
+            return "\n" .. indent .. "void* tolua_obj = Mtolua_new((" .. plain .. ")(" .. field .. "));\n" ..
+                indent .. 'tolua_pushusertype(tolua_S,tolua_obj,"' .. plain .. '");\n' ..
+                indent .. "tolua_register_gc(tolua_S,lua_gettop(tolua_S));"
+        end))
+end
+
 function post_output_hook(package)
     local text = copy_structures(table.concat(parts))
+    text = string.gsub(text, "(static int tolua_[%w_]+%(lua_State%* tolua_S%)\n{.-\n}\n)", copy_fields)
     text = string.gsub(text, "\n%*%* Generated automatically by [^\n]*", "")
     text = string.gsub(text, '#include "tolua%+%+.h"\n', '%0#include "engine/script/Glue.h"\n', 1)
     text = string.gsub(text, "(static int tolua_[%w_]+%(lua_State%* tolua_S%)\n{.-\n}\n)", strict_arguments)
@@ -114,7 +128,7 @@ function post_output_hook(package)
     text = string.gsub(text, "tolua_register_gc%(", "tarv_register_gc(")
     text = string.gsub(text, "Mtolua_delete%(self%)", "tarv_delete(self)")
     text = string.gsub(text, "%*%(%(LUA_FUNCTION%*%)%s*tarv_tofunction", "((LUA_FUNCTION) tarv_tofunction")
-    local collect = collectors(text) .. base_checks(text)
+    local collect = collectors(text) .. base_checks(text) .. "  tarv_guardclasses(tolua_S);\n"
     text = string.gsub(text, "\n tolua_endmodule%(tolua_S%);\n return 1;\n}\n", function()
         return "\n tolua_endmodule(tolua_S);\n" .. collect .. " return 1;\n}\n"
     end, 1)

@@ -1,6 +1,7 @@
 // The extension module: the engine's classes that its own bindings lack. This file has the layouts' timelines.
 #include "engine/layout/LayoutFile.h"
 #include "engine/layout/TimelinePlayer.h"
+#include "engine/script/Glue.h"
 #include "scripting/HostGlue.h"
 #include "scripting/ScriptHost.h"
 
@@ -94,5 +95,6 @@ int tolua_Extension_open(lua_State* L) {
     openControls(L);
     openScrollViews(L);
     tolua_endmodule(L);
+    tarv_guardclasses(L);
     return 1;
 }

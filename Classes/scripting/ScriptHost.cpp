@@ -3,6 +3,7 @@
 
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Application.h"
+#include "engine/script/Glue.h"
 #include "scripting/CameraEyeAction.h"
 #include "scripting/HostGlue.h"
 #include "scripting/LayoutProxy.h"
@@ -156,5 +157,6 @@ int luaopen_ScriptHost(lua_State* L) {
     openScriptViews(L);
     openClass(L, "CSVDecoder", "Object", {{"create", csvCreate}, {"getData", csvGetData}});
     tolua_endmodule(L);
+    tarv_guardclasses(L);
     return 1;
 }
