@@ -89,4 +89,21 @@ TEST_F(Safety, AScriptHandsItsOwnRequestToAHandler) {
     EXPECT_THAT(failure("request:getRequestDataSize()"), HasSubstr("invalid 'self'"));
 }
 
+// The hand-written modules refuse as the generated ones do, and the error carries the script's traceback.
+TEST_F(Safety, HandWrittenFunctionsRaiseTheErrorsOfGeneratedOnes) {
+    for (auto [statement, message] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"LayoutProxy.getNode(nil, 'x')", "invalid 'self' in function 'LayoutProxy.getNode'"},
+             {"LayoutProxy.getNode(Node:create(), 'x')", "argument #1 is 'Node'; 'LayoutProxy' expected"},
+             {"ScrollView:create():setDirection(7)", "error in function 'ScrollView.setDirection'"},
+             {"NineSlice.getOpacity(nil)", "invalid 'self' in function 'getOpacity'"},
+             {"fileContentsForPath({})", "argument #1 is 'table'; 'string' expected"}}) {
+        EXPECT_THAT(failure(statement), HasSubstr(message)) << statement;
+    }
+    test::LoggedErrors errors;
+    engine::ScriptEngine::defaultEngine()->executeString(
+        "local function fill() LayoutProxy.getNode(nil, 'x') end fill()");
+    EXPECT_THAT(errors.text(), testing::AllOf(HasSubstr("invalid 'self' in function 'LayoutProxy.getNode'"),
+                                              HasSubstr("stack traceback"), HasSubstr("in function 'fill'")));
+}
+
 }  // namespace
