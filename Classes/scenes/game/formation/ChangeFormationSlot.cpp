@@ -14,6 +14,18 @@ void ChangeFormationSlot::setIndex(unsigned index) {
     updateView();
 }
 
+void ChangeFormationSlot::updateView() {
+    if (!isOpen()) {
+        setLock(true);
+        m_empty = true;
+        return showLocked();
+    }
+    setLock(false);
+    const warrior::WarriorCurInfo* shown = hero();
+    setEmpty(!shown);
+    if (shown) showHero(*shown);
+}
+
 void ChangeFormationSlot::setLock(bool locked) {
     m_lock = locked;
     m_pTouchMenu->setEnabled(!locked);

@@ -6,15 +6,18 @@
 namespace engine {
 class MenuItem;
 }
+namespace warrior {
+class WarriorCurInfo;
+}
 
 // One place of an editor page: its index on the page, whether it is locked or empty, and its touch, which tells the
-// page the index. A subclass draws the place for its kind of entry.
+// page the index. A subclass finds the place's hero and draws it, the empty place and the locked one.
 class ChangeFormationSlot : public engine::Node, public LayoutOwner {
 public:
     // Takes the index of the touched place.
     void setOnTouch(Callback<unsigned> onTouch) { m_onTouch = std::move(onTouch); }
     void setIndex(unsigned index);
-    virtual void updateView() = 0;
+    void updateView();
     unsigned getIndex() const { return m_index; }
     bool getEmpty() const { return m_empty; }
     bool getLock() const { return m_lock; }
@@ -27,6 +30,12 @@ protected:
     void bind(LayoutBinder& layout) override;
     // A locked place takes no touch and shows no mark.
     virtual void setLock(bool locked);
+    virtual void setEmpty(bool empty) = 0;
+    // Whether the place is open, and the hero on it (null for none).
+    virtual bool isOpen() const = 0;
+    virtual const warrior::WarriorCurInfo* hero() const = 0;
+    virtual void showHero(const warrior::WarriorCurInfo& hero) = 0;
+    virtual void showLocked() = 0;
 
     unsigned m_index = 0;
     bool m_empty = true, m_lock = true;

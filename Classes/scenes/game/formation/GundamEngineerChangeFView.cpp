@@ -2,16 +2,13 @@
 
 #include "components/LayoutWidget.h"
 #include "components/ResourceManager.h"
-#include "components/gui/DButton.h"
 #include "engine/widget/Menu.h"
 #include "model/DataManager.h"
 #include "model/gundam/GundamEngineerFModel.h"
 #include "model/gundam/GundamEvents.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
-#include "scenes/game/Game.h"
 #include "scenes/game/common/gui/Holder.h"
-#include "scenes/game/formation/ChangeFormationList.h"
 #include "utils/Lang.h"
 
 namespace {
@@ -52,21 +49,26 @@ void GundamEngineerChangeFItem::setEmpty(bool empty) {
 
 void GundamEngineerChangeFItem::setChangeState(bool on) { m_pCanChange->setVisible(on); }
 
-void GundamEngineerChangeFItem::updateView() {
-    GundamEngineerFModel::Position* position = engineers()->getUnlockedPosInfoByIndex(m_index);
-    if (position && position->unlocked) {
-        setLock(false);
-        const warrior::WarriorCurInfo* hero = models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid);
-        if (!hero || !hero->getBaseInfo()) return setEmpty(true);
-        setEmpty(false);
-        m_pName->setString(hero->getBaseInfo()->getWarriorName());
-        m_pGrade->setColor(models()->getWarriorModel()->getWarriorColorByWid(hero->getWid()));
-        fillHolder(m_pContainer, resources()->getWarriorIcon40PForDestiny(hero->getAvatarId()));
-        fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(hero->getWarriorUpLv())));
-        return;
-    }
-    setLock(true);
-    m_empty = true;
+bool GundamEngineerChangeFItem::isOpen() const {
+    const GundamEngineerFModel::Position* position = engineers()->getUnlockedPosInfoByIndex(m_index);
+    return position && position->unlocked;
+}
+
+// A hero without its configuration shows as an empty place.
+const warrior::WarriorCurInfo* GundamEngineerChangeFItem::hero() const {
+    const warrior::WarriorCurInfo* hero =
+        models()->getWarriorModel()->getWarriorCurInfoByWID(engineers()->getUnlockedPosInfoByIndex(m_index)->wid);
+    return hero && hero->getBaseInfo() ? hero : nullptr;
+}
+
+void GundamEngineerChangeFItem::showHero(const warrior::WarriorCurInfo& hero) {
+    m_pName->setString(hero.getBaseInfo()->getWarriorName());
+    m_pGrade->setColor(models()->getWarriorModel()->getWarriorColorByWid(hero.getWid()));
+    fillHolder(m_pContainer, resources()->getWarriorIcon40PForDestiny(hero.getAvatarId()));
+    fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(hero.getWarriorUpLv())));
+}
+
+void GundamEngineerChangeFItem::showLocked() {
     m_pDefaultDriver->setVisible(true);
     m_pContainer->removeAllChildren();
     m_pUpLevel->removeAllChildren();
@@ -74,41 +76,15 @@ void GundamEngineerChangeFItem::updateView() {
         m_pName->setString(localText("Unlock_Level%d", engineers()->getUnlockLevel(locked->slot)));
 }
 
-bool GundamEngineerChangeFView::init() {
-    if (!DLayer::init() || !addLayout("ui/ccb/gundam/driverChangeFormation")) return false;
-    for (unsigned i = 0; i < kSlots; ++i) {
-        m_slots[i]->setIndex(i);
-        m_slots[i]->setOnTouch({this, &ChangeFormationPage::touchSlot});
-    }
-    return true;
-}
-
 void GundamEngineerChangeFView::bind(LayoutBinder& layout) {
-    for (unsigned i = 0; i < kSlots; ++i) layout.member(fmt::format("m_pWarrior{}", i + 1), m_slots[i]);
-    layout.member("m_pDriverListContainer", m_pDriverListContainer);
-    layout.member("m_pNoneWarrior", m_pNoneWarrior);
-    layout.member("m_pLotteryButton", m_pLotteryButton);
-    layout.menu("navToLottery", &GundamEngineerChangeFView::navToLottery);
+    layout.members("m_pWarrior{}", m_slots, 1);
+    bindPage(layout, "m_pDriverListContainer");
 }
 
 void GundamEngineerChangeFView::onEnter() {
     enter(kFormationChangeEngineers);
     observe(engineers(), kGundamEFormationUpdate, &GundamEngineerChangeFView::updateView, Refresh::now);
     DLayer::onEnter();
-}
-
-void GundamEngineerChangeFView::onExit() {
-    setChangeFormationListView(nullptr);
-    DLayer::onExit();
-}
-
-void GundamEngineerChangeFView::updateView() {
-    for (const auto& slot : m_slots) slot->updateView();
-    const bool free = models()->getWarriorModel()->isHasWarriorsUnBattle();
-    m_pNoneWarrior->setVisible(!free);
-    if (!m_list) return;
-    m_list->setVisible(free);
-    if (free) m_list->updateWarriorList();
 }
 
 unsigned GundamEngineerChangeFView::slotKey(unsigned index) const {
@@ -128,5 +104,3 @@ void GundamEngineerChangeFView::showMarks() {
         if (!chosen) slot->setChangeState(m_status == kFormationChangeEntry);
     }
 }
-
-void GundamEngineerChangeFView::navToLottery() { game()->NavigateTo(navigation::kNavLottery); }
