@@ -15,21 +15,18 @@ void ChangeFormationSlot::setIndex(unsigned index) {
 }
 
 void ChangeFormationSlot::updateView() {
-    if (!isOpen()) {
-        setLock(true);
-        m_empty = true;
-        return showLocked();
-    }
-    setLock(false);
-    const warrior::WarriorCurInfo* shown = hero();
-    setEmpty(!shown);
-    if (shown) showHero(*shown);
+    const Place place = find();
+    setLock(!place.open);
+    m_empty = !place.hero;
+    if (place.open) return draw(place.hero);
+    drawLocked();
 }
 
 void ChangeFormationSlot::setLock(bool locked) {
     m_lock = locked;
     m_pTouchMenu->setEnabled(!locked);
     m_pSelected->setVisible(false);
+    setChangeState(false);
 }
 
 void ChangeFormationSlot::touchFormationItem() {

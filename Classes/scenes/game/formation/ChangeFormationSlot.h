@@ -26,24 +26,29 @@ public:
     virtual void setChangeState(bool on) = 0;
 
 protected:
+    struct Place {
+        bool open = false;
+        const warrior::WarriorCurInfo* hero = nullptr;  // null for none
+    };
+
     // The touch menu, the chosen mark and the touch; a subclass adds its own members.
     void bind(LayoutBinder& layout) override;
-    // A locked place takes no touch and shows no mark.
-    virtual void setLock(bool locked);
-    virtual void setEmpty(bool empty) = 0;
-    // Whether the place is open, and the hero on it (null for none).
-    virtual bool isOpen() const = 0;
-    virtual const warrior::WarriorCurInfo* hero() const = 0;
-    virtual void showHero(const warrior::WarriorCurInfo& hero) = 0;
-    virtual void showLocked() = 0;
+    // The place at the index.
+    virtual Place find() const = 0;
+    // An open place, with its hero or empty.
+    virtual void draw(const warrior::WarriorCurInfo* hero) = 0;
+    virtual void drawLocked() = 0;
 
     unsigned m_index = 0;
-    bool m_empty = true, m_lock = true;
     RefPtr<engine::Node> m_pSelected;
     RefPtr<engine::MenuItem> m_pTouchMenu;
 
 private:
+    // A locked place takes no touch and shows no mark.
+    void setLock(bool locked);
     void touchFormationItem();
+
+    bool m_empty = true, m_lock = true;
 
     Callback<unsigned> m_onTouch;
 };

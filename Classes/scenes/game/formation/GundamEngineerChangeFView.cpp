@@ -31,44 +31,29 @@ void GundamEngineerChangeFItem::bind(LayoutBinder& layout) {
     layout.member("m_pCanChange", m_pCanChange);
 }
 
-void GundamEngineerChangeFItem::setLock(bool locked) {
-    ChangeFormationSlot::setLock(locked);
-    m_pUnlock->setVisible(!locked);
-    m_pCanChange->setVisible(false);
-}
-
-void GundamEngineerChangeFItem::setEmpty(bool empty) {
-    m_empty = empty;
-    m_pName->setString("");
-    m_pUnlock->setVisible(empty);
-    m_pDefaultDriver->setVisible(empty);
-    if (!empty) return;
-    m_pContainer->removeAllChildren();
-    m_pUpLevel->removeAllChildren();
-}
-
-void GundamEngineerChangeFItem::setChangeState(bool on) { m_pCanChange->setVisible(on); }
-
-bool GundamEngineerChangeFItem::isOpen() const {
+ChangeFormationSlot::Place GundamEngineerChangeFItem::find() const {
     const GundamEngineerFModel::Position* position = engineers()->getUnlockedPosInfoByIndex(m_index);
-    return position && position->unlocked;
+    if (!position || !position->unlocked) return {};
+    const warrior::WarriorCurInfo* hero = models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid);
+    return {true, hero && hero->getBaseInfo() ? hero : nullptr};
 }
 
-// A hero without its configuration shows as an empty place.
-const warrior::WarriorCurInfo* GundamEngineerChangeFItem::hero() const {
-    const warrior::WarriorCurInfo* hero =
-        models()->getWarriorModel()->getWarriorCurInfoByWID(engineers()->getUnlockedPosInfoByIndex(m_index)->wid);
-    return hero && hero->getBaseInfo() ? hero : nullptr;
+void GundamEngineerChangeFItem::draw(const warrior::WarriorCurInfo* hero) {
+    m_pName->setString(hero ? hero->getBaseInfo()->getWarriorName() : "");
+    m_pUnlock->setVisible(!hero);
+    m_pDefaultDriver->setVisible(!hero);
+    if (!hero) {
+        m_pContainer->removeAllChildren();
+        m_pUpLevel->removeAllChildren();
+        return;
+    }
+    m_pGrade->setColor(models()->getWarriorModel()->getWarriorColorByWid(hero->getWid()));
+    fillHolder(m_pContainer, resources()->getWarriorIcon40PForDestiny(hero->getAvatarId()));
+    fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(hero->getWarriorUpLv())));
 }
 
-void GundamEngineerChangeFItem::showHero(const warrior::WarriorCurInfo& hero) {
-    m_pName->setString(hero.getBaseInfo()->getWarriorName());
-    m_pGrade->setColor(models()->getWarriorModel()->getWarriorColorByWid(hero.getWid()));
-    fillHolder(m_pContainer, resources()->getWarriorIcon40PForDestiny(hero.getAvatarId()));
-    fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(hero.getWarriorUpLv())));
-}
-
-void GundamEngineerChangeFItem::showLocked() {
+void GundamEngineerChangeFItem::drawLocked() {
+    m_pUnlock->setVisible(false);
     m_pDefaultDriver->setVisible(true);
     m_pContainer->removeAllChildren();
     m_pUpLevel->removeAllChildren();

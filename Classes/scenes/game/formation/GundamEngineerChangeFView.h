@@ -9,16 +9,14 @@
 class GundamEngineerChangeFItem : public ChangeFormationSlot {
 public:
     static GundamEngineerChangeFItem* create() { return engine::make<GundamEngineerChangeFItem>(); }
-    void setChangeState(bool on) override;
+    void setChangeState(bool on) override { m_pCanChange->setVisible(on); }
 
 private:
     void bind(LayoutBinder& layout) override;
-    void setLock(bool locked) override;
-    void setEmpty(bool empty) override;
-    bool isOpen() const override;
-    const warrior::WarriorCurInfo* hero() const override;
-    void showHero(const warrior::WarriorCurInfo& hero) override;
-    void showLocked() override;
+    // A hero without its configuration shows as an empty place.
+    Place find() const override;
+    void draw(const warrior::WarriorCurInfo* hero) override;
+    void drawLocked() override;
 
     RefPtr<engine::Node> m_pDefaultDriver, m_pUnlock, m_pContainer, m_pUpLevel, m_pCanChange;
     RefPtr<engine::Sprite> m_pGrade;

@@ -24,35 +24,22 @@ void ChangeFormationItem::bind(LayoutBinder& layout) {
     layout.member("m_pWarriorTypeMark", m_pWarriorTypeMark);
 }
 
-void ChangeFormationItem::setEmpty(bool empty) {
-    m_empty = empty;
-    if (empty) m_pWarrior->updateView(static_cast<const warrior::WarriorCurInfo*>(nullptr), 0, false, -1);
-    m_pWarriorTypeMark->setVisible(!empty);
-}
-
-void ChangeFormationItem::setLock(bool locked) {
-    ChangeFormationSlot::setLock(locked);
-    m_pWarrior->setFlash(false);
-    m_pWarriorTypeMark->setVisible(false);
-}
-
 void ChangeFormationItem::setChangeState(bool on) { m_pWarrior->setFlash(on); }
 
-bool ChangeFormationItem::isOpen() const {
+ChangeFormationSlot::Place ChangeFormationItem::find() const {
     const formation::PositionInfo* position = lineUp()->getUnlockedPositionInfoByIndex(m_index);
-    return position && position->isOpened();
+    if (!position || !position->isOpened()) return {};
+    return {true, models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid)};
 }
 
-const warrior::WarriorCurInfo* ChangeFormationItem::hero() const {
-    return models()->getWarriorModel()->getWarriorCurInfoByWID(lineUp()->getUnlockedPositionInfoByIndex(m_index)->wid);
+void ChangeFormationItem::draw(const warrior::WarriorCurInfo* hero) {
+    m_pWarriorTypeMark->setVisible(hero != nullptr);
+    m_pWarrior->updateView(hero, 0, false, -1);
+    if (hero) m_pWarriorTypeMark->setWarriorInfo(hero->getBaseInfo());
 }
 
-void ChangeFormationItem::showHero(const warrior::WarriorCurInfo& hero) {
-    m_pWarrior->updateView(&hero, 0, false, -1);
-    m_pWarriorTypeMark->setWarriorInfo(hero.getBaseInfo());
-}
-
-void ChangeFormationItem::showLocked() {
+void ChangeFormationItem::drawLocked() {
+    m_pWarriorTypeMark->setVisible(false);
     if (formation::PositionInfo* locked = lineUp()->getPositionInfoByIndex(m_index))
         m_pWarrior->updateView(static_cast<const warrior::WarriorCurInfo*>(nullptr), 0, false, int(locked->pid));
 }

@@ -16,12 +16,9 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
-    void setLock(bool locked) override;
-    void setEmpty(bool empty) override;
-    bool isOpen() const override;
-    const warrior::WarriorCurInfo* hero() const override;
-    void showHero(const warrior::WarriorCurInfo& hero) override;
-    void showLocked() override;
+    Place find() const override;
+    void draw(const warrior::WarriorCurInfo* hero) override;
+    void drawLocked() override;
 
     RefPtr<WarriorHeadMid> m_pWarrior;
     RefPtr<WarriorTypeMark> m_pWarriorTypeMark;
