@@ -45,3 +45,7 @@ int tarv_isfunction(lua_State* state, int index, const char* type, int def, tolu
 LUA_FUNCTION tarv_tofunction(lua_State* state, int index, int def);
 // A text argument: nil is refused unless the parameter has a default.
 int tarv_isstring(lua_State* state, int index, int def, tolua_Error* error);
+
+// Called as a module ends: the events of its classes refuse a script's call with the wrong values, where the
+// library's own would read past the arguments or through a pointer that is none.
+void tarv_guardclasses(lua_State* state);
