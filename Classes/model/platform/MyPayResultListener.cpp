@@ -17,13 +17,6 @@ namespace {
 
 constexpr float kDefaultRetryDelay = 5;
 
-// Keeps the busy layer up while it lives, so that a timer which a logout ends does not leave the screen covered.
-struct BusyWait {
-    BusyWait() { layer->showBusy(); }
-    ~BusyWait() { layer->hideBusy(); }
-    RefPtr<BusyLayer> layer = httpClient()->getBusyLayer();
-};
-
 }  // namespace
 
 void MyPayResultListener::onPayStart() {
@@ -53,5 +46,6 @@ void MyPayResultListener::onGetResult(JsonView, JsonView reply) {
     if (m_resultAsks >= (limit == 0 ? 1 : limit)) return;
     ++m_resultAsks;
     float delay = std::abs(config->getRetryDelay()) < FLT_EPSILON ? kDefaultRetryDelay : config->getRetryDelay();
-    serverTimers()->scheduleOnce({this, [this, busy = std::make_shared<BusyWait>()] { askResult(); }}, delay);
+    serverTimers()->scheduleOnce(
+        {this, [this, busy = std::make_shared<BusyWait>(httpClient()->getBusyLayer())] { askResult(); }}, delay);
 }

@@ -338,6 +338,8 @@ bool Game::closeTopmostOverlay() {
 
 // Logout
 
+Game::~Game() = default;
+
 void Game::purgeSharedGame() {
     RefPtr<Game> scene = engine::singletonSlot<Game>();
     if (!scene) return;
@@ -370,6 +372,7 @@ void Game::takeDown() {
     m_tutorialLayer->cleanup();
     SoundManager::purgeSoundManager();
     httpClient()->reset();
+    m_payWaits.clear();
     UserInfoView::purgeUserInfoView();
     TimerUtil::purgeTimerUtil();
 }

@@ -37,11 +37,16 @@ void LuaContainer::onEnter() {
 
 void LuaContainer::runModule(const char* type, const char* module) {
     engine::ScriptEngine* scripts = engine::ScriptEngine::current();
+    m_moduleFailed = true;
     if (!scripts) return logError("no script engine for {}", module);
     scripts->clean();
     scripts->pushObject(this, type);
     lua_setglobal(scripts->state(), "this");
-    scripts->executeScriptFile(module);
+    m_moduleFailed = scripts->executeScriptFile(module) != 0;
+}
+
+void LuaContainer::passBackKey(const EventName& event) {
+    m_moduleFailed ? BackKeyInterface::onBackKey() : globalEvents()->postNotification(event);
 }
 
 void LuaContainer::putOnInfoLayer(engine::Node* view, bool emptyFirst) {
