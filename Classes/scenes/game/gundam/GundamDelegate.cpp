@@ -24,7 +24,12 @@ bool isOpen(const engine::Node* view) { return view && view->getParent(); }
 GundamDelegate::GundamDelegate() = default;
 GundamDelegate::~GundamDelegate() = default;
 
+// The views are children of the host that shows them, whose back key leaves them to this delegate's way back.
 void GundamDelegate::addToContainer(engine::Node* view) {
+    if (auto* host = dynamic_cast<Observing*>(this)) {
+        host->openChild(view, {.parent = m_container, .zOrder = 0, .alone = false, .backKey = false});
+        return;
+    }
     view->removeFromParent();
     m_container->addChild(view);
 }
@@ -40,10 +45,9 @@ void GundamDelegate::showInfoView(GundamViewType type, GundamInfo* gundam,
             [&](GundamInfoView& view) {
                 view.setDelegate(this);
                 if (!m_container) return;
-                view.removeFromParent();
                 view.setViewType(infoViewType);
                 view.setGundamInfo(gundam);
-                m_container->addChild(&view);
+                addToContainer(&view);
             },
             infoViewType);
         return;
@@ -53,9 +57,8 @@ void GundamDelegate::showInfoView(GundamViewType type, GundamInfo* gundam,
         m_enhance.open([&](GundamEnhanceView& view) {
             view.setDelegate(this);
             if (!m_container) return;
-            view.removeFromParent();
             view.setGundamInfo(gundam);
-            m_container->addChild(&view);
+            addToContainer(&view);
         });
         return;
     case kGundamViewPromote:
@@ -65,9 +68,8 @@ void GundamDelegate::showInfoView(GundamViewType type, GundamInfo* gundam,
         m_promote.open([&](GundamPromoteView& view) {
             view.setDelegate(this);
             if (!m_container) return;
-            view.removeFromParent();
             view.setGundamInfo(gundam);
-            m_container->addChild(&view);
+            addToContainer(&view);
         });
         return;
     default: return;
@@ -86,7 +88,7 @@ void GundamDelegate::showGundamMaterialCompose(GundamMaterialInfo* material, int
             view.updateMaterialSequence(material, count);
         }
         view.setIsFromPromotion(m_composeReturn == kGundamViewPromote);
-        m_container->addChild(&view);
+        addToContainer(&view);
     });
 }
 
