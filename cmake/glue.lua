@@ -177,6 +177,31 @@ local function base_checks(text)
     return table.concat(calls)
 end
 
+-- A base that this package binds as no class is declared before any class, as the engine object it may be, so that
+-- the classes derived from it are pushed as engine objects and voided with them.
+local function external_bases(text)
+    local bound, bases, seen = {}, {}, {}
+    local pattern = 'tolua_cclass%s*%(%s*tolua_S%s*,%s*"[^"]*"%s*,%s*"([^"]+)"%s*,%s*"([^"]*)"%s*,'
+    for ctype in string.gfind(text, pattern) do bound[ctype] = true end
+    for _, base in string.gfind(text, pattern) do
+        if base ~= "" and not bound[base] and not seen[base] then
+            seen[base] = true
+            bases[table.getn(bases) + 1] = "  tarv_declarebase<" .. base .. '>(tolua_S,"' .. base .. '");'
+        end
+    end
+    return bases
+end
+
+local function declare_bases(lines, bases)
+    for i, line in ipairs(lines) do
+        if string.find(line, "^%s*tolua_reg_types%s*%(%s*tolua_S%s*%)%s*;%s*$") then
+            for j = table.getn(bases), 1, -1 do table.insert(lines, i + 1, bases[j]) end
+            return lines
+        end
+    end
+    refuse("tolua_" .. package_name .. "_open", "it does not declare its types")
+end
+
 -- Type names lose the namespaces that register nothing; identifiers of the C++ code keep them.
 local function drop_namespaces(text)
     return (string.gsub(text, '"([^"\n]*)"', function(literal)
@@ -210,7 +235,7 @@ function post_output_hook(package)
     end)
     text = table.concat(lines, "\n") .. "\n"
     local additions = collectors(text) .. base_checks(text) .. "  tarv_guardclasses(tolua_S);"
-    lines = close_module(lines_of(text), additions)
+    lines = declare_bases(close_module(lines_of(text), additions), external_bases(text))
     write_out(drop_namespaces(table.concat(lines, "\n") .. "\n"))
 end
 

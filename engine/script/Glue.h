@@ -6,6 +6,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/script/Lua.h"
+#include "engine/script/ScriptObjects.h"
 
 // The bindings name engine classes without their namespace.
 namespace engine {}
@@ -33,6 +34,11 @@ void tarv_checkbase(const char* type) {
     // Any aligned address will do: a cast to a base that is not virtual only adds the base's offset.
     auto* object = reinterpret_cast<T*>(std::uintptr_t{alignof(T)} << 12);
     if (static_cast<void*>(static_cast<Base*>(object)) != static_cast<void*>(object)) tarv_misplacedbase(type);
+}
+// Declares a base that a package binds as no class: as an engine object when it is one.
+template <class Base>
+void tarv_declarebase(lua_State* state, const char* type) {
+    if constexpr (std::is_base_of_v<Object, Base>) declareObjectType(state, type);
 }
 // Makes `collector` destroy the collected values of a type, which the library would otherwise free().
 void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collector);

@@ -1,6 +1,7 @@
 #include "engine/script/ScriptObjects.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/script/Lua.h"
@@ -82,6 +83,17 @@ void onObjectDeath(Object* object) {
     for (lua_State* state : openStates()) voidValue(state, object);
 }
 
+// Pushes the table of every object's views and this object's list of them, or nil; pushes nothing and gives null
+// when the value at `objectIndex` is no living engine object.
+Object* pushViewsOf(lua_State* state, int objectIndex) {
+    auto* object = static_cast<Object*>(toScriptValue(state, objectIndex, ScriptEngine::kObjectType));
+    if (!object) return nullptr;
+    lua_getfield(state, LUA_REGISTRYINDEX, kViewsKey);
+    lua_pushlightuserdata(state, object);
+    lua_rawget(state, -2);
+    return object;
+}
+
 bool isRegistered(lua_State* state, const char* type) {
     luaL_getmetatable(state, type);
     bool registered = lua_istable(state, -1);
@@ -118,6 +130,7 @@ void openScriptObjects(lua_State* state) {
 
 void declareObjectType(lua_State* state, const char* type) {
     tolua_usertype(state, type);
+    if (std::string_view(type) == ScriptEngine::kObjectType) return;
     lua_getfield(state, LUA_REGISTRYINDEX, "tolua_super");
     for (std::string name : {std::string(type), "const " + std::string(type)}) {
         luaL_getmetatable(state, name.c_str());
@@ -163,12 +176,8 @@ void forgetScriptValue(lua_State* state, int index) {
 }
 
 void removeScriptView(lua_State* state, int objectIndex, int viewIndex) {
-    auto* object = static_cast<Object*>(toScriptValue(state, objectIndex, ScriptEngine::kObjectType));
-    if (!object) return;
     if (viewIndex < 0) viewIndex += lua_gettop(state) + 1;
-    lua_getfield(state, LUA_REGISTRYINDEX, kViewsKey);
-    lua_pushlightuserdata(state, object);
-    lua_rawget(state, -2);
+    if (!pushViewsOf(state, objectIndex)) return;
     if (lua_istable(state, -1)) {
         int count = static_cast<int>(lua_objlen(state, -1));
         for (int index = 1; index <= count; ++index) {
@@ -228,12 +237,9 @@ void ownScriptValue(lua_State* state, int index) {
 }
 
 void addScriptView(lua_State* state, int objectIndex, int viewIndex) {
-    auto* object = static_cast<Object*>(toScriptValue(state, objectIndex, ScriptEngine::kObjectType));
-    if (!object) return;
     if (viewIndex < 0) viewIndex += lua_gettop(state) + 1;
-    lua_getfield(state, LUA_REGISTRYINDEX, kViewsKey);
-    lua_pushlightuserdata(state, object);
-    lua_rawget(state, -2);
+    Object* object = pushViewsOf(state, objectIndex);
+    if (!object) return;
     if (!lua_istable(state, -1)) {
         lua_pop(state, 1);
         lua_newtable(state);
