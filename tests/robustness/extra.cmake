@@ -15,7 +15,7 @@ endforeach()
 
 # Hostile replies to every service, each kind for a group of services followed by a tour of every screen; the shards
 # share the cases out.
-set(hostile_shards 8)
+set(hostile_shards 12)
 math(EXPR last_shard "${hostile_shards} - 1")
 foreach(shard RANGE ${last_shard})
     add_test(NAME robustness.hostile_${shard} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/hostile/run.lua)
