@@ -2,12 +2,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "armature/DataReaderHelper.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/TextureCache.h"
 #include "engine/widget/ScrollView.h"
 #include "model/navigation/NavigationType.h"
 #include "tools/bench/Game.h"
@@ -44,6 +49,26 @@ const Screen kScreens[] = {
 };
 
 drive::Session& session() { return bench::scenario().session(); }
+
+// What the main thread did at once, where the threads could have done it ahead: glyphs painted, pictures decoded and
+// armature files read. As counters, since the last call.
+class AtOnce {
+public:
+    AtOnce() : m_start(now()) {}
+    void report(benchmark::State& state) const {
+        const std::array<std::uint64_t, 3> end = now();
+        state.counters["glyphsAtOnce"] = double(end[0] - m_start[0]);
+        state.counters["picturesAtOnce"] = double(end[1] - m_start[1]);
+        state.counters["armaturesAtOnce"] = double(end[2] - m_start[2]);
+    }
+
+private:
+    static std::array<std::uint64_t, 3> now() {
+        return {engine::GlyphAtlas::shared()->paintedAtOnce(), engine::TextureCache::shared()->decodedAtOnce(),
+                sp::DataReaderHelper::sharedDataReaderHelper()->readAtOnce()};
+    }
+    std::array<std::uint64_t, 3> m_start;
+};
 
 // The full player logs in, in place of the one of the other benchmarks. What the control made is checked once: a
 // smaller player would measure less than the benchmark says.
@@ -83,8 +108,10 @@ void FullScreen(benchmark::State& state, const Screen& screen) {
     if (!bench::start(state) || !fillPlayer(state)) return;
     if (screen.type != kNavHome) bench::open(kNavHome);
     const bool first = !bench::wasOpened(screen.type);
+    const AtOnce atOnce;
     const std::optional<double> worst = show(state, screen);
     if (!worst) return;
+    atOnce.report(state);
     state.counters["firstWorstFrameMs"] = *worst;
     state.SetLabel(drive::screenName() + (first || screen.type == kNavHome ? "" : ", opened before in this process"));
     for (auto _ : state) state.SetIterationTime(*worst / 1000);
@@ -164,12 +191,15 @@ void Scroll(benchmark::State& state, const Screen& screen) {
     std::vector<double> frames;
     int drags = 0;
     std::string label = drive::screenName();
+    const AtOnce atOnce;
     for (auto _ : state) {
-        for (const char* shown : screen.lists) {
-            if (!bench::play(state, shown)) return;
+        for (std::size_t step = 0; step < screen.lists.size(); ++step) {
+            // A second of rest, so that the list has its replies and its entrance behind it.
+            if (!bench::play(state, screen.lists[step]) || !bench::play(state, "wait(1)")) return;
             engine::ScrollView* list = mainList();
-            if (!list) return state.SkipWithError(fmt::format("{} shows no list that scrolls", shown).c_str());
+            if (!list) return state.SkipWithError(fmt::format("step {} shows no list that scrolls", step + 1).c_str());
             label += ", " + drive::className(list);
+            bench::Mark mark(fmt::format("scroll/{}/{}", screen.name, step + 1));
             session().keepFrameTimes();
             drags += dragToEnd(list, true);
             drags += dragToEnd(list, false);
@@ -181,6 +211,7 @@ void Scroll(benchmark::State& state, const Screen& screen) {
     state.counters["p99Ms"] = percentile(frames, 0.99);
     state.counters["worstMs"] = percentile(frames, 1);
     state.counters["drags"] = drags;
+    atOnce.report(state);
     state.SetLabel(label);
     bench::play(state, "back() navigate(NAV.Home)");
 }
