@@ -1,7 +1,9 @@
 -- A logout in the middle of things: what the game opened or waits for goes with it.
 login()
 
--- A payment under way: the platform's own dialog stays, but its end no longer reaches a game, and the login is free.
+-- A payment under way, whose credit comes late: the platform's own dialog stays, but its end no longer reaches a game,
+-- nobody asks for the credit, and the login is free.
+server.control("creditDelay", { seconds = 4 })
 post("show recharge")
 waitFor("RechargeView")
 tap("$6")
@@ -11,6 +13,7 @@ equal(screen(), "Login")
 tap("Pay")
 wait(1)
 assert(not shows("BusyLayer"), "the login is not covered by the old game's wait")
+equal(lastRequest("Charge_getResult"), nil)
 login()
 equal(screen(), "HomeView")
 

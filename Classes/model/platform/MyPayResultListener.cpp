@@ -9,6 +9,7 @@
 #include "model/platform/AnalyticsManager.h"
 #include "model/platform/PlatformEvents.h"
 #include "model/platform/PlatformModel.h"
+#include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "utils/Lang.h"
 #include "utils/TimerUtil.h"
@@ -27,7 +28,8 @@ void MyPayResultListener::onPayStart() {
 void MyPayResultListener::onPayResult(Result code, const std::string&, const engine::PluginInfo&) {
     if (code == kPaid) {
         m_resultAsks = 0;
-        askResult();
+        // After a logout nobody waits for the credit: the next login's player record shows it.
+        if (models()->getUserModel()->getLogin()) askResult();
     } else if (code == kFailed) {
         tips()->alert(localText("PayFailed"));
         AnalyticsManager::sharedAnalyticsManager()->chargeFailed(nullptr);

@@ -24,7 +24,12 @@ bool isOpen(const engine::Node* view) { return view && view->getParent(); }
 GundamDelegate::GundamDelegate() = default;
 GundamDelegate::~GundamDelegate() = default;
 
+// The views are children of the host that shows them, whose back key leaves them to this delegate's way back.
 void GundamDelegate::addToContainer(engine::Node* view) {
+    if (auto* host = dynamic_cast<Observing*>(this)) {
+        host->openChild(view, {.parent = m_container, .zOrder = 0, .alone = false, .backKey = false});
+        return;
+    }
     view->removeFromParent();
     m_container->addChild(view);
 }
@@ -32,9 +37,8 @@ void GundamDelegate::addToContainer(engine::Node* view) {
 void GundamDelegate::addDetailView(GundamDetailView& view, GundamInfo* gundam) {
     view.setDelegate(this);
     if (!m_container) return;
-    view.removeFromParent();
     view.setGundamInfo(gundam);
-    m_container->addChild(&view);
+    addToContainer(&view);
 }
 
 void GundamDelegate::showInfoView(GundamViewType type, GundamInfo* gundam,
@@ -78,7 +82,7 @@ void GundamDelegate::showGundamMaterialCompose(GundamMaterialInfo* material, int
             view.updateMaterialSequence(material, count);
         }
         view.setIsFromPromotion(m_composeReturn == kGundamViewPromote);
-        m_container->addChild(&view);
+        addToContainer(&view);
     });
 }
 
