@@ -15,7 +15,7 @@ endforeach()
 
 # Hostile replies to every service, each kind for a group of services followed by a tour of every screen; the shards
 # share the cases out.
-set(hostile_shards 8)
+set(hostile_shards 16)
 math(EXPR last_shard "${hostile_shards} - 1")
 foreach(shard RANGE ${last_shard})
     add_test(NAME robustness.hostile_${shard} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/hostile/run.lua)
@@ -26,7 +26,7 @@ endforeach()
 # The damaged-content trial's shards. With no times of earlier runs, as on a fresh clone, ctest starts tests in the
 # order of their numbers and these would come last; a higher cost starts them, and the other long trials, first.
 # Its shards are found in the test program when the tests run, so their cost is set by a file that ctest reads then.
-set(damaged_shards 12)
+set(damaged_shards 16)
 target_compile_definitions(test-robustness PRIVATE TARV_DAMAGED_SHARDS=${damaged_shards})
 math(EXPR last_shard "${damaged_shards} - 1")
 set(costs "")

@@ -8,6 +8,7 @@
 #include "model/user/UserModel.h"
 #include "model/user/Vip.h"
 #include "network/HttpClient.h"
+#include "utils/Counts.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
 
@@ -60,7 +61,7 @@ void FriendsModel::syncRequests() {
 
 void FriendsModel::refreshFriendsIfNeeded() {
     if (cooledDown(m_friendsRefreshTime, "FRIENDS_REFRESH_CD")) return httpClient()->getFriends();
-    unsigned left = m_friendsRefreshTime + configUInt("FRIENDS_REFRESH_CD") - serverTime();
+    const unsigned left = remaining(m_friendsRefreshTime + configUInt("FRIENDS_REFRESH_CD"), serverTime());
     prompts::tip(localText("FriendRefreshCD%u", left));
 }
 
@@ -305,7 +306,5 @@ bool FriendsModel::canOneKeySent() const {
 }
 
 unsigned FriendsModel::getMsgCD() const {
-    unsigned allowed = m_msgTime + configUInt("FRIENDS_MESSAGE_CD");
-    unsigned now = serverTime();
-    return allowed < now ? 0 : allowed - now;
+    return remaining(m_msgTime + configUInt("FRIENDS_MESSAGE_CD"), serverTime());
 }

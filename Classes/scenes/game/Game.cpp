@@ -345,6 +345,8 @@ bool Game::closeTopmostOverlay() {
 
 // Logout
 
+Game::~Game() = default;
+
 void Game::purgeSharedGame() {
     RefPtr<Game> scene = engine::singletonSlot<Game>();
     if (!scene) return;
@@ -377,6 +379,7 @@ void Game::takeDown() {
     m_tutorialLayer->cleanup();
     SoundManager::purgeSoundManager();
     httpClient()->reset();
+    m_payWaits.clear();
     UserInfoView::purgeUserInfoView();
     TimerUtil::purgeTimerUtil();
 }

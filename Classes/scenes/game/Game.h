@@ -6,6 +6,7 @@
 #include "scenes/game/navigation/NavigationDelegate.h"
 #include "utils/JsonView.h"
 
+class BusyWait;
 class DEffectLayer;
 class DEffectNode;
 class DPopupLayer;
@@ -18,6 +19,7 @@ public:
     static constexpr int kFocusTag = 9999;
 
     static Game* sharedGame();
+    ~Game() override;
     // Logs out: drops the scene, every model and the scripts, and shows the login scene.
     static void purgeSharedGame();
     // Starts decoding the pictures of the scene's frame and of the home screen that it opens on.
@@ -134,6 +136,8 @@ private:
     RefPtr<DEffectLayer> m_effectLayer;
     RefPtr<Node> m_contentLayer, m_screenPopupLayer, m_noticeLayer, m_chatLayer, m_battleLayer, m_tutorialLayer,
         m_messageLayer, m_touchLayer;
+    // The payments that the player waits for, which end with the game that counted them.
+    std::vector<std::unique_ptr<BusyWait>> m_payWaits;
     bool m_dropsHaveEquip = false;
     bool m_commentingApp = false;
     unsigned m_lastResyncTime = 0;

@@ -34,6 +34,13 @@ void GundamDelegate::addToContainer(engine::Node* view) {
     m_container->addChild(view);
 }
 
+void GundamDelegate::addDetailView(GundamDetailView& view, GundamInfo* gundam) {
+    view.setDelegate(this);
+    if (!m_container) return;
+    view.setGundamInfo(gundam);
+    addToContainer(&view);
+}
+
 void GundamDelegate::showInfoView(GundamViewType type, GundamInfo* gundam,
                                   GundamInfoView::GundamInfoViewType infoViewType) {
     m_itemReturn = m_composeReturn = kGundamViewNone;
@@ -43,34 +50,21 @@ void GundamDelegate::showInfoView(GundamViewType type, GundamInfo* gundam,
     case kGundamViewInfo:
         m_info.open(
             [&](GundamInfoView& view) {
-                view.setDelegate(this);
-                if (!m_container) return;
                 view.setViewType(infoViewType);
-                view.setGundamInfo(gundam);
-                addToContainer(&view);
+                addDetailView(view, gundam);
             },
             infoViewType);
         return;
     case kGundamViewEnhance:
         if (!gundam->canEnhance()) return prompts::tip(localText("GundamEnhanceMax"));
         takeOff(m_info.kept());
-        m_enhance.open([&](GundamEnhanceView& view) {
-            view.setDelegate(this);
-            if (!m_container) return;
-            view.setGundamInfo(gundam);
-            addToContainer(&view);
-        });
+        m_enhance.open([&](GundamEnhanceView& view) { addDetailView(view, gundam); });
         return;
     case kGundamViewPromote:
         if (!gundam->canPromte()) return prompts::tip(localText("GundamPromoteMax"));
         takeOff(m_info.kept());
         takeOff(m_compose.kept());
-        m_promote.open([&](GundamPromoteView& view) {
-            view.setDelegate(this);
-            if (!m_container) return;
-            view.setGundamInfo(gundam);
-            addToContainer(&view);
-        });
+        m_promote.open([&](GundamPromoteView& view) { addDetailView(view, gundam); });
         return;
     default: return;
     }

@@ -92,7 +92,7 @@ void SoulHunterWarriorView::updateView() {
     m_pSoulNum->setVisible(true);
     m_pSoulNumBg->setVisible(true);
     m_pSoulNum->setString(fmt::format("{}", souls->getNum()));
-    m_pProtectLeftTime->setString(TimeUtil::getSeconds2String(static_cast<int>(souls->getHpts()), "%H:%M"));
+    m_pProtectLeftTime->setString(TimeUtil::getSeconds2String(souls->getHpts(), "%H:%M"));
     m_pProtectOn->setVisible(souls->getHpts() != 0);
 }
 
