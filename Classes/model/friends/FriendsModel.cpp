@@ -110,8 +110,11 @@ void FriendsModel::parseRequests(JsonView list) {
     postNotification(kFriendsRequests);
 }
 
+// Each search finds its own player: nothing of the one before stays, and a reply without a player's id finds none.
 void FriendsModel::parseFound(JsonView json) {
-    if (!m_found) m_found = FriendBasic::create();
+    m_found = nullptr;
+    if (!json.has("fid") || json["fid"].asUInt() == 0) return;
+    m_found = FriendBasic::create();
     m_found->parse(json);
 }
 

@@ -30,6 +30,11 @@ bool GuildQuestionView::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/guild/guildBook")) return false;
     m_model = models()->getGuildModel();
     m_pQuestion->setString("");
+    // A right answer's award shows however the quiz closes, its gain still playing or not.
+    whenClosed([this] {
+        if (m_sequence)
+            globalEvents()->postNotification(kShowDrops, engine::Integer::create(int(std::exchange(m_sequence, 0))));
+    });
     return true;
 }
 
@@ -134,5 +139,5 @@ void GuildQuestionView::callBackShowExp() {
 }
 
 void GuildQuestionView::callBackCancel() {
-    if (m_delegate) m_delegate->willCloseQuestionView(m_sequence);
+    if (m_delegate) m_delegate->willCloseQuestionView(std::exchange(m_sequence, 0));
 }

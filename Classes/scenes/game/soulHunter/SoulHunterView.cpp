@@ -209,6 +209,9 @@ void SoulHunterView::showChooseRivalView() {
     m_isShowing = true;
     list->setData(m_chosen);
     list->setDelegate(this);
+    list->whenClosed([view = WeakRef<SoulHunterView>(this)] {
+        if (view) view->changeRinalViewClosed();
+    });
     m_owner->openPopup(list);
 }
 
