@@ -49,6 +49,17 @@ equal(screen(), "Activity")
 back()
 waitUntil(function() return screen() == "HomeView" end)
 
+-- Points earned elsewhere show when the exchange opens again.
+request("Card", "draw", { type = 2, cost = 1 })
+awards.take()
+tap("m_pNodeRight0")
+waitFor("m_pBtnEnter")
+tap("m_pBtnEnter")
+waitFor("Eldrin Starweaver")
+equal(text("m_pPoints"), "55")
+back()
+waitUntil(function() return screen() == "HomeView" end)
+
 -- Opened from home, the screen shows the festivals as before.
 navigate(NAV.Activity)
 waitFor("Lantern Night")
