@@ -1,5 +1,8 @@
 #include "network/HttpClient.h"
 
+#include <any>
+#include <optional>
+
 #include "app/GameManager.h"
 #include "components/BaseTips.h"
 #include "components/BusyLayer.h"
@@ -114,8 +117,36 @@ HttpClient::HttpRequest* HttpClient::doRequset(const std::string& url, ReplyCall
     return request;
 }
 
+namespace {
+
+struct Reply {
+    std::string_view battle, envelope;
+};
+
+// A battle reply's record, and the envelope after it. Nothing when the body is cut short.
+std::optional<Reply> partsOf(HttpClient::ResponseType type, std::string_view body) {
+    if (type != HttpClient::kResponseBattle) return Reply{{}, body};
+    engine::ByteReader reader(body);
+    const std::string_view battle = reader.readBytes(reader.read<std::uint16_t>());
+    if (!reader.ok()) return std::nullopt;
+    return Reply{battle, reader.rest()};
+}
+
+// Parses the envelope of a reply on the agent's thread, rather than on the main thread as it is answered.
+engine::HttpRequest::BodyReader envelopeReader(HttpClient::ResponseType type) {
+    if (type != HttpClient::kResponseJson && type != HttpClient::kResponseBattle) return {};
+    return [type](std::string_view body) -> std::any {
+        const std::optional<Reply> parts = partsOf(type, body);
+        if (!parts) return {};
+        return JsonDocument::parse(parts->envelope);
+    };
+}
+
+}  // namespace
+
 void HttpClient::doRequset(HttpRequest* request) {
     if (!request) return;
+    request->setBodyReader(envelopeReader(request->getResponseType()));
     if (request->getShowBusy()) m_busyLayer->showBusy();
     m_inFlight.add(request);
     m_agent->send(request);
@@ -158,7 +189,7 @@ void HttpClient::onHttpRequestCompleted(engine::HttpRequest* sent, const engine:
     m_inFlight.remove(request);
     if (request->getShowBusy()) m_busyLayer->hideBusy();
     if (result.succeeded) {
-        onBody(request, result.body);
+        onBody(request, result.body, std::any_cast<JsonDocument>(&result.read));
     } else {
         onFailure(request);
     }
@@ -177,7 +208,7 @@ void HttpClient::onFailure(HttpRequest* request) {
     }
 }
 
-void HttpClient::onBody(HttpRequest* request, std::string_view body) {
+void HttpClient::onBody(HttpRequest* request, std::string_view body, const JsonDocument* envelope) {
     Json::Value recordValue = JsonDocument::parse(request->requestRecord).view().value();
     recordValue["a"]["uuid"] = request->getUuid();
     JsonView record = recordValue;
@@ -186,14 +217,13 @@ void HttpClient::onBody(HttpRequest* request, std::string_view body) {
     case kResponseJson: break;
     case kResponseRaw: return request->doCallback(record["a"], wrapRawBody(body));
     case kResponseBattle: {
-        engine::ByteReader reader(body);
-        std::string_view battle = reader.readBytes(reader.read<std::uint16_t>());
-        if (!reader.ok()) {
+        const std::optional<Reply> parts = partsOf(kResponseBattle, body);
+        if (!parts) {
             logWarning("the battle reply to {} is cut short", record["sm"].asString());
             return onFailure(request);
         }
-        if (m_handler) m_handler->onBattleData(battle);
-        body = reader.rest();
+        if (m_handler) m_handler->onBattleData(parts->battle);
+        body = parts->envelope;
         break;
     }
     case kResponseAudio:
@@ -202,10 +232,11 @@ void HttpClient::onBody(HttpRequest* request, std::string_view body) {
             return;
         }
         body = kSuccessEnvelope;
+        envelope = nullptr;
         break;
     }
 
-    JsonDocument reply = JsonDocument::parse(body);
+    const JsonDocument reply = envelope ? *envelope : JsonDocument::parse(body);
     if (m_handler) m_handler->parseResult(record, reply, request->getAutoSaveData());
     request->doCallback(record["a"], reply);
     std::string recordText = record.toString();

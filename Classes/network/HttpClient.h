@@ -89,7 +89,8 @@ private:
     void getUpdatePage(const std::string& url, const char* method, ReplyCallback callback);
     void onHttpRequestCompleted(engine::HttpRequest* sent, const engine::TransferResult& result);
     void onFailure(HttpRequest* request);
-    void onBody(HttpRequest* request, std::string_view body);
+    // `envelope` is the reply's, when the agent's thread has parsed it.
+    void onBody(HttpRequest* request, std::string_view body, const JsonDocument* envelope);
 
     std::string m_url;
     RefPtr<engine::HttpAgent> m_agent;

@@ -17,7 +17,10 @@ void HttpAgent::send(HttpRequest* request) {
 
     auto result = std::make_shared<TransferResult>();
     m_worker->submit(
-        [transfer = m_transfer, options = std::move(options), result] { *result = transfer->perform(options); },
+        [transfer = m_transfer, options = std::move(options), result, read = request->getBodyReader()] {
+            *result = transfer->perform(options);
+            if (result->succeeded && read) result->read = read(result->body);
+        },
         [request = RefPtr(request), result] {
             // The query may hold a token.
             const std::string url = Transfer::reachedAs(request->getUrl());

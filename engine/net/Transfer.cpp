@@ -156,7 +156,7 @@ TransferResult Transfer::perform(const TransferOptions& options) {
     result.status = static_cast<int>(status);
     result.succeeded = code == CURLE_OK && status / 100 == 2;
     if (code == CURLE_OK && options.httpsUnlessLoopback && leftForPlainHttp(m_curl)) {
-        result = {false, 0, {}, "redirected to plain http"};
+        result = {false, 0, {}, "redirected to plain http", {}};
     } else if (!result.succeeded) {
         result.error = code == CURLE_OK ? fmt::format("HTTP status {}", status) : curl_easy_strerror(code);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -27,6 +28,7 @@ struct TransferResult {
     int status = 0;
     std::string body;
     std::string error;  // never holds the query, so it may be logged
+    std::any read;      // what the request's body reader made of the body
 };
 
 // Runs HTTP and HTTPS transfers on the calling thread, one at a time, with certificates and host names verified.

@@ -59,6 +59,33 @@ TEST_F(Http, AnswersInOrderOnTheMainThread) {
     EXPECT_EQ(results[2].body, "POST/upload" + bytes);
 }
 
+TEST_F(Http, ReadsABodyOnItsThreadForTheMainThread) {
+    test::WebServer server([](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/missing") response.status = 404;
+        response.body = "body of " + request.path;
+    });
+    std::vector<std::thread::id> readers;
+    for (const char* path : {"/found", "/missing"}) {
+        auto* request = construct<HttpRequest>();
+        request->setUrl(server.url() + path);
+        request->setRequestType(HttpRequest::kHttpGet);
+        request->setBodyReader([&readers](std::string_view body) -> std::any {
+            readers.push_back(std::this_thread::get_id());
+            return std::string(body).size();
+        });
+        request->setResponseCallback(
+            {agent.get(), [this](HttpRequest*, const TransferResult& result) { results.push_back(result); }});
+        agent->send(request);
+    }
+    test::passTime(0);
+
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(std::any_cast<std::size_t>(results[0].read), std::string("body of /found").size());
+    EXPECT_FALSE(results[1].read.has_value());  // no success, nothing read
+    ASSERT_EQ(readers.size(), 1u);
+    EXPECT_NE(readers[0], mainThread);
+}
+
 TEST_F(Http, KeepsCookiesInAPrivateFileAndNowhereElse) {
     test::WebServer server([](const httplib::Request& request, httplib::Response& response) {
         if (request.path == "/in") response.set_header("Set-Cookie", "id=7; HttpOnly");

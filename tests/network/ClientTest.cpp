@@ -180,6 +180,26 @@ TEST_F(Client, SplitsBattleRepliesAndFailsShortOnes) {
     EXPECT_EQ(keeper->bodies, Texts{});
 }
 
+// So that the main thread does not parse it as it answers; a battle's envelope follows its record.
+TEST_F(Client, SendsAReaderThatParsesTheEnvelopeOnTheAgentsThread) {
+    const std::pair<HttpClient::ResponseType, std::string> cases[] = {
+        {HttpClient::kResponseJson, R"({"code":"0000","data":{"point":4}})"},
+        {HttpClient::kResponseBattle, std::string("\3\0abc", 5) + R"({"code":"0000","data":{"point":4}})"},
+    };
+    for (const auto& [type, body] : cases) {
+        server.replyRaw("A_b", body);
+        HttpClient::HttpRequest* request =
+            client->doRequset(diary->callback(), true, Request{"A", "b"}, false, type, false);
+        client->doRequset(request);
+        ASSERT_TRUE(request->getBodyReader());
+        const std::any read = request->getBodyReader()(body);
+        EXPECT_EQ(std::any_cast<JsonDocument>(read)["data"]["point"].asInt(), 4);
+        test::passTime(0);
+        EXPECT_EQ(diary->take(), Texts{"reply 0000"});
+    }
+    EXPECT_EQ(player()->getPoints(), 4u);
+}
+
 TEST_F(Client, FetchesVoiceMessagesOnlyFromTheirFolder) {
     ShownTips shown;
     keeper->setLastResponseTime(50);

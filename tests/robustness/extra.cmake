@@ -35,3 +35,13 @@ foreach(shard RANGE ${last_shard})
 endforeach()
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake CONTENT "${costs}")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake)
+
+# Every child that the tours open, closed by the back key and by a navigation, and every screen opened twenty rounds
+# over; the shards share the tours and the navigation types out.
+set(children_shards 8)
+math(EXPR last_shard "${children_shards} - 1")
+foreach(shard RANGE ${last_shard})
+    add_test(NAME robustness.children_${shard} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/children/run.lua)
+    set_tests_properties(robustness.children_${shard} PROPERTIES LABELS "robustness;scenario" COST 120
+        ENVIRONMENT "${headless};TARV_CHILDREN_SHARD=${shard};TARV_CHILDREN_SHARDS=${children_shards};TARV_CHILDREN_TOURS=${CMAKE_BINARY_DIR}/damage-tours.txt")
+endforeach()

@@ -79,7 +79,7 @@ end
 local seen = {}
 
 -- One random input; a text dialog that it opened gets a name.
-local function act()
+function monkey.act()
     seen[screen()] = (seen[screen()] or 0) + 1
     local roll = math.random()
     if roll < 0.75 then
@@ -103,7 +103,7 @@ function monkey.run(seed, inputs, every, faultEvery)
     clearCaches()
     local start = stats().objects
     for done = 1, inputs do
-        act()
+        monkey.act()
         if done % every == 0 then
             monkey.goHome()
             clearCaches()

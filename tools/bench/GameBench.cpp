@@ -2,19 +2,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "engine/base/BackgroundWork.h"
 #include "engine/base/Boxed.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "model/battle/BattleEvents.h"
 #include "model/navigation/NavigationType.h"
 #include "scenes/game/Game.h"
 #include "tools/bench/Game.h"
+#include "tools/bench/Screens.h"
 #include "tools/drive/Inspect.h"
 #include "utils/Notification.h"
 
@@ -50,40 +48,11 @@ void LoginToHome(benchmark::State& state) {
 }
 BENCHMARK(LoginToHome)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-struct Opening {
-    double ms = 0;            // game side, the whole opening
-    double worstFrameMs = 0;  // the navigation with the frame that follows it, or a later frame
-};
-
 // The first opening of each screen in this process.
-std::map<NavigationType, Opening> firstOpenings;
+std::map<NavigationType, bench::Opening> firstOpenings;
 
-constexpr int kMostFramesForPictures = 600;
-
-// Navigates there and runs frames until the replies that the screen asked for, and the pictures that it read ahead,
-// are shown.
-Opening open(NavigationType type) {
-    Opening opening;
-    opening.ms = bench::gameSideMs([&] {
-        {
-            bench::Mark mark(fmt::format("{}open/{}", firstOpenings.contains(type) ? "re" : "", int(type)));
-            opening.worstFrameMs = bench::gameSideMs([type] {
-                game()->NavigateTo(type);
-                bench::finishFrameWork();
-            });
-            session().runFrames(1);
-        }
-        opening.worstFrameMs += session().lastFrameMs();
-        session().takeLongestFrameMs();
-        // A navigation's own frame is not drawn: the opening ends with a frame that draws the screen.
-        while (!engine::Director::shared()->wasDrawn() || !engine::BackgroundWork::waitUntilIdle(0))
-            session().runFrames(1);
-        // A screen may wait for the pictures that it read ahead before it builds its view.
-        bool pictures = false;
-        engine::TextureCache::shared()->whenPreloaded({game(), [&pictures] { pictures = true; }});
-        for (int frame = 0; !pictures && frame < kMostFramesForPictures; ++frame) session().runFrames(1);
-    });
-    opening.worstFrameMs = std::max(opening.worstFrameMs, session().takeLongestFrameMs());
+bench::Opening open(NavigationType type) {
+    const bench::Opening opening = bench::open(type);
     firstOpenings.try_emplace(type, opening);
     return opening;
 }
@@ -152,21 +121,12 @@ void HomeAtRest(benchmark::State& state) {
 }
 BENCHMARK(HomeAtRest)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The largest resident size of this process, in MB, since the last reset.
-double peakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
 // A new player plays the first chapter of the campaign by taps, every frame rasterised by the GL in use, and the
 // peak resident size of the process over it is `peakMB`.
 void ChapterPeakMemory(benchmark::State& state) {
     if (!bench::start(state)) return;
     for (auto _ : state) {
-        std::ofstream("/proc/self/clear_refs") << "5";
+        bench::resetPeak();
         engine::Director::shared()->setRasterising(true);
         const bool played = bench::play(state, R"(
             local pve = require("pve")
@@ -181,7 +141,7 @@ void ChapterPeakMemory(benchmark::State& state) {
             equal(server.control("player").user.mid, 106)
         )");
         engine::Director::shared()->setRasterising(false);
-        state.counters["peakMB"] = peakMegabytes();
+        state.counters["peakMB"] = bench::peakMegabytes();
         if (!played) break;
     }
     bench::play(state, R"(

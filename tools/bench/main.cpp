@@ -8,6 +8,7 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include "tools/bench/Game.h"
+#include "tools/bench/Screens.h"
 
 // `--window` paints every frame in a real window, on the display that DISPLAY names.
 int main(int argc, char** argv) {
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::registerFullPlayer();
+    bench::registerHourOfPlay();
 
     engine::TemporaryFolder writable;
     engine::FileUtils::shared().setContentRoot(engine::executableFolder() + "../content/");

@@ -91,9 +91,7 @@ void Finger::drag(Point from, Point to) {
     lift(to, kRestSeconds);
 }
 
-void Finger::send(TouchPhase phase, Point point) {
-    m_session.device().touch(phase, engine::View::shared().worldToFrame(point));
-}
+void Finger::send(TouchPhase phase, Point point) { m_session.touch(phase, engine::View::shared().worldToFrame(point)); }
 
 void Finger::lift(Point point, double afterSeconds) {
     if (afterSeconds > 0) m_session.run(afterSeconds);

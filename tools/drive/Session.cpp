@@ -95,11 +95,24 @@ void Session::runFrames(long count) {
             m_lastFrameMs +=
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - swapStart).count();
         }
+        m_lastFrameMs += std::exchange(m_touchMs, 0);
         m_longestFrameMs = std::max(m_longestFrameMs, m_lastFrameMs);
+        if (m_keepFrameTimes) m_frameTimes.push_back(m_lastFrameMs);
     }
 }
 
 double Session::takeLongestFrameMs() { return std::exchange(m_longestFrameMs, 0); }
+
+std::vector<double> Session::takeFrameTimes() {
+    m_keepFrameTimes = false;
+    return std::exchange(m_frameTimes, {});
+}
+
+void Session::touch(host::native::TouchPhase phase, engine::Point pixel) {
+    const auto start = std::chrono::steady_clock::now();
+    m_device->touch(phase, pixel);
+    m_touchMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 void Session::run(double seconds) { runFrames(std::max(1L, framesIn(seconds))); }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -51,8 +52,15 @@ public:
     double waitedSeconds() const { return m_waitedSeconds; }
 
     // The director's time of the last frame, the swap included in a window, and the longest since the last call.
+    // A touch is handled as it comes, between frames: its time counts in the next frame, as a device would handle it.
     double lastFrameMs() const { return m_lastFrameMs; }
     double takeLongestFrameMs();
+    // Each frame's time from now on, until taken.
+    void keepFrameTimes() { m_keepFrameTimes = true; }
+    std::vector<double> takeFrameTimes();
+
+    // Touches the game, in the device's pixels.
+    void touch(host::native::TouchPhase phase, engine::Point pixel);
 
     HeadlessDevice& device() { return *m_device; }
     host::LocalServer& server() { return *m_server; }
@@ -74,7 +82,9 @@ private:
     std::unique_ptr<HeadlessDevice> m_device;
     Display m_display;
     long m_frames = 0;
-    double m_lastFrameMs = 0, m_longestFrameMs = 0;
+    double m_lastFrameMs = 0, m_longestFrameMs = 0, m_touchMs = 0;
+    bool m_keepFrameTimes = false;
+    std::vector<double> m_frameTimes;
     std::chrono::steady_clock::time_point m_launchTime;
     double m_waitedSeconds = 0;
     engine::LogSink m_outerSink;

@@ -29,6 +29,7 @@ public:
 
     void NavigateTo(navigation::NavigationType type, bool force = false, Object* userObject = nullptr) override;
     Node* getFocusLayer() const { return m_focus; }
+    navigation::NavigationType getNavigationType() const { return m_navigationType; }
     // The battle while one is on, and otherwise the focus screen.
     Node* getShownScreen() const {
         return m_battleLayer->getParent() ? m_battleLayer->getChildren().back() : m_focus.get();
@@ -38,12 +39,14 @@ public:
 
     DPopup* openPopup(DPopup* popup) override;
     DPopup* openActivityPopup(DPopup* popup) override;
-    // A screen's own popup, over the header, the navigation and the chat button, under the game's popups and prompts;
-    // the screen closes it and handles its back key.
-    void openScreenPopup(DPopup* popup);
+    // A screen's own popup, over the header, the navigation and the chat button, under the game's popups and prompts:
+    // the screen's child, which goes with it.
+    void openScreenPopup(Observing* screen, DPopup* popup);
     void showAnnounce() override;
     // Shown or waiting; activity and recharge popups do not count.
     bool hasPopup() const;
+    // The popups that the player sees on the game's own popup layers, the lowest first.
+    std::vector<DPopup*> shownPopups() const;
     // Popups wait while they are hidden.
     void setPopupVisible(bool visible);
     void onPopupClose(DPopup* popup) override;

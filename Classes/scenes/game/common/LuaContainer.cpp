@@ -18,14 +18,15 @@ LuaContainer::~LuaContainer() {
     }
 }
 
-bool LuaContainer::init() {
-    if (!DLayer::init()) return false;
+// The layers are there from the start, so that a screen that a script made with `new` is usable.
+LuaContainer::LuaContainer() {
     m_pViewLayer = engine::Node::create();
     addChild(m_pViewLayer, kViewLayerZ);
     m_pInfoLayer = engine::Node::create();
     addChild(m_pInfoLayer, kInfoLayerZ);
-    return addLayout(kBackground);
 }
+
+bool LuaContainer::init() { return DLayer::init() && addLayout(kBackground); }
 
 void LuaContainer::onEnter() {
     DLayer::onEnter();

@@ -35,6 +35,7 @@ public:
     static constexpr int kViewLayerZ = 50, kInfoLayerZ = 100;
     static constexpr const char* kBackground = "ui/ccb/common/bg";
 
+    LuaContainer();
     ~LuaContainer() override;
     bool init();
     void onEnter() override;

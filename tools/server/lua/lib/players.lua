@@ -56,4 +56,11 @@ function players.prepare(player)
     for _, hook in ipairs(dayHooks) do hook(player) end
 end
 
+-- For a control: the player with `args.account`, or else the one who logged in last, brought up to date.
+function players.target(args)
+    local player = args.account and players.open(args.account, 1) or players.get(store.section("status").lastLogin or 0)
+    players.prepare(need(player, "gone"))
+    return player
+end
+
 return players

@@ -136,3 +136,4 @@ function protocol.controls.chat(args)
     end
     return message
 end
+return { channel = channel }

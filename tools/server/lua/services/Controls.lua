@@ -1,13 +1,6 @@
 -- What scenarios and tests do to the server from outside.
 local controls = protocol.controls
 
--- The player with that account, or else the one who logged in last.
-local function target(args)
-    local player = args.account and players.open(args.account, 1) or players.get(store.section("status").lastLogin or 0)
-    players.prepare(need(player, "gone"))
-    return player
-end
-
 function controls.next(args)
     local name = need(type(args.name) == "string" and args.name)
     local body = type(args.body) == "table" and json.encode(args.body) or args.body
@@ -61,7 +54,7 @@ local NOT_SHARES = { account = true, bag = true, awards = true }
 -- Returns a player's state, after overwriting members of the feature shares named (the "user" record, the tutorial's
 -- "rookie", the "prizes", ...) and counts of the "bag" by item id, and granting "awards".
 function controls.player(args)
-    local player = target(args)
+    local player = players.target(args)
     for share, members in pairs(args) do
         if not NOT_SHARES[share] and type(player[share]) == "table" and type(members) == "table" then
             for name, value in pairs(members) do player[share][name] = value end
@@ -76,7 +69,7 @@ end
 
 -- Fights a player's line-up against "monsters", or else against itself, and returns the outcome with the record in hex.
 function controls.battle(args)
-    args.left = battle.playerSide(target(args))
+    args.left = battle.playerSide(players.target(args))
     args.right = args.monsters and battle.monsterSide(args.monsters, args.name) or args.left
     local outcome = battle.fight(args)
     outcome.record = outcome.record:gsub(".", function(byte) return ("%02x"):format(byte:byte()) end)
