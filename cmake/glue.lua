@@ -1,5 +1,6 @@
--- Loaded by tolua++5.1 before it reads a package: rewrites the generated glue so that it follows the conventions of
--- docs/scripts.md. The generator's output is gathered and changed as a whole once it is complete.
+-- Loaded by tolua++5.1 before it reads a package: makes the generated glue follow the conventions of
+-- docs/scripts.md. Namespaces are handled by the generator's own hook; the rest is rewritten once the output is
+-- complete, bind function by bind function, and output that cannot be rewritten fails the build, naming the function.
 
 -- A parameter declared as LUA_FUNCTION takes a script function and passes its id.
 _is_functions["LUA_FUNCTION"] = "tarv_isfunction"
@@ -21,59 +22,147 @@ function preprocess_hook(p)
     p.code = table.concat(declarations) .. string.gsub(p.code, "std::([%w_]+_t)%f[^%w_]", "%1")
 end
 
+-- Namespaces register nothing of their own: their classes are global, named without the namespace.
+local namespaces = {engine = true}
+function classNamespace:register(pre)
+    namespaces[self.name] = true
+    push(self)
+    local i = 1
+    while self[i] do
+        self[i]:register((pre or "") .. " ")
+        i = i + 1
+    end
+    pop()
+end
+
 local parts = {}
 local write_out = write
 function write(...)
     for _, value in ipairs({...}) do parts[table.getn(parts) + 1] = tostring(value) end
 end
 
--- Namespaces register nothing of their own: their classes are global, named without the namespace.
-local function drop_namespaces(text)
-    local lines, out, stack, namespaces = {}, {}, {}, {engine = true}
-    for line in string.gfind(text .. "\n", "([^\n]*)\n") do lines[table.getn(lines) + 1] = line end
-    local i = 1
+local package_name
+local function refuse(where, why)
+    io.stderr:write("cmake/glue.lua: cannot rewrite " .. where .. " of package " .. package_name .. ": " .. why .. "\n")
+    os.exit(1)
+end
+
+-- The output as lines, and the bind functions in it: `static int NAME(lua_State* tolua_S)`, its brace and body, up to
+-- the line that closes it.
+local function lines_of(text)
+    local lines = {}
+    if string.sub(text, -1) ~= "\n" then text = text .. "\n" end
+    for line in string.gfind(text, "([^\n]*)\n") do lines[table.getn(lines) + 1] = line end
+    return lines
+end
+
+local function each_function(lines, rewrite)
+    local out, i = {}, 1
     while lines[i] do
-        local line = lines[i]
-        local module = string.match(line, '^%s*tolua_module%(tolua_S,"([%w_]+)",%d%);$')
-        if module and string.match(lines[i + 1] or "", '^%s*tolua_beginmodule%(tolua_S,"' .. module .. '"%);$') then
-            namespaces[module] = true
-            table.insert(stack, false)
-            i = i + 2
+        local name = string.match(lines[i], "^static%s+int%s+([%w_]+)%s*%(%s*lua_State%s*%*%s*tolua_S%s*%)%s*$")
+        local last = i
+        if name and string.match(lines[i + 1] or "", "^{%s*$") then
+            last = i + 1
+            while lines[last] and not string.match(lines[last], "^}%s*$") do last = last + 1 end
+            if not lines[last] then refuse(name, "its body does not end") end
+            local body = {}
+            for j = i, last do body[table.getn(body) + 1] = lines[j] end
+            body = rewrite(name, body)
+            for j = 1, table.getn(body) do out[table.getn(out) + 1] = body[j] end
         else
-            if string.match(line, "^%s*tolua_beginmodule%(") then
-                table.insert(stack, true)
-            elseif string.match(line, "^%s*tolua_endmodule%(") then
-                if table.remove(stack) == false then line = nil end
-            end
-            if line then out[table.getn(out) + 1] = line end
+            out[table.getn(out) + 1] = lines[i]
+        end
+        i = last + 1
+    end
+    return out
+end
+
+local function is_accessor(name) return string.find(name, "^tolua_[gs]et_") ~= nil end
+local function is_method(body) return string.find(table.concat(body, "\n"), "[%*%s]self%s*=%s*%(") ~= nil end
+
+-- Argument tests that refuse nil and destroyed objects; a method's object keeps the library's 'self' error.
+local function strict_arguments(name, body)
+    if is_accessor(name) then return body end
+    local method = is_method(body)
+    for i, line in ipairs(body) do
+        line = string.gsub(line, "tolua_isusertype%s*%(%s*tolua_S%s*,%s*(%d+)%s*,", function(index)
+            if method and index == "1" then return nil end
+            return "tarv_isobject(tolua_S," .. index .. ","
+        end)
+        body[i] = string.gsub(line, "tolua_isstring%s*%(%s*tolua_S%s*,", "tarv_isstring(tolua_S,")
+    end
+    return body
+end
+
+-- The engine's structures come back as copies of the script's own: a reference that a function returns, or a field,
+-- points into an owner that nothing keeps alive.
+local structures = {
+    Point = true, Size = true, Rect = true, AffineTransform = true, Color3B = true, Color4B = true, Color4F = true,
+}
+local push_pattern = '^(%s*)tolua_pushusertype%s*%(%s*tolua_S%s*,%s*%(void%*%)%s*&%s*(.-)%s*,%s*"([^"]+)"%s*%)%s*;%s*$'
+
+local function copy_lines(indent, plain, value)
+    return {
+        indent .. "void* tolua_obj = Mtolua_new((" .. plain .. ")(" .. value .. "));",
+        indent .. 'tolua_pushusertype(tolua_S,tolua_obj,"' .. plain .. '");',
+        indent .. "tolua_register_gc(tolua_S,lua_gettop(tolua_S));",
+    }
+end
+
+local function copy_structures(name, body)
+    local out, i = {}, 1
+    while body[i] do
+        local indent, declared, call = string.match(body[i], "^(%s*)(.-)%s*&%s*tolua_ret%s*=%s*%b()%s*(.-)%s*;%s*$")
+        local plain = declared and string.gsub(declared, "^const%s+", "")
+        local field_indent, field, ctype = string.match(body[i], push_pattern)
+        local field_plain = ctype and string.gsub(ctype, "^const%s+", "")
+        if plain and structures[plain] then
+            local _, pushed = string.match(body[i + 1] or "", push_pattern)
+            if pushed ~= "tolua_ret" then refuse(name, "its reference result is not pushed where it is made") end
+            for _, line in ipairs(copy_lines(indent, plain, call)) do out[table.getn(out) + 1] = line end
+            i = i + 2
+        elseif field_plain and structures[field_plain] and is_accessor(name) then
+            if not string.find(field, "^self%s*%->") then refuse(name, "it pushes the address of " .. field) end
+            for _, line in ipairs(copy_lines(field_indent, field_plain, field)) do out[table.getn(out) + 1] = line end
+            i = i + 1
+        else
+            if field_plain and structures[field_plain] then refuse(name, "it pushes the address of " .. field) end
+            out[table.getn(out) + 1] = body[i]
             i = i + 1
         end
     end
-    text = table.concat(out, "\n")
-    -- In type names only: identifiers of the C++ code keep their namespaces.
-    return (string.gsub(text, '"([^"\n]*)"', function(literal)
-        return '"' .. string.gsub(literal, "([%w_]+)::", function(name)
-            if namespaces[name] then return "" end
-        end) .. '"'
-    end))
+    return out
 end
 
--- Argument tests that refuse nil and destroyed objects; a method's object keeps the library's 'self' error.
-local function strict_arguments(body)
-    if string.find(body, "^static int tolua_set_") or string.find(body, "^static int tolua_get_") then return body end
-    local method = string.find(body, " self = ", 1, true) ~= nil
-    body = string.gsub(body, "tolua_isusertype%(tolua_S,(%d+),", function(index)
-        if method and index == "1" then return nil end
-        return "tarv_isobject(tolua_S," .. index .. ","
-    end)
-    return (string.gsub(body, "tolua_isstring%(tolua_S,", "tarv_isstring(tolua_S,"))
+-- What the library would do, done the conventions' way.
+local renames = {
+    {"tolua_pushusertype%s*%(%s*tolua_S%s*,%s*%(void%*%)%s*static_cast<", "tarv_pushbaseview(tolua_S,(void*)static_cast<"},
+    {"tolua_pushusertype%s*%(", "tarv_pushusertype("},
+    {"tolua_register_gc%s*%(", "tarv_register_gc("},
+    {"Mtolua_delete%s*%(%s*self%s*%)", "tarv_delete(self)"},
+    {"%*%(%(LUA_FUNCTION%*%)%s*tarv_tofunction", "((LUA_FUNCTION) tarv_tofunction"},
+}
+local function rename(name, body)
+    for i, line in ipairs(body) do
+        for _, pair in ipairs(renames) do line = string.gsub(line, pair[1], pair[2]) end
+        if string.find(line, "tolua_pushusertype_and_takeownership", 1, true) then
+            refuse(name, "it hands ownership over in a way the conventions do not know")
+        end
+        body[i] = line
+    end
+    return body
 end
 
 local function collectors(text)
+    local found = {}
+    for ctype, collector in pairs(_collect) do
+        local at = string.find(text, "static int " .. collector .. " (", 1, true)
+        if at then found[table.getn(found) + 1] = {at = at, ctype = ctype, collector = collector} end
+    end
+    table.sort(found, function(a, b) return a.at < b.at end)
     local calls = {}
-    local pattern = "static int tolua_collect_([%w_]+) %(lua_State%* tolua_S%)\n{\n ([^\n]-)%* self ="
-    for name, ctype in string.gfind(text, pattern) do
-        calls[table.getn(calls) + 1] = '  tarv_setcollector(tolua_S,"' .. ctype .. '",tolua_collect_' .. name .. ');\n'
+    for _, entry in ipairs(found) do
+        calls[table.getn(calls) + 1] = '  tarv_setcollector(tolua_S,"' .. entry.ctype .. '",' .. entry.collector .. ');\n'
     end
     return table.concat(calls)
 end
@@ -81,44 +170,73 @@ end
 -- Values are stored as the address of their class; read as its first base, that must be the same address.
 local function base_checks(text)
     local calls = {}
-    for ctype, base in string.gfind(text, 'tolua_cclass%(tolua_S,"[^"]*","([^"]+)","([^"]+)",') do
+    local pattern = 'tolua_cclass%s*%(%s*tolua_S%s*,%s*"[^"]*"%s*,%s*"([^"]+)"%s*,%s*"([^"]+)"%s*,'
+    for ctype, base in string.gfind(text, pattern) do
         calls[table.getn(calls) + 1] = "  tarv_checkbase<" .. ctype .. ", " .. base .. '>("' .. ctype .. '");\n'
     end
     return table.concat(calls)
 end
 
--- The engine's structures come back as copies of the script's own, even where the C++ returns a reference: one into
--- a node would dangle once the node is gone.
-local structures = {
-    Point = true, Size = true, Rect = true, AffineTransform = true, Color3B = true, Color4B = true, Color4F = true,
-}
-local function copy_structures(text)
-    local pattern = '\n( *)([^\n]-)& tolua_ret = %([^\n]-&%) *([^\n]-);\n' ..
-        ' *tolua_pushusertype%(tolua_S,%(void%*%)&tolua_ret,"[^"]+"%);'
-    return (string.gsub(text, pattern, function(indent, declared, call)
-        local plain = string.gsub(declared, "^const ", "")
-        if not structures[plain] then return nil end
-        return "\n" .. indent .. "void* tolua_obj = Mtolua_new((" .. plain .. ")(" .. call .. "));\n" ..
-            indent .. 'tolua_pushusertype(tolua_S,tolua_obj,"' .. plain .. '");\n' ..
-            indent .. "tolua_register_gc(tolua_S,lua_gettop(tolua_S));"
+-- A base that this package binds as no class is declared before any class, as the engine object it may be, so that
+-- the classes derived from it are pushed as engine objects and voided with them.
+local function external_bases(text)
+    local bound, bases, seen = {}, {}, {}
+    local pattern = 'tolua_cclass%s*%(%s*tolua_S%s*,%s*"[^"]*"%s*,%s*"([^"]+)"%s*,%s*"([^"]*)"%s*,'
+    for ctype in string.gfind(text, pattern) do bound[ctype] = true end
+    for _, base in string.gfind(text, pattern) do
+        if base ~= "" and not bound[base] and not seen[base] then
+            seen[base] = true
+            bases[table.getn(bases) + 1] = "  tarv_declarebase<" .. base .. '>(tolua_S,"' .. base .. '");'
+        end
+    end
+    return bases
+end
+
+local function declare_bases(lines, bases)
+    for i, line in ipairs(lines) do
+        if string.find(line, "^%s*tolua_reg_types%s*%(%s*tolua_S%s*%)%s*;%s*$") then
+            for j = table.getn(bases), 1, -1 do table.insert(lines, i + 1, bases[j]) end
+            return lines
+        end
+    end
+    refuse("tolua_" .. package_name .. "_open", "it does not declare its types")
+end
+
+-- Type names lose the namespaces that register nothing; identifiers of the C++ code keep them.
+local function drop_namespaces(text)
+    return (string.gsub(text, '"([^"\n]*)"', function(literal)
+        return '"' .. string.gsub(literal, "([%w_]+)::", function(name)
+            if namespaces[name] then return "" end
+        end) .. '"'
     end))
 end
 
+-- The open function ends by setting the collectors, checking the bases and guarding the class events.
+local function close_module(lines, additions)
+    local opener = "^TOLUA_API%s+int%s+tolua_" .. package_name .. "_open%s*%b()%s*$"
+    for i, line in ipairs(lines) do
+        if string.find(line, opener) then
+            local last = i
+            while lines[last] and not string.match(lines[last], "^}%s*$") do last = last + 1 end
+            if not lines[last] or not string.match(lines[last - 1], "^%s*return%s+1%s*;%s*$") then break end
+            table.insert(lines, last - 1, additions)
+            return lines
+        end
+    end
+    refuse("tolua_" .. package_name .. "_open", "it does not end in its 'return 1;'")
+end
+
 function post_output_hook(package)
-    local text = copy_structures(table.concat(parts))
-    text = string.gsub(text, "\n%*%* Generated automatically by [^\n]*", "")
+    package_name = package.name
+    local text = string.gsub(table.concat(parts), "\n%*%* Generated automatically by [^\n]*", "")
     text = string.gsub(text, '#include "tolua%+%+.h"\n', '%0#include "engine/script/Glue.h"\n', 1)
-    text = string.gsub(text, "(static int tolua_[%w_]+%(lua_State%* tolua_S%)\n{.-\n}\n)", strict_arguments)
-    text = string.gsub(text, "tolua_pushusertype(%(tolua_S,%(void%*%)static_cast<)", "tarv_pushbaseview%1")
-    text = string.gsub(text, "tolua_pushusertype%(", "tarv_pushusertype(")
-    text = string.gsub(text, "tolua_register_gc%(", "tarv_register_gc(")
-    text = string.gsub(text, "Mtolua_delete%(self%)", "tarv_delete(self)")
-    text = string.gsub(text, "%*%(%(LUA_FUNCTION%*%)%s*tarv_tofunction", "((LUA_FUNCTION) tarv_tofunction")
-    local collect = collectors(text) .. base_checks(text)
-    text = string.gsub(text, "\n tolua_endmodule%(tolua_S%);\n return 1;\n}\n", function()
-        return "\n tolua_endmodule(tolua_S);\n" .. collect .. " return 1;\n}\n"
-    end, 1)
-    write_out(drop_namespaces(text))
+    local lines = each_function(lines_of(text), function(name, body)
+        return rename(name, copy_structures(name, strict_arguments(name, body)))
+    end)
+    text = table.concat(lines, "\n") .. "\n"
+    local additions = collectors(text) .. base_checks(text) .. "  tarv_guardclasses(tolua_S);"
+    lines = declare_bases(close_module(lines_of(text), additions), external_bases(text))
+    write_out(drop_namespaces(table.concat(lines, "\n") .. "\n"))
 end
 
 -- The generator reports errors and still succeeds: make them fail the build.

@@ -23,7 +23,10 @@ void openTextDialog(const engine::TextRequest& request) {
 
 }  // namespace
 
-Device::Device() : m_previous(std::exchange(installed, this)) { engine::TextInput::setOpener(openTextDialog); }
+Device::Device() : m_previous(std::exchange(installed, this)) {
+    engine::TextInput::setOpener(openTextDialog);
+    engine::TextInput::setCloser([] { Device::current().closeTextDialog(); });
+}
 
 Device::~Device() {
     if (installed == this) installed = m_previous;

@@ -53,6 +53,8 @@ public:
     virtual void showOnlineVideo(const std::string& /*url*/) {}
 
     virtual void showTextDialog(const TextDialogRequest& /*request*/) {}
+    // Closes it without a result.
+    virtual void closeTextDialog() {}
 
     virtual void playVideo(const std::string& /*path*/) {}
     virtual void stopVideo() {}

@@ -2,6 +2,10 @@
 
 #include "utils/Core.h"
 
+namespace engine {
+class Node;
+}
+
 // A screen that the game scene may hand the back key to.
 class BackKeyInterface {
 public:
@@ -14,3 +18,7 @@ public:
 private:
     static Callback<>& defaultAction();
 };
+
+// The back key given to a screen or popup: its base closes its top child (see Observing::closeOnBackKey); only when it
+// has none open does the view's own rule answer. False when neither did anything.
+bool pressBackKey(engine::Node* view);

@@ -9,6 +9,7 @@ void BaseLayer::setChildrenTouchDisable(engine::Node* node) {
 
 void BaseLayer::onEnter() {
     setChildrenTouchDisable(this);
+    startPoll();
     Layer::onEnter();
     enterStage();
 }
@@ -22,4 +23,14 @@ void BaseLayer::onExit() {
     leaveStage();
     dropClaims();  // the end of a touch under way will not come here any more
     Layer::onExit();
+}
+
+void BaseLayer::cleanup() {
+    closeForGood();
+    Layer::cleanup();
+}
+
+bool BaseLayer::dTouchBegan(engine::Touch* touch, bool* stop) {
+    const bool claimed = DTouchDelegate::dTouchBegan(touch, stop);
+    return claimed || takesEveryTouch();
 }

@@ -12,6 +12,11 @@ public:
     // Switches engine touch off on every layer below `node`, so that none hears a touch twice.
     static void setChildrenTouchDisable(engine::Node* node);
 
+    // A child of a screen takes every touch that reaches it, inside its content or not.
+    void setTakesEveryTouch(bool takes) { m_takesEveryTouch = takes; }
+    bool takesEveryTouch() const { return m_takesEveryTouch && isVisible(); }
+    bool dTouchBegan(engine::Touch* touch, bool* stop = nullptr) override;
+
     bool ccTouchBegan(engine::Touch* touch) override { return dTouchBegan(touch); }
     void ccTouchMoved(engine::Touch* touch) override { dTouchMoved(touch); }
     void ccTouchEnded(engine::Touch* touch) override { dTouchEnded(touch); }
@@ -20,4 +25,8 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    void cleanup() override;
+
+private:
+    bool m_takesEveryTouch = false;
 };

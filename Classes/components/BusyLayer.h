@@ -20,3 +20,15 @@ private:
 
     unsigned m_busyCount = 0;
 };
+
+// One wait on the busy layer, for as long as it lives: whoever holds it, and whatever takes its holder down, ends it.
+class BusyWait {
+public:
+    explicit BusyWait(BusyLayer* layer) : m_layer(layer) { m_layer->showBusy(); }
+    ~BusyWait() { m_layer->hideBusy(); }
+    BusyWait(const BusyWait&) = delete;
+    BusyWait& operator=(const BusyWait&) = delete;
+
+private:
+    RefPtr<BusyLayer> m_layer;
+};

@@ -21,7 +21,7 @@ bool CountdownLabel::init(engine::Label* label, SecondsLeft left, Format format)
 void CountdownLabel::refresh() { tick(0); }
 
 void CountdownLabel::tick(float) {
-    const int left = std::max(m_left(), 0);
+    const std::int64_t left = std::max<std::int64_t>(m_left(), 0);
     if (left == m_shown) return;
     const bool ended = left == 0 && m_shown > 0;
     m_shown = left;
@@ -29,7 +29,7 @@ void CountdownLabel::tick(float) {
     if (ended) m_onEnd();
 }
 
-std::string hoursMinutesSeconds(int seconds) {
-    const unsigned left = seconds > 0 ? unsigned(seconds) : 0;
+std::string hoursMinutesSeconds(std::int64_t seconds) {
+    const std::uint64_t left = seconds > 0 ? std::uint64_t(seconds) : 0;
     return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
 }

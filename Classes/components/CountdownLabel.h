@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "components/Observing.h"
@@ -12,9 +13,10 @@
 //     CountdownLabel::attachTo(m_pLabelPowerFull, [] { return player()->getPowerFullTime(); }, hoursMinutesSeconds);
 class CountdownLabel : public OnStage<engine::Node> {
 public:
-    using SecondsLeft = std::function<int()>;
+    // Wide enough for the difference of any two times of the clock, so that none wraps round.
+    using SecondsLeft = std::function<std::int64_t()>;
     // Gets the seconds left, never below 0.
-    using Format = std::function<std::string(int seconds)>;
+    using Format = std::function<std::string(std::int64_t seconds)>;
 
     static CountdownLabel* attachTo(engine::Label* label, SecondsLeft left, Format format);
     bool init(engine::Label* label, SecondsLeft left, Format format);
@@ -31,8 +33,8 @@ private:
     SecondsLeft m_left;
     Format m_format;
     Callback<> m_onEnd;
-    int m_shown = -1;
+    std::int64_t m_shown = -1;
 };
 
 // "01:02:03"; the hours go past 24.
-std::string hoursMinutesSeconds(int seconds);
+std::string hoursMinutesSeconds(std::int64_t seconds);

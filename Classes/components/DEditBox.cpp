@@ -82,6 +82,11 @@ void DEditBox::touchDownAction() {
     m_impl->openKeyboard({this, &DEditBox::onDialogResult});
 }
 
+void DEditBox::onExit() {
+    engine::ControlButton::onExit();
+    if (engine::TextInput::closeFor(this)) m_impl->onEndEditing();
+}
+
 void DEditBox::onDialogResult(const std::string& text) {
     setText(text);
     RefPtr<engine::Object> held = m_delegate.hold();

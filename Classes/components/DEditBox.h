@@ -61,6 +61,8 @@ public:
 
     // Opens the dialog.
     void touchDownAction();
+    // The dialog that the box opened goes with it.
+    void onExit() override;
 
     void keyboardWillShow(const engine::KeyboardInfo& info) override;
     void keyboardWillHide(const engine::KeyboardInfo& info) override;

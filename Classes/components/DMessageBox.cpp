@@ -28,8 +28,24 @@ DMessageBox* DMessageBox::confirm(const std::string& text, Callback<> onOk) {
     return showMessageBox(text, {onOk.target(), answer});
 }
 
+DMessageBox* DMessageBox::showFor(Observing* view, const std::string& text, Answer answer) {
+    if (!view) return showMessageBox(text, std::move(answer));
+    for (engine::Node* child : view->openChildren()) {
+        auto* box = dynamic_cast<DMessageBox*>(child);
+        if (box && box->m_text == text && !box->m_answered) return box;
+    }
+    if (!s_pContainer) {
+        logError("no container for the message box \"{}\"", text);
+        return nullptr;
+    }
+    DMessageBox* box = create(text, std::move(answer));
+    view->openChild(box, {.parent = s_pContainer, .zOrder = 0, .alone = false});
+    return box;
+}
+
 bool DMessageBox::init(const std::string& text, Answer answer) {
     DLayerModal::init();
+    m_text = text;
     setTouchPriority(kTouchPriorityMessageBox);
     m_pTarget = answer.target();
     m_pfnCallback = std::move(answer);

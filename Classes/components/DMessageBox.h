@@ -29,6 +29,10 @@ public:
     static DMessageBox* showMessageBox(const std::string& text, Answer answer = {});
     // For a question whose cancel does nothing.
     static DMessageBox* confirm(const std::string& text, Callback<> onOk);
+    // A box that `view` opens as its child: it goes when the view is closed for good, answered or not, and while one
+    // of the same text is open for the view no second is shown over it.
+    static DMessageBox* showFor(Observing* view, const std::string& text, Answer answer = {});
+    const std::string& getText() const { return m_text; }
 
     void onTouchOk() { answer(kMessageTypeOk); }
     void onTouchCancel() { answer(kMessageTypeCancel); }
@@ -48,6 +52,7 @@ private:
 
     RefPtr<Object> m_pTarget;
     Answer m_pfnCallback;
+    std::string m_text;
     RefPtr<engine::TtfLabel> m_msg;
     engine::ScriptHandler m_nScriptTapHandler;
     bool m_answered = false;

@@ -80,6 +80,7 @@ void DPopup::createCloseMenu() {
 
 void DPopup::onEnter() {
     BaseLayer::setChildrenTouchDisable(this);
+    startPoll();
     Layer::onEnter();
     enterStage();
     if (m_pPopupDelegate) m_pPopupDelegate->onPopupOpen(this);
@@ -94,4 +95,9 @@ void DPopup::onEnterTransitionDidFinish() {
 void DPopup::onExit() {
     leaveStage();
     Layer::onExit();
+}
+
+void DPopup::cleanup() {
+    closeForGood();
+    Layer::cleanup();
 }

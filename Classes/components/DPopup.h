@@ -49,6 +49,7 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    void cleanup() override;
 
 protected:
     RefPtr<Node> m_pBgLayer, m_pContentNode, m_pCloseItem;

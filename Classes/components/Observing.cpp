@@ -67,6 +67,10 @@ void Observing::listenAway(Entry& entry) {
                               entry.name);
 }
 
+void Observing::startPoll() {
+    if (m_poll) m_poll(0);
+}
+
 void Observing::enterStage() {
     if (!m_away) return;
     m_away = false;
@@ -100,7 +104,11 @@ void Observing::catchUp() {
 
 void Observing::leaveStage() {
     if (std::exchange(m_away, true)) return;
-    if (m_usesServerTime) serverTimers()->pauseTarget(owner());
+    if (m_usesServerTime && m_poll) {
+        serverTimers()->unscheduleAllForTarget(owner());
+    } else if (m_usesServerTime) {
+        serverTimers()->pauseTarget(owner());
+    }
     for (Entry& entry : m_entries) {
         if (entry.live && entry.source) entry.source->removeObserver(owner(), entry.name);
         entry.live = false;
@@ -143,4 +151,14 @@ void Observing::unscheduleOnServer(engine::MethodId method) {
 
 void Observing::unscheduleUpdateOnServer() {
     if (m_usesServerTime) serverTimers()->unscheduleUpdate(owner());
+}
+
+void Observing::dueOnServer(engine::Scheduler::Tick tick, float delay) {
+    if (delay >= 0) return scheduleOnceOnServer(std::move(tick), delay);
+    if (m_usesServerTime) serverTimers()->unschedule(owner(), tick.method());
+}
+
+void Observing::pollOnEntry(engine::Scheduler::Tick poll) {
+    m_usesServerTime = true;
+    m_poll = std::move(poll);
 }

@@ -17,8 +17,26 @@ class Node;
 // up runs once its whole `onEnter` is done, so only for the records it then shows, and a handler of a record it no
 // longer shows never runs. A node that leaves the stage, by whatever route, takes with it what it opened, shut or
 // borrowed (`openInside`, `whenLeaving`).
+//
+// A view's children (its popups, info views, sub-pages, pickers and message boxes) are opened, shown again and closed
+// through it (`openChild`): the back key closes the top one, and a view closed for good, by whatever route, closes
+// every child it opened wherever it shows them, each settling what it holds (`whenClosed`).
+// Where a child view shows: in `parent` (the view itself when null) at `zOrder`. A child opened `alone` first closes
+// the view's other children at that place, so that one shows there at a time. One not for the back key leaves the key
+// to the view's own rule while it is on top (a chain of views with its own way back), unless the view closes every
+// child at once.
+struct ChildPlace {
+    engine::Node* parent = nullptr;
+    int zOrder = 100;
+    bool alone = true;
+    bool backKey = true;
+};
+
 class Observing {
 public:
+    // What one press of the back key closes while the view has children open: the top one, or every one.
+    enum class BackKey { top, all };
+
     // Whether `observe` also calls the handler at once, and again each time the node comes back to the stage, to catch
     // up with what it missed.
     enum class Refresh { later, now };
@@ -58,6 +76,11 @@ public:
         unscheduleOnServer(engine::MethodId(method));
     }
     void unscheduleUpdateOnServer();
+    // A one-off timer set to what is due next: in `delay` seconds, or never when `delay` is below 0.
+    void dueOnServer(engine::Scheduler::Tick tick, float delay);
+    // A poll that starts afresh each time the view enters the stage: `poll` runs then, and whatever the view has
+    // scheduled on the server's clock ends as it leaves instead of waiting paused.
+    void pollOnEntry(engine::Scheduler::Tick poll);
 
     // Undone, once, when the node next leaves the stage, whether by its own button, the back key, a navigation or a
     // script: `whenLeaving([] { navigation()->setNavEnabled(true); })`. The last one given runs first.
@@ -66,11 +89,35 @@ public:
     // never comes back stale with the node. One already open stays as it is.
     void openInside(engine::Node* view, int zOrder = 0);
 
+    // Shows `child` above the view's other children, or brings it to the top when it is open already. A null child
+    // (one that could not be built) opens nothing and gives false.
+    bool openChild(engine::Node* child, ChildPlace place = {});
+    // Takes the child off; a popup closes as its own close button would close it.
+    void closeChild(engine::Node* child);
+    void closeChildren();
+    // Whether that one is open as a child of this view.
+    bool isChildOpen(const engine::Node* child) const;
+    bool hasChildren() const { return topChild() != nullptr; }
+    // Those open, the first opened first.
+    std::vector<engine::Node*> openChildren() const;
+    // The child opened last of those still open.
+    engine::Node* topChild() const;
+    void setBackKeyCloses(BackKey closes) { m_backKey = closes; }
+    // The back key, given to this view: its top child's own children first, then its top child (or, as declared,
+    // every one). False when no child was open.
+    bool closeOnBackKey();
+    // Run once when the view is closed for good, whether by its own button, the back key, its screen's leaving, a
+    // navigation, a logout or a script: what it holds is settled there, `whenClosed([this] { showAward(); })`.
+    void whenClosed(std::function<void()> settle);
+
 protected:
-    // The node base calls these from its `onEnter`, `onEnterTransitionDidFinish` and `onExit`.
+    // The node base calls these from its `onEnter` (`startPoll` before its children enter),
+    // `onEnterTransitionDidFinish` and `onExit`, and `closeForGood` from its `cleanup`.
+    void startPoll();
     void enterStage();
     void catchUp();
     void leaveStage();
+    void closeForGood();
     // Ends for good what the node observes on that source, as a scene must that stays on stage while it is taken
     // down. Only a scene's own teardown needs it: whatever else is observed ends with the node.
     void endObserving(Notification* source);
@@ -98,10 +145,21 @@ private:
     void listenAway(Entry& entry);
     void unscheduleOnServer(engine::MethodId method);
 
+    struct Child {
+        WeakRef<engine::Node> node;
+        engine::Node* parent;  // where it was opened; compared, never used
+        int zOrder;
+        bool backKey;
+    };
+    void pruneChildren();
+
     std::vector<Entry> m_entries;
-    std::vector<std::function<void()>> m_undos;
+    std::vector<std::function<void()>> m_undos, m_settles;
+    std::vector<Child> m_children;
+    BackKey m_backKey = BackKey::top;
     bool m_away = false;            // off stage after having been on it
     bool m_usesServerTime = false;  // so that nodes without timers never touch the server's scheduler
+    engine::Scheduler::Tick m_poll;
 };
 
 // A view's hold on the one record that it shows, `Watched<GiftInfo> m_gift{this};`. Watching another record lets the
@@ -159,6 +217,7 @@ template <class Node>
 class OnStage : public Node, public Observing {
 public:
     void onEnter() override {
+        startPoll();
         Node::onEnter();
         enterStage();
     }
@@ -169,5 +228,9 @@ public:
     void onExit() override {
         leaveStage();
         Node::onExit();
+    }
+    void cleanup() override {
+        closeForGood();
+        Node::cleanup();
     }
 };

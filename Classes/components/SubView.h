@@ -26,9 +26,22 @@ public:
         return true;
     }
 
+    // As `open`, for the view of one record: one kept for another record is taken off and let go of, and a new one
+    // made, so that nothing of that record shows while this one's reply is awaited and no reply to it arrives here.
+    template <class Use, class... Args>
+    bool openFor(unsigned long long record, Use&& use, Args&&... args) {
+        if (m_view && record != m_record) {
+            m_view->removeFromParent();
+            m_view.reset();
+        }
+        m_record = record;
+        return open(std::forward<Use>(use), std::forward<Args>(args)...);
+    }
+
     // The kept view, or null: to ask whether it is shown, never to use it.
     View* kept() const { return m_view; }
 
 private:
     RefPtr<View> m_view;
+    unsigned long long m_record = 0;
 };

@@ -10,29 +10,22 @@
 using engine::ControlButton;
 using engine::NineSlice;
 using engine::Node;
-using glue::Args;
 using glue::method;
 using glue::Nullable;
 
 namespace {
 
-constexpr const char *kControl = "Control", *kButton = "ControlButton", *kNineSlice = "NineSlice";
-
 // A button's state, which may be left out for the normal one.
 using State = glue::Or<unsigned, engine::kControlStateNormal>;
 
 // The label under its own type.
-int getTitleLabel(lua_State* L) {
-    Args args(L, "ControlButton.getTitleLabel");
-    auto* self = args.self<ControlButton>(kButton);
-    args.done(2);
+glue::As titleLabelOf(ControlButton* self) {
     Node* label = self->getTitleLabel();
     const char* type = dynamic_cast<engine::TtfLabel*>(label)      ? "TtfLabel"
                        : dynamic_cast<engine::BitmapLabel*>(label) ? "BitmapLabel"
                        : dynamic_cast<engine::AtlasLabel*>(label)  ? "AtlasLabel"
                                                                    : "Node";
-    glue::pushObject(L, label, type);
-    return 1;
+    return {label, type};
 }
 
 // A new picture of the frame, with those cap insets when given.
@@ -42,48 +35,36 @@ NineSlice* sliceOf(engine::SpriteFrame* frame, const engine::Rect* insets) {
     return slice;
 }
 
-// The overloads of `create`: (), (file, rect, insets), (file, rect), (insets, file), (file).
-int sliceCreate(lua_State* L) {
-    Args args(L, "create");
-    const int count = lua_gettop(L) - 1;
-    engine::SpriteFrame* frame = nullptr;
-    const engine::Rect* insets = nullptr;
-    if (count == 0) {
-        args.done(2);
-        glue::pushObject(L, NineSlice::create(), kNineSlice);
-        return 1;
-    }
-    if (lua_isuserdata(L, 2)) {
-        insets = args.value<engine::Rect>(2, "Rect");
-        const char* file = args.string(3);
-        args.done(4);
-        frame = engine::SpriteFrame::create(file);
-    } else {
-        const char* file = args.string(2);
-        const engine::Rect* rect = count >= 2 ? args.value<engine::Rect>(3, "Rect") : nullptr;
-        insets = count >= 3 ? args.value<engine::Rect>(4, "Rect") : nullptr;
-        args.done(count + 2 > 5 ? 5 : count + 2);
-        frame = rect ? engine::SpriteFrame::create(file, *rect) : engine::SpriteFrame::create(file);
-    }
-    glue::pushObject(L, sliceOf(frame, insets), kNineSlice);
-    return 1;
-}
+// The overloads of `create`, as registered: (), (file, rect, insets), (file, rect), (insets, file), (file).
+constexpr lua_CFunction sliceCreate = glue::overloads<
+    glue::ClassFunction<[] { return NineSlice::create(); }>,
+    glue::ClassFunction<[](const char* file, const engine::Rect& rect, const engine::Rect& insets) {
+        return sliceOf(engine::SpriteFrame::create(file, rect), &insets);
+    }>,
+    glue::ClassFunction<[](const char* file, const engine::Rect& rect) {
+        return sliceOf(engine::SpriteFrame::create(file, rect), nullptr);
+    }>,
+    glue::ClassFunction<[](const engine::Rect& insets, const char* file) {
+        return sliceOf(engine::SpriteFrame::create(file), &insets);
+    }>,
+    glue::ClassFunction<[](const char* file) { return sliceOf(engine::SpriteFrame::create(file), nullptr); }>>;
 
 }  // namespace
 
 void openControls(lua_State* L) {
     // Its messages name the function alone.
-    glue::openClass(L, kControl, "Layer",
-                    {{"isEnabled", method<&engine::Control::isEnabled>},
-                     {"isHighlighted", method<&engine::Control::isHighlighted>},
-                     {"isSelected", method<&engine::Control::isSelected>},
-                     {"hasVisibleParents", method<&engine::Control::hasVisibleParents>},
-                     {"isTouchInside", method<&engine::Control::isTouchInside>},
-                     {"getState", method<&engine::Control::getState>},
-                     {"getTouchLocation", method<&engine::Control::getTouchLocation>},
-                     {"setSelected", method<&engine::Control::setSelected>},
-                     {"sendActionsForControlEvents", method<&engine::Control::sendActionsForControlEvents>}},
-                    glue::Form::plainNames);
+    glue::openClass<engine::Control, engine::Layer>(
+        L,
+        {{"isEnabled", method<&engine::Control::isEnabled>},
+         {"isHighlighted", method<&engine::Control::isHighlighted>},
+         {"isSelected", method<&engine::Control::isSelected>},
+         {"hasVisibleParents", method<&engine::Control::hasVisibleParents>},
+         {"isTouchInside", method<&engine::Control::isTouchInside>},
+         {"getState", method<&engine::Control::getState>},
+         {"getTouchLocation", method<&engine::Control::getTouchLocation>},
+         {"setSelected", method<&engine::Control::setSelected>},
+         {"sendActionsForControlEvents", method<&engine::Control::sendActionsForControlEvents>}},
+        glue::plainNames);
     using namespace engine;
     glue::constants(L, {{"kControlEventTouchDown", kControlEventTouchDown},
                         {"kControlEventTouchDragInside", kControlEventTouchDragInside},
@@ -94,8 +75,8 @@ void openControls(lua_State* L) {
                         {"kControlEventTouchUpOutside", kControlEventTouchUpOutside},
                         {"kControlEventTouchCancel", kControlEventTouchCancel},
                         {"kControlEventValueChanged", kControlEventValueChanged}});
-    glue::openClass(
-        L, kButton, kControl,
+    glue::openClass<engine::ControlButton, engine::Control>(
+        L,
         {{"create",
           glue::classFunction<[](Nullable<NineSlice> background) { return ControlButton::create(background); }>},
          {"getBackgroundSprite", method<&ControlButton::getBackgroundSprite>},
@@ -113,7 +94,7 @@ void openControls(lua_State* L) {
          {"getPreferredSize", method<&ControlButton::getPreferredSize>},
          {"getOpacity", method<&ControlButton::getOpacity>},
          {"isPushed", method<&ControlButton::isPushed>},
-         {"getTitleLabel", getTitleLabel},
+         {"getTitleLabel", method<&titleLabelOf>},
          {"setBackgroundSprite", method<&ControlButton::setBackgroundSprite>},
          {"setBackgroundSpriteForState", method<[](ControlButton* self, NineSlice* sprite, State state) {
               self->setBackgroundSpriteForState(sprite, state);
@@ -146,8 +127,8 @@ void openControls(lua_State* L) {
                         {"kControlStateDisabled", kControlStateDisabled},
                         {"kControlStateSelected", kControlStateSelected}});
     // In the form of generated bindings.
-    glue::openClass(
-        L, kNineSlice, "Node",
+    glue::openClass<engine::NineSlice, engine::Node>(
+        L,
         {{"getOriginalSize", method<&NineSlice::getOriginalSize>},
          {"getPreferredSize", method<&NineSlice::getPreferredSize>},
          {"getCapInsets", method<&NineSlice::getCapInsets>},
@@ -165,5 +146,5 @@ void openControls(lua_State* L) {
          {"createWithSpriteFrameName", glue::classFunction<[](const char* name, Nullable<engine::Rect> insets) {
               return sliceOf(engine::SpriteFrameCache::shared()->spriteFrameByName(name), insets);
           }>}},
-        glue::Form::generated);
+        glue::generated);
 }

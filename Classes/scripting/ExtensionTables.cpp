@@ -7,65 +7,24 @@ using engine::Node;
 using engine::ScrollView;
 using engine::TableView;
 using engine::TableViewCell;
-using glue::Args;
 using glue::method;
 using glue::Nullable;
-using glue::returnSelf;
 
 namespace {
 
-constexpr const char *kScroll = "ScrollView", *kTable = "TableView", *kCell = "TableViewCell",
-                     *kOwnTable = "DTableView";
+using Direction = glue::InRange<engine::ScrollDirection, engine::kScrollNone, engine::kScrollBoth>;
 
-int setDirection(lua_State* L) {
-    Args args(L, "ScrollView.setDirection");
-    auto* self = args.self<ScrollView>(kScroll);
-    auto direction = static_cast<int>(args.number(2));
-    args.done(3);
-    if (direction < engine::kScrollNone || direction > engine::kScrollBoth) {
-        luaL_error(L, "ScrollView.setDirection: no direction %d", direction);
-    }
-    self->setDirection(static_cast<engine::ScrollDirection>(direction));
-    return returnSelf(L);
+// The tag stays the child's own unless given.
+void addChild(ScrollView* self, Node* child, glue::Or<int, 0> zOrder, std::optional<int> tag) {
+    self->addChild(child, zOrder, tag.value_or(child->getTag()));
 }
 
-int addChild(lua_State* L) {
-    Args args(L, "ScrollView.addChild");
-    auto* self = args.self<ScrollView>(kScroll);
-    auto* child = args.object<Node>(2, "Node");
-    auto zOrder = static_cast<int>(args.number(3, 0));
-    auto tag = static_cast<int>(args.number(4, child ? child->getTag() : Node::kNoTag));
-    args.done(5);
-    self->addChild(child, zOrder, tag);
-    return returnSelf(L);
-}
-
-// The game's table, in the form of generated bindings.
-
-int releaseOwnTable(lua_State* L) {
-    if (auto* table = static_cast<DTableView*>(tolua_tousertype(L, 1, nullptr))) table->release();
-    return 0;
-}
-
-int ownNew(lua_State* L, bool local) {
-    Args args(L, "new");
-    args.done(2);
-    // Made ready to use, unlike a bare constructor's.
+// The game's table, in the form of generated bindings: made ready to use, unlike a bare constructor's.
+DTableView* newTable() {
     auto* table = new DTableView();
     table->init(nullptr, engine::Size());
-    if (!local) {
-        glue::pushObject(L, table, kOwnTable);
-        return 1;
-    }
-    // The script's reference, given up when the value is collected.
-    glue::collectWith(L, kOwnTable, releaseOwnTable);
-    glue::pushObject(L, table, kOwnTable);
-    glue::own(L, lua_gettop(L));
-    return 1;
+    return table;
 }
-
-int ownNewGlobal(lua_State* L) { return ownNew(L, false); }
-int ownNewLocal(lua_State* L) { return ownNew(L, true); }
 
 }  // namespace
 
@@ -76,40 +35,39 @@ void openScrollViews(lua_State* L) {
                         {"kScrollVertical", kScrollVertical},
                         {"kScrollBoth", kScrollBoth}});
     // isDragging, isTouchMoved and isNodeVisible answer 1 or 0, as numbers.
-    glue::openClass(
-        L, kScroll, "Layer",
-        {{"create", glue::classFunction<[] { return ScrollView::create(); }>},
-         {"isBounceable", method<&ScrollView::isBounceable>},
-         {"isClippingToBounds", method<&ScrollView::isClippingToBounds>},
-         {"isDragging", method<[](ScrollView* self) { return static_cast<double>(self->isDragging()); }>},
-         {"isTouchMoved", method<[](ScrollView* self) { return static_cast<double>(self->isTouchMoved()); }>},
-         {"isNodeVisible",
-          method<[](ScrollView* self, Node* node) { return static_cast<double>(self->isNodeVisible(node)); }>},
-         {"getDirection", method<&ScrollView::getDirection>},
-         {"getZoomScale", method<&ScrollView::getZoomScale>},
-         {"getContainer", method<&ScrollView::getContainer>},
-         {"getContentOffset", method<&ScrollView::getContentOffset>},
-         {"minContainerOffset", method<&ScrollView::minContainerOffset>},
-         {"maxContainerOffset", method<&ScrollView::maxContainerOffset>},
-         {"getContentSize", method<&ScrollView::getContentSize>},
-         {"getViewSize", method<&ScrollView::getViewSize>},
-         {"setBounceable", method<&ScrollView::setBounceable>},
-         {"setClippingToBounds", method<&ScrollView::setClippingToBounds>},
-         {"setContainer", method<&ScrollView::setContainer>},
-         {"setContentOffset", method<[](ScrollView* self, const Point& offset) { self->setContentOffset(offset); }>},
-         {"setContentOffsetInDuration", method<&ScrollView::setContentOffsetInDuration>},
-         {"setContentSize", method<&ScrollView::setContentSize>},
-         {"setDirection", setDirection},
-         {"setViewSize", method<&ScrollView::setViewSize>},
-         {"setZoomScale", method<&ScrollView::setZoomScale>},
-         {"setZoomScaleInDuration", method<&ScrollView::setZoomScaleInDuration>},
-         {"addChild", addChild}});
+    glue::openClass<engine::ScrollView, engine::Layer>(
+        L, {{"create", glue::classFunction<[] { return ScrollView::create(); }>},
+            {"isBounceable", method<&ScrollView::isBounceable>},
+            {"isClippingToBounds", method<&ScrollView::isClippingToBounds>},
+            {"isDragging", method<[](ScrollView* self) { return static_cast<double>(self->isDragging()); }>},
+            {"isTouchMoved", method<[](ScrollView* self) { return static_cast<double>(self->isTouchMoved()); }>},
+            {"isNodeVisible",
+             method<[](ScrollView* self, Node* node) { return static_cast<double>(self->isNodeVisible(node)); }>},
+            {"getDirection", method<&ScrollView::getDirection>},
+            {"getZoomScale", method<&ScrollView::getZoomScale>},
+            {"getContainer", method<&ScrollView::getContainer>},
+            {"getContentOffset", method<&ScrollView::getContentOffset>},
+            {"minContainerOffset", method<&ScrollView::minContainerOffset>},
+            {"maxContainerOffset", method<&ScrollView::maxContainerOffset>},
+            {"getContentSize", method<&ScrollView::getContentSize>},
+            {"getViewSize", method<&ScrollView::getViewSize>},
+            {"setBounceable", method<&ScrollView::setBounceable>},
+            {"setClippingToBounds", method<&ScrollView::setClippingToBounds>},
+            {"setContainer", method<&ScrollView::setContainer>},
+            {"setContentOffset", method<[](ScrollView* self, const Point& offset) { self->setContentOffset(offset); }>},
+            {"setContentOffsetInDuration", method<&ScrollView::setContentOffsetInDuration>},
+            {"setContentSize", method<&ScrollView::setContentSize>},
+            {"setDirection", method<[](ScrollView* self, Direction direction) { self->setDirection(direction); }>},
+            {"setViewSize", method<&ScrollView::setViewSize>},
+            {"setZoomScale", method<&ScrollView::setZoomScale>},
+            {"setZoomScaleInDuration", method<&ScrollView::setZoomScaleInDuration>},
+            {"addChild", method<&addChild>}});
     glue::constants(L, {{"kFillTopDown", kFillTopDown}, {"kFillBottomUp", kFillBottomUp}});
-    glue::openClass(L, "TableViewDataSource", "", {});
-    glue::openClass(L, "TableViewDelegate", "", {});
+    glue::openClass<engine::TableViewDataSource>(L, {});
+    glue::openClass<engine::TableViewDelegate>(L, {});
     // Its data source and delegate are the interfaces, or an engine object that implements them.
-    glue::openClass(
-        L, kTable, kScroll,
+    glue::openClass<engine::TableView, engine::ScrollView>(
+        L,
         {{"create", glue::classFunction<[](TableViewDataSource* source, const Size& size, Nullable<Node> container) {
               return TableView::create(source, size, container);
           }>},
@@ -127,21 +85,21 @@ void openScrollViews(lua_State* L) {
          {"insertCellAtIndex", method<&TableView::insertCellAtIndex>},
          {"removeCellAtIndex", method<&TableView::removeCellAtIndex>},
          {"reloadData", method<&TableView::reloadData>}},
-        glue::Form::lenient);
-    glue::openClass(L, kCell, "Node",
-                    {{"create", glue::classFunction<&TableViewCell::create>},
-                     {"getIdx", method<&TableViewCell::getIdx>},
-                     {"getObjectID", method<&TableViewCell::getObjectID>},
-                     {"setIdx", method<&TableViewCell::setIdx>},
-                     {"setObjectID", method<&TableViewCell::setObjectID>},
-                     {"reset", method<&TableViewCell::reset>}},
-                    glue::Form::lenient);
+        glue::lenient);
+    glue::openClass<engine::TableViewCell, engine::Node>(L,
+                                                         {{"create", glue::classFunction<&TableViewCell::create>},
+                                                          {"getIdx", method<&TableViewCell::getIdx>},
+                                                          {"getObjectID", method<&TableViewCell::getObjectID>},
+                                                          {"setIdx", method<&TableViewCell::setIdx>},
+                                                          {"setObjectID", method<&TableViewCell::setObjectID>},
+                                                          {"reset", method<&TableViewCell::reset>}},
+                                                         glue::lenient);
     // In the form of generated bindings.
-    glue::openClass(
-        L, kOwnTable, kTable,
-        {{"new", ownNewGlobal},
-         {"new_local", ownNewLocal},
-         {".call", ownNewLocal},
+    glue::openClass<DTableView, engine::TableView>(
+        L,
+        {{"new", glue::classFunction<&newTable>},
+         {"new_local", glue::classFunction<[] { return glue::Owned<DTableView>{newTable()}; }>},
+         {".call", glue::classFunction<[] { return glue::Owned<DTableView>{newTable()}; }>},
          {"delete", method<[](DTableView* self) { self->release(); }>},
          {"create", glue::classFunction<[](TableViewDataSource* source, const Size& size, Nullable<Node> container) {
               return DTableView::create(source, size, container);
@@ -155,5 +113,5 @@ void openScrollViews(lua_State* L) {
          {"registerWithTouchDispatcher", method<&DTableView::registerWithTouchDispatcher>},
          {"updateCellAtIndex", method<&DTableView::updateCellAtIndex>},
          {"SetCollectgarbage", method<&DTableView::SetCollectgarbage>}},
-        glue::Form::generated);
+        glue::generated);
 }

@@ -1,151 +1,59 @@
 #pragma once
 
-// Helpers of the hand-written script modules. A bind function tests all its arguments first and raises the argument
-// error before it converts or calls anything:
+// The binders of the hand-written script modules: a bound function is a template of the native one, which reads the
+// arguments by the parameters' types, tests them all before the call and pushes the result by its type:
 //
-//     Args args(state, "LayoutProxy.getNode");
-//     auto* self = args.self<LayoutProxy>("LayoutProxy");
-//     const char* name = args.string(2);
-//     args.done(3);
+//     {"isPushed", glue::method<&ControlButton::isPushed>},
+//     {"setTitleLabel", glue::method<[](ControlButton* self, Node* label) { self->setTitleLabel(label); }>},
 //
-// Nil passes only where it is optional, so native code never sees a null it does not expect. Most functions are
-// binders instead (below), which do the same from the function's own parameters.
+// `openClass` and `openGlobals` give each function its name and its class's form. A wrong argument, a nil or
+// destroyed object and a call that cannot be made raise the error of generated bindings, in the form's naming:
+// "#ferror in function 'LayoutProxy.getNode'." with the argument and the types, or "invalid 'self' in function ...".
+//
+// Parameters: numbers, flags and texts as such; engine objects and structures by their names in ScriptTypes.h,
+// neither of which may be nil; an interface as a value of its type or an engine object that implements it; and the
+// kinds below for what may be left out. A first parameter `lua_State*` takes the calling state and no argument.
+// Results: numbers, flags, texts, objects, copies of structures, nothing for `None`, nil for an empty `optional`,
+// and a table for a `vector`. A function of an object that gives nothing is a change: its result is that of the form.
 #include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
-#include "engine/base/Color.h"
-#include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/script/Lua.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/script/ScriptObjects.h"
-
-namespace engine {
-class Array;
-class Control;
-class ControlButton;
-class Dictionary;
-class NineSlice;
-class Node;
-class RenderTexture;
-class ShaderProgram;
-class ScrollView;
-class SpriteFrame;
-class TableView;
-class TableViewCell;
-class TableViewDataSource;
-class TableViewDelegate;
-class TimelinePlayer;
-class Touch;
-class TtfLabel;
-}  // namespace engine
-class CameraEyeAction;
-class DTableView;
-class LuaCallFuncInterval;
-class LuaEventHandler;
-class LuaTableView;
+#include "scripting/ScriptTypes.h"
 
 namespace glue {
 
-// How the functions of a class name themselves in their errors, test their object, end and answer.
-enum class Form {
-    host,        // "Class.function"; nothing may follow the arguments; a change gives the object back
-    plainNames,  // the same, with the function alone in messages
-    generated,   // as generated bindings: the function alone, nil as the object raises the 'self' error, a change
-                 // gives nothing
-    lenient,     // as host, but what follows the arguments is let be
+// How the functions of a class name themselves in their errors and answer.
+struct Form {
+    bool qualified = true;  // "Class.function", or the function alone
+    bool chained = true;    // a change gives the object back, or nothing
+    bool strict = true;     // nothing may follow the arguments, or what follows is let be
 };
-
-class Args {
-public:
-    Args(lua_State* state, const char* function) : m_state(state), m_function(function) {}
-    // In a function that `openClass` registered: its name, class and form come with it.
-    explicit Args(lua_State* state);
-
-    // The object at 1: of that type, neither nil nor destroyed.
-    template <class T>
-    T* self(const char* type) {
-        return object<T>(1, type);
-    }
-    // The same in the form of generated bindings: nil as the object raises the 'self' error.
-    template <class T>
-    T* generatedSelf(const char* type) {
-        if (lua_isnil(m_state, 1)) selfError();
-        return self<T>(type);
-    }
-    // The object at 1, of the registered class, tested in its form.
-    template <class T>
-    T* self() {
-        return m_form == Form::generated ? generatedSelf<T>(m_type) : self<T>(m_type);
-    }
-    // An engine object of that type; nil or absence give null when optional.
-    template <class T>
-    T* object(int index, const char* type, bool optional = false) {
-        void* value = userdata(index, type, optional);
-        return static_cast<T*>(static_cast<engine::Object*>(value));
-    }
-    // A value of a type that is no engine object, such as a Size or an interface.
-    template <class T>
-    T* value(int index, const char* type, bool optional = false) {
-        return static_cast<T*>(userdata(index, type, optional));
-    }
-    // A string, or a number as one.
-    const char* string(int index, bool optional = false);
-    double number(int index, std::optional<double> fallback = {});
-    // Nil and absence are false.
-    bool boolean(int index, bool fallback = false);
-    // Tests for a function; its id comes from `functionId`, once the tests are done.
-    void function(int index, bool optional = false);
-    int functionId(int index) const;
-    // Nothing further may follow; raises the argument error after any failed test.
-    void done(int next);
-    // Raises the argument error after any failed test, whatever follows.
-    void check() {
-        if (m_failed) fail();
-    }
-    // Raises the argument error without a further test.
-    void fail();
-    // The end of the arguments in the registered form: `done(next)`, or `check()` where the form is lenient.
-    void end(int next) { m_form == Form::lenient ? check() : done(next); }
-    // The result of a function that changes its object, in the registered form.
-    int changed();
-
-    bool present(int index) const { return lua_gettop(m_state) >= index && !lua_isnil(m_state, index); }
-    lua_State* state() const { return m_state; }
-
-private:
-    void* userdata(int index, const char* type, bool optional);
-    [[noreturn]] void selfError();
-    void refuse(int index, const char* expected);
-
-    lua_State* m_state;
-    const char* m_function;
-    const char* m_type = nullptr;
-    Form m_form = Form::host;
-    tolua_Error m_error{};
-    bool m_failed = false;
-};
-
-// The result of a function that changes its object: the object, for chained calls.
-inline int returnSelf(lua_State* state) {
-    lua_settop(state, 1);
-    return 1;
-}
+inline constexpr Form host{};
+inline constexpr Form plainNames{.qualified = false};
+inline constexpr Form generated{.qualified = false, .chained = false};  // as generated bindings
+inline constexpr Form lenient{.strict = false};
 
 // Pushes an engine object under its type, or nil.
 inline void pushObject(lua_State* state, engine::Object* object, const char* type) {
     engine::pushScriptObject(state, object, type);
 }
-
 // Makes the collector of a type destroy its values, unless the type has one.
 void collectWith(lua_State* state, const char* type, lua_CFunction collector);
 // Registers the value at `index` for collection.
 void own(lua_State* state, int index);
-
+// Pushes a value of a type that is no engine object, as the generated bindings do.
+void pushValue(lua_State* state, void* value, const char* type);
+// Ends a module: the events of its classes refuse what would crash them.
+void guardClasses(lua_State* state);
 // Copies a structure into a value that the script owns, destroyed when collected.
 template <class T>
 void pushCopy(lua_State* state, const T& value, const char* type) {
@@ -157,80 +65,103 @@ void pushCopy(lua_State* state, const T& value, const char* type) {
     own(state, lua_gettop(state));
 }
 
-// Declares types that the module uses, so that their tests and pushes work whatever is registered later.
-void declareTypes(lua_State* state, std::initializer_list<const char*> types);
 // Registers number constants under the open module.
 void constants(lua_State* state, std::initializer_list<std::pair<const char*, double>> constants);
-// Registers a class of the open module with its functions, each of which learns its name, the class and the form.
+// Registers a class of the open module with its functions, under the names of the class and its base in the list.
 void openClass(lua_State* state, const char* name, const char* base, std::initializer_list<luaL_Reg> functions,
-               Form form = Form::host);
-
-// Binders: a bound function as a template of the native one, which reads the arguments from the parameters' types,
-// tests them all before the call and pushes the result by its type. The name, class and form come from
-// `openClass`:
-//
-//     {"isPushed", glue::method<&ControlButton::isPushed>},
-//     {"setTitleLabel", glue::method<[](ControlButton* self, Node* label) { self->setTitleLabel(label); }>},
-//
-// Numbers, flags and texts are read as such, engine objects and structures by their type names below (neither may
-// be nil), an interface as a value of its type or an engine object that implements it. A function that gives
-// nothing is a change of its object: its result is that of the form.
-
-// The script type names of the classes and structures that binders take and give; another type does not compile.
-template <class T>
-const char* scriptType(const T*) = delete;
-constexpr const char* scriptType(const engine::Object*) { return engine::ScriptEngine::kObjectType; }
-constexpr const char* scriptType(const engine::Point*) { return "Point"; }
-constexpr const char* scriptType(const engine::Size*) { return "Size"; }
-constexpr const char* scriptType(const engine::Rect*) { return "Rect"; }
-constexpr const char* scriptType(const engine::Color3B*) { return "Color3B"; }
-constexpr const char* scriptType(const engine::Array*) { return "Array"; }
-constexpr const char* scriptType(const engine::Dictionary*) { return "Dictionary"; }
-constexpr const char* scriptType(const engine::Node*) { return "Node"; }
-constexpr const char* scriptType(const engine::Touch*) { return "Touch"; }
-constexpr const char* scriptType(const engine::SpriteFrame*) { return "SpriteFrame"; }
-constexpr const char* scriptType(const engine::NineSlice*) { return "NineSlice"; }
-constexpr const char* scriptType(const engine::Control*) { return "Control"; }
-constexpr const char* scriptType(const engine::ControlButton*) { return "ControlButton"; }
-constexpr const char* scriptType(const engine::ScrollView*) { return "ScrollView"; }
-constexpr const char* scriptType(const engine::TableView*) { return "TableView"; }
-constexpr const char* scriptType(const engine::TableViewCell*) { return "TableViewCell"; }
-constexpr const char* scriptType(const engine::TableViewDataSource*) { return "TableViewDataSource"; }
-constexpr const char* scriptType(const engine::TableViewDelegate*) { return "TableViewDelegate"; }
-constexpr const char* scriptType(const engine::TimelinePlayer*) { return "TimelinePlayer"; }
-constexpr const char* scriptType(const engine::TtfLabel*) { return "TtfLabel"; }
-constexpr const char* scriptType(const engine::RenderTexture*) { return "RenderTexture"; }
-constexpr const char* scriptType(const engine::ShaderProgram*) { return "ShaderProgram"; }
-constexpr const char* scriptType(const CameraEyeAction*) { return "CameraEyeAction"; }
-constexpr const char* scriptType(const DTableView*) { return "DTableView"; }
-constexpr const char* scriptType(const LuaCallFuncInterval*) { return "LuaCallFuncInterval"; }
-constexpr const char* scriptType(const LuaEventHandler*) { return "LuaEventHandler"; }
-constexpr const char* scriptType(const LuaTableView*) { return "LuaTableView"; }
-
-template <class T>
-constexpr const char* nameOf() {
-    return scriptType(static_cast<const T*>(nullptr));
+               Form form);
+template <class T, class Base = void>
+void openClass(lua_State* state, std::initializer_list<luaL_Reg> functions, Form form = host) {
+    if constexpr (std::is_void_v<Base>) {
+        openClass(state, nameOf<T>(), "", functions, form);
+    } else {
+        openClass(state, nameOf<T>(), nameOf<Base>(), functions, form);
+    }
 }
+// Registers global functions, which name themselves alone.
+void openGlobals(lua_State* state, std::initializer_list<luaL_Reg> functions);
+
+namespace detail {
+
+// One call of a bound function: reads and tests its arguments, remembering the first refused, then raises the one
+// error or lets the call go on.
+class Call {
+public:
+    explicit Call(lua_State* state);
+
+    // The object at 1: nil and a destroyed object pass the tests, and raise the 'self' error once they are done.
+    void* self(const char* type);
+    // A value of a bound type; nil or absence give null when optional.
+    void* value(int index, const char* type, bool optional);
+    // A string, or a number as one.
+    const char* string(int index, bool optional);
+    double number(int index);
+    bool boolean(int index);
+    void function(int index);
+    // Refuses the argument at `index`, expected of that type.
+    void refuse(int index, const char* expected);
+    // Tests that nothing follows, where the form wants it; true when every test passed.
+    bool fits(int next);
+    // Raises the argument error, or the 'self' error for an object that is none.
+    [[noreturn]] void raise();
+    bool selfMissing() const { return m_selfMissing; }
+    // The result of a change of the object, in the form.
+    int changed();
+
+    bool present(int index) const { return lua_gettop(m_state) >= index && !lua_isnil(m_state, index); }
+    lua_State* state() const { return m_state; }
+
+private:
+    lua_State* m_state;
+    const char* m_function;
+    Form m_form;
+    tolua_Error m_error{};
+    bool m_failed = false, m_selfMissing = false;
+};
+
+}  // namespace detail
 
 // A parameter for a number that may be nil or absent.
 template <class T, auto fallback>
 struct Or {
     T value;
     operator T() const { return value; }
-    static Or read(Args& args, int index) { return {static_cast<T>(args.number(index, fallback))}; }
+    static Or read(detail::Call& call, int index) {
+        return {call.present(index) ? static_cast<T>(call.number(index)) : static_cast<T>(fallback)};
+    }
 };
+
+// A parameter for a number that must lie between `low` and `high`, as an enumeration's.
+template <class T, T low, T high>
+struct InRange {
+    T value;
+    operator T() const { return value; }
+    static InRange read(detail::Call& call, int index) {
+        double number = call.number(index);
+        if (number < static_cast<double>(low) || number > static_cast<double>(high)) call.refuse(index, "in range");
+        return {static_cast<T>(static_cast<int>(number))};
+    }
+};
+
+namespace detail {
+// The value that a test found, as the class that it is.
+template <class T>
+T* as(void* value) {
+    if constexpr (std::is_base_of_v<engine::Object, T>) {
+        return static_cast<T*>(static_cast<engine::Object*>(value));
+    } else {
+        return static_cast<T*>(value);
+    }
+}
+}  // namespace detail
 
 // A parameter for an engine object or a structure that may be nil or absent: null then.
 template <class T>
 struct Nullable {
     T* value;
     operator T*() const { return value; }
-    static Nullable read(Args& args, int index) {
-        if constexpr (std::is_base_of_v<engine::Object, T>) {
-            return {args.object<T>(index, nameOf<T>(), true)};
-        } else {
-            return {args.value<T>(index, nameOf<T>(), true)};
-        }
+    static Nullable read(detail::Call& call, int index) {
+        return {detail::as<T>(call.value(index, nameOf<T>(), true))};
     }
 };
 
@@ -239,7 +170,23 @@ struct Function {
     lua_State* state;
     int index;
     int id() const;
-    static Function read(Args& args, int index);
+    static Function read(detail::Call& call, int index);
+};
+
+// Results: nothing at all; an engine object under the type named; one that the script owns, released when it is
+// collected; an object under the type that the layout proxy finds by name.
+struct None {};
+struct As {
+    engine::Object* object;
+    const char* type;
+};
+template <class T>
+struct Owned {
+    T* object;
+};
+struct ByName {
+    engine::Object* object;
+    const char* type;
 };
 
 namespace detail {
@@ -252,34 +199,48 @@ struct Ref {
 };
 
 template <class T>
-T* pointerAt(Args& args, int index) {
-    if constexpr (std::is_base_of_v<engine::Object, T>) {
-        return args.object<T>(index, nameOf<T>());
-    } else {
-        if (auto* object = engine::toScriptObject(args.state(), index)) {
+T* pointerAt(Call& call, int index) {
+    if constexpr (!std::is_base_of_v<engine::Object, T>) {
+        // An interface of an engine object.
+        if (auto* object = engine::toScriptObject(call.state(), index)) {
             if (auto* found = dynamic_cast<T*>(object)) return found;
         }
-        return args.value<T>(index, nameOf<T>());
+    }
+    return as<T>(call.value(index, nameOf<T>(), false));
+}
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class P>
+auto read(Call& call, int index) {
+    using T = std::remove_cvref_t<P>;
+    if constexpr (IsOptional<T>::value) {
+        using V = typename T::value_type;
+        return call.present(index) ? T{read<V>(call, index)} : T{};
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return call.boolean(index);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return static_cast<T>(call.number(index));
+    } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, std::string>) {
+        return call.string(index, false);
+    } else if constexpr (std::is_pointer_v<T>) {
+        return pointerAt<std::remove_pointer_t<T>>(call, index);
+    } else if constexpr (requires { T::read(call, index); }) {
+        return T::read(call, index);
+    } else {
+        return Ref<T>{static_cast<const T*>(call.value(index, nameOf<T>(), false))};
     }
 }
 
-template <class P>
-auto read(Args& args, int index) {
-    using T = std::remove_cvref_t<P>;
-    if constexpr (std::is_same_v<T, bool>) {
-        return args.boolean(index);
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        return static_cast<T>(args.number(index));
-    } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, std::string>) {
-        return args.string(index);
-    } else if constexpr (std::is_pointer_v<T>) {
-        return pointerAt<std::remove_pointer_t<T>>(args, index);
-    } else if constexpr (requires { T::read(args, index); }) {
-        return T::read(args, index);
-    } else {
-        return Ref<T>{args.value<T>(index, nameOf<T>())};
-    }
-}
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+void releaseWhenCollected(lua_State* state, const char* type);
 
 template <class R>
 void push(lua_State* state, const R& result) {
@@ -289,13 +250,31 @@ void push(lua_State* state, const R& result) {
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         lua_pushnumber(state, static_cast<lua_Number>(result));
     } else if constexpr (std::is_same_v<T, std::string>) {
-        lua_pushstring(state, result.c_str());
+        lua_pushlstring(state, result.data(), result.size());
+    } else if constexpr (std::is_same_v<T, const char*>) {
+        lua_pushstring(state, result);
+    } else if constexpr (IsOptional<T>::value) {
+        result ? push(state, *result) : lua_pushnil(state);
+    } else if constexpr (IsVector<T>::value) {
+        lua_createtable(state, static_cast<int>(result.size()), 0);
+        for (std::size_t index = 0; index < result.size(); ++index) {
+            push(state, result[index]);
+            lua_rawseti(state, -2, static_cast<int>(index + 1));
+        }
+    } else if constexpr (std::is_same_v<T, As>) {
+        pushObject(state, result.object, result.type);
+    } else if constexpr (std::is_same_v<T, ByName>) {
+        pushByName(state, result.object, result.type);
+    } else if constexpr (requires { result.object; }) {
+        releaseWhenCollected(state, nameOf<std::remove_pointer_t<decltype(result.object)>>());
+        pushObject(state, result.object, nameOf<std::remove_pointer_t<decltype(result.object)>>());
+        if (result.object) own(state, lua_gettop(state));
     } else if constexpr (std::is_pointer_v<T>) {
         using O = std::remove_cv_t<std::remove_pointer_t<T>>;
         if constexpr (std::is_base_of_v<engine::Object, O>) {
-            pushObject(state, result, nameOf<O>());
+            pushObject(state, const_cast<O*>(result), nameOf<O>());
         } else {
-            tolua_pushusertype(state, result, nameOf<O>());
+            pushValue(state, const_cast<O*>(result), nameOf<O>());
         }
     } else {
         pushCopy(state, result, nameOf<T>());
@@ -325,54 +304,132 @@ auto parameters() {
 
 // Reads the arguments from `first` on, in their order, so that the first refused is the one named.
 template <class... Ps, std::size_t... Is>
-auto readAll(Args& args, int first, std::index_sequence<Is...>) {
-    std::tuple<decltype(read<Ps>(args, 0))...> values{read<Ps>(args, first + static_cast<int>(Is))...};
+auto readAll(Call& call, int first, std::index_sequence<Is...>) {
+    std::tuple<decltype(read<Ps>(call, 0))...> values{read<Ps>(call, first + static_cast<int>(Is))...};
     return values;
 }
 
-// Calls `call` with what was read, and answers with its result.
-template <class Call, class Values>
-int answer(lua_State* state, Args& args, Call call, Values& values, bool onObject) {
-    if constexpr (std::is_void_v<decltype(std::apply(call, values))>) {
-        std::apply(call, values);
-        return onObject ? args.changed() : 0;
+// Calls `F` with the values and answers with its result.
+template <auto F, class Values>
+int answer(lua_State* state, Call& call, Values& values, bool onObject) {
+    auto invoke = [](auto&... value) { return std::invoke(F, value...); };
+    using Result = decltype(std::apply(invoke, values));
+    if constexpr (std::is_void_v<Result>) {
+        std::apply(invoke, values);
+        return onObject ? call.changed() : 0;
+    } else if constexpr (std::is_same_v<Result, None>) {
+        std::apply(invoke, values);
+        return 0;
     } else {
-        push(state, std::apply(call, values));
+        push(state, std::apply(invoke, values));
         return 1;
     }
 }
 
-template <auto F, class Self, class... Ps>
-int method(lua_State* state, Params<Self*, Ps...>) {
-    Args args(state);
-    Self* self = args.self<Self>();
-    auto values = readAll<Ps...>(args, 2, std::index_sequence_for<Ps...>{});
-    args.end(2 + static_cast<int>(sizeof...(Ps)));
-    auto call = [self](auto&... value) { return std::invoke(F, self, value...); };
-    return answer(state, args, call, values, true);
+// The object of a method, or the calling state.
+template <class P>
+P readLeading(Call& call) {
+    if constexpr (std::is_same_v<P, lua_State*>) {
+        return call.state();
+    } else {
+        using Self = std::remove_pointer_t<P>;
+        return as<Self>(call.self(nameOf<Self>()));
+    }
 }
 
-template <auto F, class... Ps>
-int classFunction(lua_State* state, Params<Ps...>) {
-    Args args(state);
-    auto values = readAll<Ps...>(args, 2, std::index_sequence_for<Ps...>{});
-    args.end(2 + static_cast<int>(sizeof...(Ps)));
-    auto call = [](auto&... value) { return std::invoke(F, value...); };
-    return answer(state, args, call, values, false);
+// Tests the leading values (the object, the calling state) and the arguments from `first` on, then calls `F`; -1
+// when they do not fit and `raise` is false, so that an earlier overload may take them.
+template <auto F, int leading, bool onObject, class... Ps>
+int run(lua_State* state, bool raise, int first) {
+    Call call(state);
+    using All = std::tuple<Ps...>;
+    auto values = [&]<std::size_t... Ls, std::size_t... Is>(std::index_sequence<Ls...>, std::index_sequence<Is...>) {
+        std::tuple<decltype(readLeading<std::tuple_element_t<Ls, All>>(call))...> lead{
+            readLeading<std::tuple_element_t<Ls, All>>(call)...};
+        auto rest = readAll<std::tuple_element_t<leading + Is, All>...>(call, first, std::index_sequence<Is...>{});
+        return std::tuple_cat(lead, rest);
+    }
+    (std::make_index_sequence<leading>{}, std::make_index_sequence<sizeof...(Ps) - leading>{});
+    if (!call.fits(first + static_cast<int>(sizeof...(Ps)) - leading)) {
+        if (!raise) return -1;
+        call.raise();
+    }
+    if (call.selfMissing()) call.raise();
+    return answer<F>(state, call, values, onObject);
+}
+
+// How many of the first parameters are the object and the calling state, which take no argument of the script's.
+template <bool onObject, class... Ps>
+constexpr int leadingOf() {
+    using All = std::tuple<Ps...>;
+    constexpr int object = onObject ? 1 : 0;
+    if constexpr (sizeof...(Ps) > object) {
+        return object + (std::is_same_v<std::tuple_element_t<object, All>, lua_State*> ? 1 : 0);
+    } else {
+        return object;
+    }
+}
+
+template <auto F, bool onObject, class... Ps>
+int bind(lua_State* state, bool raise, int first, Params<Ps...>) {
+    return run<F, leadingOf<onObject, Ps...>(), onObject, Ps...>(state, raise, first);
 }
 
 }  // namespace detail
 
+// Binders as tags, for `overloads`.
+template <auto F>
+struct Method {
+    static int run(lua_State* state, bool raise) {
+        return detail::bind<F, true>(state, raise, 2, detail::parameters<F>());
+    }
+};
+template <auto F>
+struct ClassFunction {
+    static int run(lua_State* state, bool raise) {
+        return detail::bind<F, false>(state, raise, 2, detail::parameters<F>());
+    }
+};
+template <auto F>
+struct Global {
+    static int run(lua_State* state, bool raise) {
+        return detail::bind<F, false>(state, raise, 1, detail::parameters<F>());
+    }
+};
+
 // A function of the object at 1: a member function, or a function of the object and the arguments.
 template <auto F>
 int method(lua_State* state) {
-    return detail::method<F>(state, detail::parameters<F>());
+    return Method<F>::run(state, true);
 }
-
 // A function of the class, called on its table: its arguments start at 2.
 template <auto F>
 int classFunction(lua_State* state) {
-    return detail::classFunction<F>(state, detail::parameters<F>());
+    return ClassFunction<F>::run(state, true);
+}
+// A global function: its arguments start at 1.
+template <auto F>
+int function(lua_State* state) {
+    return Global<F>::run(state, true);
+}
+
+namespace detail {
+template <class First, class... Rest>
+int tryLastFirst(lua_State* state, bool raise) {
+    if constexpr (sizeof...(Rest) == 0) {
+        return First::run(state, raise);
+    } else {
+        int answered = tryLastFirst<Rest...>(state, false);
+        return answered != -1 ? answered : First::run(state, raise);
+    }
+}
+}  // namespace detail
+
+// One name for several binders, as generated bindings overload: the last is tried first, and the first raises the
+// argument error when none fits.
+template <class... Binders>
+int overloads(lua_State* state) {
+    return detail::tryLastFirst<Binders...>(state, true);
 }
 
 }  // namespace glue

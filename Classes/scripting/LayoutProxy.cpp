@@ -1,62 +1,14 @@
 #include "scripting/LayoutProxy.h"
 
-#include "components/DSprite.h"
-#include "components/gui/DButton.h"
-#include "components/gui/DProgressBar.h"
 #include "components/layout/DCCBReader.h"
-#include "engine/base/Boxed.h"
-#include "engine/layout/LayoutFile.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/script/Lua.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/script/ScriptObjects.h"
-#include "engine/widget/BitmapLabel.h"
-#include "engine/widget/ControlButton.h"
-#include "engine/widget/Menu.h"
-#include "engine/widget/NineSlice.h"
-#include "engine/widget/ParticleSystem.h"
-#include "engine/widget/RichLabel.h"
-#include "engine/widget/ScrollView.h"
+#include "engine/widget/Control.h"
 #include "scripting/LuaEventHandler.h"
+#include "scripting/ScriptTypes.h"
 
 using engine::Node;
-
-namespace {
-
-template <class T>
-bool isA(engine::Object* object) {
-    return dynamic_cast<T*>(object) != nullptr;
-}
-
-// The types that a script may ask for, in the order they are tried. The engine's nodes carry colour and opacity
-// themselves, so a plain node serves for those.
-struct TypedPush {
-    const char* name;
-    bool (*fits)(engine::Object*);
-};
-constexpr TypedPush kTypedPushes[] = {
-    {"Sprite", isA<engine::Sprite>},
-    {"ControlButton", isA<engine::ControlButton>},
-    {"Layer", isA<engine::Layer>},
-    {"LayerColor", isA<engine::LayerColor>},
-    {"LayerGradient", isA<engine::LayerGradient>},
-    {"ScrollView", isA<engine::ScrollView>},
-    {"NineSlice", isA<engine::NineSlice>},
-    {"TtfLabel", isA<engine::TtfLabel>},
-    {"BitmapLabel", isA<engine::BitmapLabel>},
-    {"Menu", isA<engine::Menu>},
-    {"MenuItemImage", isA<engine::MenuItemImage>},
-    {"MenuItem", isA<engine::MenuItem>},
-    {"String", isA<engine::String>},
-    {"ParticleSystem", isA<engine::ParticleSystem>},
-    {"LayoutFile", isA<engine::LayoutFile>},
-    {"DProgressBar", isA<DProgressBar>},
-    {"DSprite", isA<DSprite>},
-    {"DButton", isA<DButton>},
-    {"RichLabel", isA<engine::RichLabel>},
-};
-
-}  // namespace
 
 LayoutProxy* LayoutProxy::create() { return engine::make<LayoutProxy>(); }
 
@@ -95,12 +47,7 @@ std::string LayoutProxy::getMemberName(const engine::Object* object) const {
 }
 
 void LayoutProxy::nodeToTypeForLua(lua_State* state, engine::Object* object, const char* typeName) {
-    std::string_view type = typeName ? typeName : "";
-    for (const TypedPush& push : kTypedPushes) {
-        if (type != push.name) continue;
-        return engine::pushScriptObject(state, object && push.fits(object) ? object : nullptr, push.name);
-    }
-    engine::pushScriptObject(state, dynamic_cast<Node*>(object), "Node");
+    glue::pushByName(state, object, typeName);
 }
 
 LuaEventHandler* LayoutProxy::addHandler(int id) {
@@ -149,7 +96,7 @@ LuaEventHandler* LayoutProxy::handleEvent(engine::TimelinePlayer* player, int id
 
 LuaEventHandler* LayoutProxy::handleEvent(engine::Control* control, int id, unsigned events) {
     LuaEventHandler* handler = getHandler(id);
-    if (!handler) handler = addHandler(id)->setTypename("ControlButton");
+    if (!handler) handler = addHandler(id)->setTypename(glue::nameOf<engine::ControlButton>());
     if (!control) return handler;
     control->addTarget({handler, &LuaEventHandler::controlAction}, events);
     m_controlHandlers.emplace_back(control, handler);

@@ -11,100 +11,43 @@
 #include "scripting/ScriptFiles.h"
 #include "utils/CSVDecoder.h"
 
-using glue::Args;
-using glue::openClass;
-using glue::returnSelf;
+using glue::classFunction;
+using glue::Function;
+using glue::method;
+using Text = std::optional<const char*>;
 
 namespace {
 
-int copyAssetFileToData(lua_State* L) {
-    Args args(L, "copyAssetFileToData");
-    const char* source = args.string(1);
-    const char* destination = args.string(2);
-    args.done(3);
-    std::optional<std::string> copied = copyIntoWritable(source, destination);
-    if (!copied) return lua_pushnil(L), 1;
-    lua_pushstring(L, copied->c_str());
-    return 1;
-}
-
-int touchedNodesChild(lua_State* L) {
-    Args args(L, "touchedNodesChild");
-    auto* node = args.object<engine::Node>(1, "Node");
-    const auto x = static_cast<int>(args.number(2)), y = static_cast<int>(args.number(3));
-    const char* type = args.string(4, true);
-    args.done(5);
-    engine::Point local = node->convertToNodeSpace(engine::Point(static_cast<float>(x), static_cast<float>(y)));
+// The first child whose box holds the point, under the type named.
+glue::ByName childAt(engine::Node* node, float x, float y, Text type) {
+    engine::Point local = node->convertToNodeSpace(
+        engine::Point(static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y))));
     for (engine::Node* child : node->getChildren()) {
-        if (child->boundingBox().containsPoint(local)) return LayoutProxy::nodeToTypeForLua(L, child, type), 1;
+        if (child->boundingBox().containsPoint(local)) return {child, type.value_or(nullptr)};
     }
-    lua_pushnil(L);
-    return 1;
+    return {nullptr, nullptr};
 }
 
-int fileContentsForPath(lua_State* L) {
-    Args args(L, "fileContentsForPath");
-    const char* path = args.string(1, true);
-    args.done(2);
-    if (!path || !*path) return returnSelf(L);
-    std::optional<std::string> bytes = readScriptFile(path);
-    if (!bytes) return lua_pushnil(L), 1;
-    lua_pushlstring(L, bytes->data(), bytes->size());
-    return 1;
+// An empty path, or nil, comes back as it was.
+std::optional<std::string> contentsOf(Text path) {
+    if (!path) return std::nullopt;
+    if (!**path) return std::string();
+    return readScriptFile(*path);
 }
 
-int csvCreate(lua_State* L) {
-    Args args(L, "CSVDecoder.create");
-    const char* name = args.string(2);
-    args.done(3);
-    auto* decoder = engine::construct<CSVDecoder>();
-    decoder->initWithFile(name);
-    glue::pushObject(L, decoder, "CSVDecoder");
-    return 1;
-}
-
-int csvGetData(lua_State* L) {
-    Args args(L, "CSVDecoder.getData");
-    auto* self = args.self<CSVDecoder>("CSVDecoder");
-    args.done(2);
-    const Table& rows = self->getData();
-    lua_createtable(L, static_cast<int>(rows.size()), 0);
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const std::vector<std::string>& fields = rows[row].fields();
-        lua_createtable(L, static_cast<int>(fields.size()), 0);
-        for (std::size_t field = 0; field < fields.size(); ++field) {
-            lua_pushlstring(L, fields[field].data(), fields[field].size());
-            lua_rawseti(L, -2, static_cast<int>(field + 1));
-        }
-        lua_rawseti(L, -2, static_cast<int>(row + 1));
-    }
-    return 1;
-}
-
-int handlerCreate(lua_State* L) {
-    Args args(L, "LuaEventHandler.create");
-    args.function(2, true);
-    args.done(3);
-    LuaEventHandler* handler = LuaEventHandler::create(L);
-    if (lua_isfunction(L, 2)) handler->handle(args.functionId(2));
-    glue::pushObject(L, handler, "LuaEventHandler");
-    return 1;
-}
-
-int handlerHandleHttpRequest(lua_State* L) {
-    Args args(L, "LuaEventHandler.handleHttpRequest");
-    auto* self = args.self<LuaEventHandler>("LuaEventHandler");
-    auto* request = args.object<engine::HttpRequest>(2, "HttpRequest");
-    args.function(3, true);
-    args.done(4);
-    self->handle(request, args.functionId(3));
-    return returnSelf(L);
+// The rows as tables of their fields' texts.
+std::vector<std::vector<std::string>> rowsOf(CSVDecoder* self) {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& row : self->getData()) rows.push_back(row.fields());
+    return rows;
 }
 
 void openGlobals(lua_State* L) {
-    tolua_function(L, "copyAssetFileToData", copyAssetFileToData);
-    tolua_function(L, "touchedNodesChild", touchedNodesChild);
-    tolua_function(L, "fileContentsForPath", fileContentsForPath);
+    glue::openGlobals(L, {{"copyAssetFileToData", glue::function<[](const char* source, const char* destination) {
+                               return copyIntoWritable(source, destination);
+                           }>},
+                          {"touchedNodesChild", glue::function<&childAt>},
+                          {"fileContentsForPath", glue::function<&contentsOf>}});
     glue::constants(L, {{"GL_LINEAR", 9729},
                         {"GL_REPEAT", 10497},
                         {"GL_NEAREST", 9728},
@@ -125,36 +68,46 @@ void openGlobals(lua_State* L) {
 int luaopen_ScriptHost(lua_State* L) {
     tolua_Extension_open(L);
     tolua_open(L);
-    glue::declareTypes(L, {"LayoutProxy", "CameraEyeAction", "CursorTextField", "LuaCallFuncInterval",
-                           "LuaEventHandler", "LuaTableView", "UIUtil", "CSVDecoder", "Object", "Node", "Layer",
-                           "IntervalAction", "DTableView", "HttpRequest"});
+    glue::declareTypes(L);
     tolua_module(L, nullptr, 0);
     tolua_beginmodule(L, nullptr);
     openGlobals(L);
     openLayoutProxy(L);
-    openClass(L, "CameraEyeAction", "IntervalAction",
-              {{"create", glue::classFunction<[](float duration, bool relative, float x, float y, float z) {
-                    return CameraEyeAction::create(duration, relative, {x, y, z});
-                }>},
-               {"setStart", glue::method<[](CameraEyeAction* self, float x, float y, float z) {
-                    self->setStart({x, y, z});
-                }>}});
+    glue::openClass<CameraEyeAction, engine::IntervalAction>(
+        L, {{"create", glue::classFunction<[](float duration, bool relative, float x, float y, float z) {
+                 return CameraEyeAction::create(duration, relative, {x, y, z});
+             }>},
+            {"setStart", glue::method<[](CameraEyeAction* self, float x, float y, float z) {
+                 self->setStart({x, y, z});
+             }>}});
     glue::constants(L, {{"kLuaEventKeyBack", kLuaEventKeyBack},
                         {"kLuaEventKeyMenu", kLuaEventKeyMenu},
                         {"kLuaEventAppEnterBackground", kLuaEventAppEnterBackground},
                         {"kLuaEventAppEnterForeground", kLuaEventAppEnterForeground}});
-    openClass(L, "LuaCallFuncInterval", "IntervalAction",
-              {{"create", glue::classFunction<[](float duration, glue::Function handler) {
-                    return LuaCallFuncInterval::create(duration, handler.id());
-                }>}});
-    openClass(L, "LuaEventHandler", "Layer",
-              {{"create", handlerCreate},
-               {"createAppHandler", glue::classFunction<[](glue::Function handler) {
-                    return LuaEventHandler::createAppHandler(handler.state, handler.id());
-                }>},
-               {"handleHttpRequest", handlerHandleHttpRequest}});
+    glue::openClass<LuaCallFuncInterval, engine::IntervalAction>(
+        L, {{"create", glue::classFunction<[](float duration, glue::Function handler) {
+                 return LuaCallFuncInterval::create(duration, handler.id());
+             }>}});
+    glue::openClass<LuaEventHandler, engine::Layer>(
+        L, {{"create", classFunction<[](lua_State* state, std::optional<Function> handler) {
+                 LuaEventHandler* made = LuaEventHandler::create(state);
+                 return handler ? made->handle(handler->id()) : made;
+             }>},
+            {"createAppHandler", classFunction<[](Function handler) {
+                 return LuaEventHandler::createAppHandler(handler.state, handler.id());
+             }>},
+            {"handleHttpRequest",
+             method<[](LuaEventHandler* self, engine::HttpRequest* request, std::optional<Function> handler) {
+                 self->handle(request, handler ? handler->id() : 0);
+             }>}});
     openScriptViews(L);
-    openClass(L, "CSVDecoder", "Object", {{"create", csvCreate}, {"getData", csvGetData}});
+    glue::openClass<CSVDecoder, engine::Object>(L, {{"create", classFunction<[](const char* name) {
+                                                         auto* decoder = engine::construct<CSVDecoder>();
+                                                         decoder->initWithFile(name);
+                                                         return decoder;
+                                                     }>},
+                                                    {"getData", method<&rowsOf>}});
     tolua_endmodule(L);
+    glue::guardClasses(L);
     return 1;
 }

@@ -13,35 +13,15 @@
 #include "utils/UIUtil.h"
 
 using engine::Node;
-using glue::Args;
 using glue::Nullable;
+using Text = std::optional<const char*>;
 
 namespace {
 
-constexpr const char* kTableType = "LuaTableView";
-
-int shaderForKey(lua_State* L) {
-    Args args(L, "UIUtil.shaderForKey");
-    const char* key = args.string(2);
-    const char* vertex = args.string(3, true);
-    const char* fragment = args.string(4, true);
-    args.done(5);
-    // Without both sources, the program as it is.
-    engine::ShaderProgram* program = vertex && fragment ? UIUtil::shaderForKey(key, vertex, fragment)
-                                                        : engine::ShaderCache::shared()->programForKey(key);
-    glue::pushObject(L, program, "ShaderProgram");
-    return 1;
-}
-
-int fixLabel(lua_State* L) {
-    Args args(L, "UIUtil.fixLabel");
-    auto* node = args.object<Node>(2, "Node");
-    auto scale = static_cast<float>(args.number(3));
-    bool recursive = args.boolean(4);
-    const char* font = args.string(5, true);
-    args.done(6);
-    UIUtil::fixLabel(node, scale, recursive, font);
-    return 0;
+// Without both sources, the program as it is.
+engine::ShaderProgram* shaderForKey(const char* key, Text vertex, Text fragment) {
+    if (vertex && fragment) return UIUtil::shaderForKey(key, *vertex, *fragment);
+    return engine::ShaderCache::shared()->programForKey(key);
 }
 
 // The form for the kind named, when both nodes are of it; otherwise the plain one.
@@ -52,12 +32,7 @@ bool duplicateAs(Node* target, Node* source) {
     return to && from;
 }
 
-int duplicate(lua_State* L) {
-    Args args(L, "UIUtil.duplicate");
-    auto* target = args.object<Node>(2, "Node");
-    auto* source = args.object<Node>(3, "Node");
-    const char* typeName = args.string(4);
-    args.done(5);
+void duplicate(Node* target, Node* source, const char* typeName) {
     std::string_view type = typeName;
     bool done = (type == "NineSlice" && duplicateAs<engine::NineSlice>(target, source)) ||
                 (type == "Sprite" && duplicateAs<engine::Sprite>(target, source)) ||
@@ -65,28 +40,20 @@ int duplicate(lua_State* L) {
                 (type == "TtfLabel" && duplicateAs<engine::TtfLabel>(target, source)) ||
                 (type == "ParticleSystem" && duplicateAs<engine::ParticleSystem>(target, source));
     if (!done) UIUtil::duplicate(target, source);
-    return 0;
 }
 
-int changeParent(lua_State* L) {
-    Args args(L, "UIUtil.changeParent");
-    auto* node = args.object<Node>(2, "Node");
-    auto* parent = args.object<Node>(3, "Node");
-    auto zOrder = static_cast<int>(args.number(4, node ? node->getZOrder() : 0));
-    auto tag = static_cast<int>(args.number(5, node ? node->getTag() : Node::kNoTag));
-    args.done(6);
-    UIUtil::changeParent(node, parent, zOrder, tag);
-    lua_settop(L, 2);
-    return 1;
+// The order and the tag stay the node's own unless given.
+Node* changeParent(Node* node, Node* parent, std::optional<int> zOrder, std::optional<int> tag) {
+    UIUtil::changeParent(node, parent, zOrder.value_or(node->getZOrder()), tag.value_or(node->getTag()));
+    return node;
 }
 
 }  // namespace
 
 void openScriptViews(lua_State* L) {
     using glue::method;
-    glue::declareTypes(L, {"NineSlice", "TtfLabel", "RenderTexture", "ShaderProgram", "Size", "Point", "Color3B"});
-    glue::openClass(
-        L, kTableType, "DTableView",
+    glue::openClass<LuaTableView, DTableView>(
+        L,
         {{"createWithHandler",
           glue::classFunction<[](LuaEventHandler* handler, const engine::Size& size, Nullable<Node> container) {
               return LuaTableView::createWithHandler(handler, size, container);
@@ -97,18 +64,19 @@ void openScriptViews(lua_State* L) {
          {"setScrollTrack",
           method<[](LuaTableView* self, Nullable<engine::NineSlice> track) { self->setScrollTrack(track); }>},
          {"setScrollOffset", method<&LuaTableView::setScrollOffset>}});
-    glue::openClass(
-        L, "UIUtil", "",
-        {{"createStroke", glue::classFunction<&UIUtil::createStroke>},
-         {"shaderForKey", shaderForKey},
-         {"setShaderWithChildren", glue::classFunction<[](Node* node, Nullable<engine::ShaderProgram> program) {
-              UIUtil::setShaderWithChildren(node, program);
-          }>},
-         {"fixLabel", fixLabel},
-         {"fixParticle", glue::classFunction<&UIUtil::fixParticle>},
-         {"fixParticleWithHandler", glue::classFunction<&UIUtil::fixParticleWithHandler>},
-         {"copyNode", glue::classFunction<&UIUtil::copyNode>},
-         {"duplicate", duplicate},
-         {"changeParent", changeParent},
-         {"positionRelative", glue::classFunction<&UIUtil::positionRelative>}});
+    glue::openClass<UIUtil>(
+        L, {{"createStroke", glue::classFunction<&UIUtil::createStroke>},
+            {"shaderForKey", glue::classFunction<&shaderForKey>},
+            {"setShaderWithChildren", glue::classFunction<[](Node* node, Nullable<engine::ShaderProgram> program) {
+                 UIUtil::setShaderWithChildren(node, program);
+             }>},
+            {"fixLabel", glue::classFunction<[](Node* node, float scale, bool recursive, Text font) {
+                 UIUtil::fixLabel(node, scale, recursive, font.value_or(nullptr));
+             }>},
+            {"fixParticle", glue::classFunction<&UIUtil::fixParticle>},
+            {"fixParticleWithHandler", glue::classFunction<&UIUtil::fixParticleWithHandler>},
+            {"copyNode", glue::classFunction<&UIUtil::copyNode>},
+            {"duplicate", glue::classFunction<&duplicate>},
+            {"changeParent", glue::classFunction<&changeParent>},
+            {"positionRelative", glue::classFunction<&UIUtil::positionRelative>}});
 }

@@ -1,7 +1,9 @@
 #include "utils/TimeUtil.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <map>
 
 #include "app/GameManager.h"
@@ -55,8 +57,9 @@ std::string TimeUtil::formatTime(unsigned time, const char* format) {
     return {text, std::strftime(text, sizeof text, format, &fields)};
 }
 
-std::string TimeUtil::getSeconds2String(int seconds, const char* pattern, const char* separator,
+std::string TimeUtil::getSeconds2String(std::int64_t duration, const char* pattern, const char* separator,
                                         const char* numberFormat) {
+    int seconds = static_cast<int>(std::clamp<std::int64_t>(duration, 0, std::numeric_limits<int>::max()));
     static constexpr std::pair<const char*, int> kUnits[] = {{"%D", kDay}, {"%H", kHour}, {"%M", kMinute}, {"%S", 1}};
     std::map<std::string, int> amounts;
     for (auto [unit, length] : kUnits) {

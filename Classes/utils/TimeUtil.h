@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The server's clock in Unix seconds; see GameManager.
@@ -28,6 +29,8 @@ public:
     // With a strftime format.
     static std::string formatTime(unsigned time, const char* format);
     // A duration. The pattern lists some of %D, %H, %M and %S between colons; the largest takes all that is above it.
-    static std::string getSeconds2String(int seconds, const char* pattern = "%H:%M:%S", const char* separator = ":",
-                                         const char* numberFormat = "%02d");
+    // Every countdown is written by it: a duration below zero reads as none, and one too long for the clock's
+    // arithmetic as the longest it holds, so that neither reads below zero or wrapped round.
+    static std::string getSeconds2String(std::int64_t seconds, const char* pattern = "%H:%M:%S",
+                                         const char* separator = ":", const char* numberFormat = "%02d");
 };

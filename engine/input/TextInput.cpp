@@ -5,6 +5,7 @@ namespace {
 
 struct Dialog {
     TextInput::Opener opener;
+    std::function<void()> closer;
     Callback<const std::string&> onResult;
     Callback<> onHide;
 };
@@ -22,7 +23,17 @@ void TextInput::open(const TextRequest& request, Callback<const std::string&> on
     if (dialog().opener) dialog().opener(request);
 }
 
+bool TextInput::closeFor(const Object* opener) {
+    if (!opener || dialog().onResult.target() != opener) return false;
+    dialog().onResult = {};
+    dialog().onHide = {};
+    if (dialog().closer) dialog().closer();
+    return true;
+}
+
 void TextInput::setOpener(Opener opener) { dialog().opener = std::move(opener); }
+
+void TextInput::setCloser(std::function<void()> closer) { dialog().closer = std::move(closer); }
 
 void TextInput::hide() { dialog().onHide(); }
 

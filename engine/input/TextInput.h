@@ -56,8 +56,13 @@ public:
     // `onHide` is told when the dialog shows the text in the box's stead.
     static void open(const TextRequest& request, Callback<const std::string&> onResult, Callback<> onHide = {});
 
+    // Closes the dialog when `opener`, the target of its result, opened it: what a view opened goes with it. The result
+    // of a closed dialog goes nowhere. True when it closed one.
+    static bool closeFor(const Object* opener);
+
     // The platform's side.
     static void setOpener(Opener opener);
+    static void setCloser(std::function<void()> closer);
     // Both go to whoever opened the last dialog, and are dropped when that has died.
     static void hide();
     static void finish(const std::string& text);

@@ -44,6 +44,8 @@ void tarv_pushusertype(lua_State* state, void* value, const char* type) {
         pushScriptObject(state, static_cast<Object*>(value), type);
     } else {
         tolua_pushusertype(state, value, type);
+        // What a function of an engine object gives of another kind lies in the object, or is held by it.
+        if (value && toScriptObject(state, 1)) addScriptView(state, 1, -1);
     }
 }
 
@@ -55,6 +57,8 @@ void tarv_pushbaseview(lua_State* state, void* view, const char* type) {
 void tarv_register_gc(lua_State* state, int index) {
     tolua_register_gc(state, index);
     ownScriptValue(state, index);
+    // A copy is the script's own, and no part of the object that gave it.
+    removeScriptView(state, 1, index);
 }
 
 void tarv_misplacedbase(const char* type) {
@@ -93,4 +97,89 @@ int tarv_isfunction(lua_State* state, int index, const char* type, int def, tolu
 
 LUA_FUNCTION tarv_tofunction(lua_State* state, int index, int def) {
     return lua_gettop(state) < std::abs(index) ? def : ScriptEngine::addHandler(state, index);
+}
+
+namespace {
+
+// The library's events of its classes, which the guards call once their arguments are sound.
+lua_CFunction classIndex, classNewindex, classGc;
+
+// The library reads a key, and a value to assign, without testing that they are there.
+int refuseEvent(lua_State* state, const char* event, int index, const char* expected) {
+    tolua_Error error{};
+    error.index = index;
+    error.type = expected;
+    std::string message = std::string("#ferror in function '") + event + "'.";
+    tolua_error(state, message.c_str(), &error);
+    return 0;
+}
+
+int guardedIndex(lua_State* state) {
+    if (lua_gettop(state) < 2) return refuseEvent(state, "__index", 2, "key");
+    return classIndex(state);
+}
+
+int guardedNewindex(lua_State* state) {
+    if (lua_gettop(state) < 3) return refuseEvent(state, "__newindex", lua_gettop(state) + 1, "value");
+    return classNewindex(state);
+}
+
+// A collector called by a script leaves no value behind that still points at what it destroyed.
+int guardedGc(lua_State* state) {
+    if (lua_type(state, 1) != LUA_TUSERDATA) return refuseEvent(state, "__gc", 1, "userdata");
+    void* address = *static_cast<void**>(lua_touserdata(state, 1));
+    lua_getfield(state, LUA_REGISTRYINDEX, "tolua_gc");
+    lua_pushlightuserdata(state, address);
+    lua_rawget(state, -2);
+    const bool owned = !lua_isnil(state, -1);
+    lua_pop(state, 2);
+    // The library's collector is a closure: it is called as the value that it was.
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_pushvalue(state, 1);
+    lua_call(state, 1, 0);
+    if (owned) forgetScriptValue(state, 1);
+    return 0;
+}
+
+// Replaces the event `name` of the table at the top when it is `original`; the guard keeps what it replaces.
+void guard(lua_State* state, const char* name, lua_CFunction original, lua_CFunction guarded) {
+    lua_pushstring(state, name);
+    lua_rawget(state, -2);
+    if (!original || lua_tocfunction(state, -1) != original) return lua_pop(state, 1);
+    lua_pushstring(state, name);
+    lua_insert(state, -2);
+    lua_pushcclosure(state, guarded, 1);
+    lua_rawset(state, -3);
+}
+
+lua_CFunction eventOf(lua_State* state, const char* name) {
+    lua_pushstring(state, name);
+    lua_rawget(state, -2);
+    lua_CFunction function = lua_tocfunction(state, -1);
+    lua_pop(state, 1);
+    return function;
+}
+
+}  // namespace
+
+void tarv_guardclasses(lua_State* state) {
+    int top = lua_gettop(state);
+    lua_getfield(state, LUA_REGISTRYINDEX, "tolua_commonclass");
+    if (!classIndex && lua_istable(state, -1)) {
+        classIndex = eventOf(state, "__index");
+        classNewindex = eventOf(state, "__newindex");
+        classGc = eventOf(state, "__gc");
+    }
+    lua_settop(state, top);
+    // Every class's table is its type's metatable, kept in the registry by name.
+    lua_pushnil(state);
+    while (lua_next(state, LUA_REGISTRYINDEX)) {
+        if (lua_istable(state, -1)) {
+            guard(state, "__index", classIndex, guardedIndex);
+            guard(state, "__newindex", classNewindex, guardedNewindex);
+            guard(state, "__gc", classGc, guardedGc);
+        }
+        lua_pop(state, 1);
+    }
+    lua_settop(state, top);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/script/Lua.h"
+#include "engine/script/ScriptObjects.h"
 
 // The bindings name engine classes without their namespace.
 namespace engine {}
@@ -34,6 +35,11 @@ void tarv_checkbase(const char* type) {
     auto* object = reinterpret_cast<T*>(std::uintptr_t{alignof(T)} << 12);
     if (static_cast<void*>(static_cast<Base*>(object)) != static_cast<void*>(object)) tarv_misplacedbase(type);
 }
+// Declares a base that a package binds as no class: as an engine object when it is one.
+template <class Base>
+void tarv_declarebase(lua_State* state, const char* type) {
+    if constexpr (std::is_base_of_v<Object, Base>) declareObjectType(state, type);
+}
 // Makes `collector` destroy the collected values of a type, which the library would otherwise free().
 void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collector);
 
@@ -45,3 +51,7 @@ int tarv_isfunction(lua_State* state, int index, const char* type, int def, tolu
 LUA_FUNCTION tarv_tofunction(lua_State* state, int index, int def);
 // A text argument: nil is refused unless the parameter has a default.
 int tarv_isstring(lua_State* state, int index, int def, tolua_Error* error);
+
+// Called as a module ends: the events of its classes refuse a script's call with the wrong values, where the
+// library's own would read past the arguments or through a pointer that is none.
+void tarv_guardclasses(lua_State* state);

@@ -1,5 +1,7 @@
 #include "engine/script/ScriptObjects.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/script/Lua.h"
@@ -81,6 +83,17 @@ void onObjectDeath(Object* object) {
     for (lua_State* state : openStates()) voidValue(state, object);
 }
 
+// Pushes the table of every object's views and this object's list of them, or nil; pushes nothing and gives null
+// when the value at `objectIndex` is no living engine object.
+Object* pushViewsOf(lua_State* state, int objectIndex) {
+    auto* object = static_cast<Object*>(toScriptValue(state, objectIndex, ScriptEngine::kObjectType));
+    if (!object) return nullptr;
+    lua_getfield(state, LUA_REGISTRYINDEX, kViewsKey);
+    lua_pushlightuserdata(state, object);
+    lua_rawget(state, -2);
+    return object;
+}
+
 bool isRegistered(lua_State* state, const char* type) {
     luaL_getmetatable(state, type);
     bool registered = lua_istable(state, -1);
@@ -108,9 +121,79 @@ void openScriptObjects(lua_State* state) {
     lua_setfield(state, -2, "__mode");
     lua_setmetatable(state, -2);
     lua_settop(state, top);
+    // The engine's request: a type name only, whose values are engine objects all the same.
+    declareObjectType(state, "HttpRequest");
 
     openStates().push_back(state);
     Object::setScriptDeathHook(onObjectDeath);
+}
+
+void declareObjectType(lua_State* state, const char* type) {
+    tolua_usertype(state, type);
+    if (std::string_view(type) == ScriptEngine::kObjectType) return;
+    lua_getfield(state, LUA_REGISTRYINDEX, "tolua_super");
+    for (std::string name : {std::string(type), "const " + std::string(type)}) {
+        luaL_getmetatable(state, name.c_str());
+        lua_rawget(state, -2);
+        if (!lua_istable(state, -1)) {
+            lua_pop(state, 1);
+            lua_newtable(state);
+            luaL_getmetatable(state, name.c_str());
+            lua_pushvalue(state, -2);
+            lua_rawset(state, -4);
+        }
+        for (std::string super :
+             {std::string("const ") + ScriptEngine::kObjectType, std::string(ScriptEngine::kObjectType)}) {
+            if (name.starts_with("const ") && !super.starts_with("const ")) continue;
+            lua_pushboolean(state, 1);
+            lua_setfield(state, -2, super.c_str());
+        }
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 1);
+}
+
+void forgetScriptValue(lua_State* state, int index) {
+    auto** box = static_cast<void**>(lua_touserdata(state, index));
+    if (!box || !*box) return;
+    void* address = *box;
+    lua_pushvalue(state, index);
+    // Only the value that the library keeps for that address.
+    if (!lua_getmetatable(state, -1)) lua_newtable(state);
+    lua_pushstring(state, "tolua_ubox");
+    lua_rawget(state, -2);
+    if (!lua_istable(state, -1)) {
+        lua_pop(state, 1);
+        lua_getfield(state, LUA_REGISTRYINDEX, "tolua_ubox");
+    }
+    lua_pushlightuserdata(state, address);
+    lua_rawget(state, -2);
+    bool kept = lua_rawequal(state, -1, -4);
+    lua_pop(state, 3);
+    if (kept) return voidTop(state, address);
+    *box = nullptr;
+    lua_pop(state, 1);
+}
+
+void removeScriptView(lua_State* state, int objectIndex, int viewIndex) {
+    if (viewIndex < 0) viewIndex += lua_gettop(state) + 1;
+    if (!pushViewsOf(state, objectIndex)) return;
+    if (lua_istable(state, -1)) {
+        int count = static_cast<int>(lua_objlen(state, -1));
+        for (int index = 1; index <= count; ++index) {
+            lua_rawgeti(state, -1, index);
+            bool found = lua_rawequal(state, -1, viewIndex);
+            lua_pop(state, 1);
+            if (!found) continue;
+            // The last takes its place, so that the list has no hole.
+            lua_rawgeti(state, -1, count);
+            lua_rawseti(state, -2, index);
+            lua_pushnil(state);
+            lua_rawseti(state, -2, count);
+            break;
+        }
+    }
+    lua_pop(state, 2);
 }
 
 void closeScriptObjects(lua_State* state) { std::erase(openStates(), state); }
@@ -154,12 +237,9 @@ void ownScriptValue(lua_State* state, int index) {
 }
 
 void addScriptView(lua_State* state, int objectIndex, int viewIndex) {
-    auto* object = static_cast<Object*>(toScriptValue(state, objectIndex, ScriptEngine::kObjectType));
-    if (!object) return;
     if (viewIndex < 0) viewIndex += lua_gettop(state) + 1;
-    lua_getfield(state, LUA_REGISTRYINDEX, kViewsKey);
-    lua_pushlightuserdata(state, object);
-    lua_rawget(state, -2);
+    Object* object = pushViewsOf(state, objectIndex);
+    if (!object) return;
     if (!lua_istable(state, -1)) {
         lua_pop(state, 1);
         lua_newtable(state);

@@ -19,6 +19,12 @@ Object* toScriptObject(lua_State* state, int index);
 void* toScriptValue(lua_State* state, int index, const char* type);
 // The value at `index`, registered for collection, no longer lives as long as its object.
 void ownScriptValue(lua_State* state, int index);
+// Declares a type that is bound as no class, such as a base, whose values are engine objects.
+void declareObjectType(lua_State* state, const char* type);
+// Voids the value at `index` and lets the library forget it, so that its address may be pushed anew.
+void forgetScriptValue(lua_State* state, int index);
+// The value at `viewIndex` is no longer a part of the object at `objectIndex`.
+void removeScriptView(lua_State* state, int objectIndex, int viewIndex);
 // The value at `viewIndex` views the object at `objectIndex` as a further base, and is voided with it.
 void addScriptView(lua_State* state, int objectIndex, int viewIndex);
 

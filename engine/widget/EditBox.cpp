@@ -83,6 +83,11 @@ void EditBox::openKeyboard() {
     TextInput::open(m_request, {this, &EditBox::onResult}, {this, &EditBox::hideText});
 }
 
+void EditBox::onExit() {
+    ControlButton::onExit();
+    if (TextInput::closeFor(this)) showText();
+}
+
 void EditBox::hideText() { m_label->setVisible(false); }
 
 void EditBox::onResult(const std::string& text) {

@@ -47,6 +47,8 @@ public:
     void setDelegate(EditBoxDelegate* delegate) { m_delegate = delegate; }
 
     void openKeyboard();
+    // The dialog that the box opened goes with it.
+    void onExit() override;
 
 private:
     void onResult(const std::string& text);

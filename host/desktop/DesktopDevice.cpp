@@ -111,6 +111,8 @@ void DesktopDevice::showTextDialog(const TextDialogRequest& request) {
     native::hideEditedText();
 }
 
+void DesktopDevice::closeTextDialog() { dismiss(m_textDialog); }
+
 TextDialog* DesktopDevice::textDialog() const {
     return m_textDialog && m_textDialog->getParent() ? m_textDialog.get() : nullptr;
 }

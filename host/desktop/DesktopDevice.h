@@ -36,6 +36,7 @@ public:
     void showOnlineVideo(const std::string& url) override { openUrl(url); }
 
     void showTextDialog(const TextDialogRequest& request) override;
+    void closeTextDialog() override;
 
     void playVideo(const std::string& path) override;
     void stopVideo() override;

@@ -51,6 +51,8 @@ void JavaDevice::showTextDialog(const TextDialogRequest& request) {
              y, width, height, request.fontSize, request.color.r, request.color.g, request.color.b);
 }
 
+void JavaDevice::closeTextDialog() { helper("closeEditTextDialog", "()V").run(); }
+
 void JavaDevice::playVideo(const std::string& path) { helper("playVideo", kTakesText).run(path); }
 
 void JavaDevice::stopVideo() { helper("finishVideoEnforce", "()V").run(); }

@@ -25,6 +25,7 @@ public:
     void showOnlineVideo(const std::string& url) override;
 
     void showTextDialog(const TextDialogRequest& request) override;
+    void closeTextDialog() override;
 
     void playVideo(const std::string& path) override;
     void stopVideo() override;

@@ -105,6 +105,19 @@ TEST_F(CrossCup, WatchingAFeederRevealsItsWinnerInTheNextRound) {
     EXPECT_EQ(stages, (std::vector<unsigned>{31, 32, 63, 64, 64})) << "each round under its header";
 }
 
+// A pairing that the bracket has no place for is refused as the reply is read: nothing of it is listed or marked.
+TEST_F(CrossCup, PairingsOutsideTheBracketAreRefused) {
+    setClockTo(13, 10);
+    receiveCup(
+        ",null,{'finalNum':null,'mid':1},{'finalNum':2,'mid':987653},{'finalNum':64,'mid':33},{'finalNum':5,'mid':1}");
+    for (auto [stage, mid] : {std::pair{0u, 0u}, {0u, 1u}, {2u, 987653u}, {64u, 33u}, {5u, 1u}})
+        EXPECT_FALSE(cup->getMatchInfo(stage, mid)) << stage << "," << mid;
+    EXPECT_TRUE(cup->getMatchInfo(64, 3) && cup->getMatchInfo(32, 2)) << "the others stand";
+    ArrayOf<match::VSInfo> listed;
+    cup->getMatchInfoVec(listed);
+    EXPECT_EQ(listed.size(), 5u);
+}
+
 TEST_F(CrossCup, MarksBeyondTheRoundOf64AreKeptForTheDay) {
     test::FakeServer server;
     setClockTo(13, 10);

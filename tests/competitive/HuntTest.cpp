@@ -94,6 +94,8 @@ TEST_F(Hunt, TheSoulRoadsStateAndItsGains) {
     EXPECT_EQ(road->getBl(), 20u);
     EXPECT_EQ(road->getOpenTs(), 1005u);
     EXPECT_EQ(road->getNeedExp(), 0u) << "the top level";
+    feedReply("SoulRoad_attack", "{'soul_road':{'lv':5,'exp':3620}}", "{'tid':17}");
+    EXPECT_EQ(road->getNeedExp(), 0u) << "a level that lags its experience needs none, not a wrapped amount";
 }
 
 TEST_F(Hunt, WinRewardTiers) {

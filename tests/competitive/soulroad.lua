@@ -66,6 +66,15 @@ gear.aboveNavigation{"refreshCallBack", within = "SoulHunterStore"}
 gear.aboveNavigation{"rewardCallBack", within = { "SoulHunterStoreCell", index = 5 }}
 gear.within("m_pRemainTime", "m_pNode2")
 shot("soulroad-store")
+-- A refresh far ahead counts down from the whole of it, never below zero or wrapped round.
+local refresh = helpers.player().soulRoad.mrt
+server.control("player", { soulRoad = { mrt = 4294967295 } })
+request("SoulRoad", "get")
+wait(1) -- the store's clock ticks
+local hours = text("m_pRemainTime"):match("^(%d+):%d%d:%d%d$")
+assert(hours and tonumber(hours) > 24, "a far refresh: " .. text("m_pRemainTime"))
+server.control("player", { soulRoad = { mrt = refresh } })
+request("SoulRoad", "get")
 tap{"rewardCallBack", within = { "SoulHunterStoreCell", index = 1 }}
 equal(lastRequest("SoulRoad_exchange").id, 1)
 equal(awards.take(), 1)

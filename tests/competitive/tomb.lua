@@ -86,6 +86,20 @@ equal(helpers.player().user.point, points - 10)
 assert(math.abs(left() - before / 2) < 30, "what is left goes twice as fast")
 shot("tomb-producing")
 
+-- An end far ahead counts down from the whole of it, never below zero or wrapped round.
+local function setEnds(change)
+    local tombs = server.control("player").tombs
+    for _, tomb in pairs(tombs.slots) do
+        if tomb.occupyTs ~= 0 then tomb.endTs = change(tomb.endTs) end
+    end
+    server.control("player", { tombs = tombs })
+    request("DragonValley", "getOccupyList")
+end
+local ends
+setEnds(function(endTs) ends = endTs return 4294967295 end)
+assert(text("m_pTimeBmTf"):match("^%d+:%d%d:%d%d$") and left() > 7200, "a far end: " .. text("m_pTimeBmTf"))
+setEnds(function() return ends end)
+
 -- An hour later the tomb is dug out and its output collected.
 server.advance(3601)
 waitFor("m_pFisish", 3)

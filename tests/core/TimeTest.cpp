@@ -56,4 +56,8 @@ TEST(TimeUtil, Durations) {
     EXPECT_EQ(TimeUtil::getSeconds2String(3725), "01:02:05");
     EXPECT_EQ(TimeUtil::getSeconds2String(3725, "%M:%S"), "62:05");
     EXPECT_EQ(TimeUtil::getSeconds2String(90061, "%D:%H:x:%M:%S", "-", "%d"), "1-1-1-1");
+    // Never below zero, never wrapped: the difference of two times of the clock, however far apart.
+    EXPECT_EQ(TimeUtil::getSeconds2String(-5), "00:00:00");
+    EXPECT_EQ(TimeUtil::getSeconds2String(4294967295u - 1772452800u), "596523:14:07");
+    EXPECT_EQ(TimeUtil::getSeconds2String(4294967295u, "%H:%M"), "596523:14");
 }

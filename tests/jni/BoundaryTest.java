@@ -10,6 +10,7 @@ final class BoundaryTest {
     static native void useServices();
     static native void showEditBox();
     static native byte[] editBoxState();
+    static native void removeEditBox();
 
     private static void expect(Object actual, String expected) {
         String text = actual instanceof byte[] bytes ? new String(bytes, StandardCharsets.UTF_8) : actual.toString();
@@ -62,6 +63,13 @@ final class BoundaryTest {
         expect(editBoxState(), "shown 新🐉");
         TarvHelper.nativeSetMultiEditTextDialogResult(new byte[0]);
         expect(editBoxState(), "shown ");
+
+        // A box that leaves the stage closes the dialog that it opened.
+        TarvRenderer.nativeTouch(BEGAN, 0, 100, 315);
+        TarvRenderer.nativeTouch(ENDED, 0, 100, 315);
+        TarvHelper.calls.clear();
+        removeEditBox();
+        expectCalls("closeEditTextDialog[]");
     }
 
     public static void main(String[] folders) {

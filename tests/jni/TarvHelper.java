@@ -45,4 +45,6 @@ final class TarvHelper {
         note("showEditTextDialog", text, flag, mode, inputFlag, returnType, maxLength, x, y, width, height, fontSize,
                 red, green, blue);
     }
+
+    static void closeEditTextDialog() { note("closeEditTextDialog"); }
 }

@@ -44,19 +44,32 @@ constexpr const char* kFirstChapter = R"(
     end
 )";
 
-// Every navigation type in turn, each left by the back key.
-constexpr const char* kEveryScreen = R"(
+// What a tour stops with when the back key alone does not lead home from a screen that it opened.
+constexpr const char* kKept = "the back key does not lead home from ";
+
+// Every navigation type in turn, each left by the back key alone, which must lead home whatever file is damaged.
+constexpr const char* kEveryScreen = R"lua(
     login()
     local types = {}
     for _, number in pairs(NAV) do types[#types + 1] = number end
     table.sort(types)
-    local monkey = require("monkey")
+    local kept = {}
     for _, number in ipairs(types) do
         pcall(navigate, number)
         wait(0.5)
-        pcall(monkey.goHome)
+        local from = screen()
+        for _ = 1, 10 do
+            if screen() == "HomeView" then break end
+            if screen() == "Login" or screen() == "Splash" then pcall(login) else back() end
+            wait(0.3)
+        end
+        if screen() ~= "HomeView" then
+            kept[#kept + 1] = ("%s (navigation type %d)"):format(from, number)
+            pcall(require("monkey").goHome)
+        end
     end
-)";
+    if #kept > 0 then error(KEPT .. table.concat(kept, ", "), 0) end
+)lua";
 
 // A scenario plays on past what damage takes from it: a step that fails is skipped, a check holds, a wait is short
 // and a shot is not painted.
@@ -113,7 +126,8 @@ std::string contentFolder() { return buildFolder() + "content/"; }
 
 // The tours, in the order in which they own the files that they open.
 std::vector<Tour> tours() {
-    std::vector<Tour> list{{"the first chapter", kFirstChapter}, {"every screen", kEveryScreen}};
+    std::vector<Tour> list{{"the first chapter", kFirstChapter},
+                           {"every screen", fmt::format("KEPT = \"{}\"\n", kKept) + kEveryScreen}};
     std::ifstream named(buildFolder() + "damage-tours.txt");
     for (std::string path; std::getline(named, path);) {
         if (auto code = engine::readFile(path)) {
@@ -128,6 +142,7 @@ std::vector<Tour> tours() {
 [[noreturn]] void playChild(const std::string& content, const std::string& tour, int out) {
     std::mutex mutex;
     std::string errors, warnings;
+    bool kept = false;
     {
         engine::TemporaryFolder serverData;
         host::LocalServer server({serverData.path(), contentFolder(), drive::Session::kStartTime});
@@ -148,11 +163,12 @@ std::vector<Tour> tours() {
         } catch (const std::exception& stop) {
             std::lock_guard lock(mutex);
             errors += fmt::format("(the scenario stopped: {})\n", stop.what());
+            kept = std::string_view(stop.what()).find(kKept) != std::string_view::npos;
         }
         engine::setLogSink(inner);
     }
-    // The first byte tells the parent whether there were errors.
-    errors = (errors.empty() ? "-" : "E") + errors + warnings;
+    // The first byte tells the parent whether there were errors, and whether a screen kept the player.
+    errors = (kept ? "K" : errors.empty() ? "-" : "E") + errors + warnings;
     for (std::size_t at = 0; at < errors.size();) {
         ssize_t written = write(out, errors.data() + at, errors.size() - at);
         if (written <= 0) break;
@@ -251,7 +267,8 @@ private:
         int status = 0;
         waitpid(m_child, &status, 0);
         if (m_watch) m_watch->take(m_outcome.opened);
-        m_outcome.hasErrors = m_outcome.logged.starts_with('E');
+        m_outcome.hasErrors = m_outcome.logged.starts_with('E') || m_outcome.logged.starts_with('K');
+        if (m_outcome.logged.starts_with('K')) m_outcome.problem = "a screen kept the player";
         if (!m_outcome.logged.empty()) m_outcome.logged.erase(0, 1);
         if (m_outcome.problem.empty() && WIFSIGNALED(status)) {
             m_outcome.problem = fmt::format("it crashed with signal {}", WTERMSIG(status));

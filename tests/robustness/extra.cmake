@@ -15,7 +15,7 @@ endforeach()
 
 # Hostile replies to every service, each kind for a group of services followed by a tour of every screen; the shards
 # share the cases out.
-set(hostile_shards 8)
+set(hostile_shards 16)
 math(EXPR last_shard "${hostile_shards} - 1")
 foreach(shard RANGE ${last_shard})
     add_test(NAME robustness.hostile_${shard} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/hostile/run.lua)
@@ -26,7 +26,7 @@ endforeach()
 # The damaged-content trial's shards. With no times of earlier runs, as on a fresh clone, ctest starts tests in the
 # order of their numbers and these would come last; a higher cost starts them, and the other long trials, first.
 # Its shards are found in the test program when the tests run, so their cost is set by a file that ctest reads then.
-set(damaged_shards 12)
+set(damaged_shards 16)
 target_compile_definitions(test-robustness PRIVATE TARV_DAMAGED_SHARDS=${damaged_shards})
 math(EXPR last_shard "${damaged_shards} - 1")
 set(costs "")
@@ -35,3 +35,13 @@ foreach(shard RANGE ${last_shard})
 endforeach()
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake CONTENT "${costs}")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake)
+
+# Every child that the tours open, closed by the back key and by a navigation, and every screen opened twenty rounds
+# over; the shards share the tours and the navigation types out.
+set(children_shards 8)
+math(EXPR last_shard "${children_shards} - 1")
+foreach(shard RANGE ${last_shard})
+    add_test(NAME robustness.children_${shard} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/children/run.lua)
+    set_tests_properties(robustness.children_${shard} PROPERTIES LABELS "robustness;scenario" COST 120
+        ENVIRONMENT "${headless};TARV_CHILDREN_SHARD=${shard};TARV_CHILDREN_SHARDS=${children_shards};TARV_CHILDREN_TOURS=${CMAKE_BINARY_DIR}/damage-tours.txt")
+endforeach()

@@ -65,6 +65,14 @@ TEST_F(Conventions, ADestroyedObjectAndItsViewsReadAsNull) {
     EXPECT_EQ(other->getChildrenCount(), 0u);
 }
 
+TEST_F(Conventions, AnObjectWhoseBaseIsATypeNameOnlyIsVoidedWithIt) {
+    {
+        engine::AutoreleasePool pool;
+        run("widget = Widget:create()");
+    }
+    EXPECT_THAT(failure("widget:size()"), HasSubstr("invalid 'self' in function 'size'"));
+}
+
 TEST_F(Conventions, WrongAndNilArgumentsRaiseErrorsWithATraceback) {
     for (auto [statement, message] : std::initializer_list<std::pair<const char*, const char*>>{
              {"g:adopt(nil)", "argument #2 is 'nil'; 'Node' expected"},

@@ -102,10 +102,12 @@ TEST_F(HeroesAndGear, FieldsAreReadAndWrittenInPlace) {
     EXPECT_THAT(failure("skill.sid = 'many'"), HasSubstr("invalid type in variable assignment."));
     EXPECT_EQ(record->getSid(), 0u);
 
-    // A colour field is the record's own, not a copy.
+    // A colour field comes back as a copy, as results do; an assignment writes the field.
     RefPtr<destiny::DestinyColorConfig> colors = destiny::DestinyColorConfig::create();
     share("colors", colors, "DestinyColorConfig");
-    test::evaluate("(function() colors.color.g = 200 end)()");
+    test::evaluate("(function() local color = colors.color color.g = 200 colors.color = color end)()");
+    EXPECT_EQ(colors->color.g, 200);
+    test::evaluate("(function() colors.color.g = 100 end)()");
     EXPECT_EQ(colors->color.g, 200);
 }
 

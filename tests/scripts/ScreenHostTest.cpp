@@ -147,6 +147,7 @@ TEST_F(ScreenHost, TheManorAndWeeklyScreensHandTheBackKeyToTheirScripts) {
     }
     for (RefPtr<LuaContainer> screen :
          {RefPtr<LuaContainer>(Manor::create()), RefPtr<LuaContainer>(Weekly::create())}) {
+        screen->setUserObject(engine::Integer::create(kNavWeeklyAward));  // as a navigation gives the weekly screen
         stage()->addChild(screen);
         heard = 0;
         screen->showInfoView(kWarriorInfo, warrior::WarriorCurInfo::create(101u), nullptr);

@@ -58,3 +58,12 @@ assert(not shows("Reach level 5"), "the prize claimed elsewhere is gone")
 back()
 waitUntil(function() return screen() == "HomeView" end)
 equal(text("m_pQualifiedPrizeNum"), "7")
+
+-- Every prize claimed: home no longer offers them, and their navigation type opens nothing, without a fault.
+post("logout Succeed")
+server.control("player", { account = "Warden", prizes = { tLoginTimes = 30, tLoginAward = 4294967295, lvAward = 4294967295 } })
+login()
+request("Activity", "getAward")
+assert(not shows("getAwardCallBack"), "no way in to prizes that are all claimed")
+navigate(NAV.Prize)
+equal(screen(), "HomeView")

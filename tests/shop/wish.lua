@@ -132,3 +132,12 @@ request("Wish", "wish", { wishes = { 401, 302, 303 }, isTen = 1 })
 navigate(25)
 waitFor("m_pCell1")
 equal(text("m_pLaternNum"), "66")
+
+-- A hero that the tables do not know yet, or none at all, is left out of the award, and the well goes on.
+for _, reply in ipairs({ '{"code":"0000","data":{"wishRes":[999]}}', '{"code":"0000","data":{"wishRes":[null]}}' }) do
+    server.next("Wish_wish", { body = reply })
+    tap("onWishClick")
+    waitUntil(function() return enabled("onWishClick") end)
+    equal(screen(), "Wish")
+    assert(not shows("AwardItemView"), "nothing to show")
+end

@@ -180,6 +180,20 @@ TEST_F(TeamDungeon, FriendsLendWarriorsByPosition) {
     EXPECT_TRUE(allies.empty());
 }
 
+// The resets used are bounded as they are read, and what is left never goes below zero, however many were used.
+TEST_F(TeamDungeon, ResetsLeftNeverGoBelowZero) {
+    struct Case {
+        std::string used;
+        unsigned read, left;
+    };
+    for (const Case& each : {Case{"0", 0, 1}, Case{"1", 1, 0}, Case{"2147483648", friends::Dungeon::kMostResets, 0},
+                             Case{"4294967295", friends::Dungeon::kMostResets, 0}}) {
+        dungeon("'cd':1,'rt':" + each.used);
+        EXPECT_EQ(model()->getDungeon()->getResetCount(), each.read) << each.used;
+        EXPECT_EQ(model()->getResetRest(), each.left) << each.used;
+    }
+}
+
 TEST_F(TeamDungeon, TheFightButtonResetsSweepsOrFights) {
     dungeon("'cd':1,'cList':[1],'tc':[1],'rt':1,'fid':7,'warriors':[{'pos':3,'wid':201},{'pos':1,'wid':101}]");
     EXPECT_EQ(model()->getSelectedChapter(), chapter(1)) << "the chapter under way";

@@ -161,11 +161,11 @@ TEST_F(GuildBossScreen, TheHubKeepsOnePageAndOnePopup) {
     EXPECT_EQ(boss->getPageNav(), kGuildBossNavRescue);
     EXPECT_FALSE(holds<GuildBossKits>(boss)) << "one popup at a time";
 
-    boss->onBackKey();
+    pressBackKey(boss);
     EXPECT_EQ(boss->getPopupNav(), kGuildBossNavClosePopup);
     EXPECT_TRUE(holds<GuildBossRescue>(boss)) << "the page stays under the popup";
     EXPECT_FALSE(holds<GuildBossWeather>(boss));
-    boss->onBackKey();
+    pressBackKey(boss);
     EXPECT_EQ(boss->getPageNav(), kGuildBossNavMain);
     EXPECT_FALSE(holds<GuildBossRescue>(boss));
 }

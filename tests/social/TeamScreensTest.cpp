@@ -104,6 +104,38 @@ TEST_F(TeamScreens, ABuffPlacedBeforeOneBattleIsPaidForByThatBattleAlone) {
     EXPECT_EQ(drums(), 1u) << "the drum is paid for once";
 }
 
+// A battle that the server refuses takes nothing: the drum stays placed and counted off, and the next battle pays it.
+TEST_F(TeamScreens, ARefusedBattleLeavesTheBuffPlacedAndPaidForOnce) {
+    test::receive("'items':[{'itemId':9095,'num':2}]");
+    const std::string warriors =
+        "'warriors':[{'pos':1,'wid':101,'hp':50,'maxHp':100},{'pos':3,'wid':201,'hp':80,'maxHp':100}]";
+    dungeon("'cd':1,'cr':1,'fid':7," + warriors);
+    TeamFormation* popup = stage.add(TeamFormation::create());
+    ASSERT_TRUE(popup);
+    RefPtr<engine::MenuItem> drum = engine::MenuItem::create();
+    drum->setTag(2);
+    popup->callBackItem(drum);
+    popup->TeamFormationItemSelected(popup->slotAt(0));
+    ASSERT_EQ(popup->getUsed(9095), 1u);
+
+    server.replyRaw("Friend_go", std::string(2, '\0') + R"({"code":"1001","data":{}})");  // no battle record
+    popup->callBackBattle();
+    test::passTime(0.2);
+    EXPECT_EQ(popup->getUsed(9095), 1u) << "the bag still shows one drum fewer";
+    EXPECT_TRUE(popup->slotAt(0)->getDungeonWarrior()->getEnhance());
+    EXPECT_EQ(drums(), 2u);
+
+    server.replyBattle("Friend_go", std::string(300, '\0'),
+                       "{'friendDungeon':{'cd':1,'cr':2,'fid':7," + warriors + "}}");
+    popup->callBackBattle();
+    test::passTime(0.2);
+    const auto sent = server.takeRequests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_THAT(sent[1].args, HasSubstr("'buffs':[{'e':1,'pos':1}]"));
+    EXPECT_EQ(popup->getUsed(9095), 0u);
+    EXPECT_EQ(drums(), 1u) << "paid for once";
+}
+
 // Shown health: the revival share, the recovery share that never passes the maximum, and no share of nothing.
 TEST_F(TeamScreens, HealthShowsTheSharesOfThePlacedItems) {
     models()->getConfigModel()->setConfigByKey("TEAM_REVIVAL_PERCENT", "30");

@@ -74,6 +74,15 @@ local function numbers(replacement)
     end
 end
 
+-- Every id, as one that lies outside its list.
+local function ids(replacement)
+    return function(data)
+        return mapScalars(data, function(value, key)
+            if isId(key) and type(value) == "number" then return replacement end
+        end)
+    end
+end
+
 local function everyMember(data, change)
     if type(data) ~= "table" then return data end
     local copy = {}
@@ -119,7 +128,9 @@ local KINDS = {
     { "numbers -1", numbers(-1) },
     { "numbers -2147483648", numbers(-2147483648) },
     { "numbers 2147483647", numbers(2147483647) },
+    { "numbers 2147483648", numbers(2147483648) },
     { "numbers 4294967295", numbers(4294967295) },
+    { "numbers 9223372036854775808", numbers(2 ^ 63) },
     { "numbers -99999999999", numbers(-99999999999) },
     { "numbers 1e308", numbers(1e308) },
     { "numbers as texts", function(data)
@@ -131,11 +142,9 @@ local KINDS = {
     { "texts huge", function(data)
         return mapScalars(data, function(value) return type(value) == "string" and HUGE_TEXT or nil end)
     end },
-    { "ids unknown", function(data)
-        return mapScalars(data, function(value, key)
-            if isId(key) and type(value) == "number" then return 987654 end
-        end)
-    end },
+    { "ids unknown", ids(987654) },
+    { "ids -1", ids(-1) },
+    { "ids 2147483648", ids(2147483648) },
     { "scalars as objects", function(data)
         return mapScalars(data, function() return { x = 1 } end)
     end },
@@ -199,7 +208,8 @@ local function realData(name, args, union)
     end
 end
 
--- Sends each service of the group its hostile reply through the game, as though a screen had asked.
+-- Sends each service of the group its hostile reply through the game, as though a screen had asked, and keeps one more
+-- for the screen that asks next, so that what only the screen's own answer reads meets it too.
 local function send(group, kind, data, sentBy)
     for _, name in ipairs(group) do
         local service, method = name:match("^(%w+)_(%w+)$")
@@ -207,11 +217,13 @@ local function send(group, kind, data, sentBy)
         if type(body) == "table" and body.code == nil then body = { code = "0000", data = body } end
         server.next(name, { body = body })
         request(service, method, sentBy[name] or {})
+        server.next(name, { body = body })
     end
 end
 
 -- A case leaves nothing behind for the next: the game drops every model at a logout.
 local function relogin()
+    server.control("forgetNext")
     post("logout Succeed")
     login()
     monkey.goHome()

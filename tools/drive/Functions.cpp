@@ -3,14 +3,18 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "components/DPopup.h"
 #include "components/ResourceManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/ReleaseLater.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "host/desktop/TextDialog.h"
+#include "model/DataManager.h"
+#include "model/drop/DropModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/user/UserInfoView.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/LuaValues.h"
@@ -83,6 +87,11 @@ int navigate(Scenario& scenario, lua_State* state) {
     if (!engine::singletonSlot<Game>()) fail("there is no game to navigate; log in first");
     game()->NavigateTo(navigation::NavigationType(luaL_checkinteger(state, 1)));
     return settled(scenario);
+}
+
+// The navigation type of the screen on show; 0 before the game.
+int navigation(Scenario&, lua_State* state) {
+    return pushJson(state, engine::singletonSlot<Game>() ? int(game()->getNavigationType()) : 0);
 }
 
 // Posts a global event, with a number or a text as its object.
@@ -170,10 +179,51 @@ int shot(Scenario& scenario, lua_State* state) {
     return 0;
 }
 
+// The children that `children` listed, by their ids.
+std::vector<WeakRef<Node>>& listedChildren() {
+    static auto& listed = *new std::vector<WeakRef<Node>>;
+    return listed;
+}
+
+void listChild(Node* child, bool ofScreen, Json::Value& list) {
+    listedChildren().emplace_back(child);
+    Json::Value entry;
+    entry["name"] = className(child);
+    entry["id"] = static_cast<Json::UInt>(listedChildren().size());
+    entry["screen"] = ofScreen;
+    list.append(entry);
+    if (auto* view = dynamic_cast<Observing*>(child)) {
+        for (Node* inner : view->openChildren()) listChild(inner, ofScreen, list);
+    }
+}
+
+// The children open now, each as `{name=, id=, screen=}`: the popups that the game shows and the shown screen's
+// children (`screen` set), each followed by its own.
+int children(Scenario&, lua_State* state) {
+    Json::Value list(Json::arrayValue);
+    if (engine::singletonSlot<Game>()) {
+        for (DPopup* popup : game()->shownPopups()) listChild(popup, false, list);
+        if (auto* screen = dynamic_cast<Observing*>(game()->getShownScreen())) {
+            for (Node* child : screen->openChildren()) listChild(child, true, list);
+        }
+    }
+    return pushJson(state, list);
+}
+
+// Whether the child of that id is still on show.
+int isShown(Scenario&, lua_State* state) {
+    const auto id = static_cast<std::size_t>(luaL_checkinteger(state, 1));
+    Node* node = id >= 1 && id <= listedChildren().size() ? listedChildren()[id - 1].get() : nullptr;
+    return pushJson(state, node && node->isRunning() && visibleArea(node).has_value());
+}
+
 int stats(Scenario&, lua_State* state) {
     engine::Director::Stats frame = engine::Director::shared()->getStats();
     Json::Value figures;
     figures["objects"] = engine::Object::liveCount();
+    const bool playing = engine::singletonSlot<Game>() != nullptr;
+    figures["heldBack"] = playing ? UserInfoView::sharedUserInfoView()->heldBackCount() : 0;
+    figures["awardsWaiting"] = playing ? models()->getDropModel()->waitingCount() : 0;
     figures["textureBytes"] = frame.textureBytes;
     figures["drawCalls"] = frame.drawCalls;
     figures["frameMs"] = frame.frameMs;
@@ -234,6 +284,7 @@ int allowError(Scenario& scenario, lua_State* state) {
 
 constexpr Function kFunctions[] = {
     {"navigate", navigate},
+    {"navigation", navigation},
     {"post", post},
     {"tap", tap},
     {"hold", hold},
@@ -255,6 +306,8 @@ constexpr Function kFunctions[] = {
     {"tree", tree},
     {"shot", shot},
     {"stats", stats},
+    {"children", children},
+    {"isShown", isShown},
     {"clearCaches", clearCaches},
     {"device", device},
     {"request", request},

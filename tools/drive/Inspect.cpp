@@ -9,6 +9,7 @@
 
 #include "armature/Armature.h"
 #include "armature/DisplayManager.h"
+#include "components/BaseLayer.h"
 #include "components/DClippingNode.h"
 #include "engine/base/Text.h"
 #include "engine/input/TouchDispatcher.h"
@@ -96,6 +97,12 @@ std::optional<Rect> extentOf(Node* node) {
         if (part) extent = extent ? extent->unionWith(*part) : *part;
     }
     return extent;
+}
+
+// A screen's child, which no touch passes while it is open.
+bool takesEveryTouch(Node* node) {
+    auto* layer = dynamic_cast<BaseLayer*>(node);
+    return layer && layer->takesEveryTouch() && node->isVisibleInTree();
 }
 
 bool dimsTheScreen(Node* node) {
@@ -217,8 +224,9 @@ Node* coverOf(Node* node) {
         if (layer && layer->isVisibleInTree()) return layer;
     }
     std::vector<Node*> nodes = nodesOnStage();
-    auto cover = std::find_if(std::ranges::find(nodes, node), nodes.end(),
-                              [node](Node* later) { return dimsTheScreen(later) && !isInside(later, node); });
+    auto cover = std::find_if(std::ranges::find(nodes, node), nodes.end(), [node](Node* later) {
+        return (dimsTheScreen(later) || takesEveryTouch(later)) && !isInside(later, node);
+    });
     return cover == nodes.end() ? nullptr : *cover;
 }
 

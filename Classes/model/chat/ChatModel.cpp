@@ -25,6 +25,7 @@ namespace {
 
 const EventName* const kUpdateEvents[] = {&kChatWorldUpdate, &kChatGuildUpdate, &kChatPrivateUpdate};
 const EventName* const kGotEvents[] = {&kChatWorldGetSuc, &kChatGuildGetSuc, &kChatPrivateGetSuc};
+const EventName* const kFailedEvents[] = {&kChatWorldGetFail, &kChatGuildGetFail, &kChatPrivateGetFail};
 const EventName* const kSentEvents[] = {&kChatWorldSendSuc, &kChatGuildSendSuc, &kChatPrivateSendSuc};
 
 unsigned selfId() { return player()->getUserId(); }
@@ -159,27 +160,21 @@ void ChatModel::parseWorldInfo(JsonView, JsonView data) { applyPull(kChatChannel
 void ChatModel::parseGuildInfo(JsonView, JsonView data) { applyPull(kChatChannelGuild, data["chatMsg"]); }
 void ChatModel::parsePrivateInfo(JsonView, JsonView data) { applyPull(kChatChannelPrivate, data["privateChats"]); }
 
-// A pull that failed may be asked again.
-void ChatModel::onChatGetWorld(JsonView, JsonView reply) {
-    channel(kChatChannelWorld).inFlight = false;
-    if (succeeded(reply)) postNotification(*kGotEvents[kChatChannelWorld]);
+// A pull that failed may be asked again; whoever pulls on hears of either end.
+void ChatModel::pullEnded(unsigned index, bool succeeded) {
+    channel(index).inFlight = false;
+    postNotification(succeeded ? *kGotEvents[index] : *kFailedEvents[index]);
 }
 
-void ChatModel::onChatGetGuild(JsonView, JsonView reply) {
-    channel(kChatChannelGuild).inFlight = false;
-    if (succeeded(reply)) postNotification(*kGotEvents[kChatChannelGuild]);
-}
-
-void ChatModel::onChatGetPrivate(JsonView, JsonView reply) {
-    channel(kChatChannelPrivate).inFlight = false;
-    if (succeeded(reply)) postNotification(*kGotEvents[kChatChannelPrivate]);
-}
+void ChatModel::onChatGetWorld(JsonView, JsonView reply) { pullEnded(kChatChannelWorld, succeeded(reply)); }
+void ChatModel::onChatGetGuild(JsonView, JsonView reply) { pullEnded(kChatChannelGuild, succeeded(reply)); }
+void ChatModel::onChatGetPrivate(JsonView, JsonView reply) { pullEnded(kChatChannelPrivate, succeeded(reply)); }
 
 void ChatModel::onRequestDropped(engine::String* record) {
     const std::string name = JsonDocument::parse(record ? record->getValue() : "")["sm"].asString();
-    if (name == requests::Chat_getWorld.key()) channel(kChatChannelWorld).inFlight = false;
-    if (name == requests::Chat_getGuild.key()) channel(kChatChannelGuild).inFlight = false;
-    if (name == requests::Chat_getPrivateChats.key()) channel(kChatChannelPrivate).inFlight = false;
+    if (name == requests::Chat_getWorld.key()) pullEnded(kChatChannelWorld, false);
+    if (name == requests::Chat_getGuild.key()) pullEnded(kChatChannelGuild, false);
+    if (name == requests::Chat_getPrivateChats.key()) pullEnded(kChatChannelPrivate, false);
 }
 
 void ChatModel::scheduleReveal(unsigned index) {

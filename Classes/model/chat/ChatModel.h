@@ -110,6 +110,7 @@ private:
     static bool checkMessage(bool text, const char* message, unsigned lastSend, const char* interval);
     void storeUploadedVoice(JsonView reply, bool worldOrGuild);
     void onRequestDropped(engine::String* record);
+    void pullEnded(unsigned index, bool succeeded);
     void scheduleCheck();
 
     Channel m_channels[3];

@@ -20,6 +20,8 @@ public:
     static void inDrops(drop::Drop* drop, engine::Array* list);
 
     bool hasDropArray(unsigned seq) const { return m_lists.contains(seq); }
+    // The awards kept for a screen to show.
+    unsigned waitingCount() const { return m_lists.size(); }
     // Takes the list out of the model; null when there is none.
     engine::Array* getDropArray(unsigned seq);
     void removeDrop(unsigned seq) { m_lists.remove(seq); }

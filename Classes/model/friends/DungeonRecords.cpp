@@ -74,7 +74,7 @@ void Dungeon::parse(JsonView json) {
     json.read("cd", m_ongoingID);
     json.read("cr", m_ongoingProgress);
     json.read("fid", m_friendID);
-    json.read("rt", m_resetCount);
+    m_resetCount = std::min(json["rt"].asUInt(m_resetCount), kMostResets);
     json.read("ih", m_isHero);
     m_warriors.clear();
     for (JsonView entry : json["warriors"].elements()) {

@@ -155,6 +155,9 @@ private:
 // The player's team dungeon as the server reports it. Its flag is whether it has been loaded.
 class Dungeon : public ValueObjcet {
 public:
+    // More resets than a day could hold are read as this many.
+    static constexpr unsigned kMostResets = 999;
+
     static Dungeon* create() { return engine::construct<Dungeon>(); }
     void parse(JsonView json);
 

@@ -8,6 +8,7 @@
 #include "model/user/UserModel.h"
 #include "model/user/Vip.h"
 #include "network/HttpClient.h"
+#include "utils/Counts.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
 
@@ -60,7 +61,7 @@ void FriendsModel::syncRequests() {
 
 void FriendsModel::refreshFriendsIfNeeded() {
     if (cooledDown(m_friendsRefreshTime, "FRIENDS_REFRESH_CD")) return httpClient()->getFriends();
-    unsigned left = m_friendsRefreshTime + configUInt("FRIENDS_REFRESH_CD") - serverTime();
+    const unsigned left = remaining(m_friendsRefreshTime + configUInt("FRIENDS_REFRESH_CD"), serverTime());
     prompts::tip(localText("FriendRefreshCD%u", left));
 }
 
@@ -109,8 +110,11 @@ void FriendsModel::parseRequests(JsonView list) {
     postNotification(kFriendsRequests);
 }
 
+// Each search finds its own player: nothing of the one before stays, and a reply without a player's id finds none.
 void FriendsModel::parseFound(JsonView json) {
-    if (!m_found) m_found = FriendBasic::create();
+    m_found = nullptr;
+    if (!json.has("fid") || json["fid"].asUInt() == 0) return;
+    m_found = FriendBasic::create();
     m_found->parse(json);
 }
 
@@ -302,7 +306,5 @@ bool FriendsModel::canOneKeySent() const {
 }
 
 unsigned FriendsModel::getMsgCD() const {
-    unsigned allowed = m_msgTime + configUInt("FRIENDS_MESSAGE_CD");
-    unsigned now = serverTime();
-    return allowed < now ? 0 : allowed - now;
+    return remaining(m_msgTime + configUInt("FRIENDS_MESSAGE_CD"), serverTime());
 }

@@ -7,6 +7,7 @@
 #include "model/user/Vip.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
+#include "utils/Counts.h"
 
 using namespace friends;
 
@@ -154,9 +155,8 @@ bool FriendsModel::isAssistToday(const FriendInfo* friendInfo) const {
 
 unsigned FriendsModel::getResetRest() const {
     user::VipInfo* vip = models()->getUserModel()->getVipInfoByVipLevel(std::max<unsigned>(player()->getVipLevel(), 1));
-    const int allowed = vip ? vip->getTeamResetMax() : 0;
-    const int rest = allowed - static_cast<int>(m_dungeon->getResetCount());
-    return rest > 0 ? static_cast<unsigned>(rest) : 0;
+    const unsigned allowed = vip ? static_cast<unsigned>(std::max(vip->getTeamResetMax(), 0)) : 0;
+    return remaining(allowed, m_dungeon->getResetCount());
 }
 
 Json::Value FriendsModel::allyJson() const {

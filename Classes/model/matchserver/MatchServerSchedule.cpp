@@ -48,7 +48,14 @@ int pairingIndex(unsigned finalNum, unsigned mid) {
     return index >= 0 && index < static_cast<long>(kPairings) ? static_cast<int>(index) : -1;
 }
 
-bool holds(MatchServerModel::Marks marks, int index) { return index >= 0 && (marks >> index & 1); }
+bool holds(MatchServerModel::Marks marks, long index) {
+    return index >= 0 && index < static_cast<long>(kPairings) && (marks >> index & 1);
+}
+
+// A pairing of the bracket: a stage of the cup, and a place within its round.
+bool inBracket(const VSInfo& pairing) {
+    return roundOf(pairing.finalNum) != 0 && pairing.mid >= 1 && pairing.mid <= pairing.finalNum / 2;
+}
 
 void mark(MatchServerModel::Marks& marks, int index) {
     if (index >= 0) marks |= MatchServerModel::Marks{1} << index;
@@ -118,6 +125,10 @@ void MatchServerModel::parsePairings(JsonView list, bool serverList) {
     for (JsonView element : list.elements()) {
         VSInfo* pairing = VSInfo::create();
         pairing->parse(element);
+        if (!inBracket(*pairing)) {
+            logWarning("the cross-server cup has no pairing {} of stage {}", pairing->mid, pairing->finalNum);
+            continue;
+        }
         pairings.add(pairing);
         switch (getMatchTurn(pairing->finalNum)) {
         case kTurnOpen: pairing->showPlayers(true); break;
@@ -141,8 +152,8 @@ void MatchServerModel::parsePairings(JsonView list, bool serverList) {
         }
         if (pairing->finalNum < current) {
             const long feeders = 2 * (static_cast<long>(pairing->mid) - static_cast<long>(pairing->finalNum)) + 62;
-            if (feeders >= 0 && holds(marks, static_cast<int>(feeders))) pairing->player1->isShown = true;
-            if (feeders + 1 >= 0 && holds(marks, static_cast<int>(feeders + 1))) pairing->player2->isShown = true;
+            if (holds(marks, feeders)) pairing->player1->isShown = true;
+            if (holds(marks, feeders + 1)) pairing->player2->isShown = true;
         }
         if (serverList && pairing->finalNum > 0 && !getMatchInfo(pairing->finalNum - 1, 0)) {
             VSInfo* header = VSInfo::create();

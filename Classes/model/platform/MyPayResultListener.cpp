@@ -9,6 +9,7 @@
 #include "model/platform/AnalyticsManager.h"
 #include "model/platform/PlatformEvents.h"
 #include "model/platform/PlatformModel.h"
+#include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "utils/Lang.h"
 #include "utils/TimerUtil.h"
@@ -16,13 +17,6 @@
 namespace {
 
 constexpr float kDefaultRetryDelay = 5;
-
-// Keeps the busy layer up while it lives, so that a timer which a logout ends does not leave the screen covered.
-struct BusyWait {
-    BusyWait() { layer->showBusy(); }
-    ~BusyWait() { layer->hideBusy(); }
-    RefPtr<BusyLayer> layer = httpClient()->getBusyLayer();
-};
 
 }  // namespace
 
@@ -34,7 +28,8 @@ void MyPayResultListener::onPayStart() {
 void MyPayResultListener::onPayResult(Result code, const std::string&, const engine::PluginInfo&) {
     if (code == kPaid) {
         m_resultAsks = 0;
-        askResult();
+        // After a logout nobody waits for the credit: the next login's player record shows it.
+        if (models()->getUserModel()->getLogin()) askResult();
     } else if (code == kFailed) {
         tips()->alert(localText("PayFailed"));
         AnalyticsManager::sharedAnalyticsManager()->chargeFailed(nullptr);
@@ -53,5 +48,6 @@ void MyPayResultListener::onGetResult(JsonView, JsonView reply) {
     if (m_resultAsks >= (limit == 0 ? 1 : limit)) return;
     ++m_resultAsks;
     float delay = std::abs(config->getRetryDelay()) < FLT_EPSILON ? kDefaultRetryDelay : config->getRetryDelay();
-    serverTimers()->scheduleOnce({this, [this, busy = std::make_shared<BusyWait>()] { askResult(); }}, delay);
+    serverTimers()->scheduleOnce(
+        {this, [this, busy = std::make_shared<BusyWait>(httpClient()->getBusyLayer())] { askResult(); }}, delay);
 }

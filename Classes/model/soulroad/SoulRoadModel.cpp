@@ -4,6 +4,7 @@
 #include "model/soulroad/SoulRoadEvents.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
+#include "utils/Counts.h"
 #include "utils/TimeUtil.h"
 
 using namespace soulRoad;
@@ -71,7 +72,7 @@ void SoulRoadModel::rank() {
 
 unsigned SoulRoadModel::getNeedExp() const {
     SoulRoadExp* next = m_levels.at(m_lv + 1);
-    return next ? next->getEXP() - m_exp : 0;
+    return next ? remaining(next->getEXP(), m_exp) : 0;  // the level may lag the experience
 }
 
 unsigned SoulRoadModel::getMyRank() const {

@@ -18,21 +18,10 @@ private:
     unsigned m_lv, m_exp;
 };
 
-// One award of a win-reward tier; the rows of a tier share their ID.
-class SoulRoadWinReward : public ValueObjcet {
+// What a row of the soul road's reward tables gives: the kind, id and number of its award, in three columns from
+// `first`.
+class SoulRoadAward : public ValueObjcet {
 public:
-    explicit SoulRoadWinReward(const TableRow& row)
-        : m_id(row.asUInt(0)),
-          m_needNum(row.asUInt(1)),
-          m_itemType(row.asUInt(2)),
-          m_itemId(row.asUInt(3)),
-          m_itemNum(row.asUInt(4)) {}
-
-    virtual unsigned getID() const { return m_id; }
-    virtual void setID(unsigned id) { m_id = id; }
-    // The wins that the tier asks.
-    virtual unsigned getNeedNum() const { return m_needNum; }
-    virtual void setNeedNum(unsigned num) { m_needNum = num; }
     virtual unsigned getItemType() const { return m_itemType; }
     virtual void setItemType(unsigned type) { m_itemType = type; }
     virtual unsigned getItemId() const { return m_itemId; }
@@ -40,20 +29,35 @@ public:
     virtual unsigned getItemNum() const { return m_itemNum; }
     virtual void setItemNum(unsigned num) { m_itemNum = num; }
 
+protected:
+    SoulRoadAward(const TableRow& row, unsigned first)
+        : m_itemType(row.asUInt(first)), m_itemId(row.asUInt(first + 1)), m_itemNum(row.asUInt(first + 2)) {}
+
 private:
-    unsigned m_id, m_needNum, m_itemType, m_itemId, m_itemNum;
+    unsigned m_itemType, m_itemId, m_itemNum;
+};
+
+// One award of a win-reward tier; the rows of a tier share their ID.
+class SoulRoadWinReward : public SoulRoadAward {
+public:
+    explicit SoulRoadWinReward(const TableRow& row)
+        : SoulRoadAward(row, 2), m_id(row.asUInt(0)), m_needNum(row.asUInt(1)) {}
+
+    virtual unsigned getID() const { return m_id; }
+    virtual void setID(unsigned id) { m_id = id; }
+    // The wins that the tier asks.
+    virtual unsigned getNeedNum() const { return m_needNum; }
+    virtual void setNeedNum(unsigned num) { m_needNum = num; }
+
+private:
+    unsigned m_id, m_needNum;
 };
 
 // An achievement: a level (type 1) or a number of wins to reach.
-class SoulRoadReward : public ValueObjcet {
+class SoulRoadReward : public SoulRoadAward {
 public:
     explicit SoulRoadReward(const TableRow& row)
-        : m_id(row.asUInt(0)),
-          m_type(row.asUInt(1)),
-          m_num(row.asUInt(2)),
-          m_itemType(row.asUInt(3)),
-          m_itemId(row.asUInt(4)),
-          m_itemNum(row.asUInt(5)) {}
+        : SoulRoadAward(row, 3), m_id(row.asUInt(0)), m_type(row.asUInt(1)), m_num(row.asUInt(2)) {}
 
     virtual unsigned getId() const { return m_id; }
     virtual void setId(unsigned id) { m_id = id; }
@@ -61,48 +65,32 @@ public:
     virtual void setType(unsigned type) { m_type = type; }
     virtual unsigned getNum() const { return m_num; }
     virtual void setNum(unsigned num) { m_num = num; }
-    virtual unsigned getItemType() const { return m_itemType; }
-    virtual void setItemType(unsigned type) { m_itemType = type; }
-    virtual unsigned getItemId() const { return m_itemId; }
-    virtual void setItemId(unsigned id) { m_itemId = id; }
-    virtual unsigned getItemNum() const { return m_itemNum; }
-    virtual void setItemNum(unsigned num) { m_itemNum = num; }
     virtual bool getIsRewarded() const { return m_rewarded; }
     virtual void setIsRewarded(bool rewarded) { m_rewarded = rewarded; }
 
     bool canReward() const;
 
 private:
-    unsigned m_id, m_type, m_num, m_itemType, m_itemId, m_itemNum;
+    unsigned m_id, m_type, m_num;
     bool m_rewarded = false;
 };
 
 // An item of the point store, priced in score.
-class SoulRoadPointReward : public ValueObjcet {
+class SoulRoadPointReward : public SoulRoadAward {
 public:
     explicit SoulRoadPointReward(const TableRow& row)
-        : m_id(row.asUInt(0)),
-          m_needPoint(row.asUInt(1)),
-          m_itemType(row.asUInt(2)),
-          m_itemId(row.asUInt(3)),
-          m_itemNum(row.asUInt(4)) {}
+        : SoulRoadAward(row, 2), m_id(row.asUInt(0)), m_needPoint(row.asUInt(1)) {}
 
     virtual unsigned getId() const { return m_id; }
     virtual void setId(unsigned id) { m_id = id; }
     virtual unsigned getNeedPoint() const { return m_needPoint; }
     virtual void setNeedPoint(unsigned points) { m_needPoint = points; }
-    virtual unsigned getItemType() const { return m_itemType; }
-    virtual void setItemType(unsigned type) { m_itemType = type; }
-    virtual unsigned getItemId() const { return m_itemId; }
-    virtual void setItemId(unsigned id) { m_itemId = id; }
-    virtual unsigned getItemNum() const { return m_itemNum; }
-    virtual void setItemNum(unsigned num) { m_itemNum = num; }
     // Already bought.
     virtual bool getIsRewarded() const { return m_rewarded; }
     virtual void setIsRewarded(bool rewarded) { m_rewarded = rewarded; }
 
 private:
-    unsigned m_id, m_needPoint, m_itemType, m_itemId, m_itemNum;
+    unsigned m_id, m_needPoint;
     bool m_rewarded = false;
 };
 

@@ -221,13 +221,21 @@ DPopup* Game::openActivityPopup(DPopup* popup) {
     return popup;
 }
 
-void Game::openScreenPopup(DPopup* popup) {
-    if (popup && popup->getParent() != m_screenPopupLayer) m_screenPopupLayer->addChild(popup);
+void Game::openScreenPopup(Observing* screen, DPopup* popup) {
+    if (screen) screen->openChild(popup, {.parent = m_screenPopupLayer, .zOrder = 0});
 }
 
 void Game::showAnnounce() { openActivityPopup(Announce::create()); }
 
 bool Game::hasPopup() const { return m_popupLayer->getPopupCount() > 0; }
+
+std::vector<DPopup*> Game::shownPopups() const {
+    std::vector<DPopup*> shown;
+    for (DPopupLayer* layer : {m_rechargePopupLayer, m_popupLayer, m_activityPopupLayer}) {
+        if (DPopup* popup = layer->getPopingUp()) shown.push_back(popup);
+    }
+    return shown;
+}
 
 void Game::setPopupVisible(bool visible) { setVisibleIfChanged(m_popupLayer, visible); }
 
@@ -310,7 +318,7 @@ void Game::keyBackClicked() {
     if (models()->getTutorialModel()->getIsRunning()) return BaseScenes::keyBackClicked();
     RefPtr<Node> held[] = {this, m_focus.get()};
     if (closeTopmostOverlay()) return;
-    if (auto* screen = dynamic_cast<BackKeyInterface*>(m_focus.get())) return screen->onBackKey();
+    if (pressBackKey(m_focus)) return;
     if (isHomeScreen(m_focus)) return BaseScenes::keyBackClicked();
     NavigateTo(kNavHome);
 }
@@ -329,14 +337,15 @@ bool Game::closeTopmostOverlay() {
     }
     for (DPopupLayer* layer : {m_activityPopupLayer, m_popupLayer, m_rechargePopupLayer}) {
         if (RefPtr<DPopup> popup = layer->getPopingUp()) {
-            popup->onBackKey();
-            return true;
+            return pressBackKey(popup);
         }
     }
     return false;
 }
 
 // Logout
+
+Game::~Game() = default;
 
 void Game::purgeSharedGame() {
     RefPtr<Game> scene = engine::singletonSlot<Game>();
@@ -370,6 +379,7 @@ void Game::takeDown() {
     m_tutorialLayer->cleanup();
     SoundManager::purgeSoundManager();
     httpClient()->reset();
+    m_payWaits.clear();
     UserInfoView::purgeUserInfoView();
     TimerUtil::purgeTimerUtil();
 }

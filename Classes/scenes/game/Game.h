@@ -6,6 +6,7 @@
 #include "scenes/game/navigation/NavigationDelegate.h"
 #include "utils/JsonView.h"
 
+class BusyWait;
 class DEffectLayer;
 class DEffectNode;
 class DPopupLayer;
@@ -18,6 +19,7 @@ public:
     static constexpr int kFocusTag = 9999;
 
     static Game* sharedGame();
+    ~Game() override;
     // Logs out: drops the scene, every model and the scripts, and shows the login scene.
     static void purgeSharedGame();
     // Starts decoding the pictures of the scene's frame and of the home screen that it opens on.
@@ -27,6 +29,7 @@ public:
 
     void NavigateTo(navigation::NavigationType type, bool force = false, Object* userObject = nullptr) override;
     Node* getFocusLayer() const { return m_focus; }
+    navigation::NavigationType getNavigationType() const { return m_navigationType; }
     // The battle while one is on, and otherwise the focus screen.
     Node* getShownScreen() const {
         return m_battleLayer->getParent() ? m_battleLayer->getChildren().back() : m_focus.get();
@@ -36,12 +39,14 @@ public:
 
     DPopup* openPopup(DPopup* popup) override;
     DPopup* openActivityPopup(DPopup* popup) override;
-    // A screen's own popup, over the header, the navigation and the chat button, under the game's popups and prompts;
-    // the screen closes it and handles its back key.
-    void openScreenPopup(DPopup* popup);
+    // A screen's own popup, over the header, the navigation and the chat button, under the game's popups and prompts:
+    // the screen's child, which goes with it.
+    void openScreenPopup(Observing* screen, DPopup* popup);
     void showAnnounce() override;
     // Shown or waiting; activity and recharge popups do not count.
     bool hasPopup() const;
+    // The popups that the player sees on the game's own popup layers, the lowest first.
+    std::vector<DPopup*> shownPopups() const;
     // Popups wait while they are hidden.
     void setPopupVisible(bool visible);
     void onPopupClose(DPopup* popup) override;
@@ -131,6 +136,8 @@ private:
     RefPtr<DEffectLayer> m_effectLayer;
     RefPtr<Node> m_contentLayer, m_screenPopupLayer, m_noticeLayer, m_chatLayer, m_battleLayer, m_tutorialLayer,
         m_messageLayer, m_touchLayer;
+    // The payments that the player waits for, which end with the game that counted them.
+    std::vector<std::unique_ptr<BusyWait>> m_payWaits;
     bool m_dropsHaveEquip = false;
     bool m_commentingApp = false;
     unsigned m_lastResyncTime = 0;

@@ -161,9 +161,12 @@ void Game::showVipView(Integer* level) {
     m_rechargePopupLayer->openPopup(Account::create(kAccountTypeVip, level->getValue()));
 }
 
-void Game::showRechargeLoading() { httpClient()->getBusyLayer()->showBusy(); }
+void Game::showRechargeLoading() { m_payWaits.push_back(std::make_unique<BusyWait>(httpClient()->getBusyLayer())); }
 
-void Game::hideRechargeLoading() { httpClient()->getBusyLayer()->hideBusy(); }
+// A payment that an earlier game started ended with that game.
+void Game::hideRechargeLoading() {
+    if (!m_payWaits.empty()) m_payWaits.pop_back();
+}
 
 // The connection
 

@@ -24,7 +24,7 @@ bool switchesFormationView(NavigationType from, NavigationType to) {
 }  // namespace
 
 void Game::NavigateTo(NavigationType type, bool force, Object* userObject) {
-    if ((type == m_navigationType && !force) || !checkUnlocked(type)) return;
+    if ((type == m_navigationType && !force) || !checkUnlocked(type) || isScreenClosed(type)) return;
     RefPtr<Object> argument = userObject;  // may belong to the screen that goes
 
     Node* kept = switchesFormationView(m_navigationType, type) ? m_contentLayer->getChildByTag(kFocusTag) : nullptr;

@@ -69,6 +69,13 @@ end
 
 -- A reply's members as the screens read them: a member of another type reads as none.
 function screen.number(value) return tonumber(value) or 0 end
+-- A count or a time, bounded as the game's own screens read one: a whole number from 0 to 2^32 - 1.
+local MOST_COUNTED = 4294967295
+function screen.count(value)
+    local number = tonumber(value)
+    if number == nil or number ~= number then return 0 end
+    return math.floor(math.max(0, math.min(number, MOST_COUNTED)))
+end
 function screen.table(value) return type(value) == "table" and value or {} end
 
 -- Sends a request; `onReply(data, args)` hears a successful reply while the screen is still there. A refusal shows

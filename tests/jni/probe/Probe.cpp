@@ -70,4 +70,9 @@ JNIEXPORT jbyteArray Java_BoundaryTest_editBoxState(JNIEnv* env, jclass) {
     return bytesOf(env, (box->getChildren().find(showsText) ? "shown " : "hidden ") + box->getText());
 }
 
+JNIEXPORT void Java_BoundaryTest_removeEditBox(JNIEnv*, jclass) {
+    box->removeFromParent();
+    box = nullptr;
+}
+
 }  // extern "C"

@@ -83,9 +83,9 @@ function cases.refusesWrongArguments()
         {'LuaTableView.createWithHandler', function() return LuaTableView:createWithHandler(LuaEventHandler:create(), 5) end},
         {'LuaTableView.setScrollBar', function() return view:setScrollBar(newNode()) end},
         {'LuaTableView.setScrollOffset', function() return view:setScrollOffset(nil) end},
-        {'LuaTableView.reloadData', function() return LuaTableView.reloadData(nil) end},
+        {"invalid 'self' in function 'LuaTableView.reloadData'", function() return LuaTableView.reloadData(nil) end},
     } do
-        expect.fails("error in function '" .. row[1] .. "'", row[2])
+        expect.fails(row[1]:find(' ') and row[1] or ("error in function '" .. row[1] .. "'"), row[2])
     end
 end
 

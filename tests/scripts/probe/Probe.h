@@ -68,6 +68,14 @@ public:
     int remember(int handler) const { return handler; }
 };
 
+// A base that the package leaves undeclared, of an engine object all the same.
+class Hidden : public engine::Node {};
+class Widget : public Hidden {
+public:
+    static Widget* create() { return engine::make<Widget>(); }
+    int size() const { return 3; }
+};
+
 // Its node sits behind the listener, at another address than the object's.
 class Backwards : public Listener, public engine::Node {};
 

@@ -129,6 +129,11 @@ void Chat::onEnter() {
     observe(chat, kChatWorldSendSuc, &Chat::sendSuc);
     observe(chat, kChatPrivateGetSuc, &Chat::privateGetSuc);
     observe(chat, kChatPrivateSendSuc, &Chat::sendSuc);
+    // A pull that failed is followed by the next all the same, so that no channel falls silent while the window is
+    // open.
+    observe(chat, kChatGuildGetFail, &Chat::guildGetSuc);
+    observe(chat, kChatWorldGetFail, &Chat::worldGetSuc);
+    observe(chat, kChatPrivateGetFail, &Chat::privateGetSuc);
     observe(models()->getItemModel()->getItemInfoByID(chatItem()), kUpdateItemInfo, &Chat::updataChatItem);
     observe(models()->getItemModel(), kUpdateItemList, &Chat::updataChatItem);
     updataChatItem();

@@ -9,6 +9,7 @@
 #include "model/DataManager.h"
 #include "model/chat/ChatEvents.h"
 #include "model/chat/ChatModel.h"
+#include "model/friends/FriendsEvents.h"
 #include "model/friends/FriendsModel.h"
 #include "model/guild/GuildModel.h"
 #include "model/user/UserInfo.h"
@@ -145,6 +146,8 @@ std::vector<std::string> ChatPrivateView::layoutsAhead() const {
 void ChatPrivateView::onEnter() {
     DLayer::onEnter();
     observe(models()->getChatModel(), kChatPrivateUpdate, &ChatPrivateView::updateMsg, Refresh::now);
+    // The friends are talked to too: the list follows them as they arrive, shown or not.
+    observe(models()->getFriendsModel(), kFriendsGet, &ChatPrivateView::updateMsg, Refresh::now);
 }
 
 void ChatPrivateView::updateMsg() {

@@ -18,14 +18,15 @@ LuaContainer::~LuaContainer() {
     }
 }
 
-bool LuaContainer::init() {
-    if (!DLayer::init()) return false;
+// The layers are there from the start, so that a screen that a script made with `new` is usable.
+LuaContainer::LuaContainer() {
     m_pViewLayer = engine::Node::create();
     addChild(m_pViewLayer, kViewLayerZ);
     m_pInfoLayer = engine::Node::create();
     addChild(m_pInfoLayer, kInfoLayerZ);
-    return addLayout(kBackground);
 }
+
+bool LuaContainer::init() { return DLayer::init() && addLayout(kBackground); }
 
 void LuaContainer::onEnter() {
     DLayer::onEnter();
@@ -36,11 +37,16 @@ void LuaContainer::onEnter() {
 
 void LuaContainer::runModule(const char* type, const char* module) {
     engine::ScriptEngine* scripts = engine::ScriptEngine::current();
+    m_moduleFailed = true;
     if (!scripts) return logError("no script engine for {}", module);
     scripts->clean();
     scripts->pushObject(this, type);
     lua_setglobal(scripts->state(), "this");
-    scripts->executeScriptFile(module);
+    m_moduleFailed = scripts->executeScriptFile(module) != 0;
+}
+
+void LuaContainer::passBackKey(const EventName& event) {
+    m_moduleFailed ? BackKeyInterface::onBackKey() : globalEvents()->postNotification(event);
 }
 
 void LuaContainer::putOnInfoLayer(engine::Node* view, bool emptyFirst) {

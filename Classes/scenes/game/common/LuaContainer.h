@@ -35,6 +35,7 @@ public:
     static constexpr int kViewLayerZ = 50, kInfoLayerZ = 100;
     static constexpr const char* kBackground = "ui/ccb/common/bg";
 
+    LuaContainer();
     ~LuaContainer() override;
     bool init();
     void onEnter() override;
@@ -74,6 +75,9 @@ protected:
     // Hands the screen to its script as the global "this", under its script type, and requires the module. A module
     // that is already loaded runs again only if it took itself out of `package.loaded`.
     void runModule(const char* type, const char* module);
+    // The back key, once no info view took it, goes to the script as that event; but when the screen's module failed,
+    // nobody would hear it, and the key leaves the screen, as it leaves one refused by name.
+    void passBackKey(const EventName& event);
 
 private:
     // Empties the info layer first unless told not to; a view already on it stays where it is.
@@ -91,4 +95,5 @@ private:
     SubView<GundamInfoView> m_pGundamInfoView;
     SubView<StarsInfoView> m_pStarsInfoView;
     bool m_bFirstEnter = true;
+    bool m_moduleFailed = false;
 };

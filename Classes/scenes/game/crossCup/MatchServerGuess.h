@@ -2,41 +2,27 @@
 
 #include <vector>
 
-#include "components/DLayer.h"
-#include "components/LayoutOwner.h"
 #include "model/match/MatchRecords.h"
+#include "scenes/game/cup/Bracket.h"
 
-class DSlideView;
-class MatchBetMenu;
-class MatchDelegate;
 class MatchServerModel;
-class MatchUserHead;
 
 // The pairings of one round of the cross-server last eight, with the players' servers and the player's bets.
-class MatchServerGuessView : public DLayer, public LayoutOwner {
+class MatchServerGuessView : public BracketPage {
 public:
     // Null for a stage without a page.
     static MatchServerGuessView* create(match::MatchFinalCat stage, MatchDelegate* delegate);
     bool init(match::MatchFinalCat stage);
-    void setDelegate(MatchDelegate* delegate) { m_delegate = delegate; }
     void setData(const ArrayOf<match::VSInfo>& pairings);
     void onEnter() override;
-    void onExit() override;
 
 private:
-    void bind(LayoutBinder& layout) override;
-    virtual void updateVSInfo();
-    virtual void updateBetInfo();
-    void betCallBack(unsigned index);
-    void reset();
-    match::VSInfo* pairingAt(unsigned index) const;
+    unsigned betSide(const match::VSInfo& pairing) const override;
+    void showBet(MatchBetMenu& menu, match::VSInfo* pairing) override;
+    void showServers(MatchUserHead& upper, MatchUserHead& lower, const match::VSInfo& pairing) override;
+    void openBet(MatchDelegate& delegate, const match::VSInfo& pairing) override;
 
-    match::MatchFinalCat m_stage = 8;
     MatchServerModel* m_model = nullptr;
-    MatchDelegate* m_delegate = nullptr;
-    ArrayOf<match::VSInfo> m_pairings;
-    std::vector<RefPtr<MatchUserHead>> m_heads;
-    std::vector<RefPtr<MatchBetMenu>> m_bets;
 };
 
 class MatchServerGuessView8 : public MatchServerGuessView {
@@ -55,7 +41,7 @@ public:
 };
 
 // The cross-server last eight on three pages, with each round's fight hour.
-class MatchServerGuessListView : public DLayer, public LayoutOwner {
+class MatchServerGuessListView : public BracketSlides {
 public:
     static MatchServerGuessListView* create(MatchDelegate* delegate) {
         return engine::make<MatchServerGuessListView>(delegate);
@@ -68,11 +54,9 @@ private:
     void bind(LayoutBinder& layout) override;
     ArrayOf<match::VSInfo> getVSListByFinalNum(match::MatchFinalCat stage) const;
 
-    RefPtr<engine::Label> m_pTfTimes, m_pTfNum, m_pTfTime8, m_pTfTime4, m_pTfTime2;
     RefPtr<engine::Node> m_pTxtNode, m_pTitleNode;
     ArrayOf<match::VSInfo> m_list;
     std::vector<RefPtr<MatchServerGuessView>> m_pages;
-    RefPtr<DSlideView> m_slides;
     MatchDelegate* m_delegate = nullptr;
     MatchServerModel* m_model = nullptr;
 };

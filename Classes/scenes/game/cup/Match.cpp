@@ -54,8 +54,8 @@ void MatchInfoView::showRankView() { show(m_rank, kRanking); }
 bool Match::init() {
     m_model = models()->getMatchModel();
     if (!DLayer::init() || !addLayout("ui/ccb/match/match")) return false;
-    m_popupLayer = engine::Node::create();
-    addChild(m_popupLayer, kZPopups);
+    // The data are asked for again and the results revealed from the timers that each entry sets anew.
+    pollOnEntry({this, &Match::checkUpdate});
     m_tabs = DTabView::create(kTabArea, kTabMargin);
     if (!m_tabs) return false;
     m_tabs->setDelegate(this);
@@ -115,12 +115,6 @@ void Match::onEnter() {
     DLayer::onEnter();
 }
 
-void Match::onExit() {
-    unscheduleOnServer(&Match::intervalCallBack);
-    unscheduleOnServer(&Match::refreshCallBack);
-    DLayer::onExit();
-}
-
 MatchInfoView* Match::page() const { return dynamic_cast<MatchInfoView*>(m_tabs->getSelectedTab()); }
 
 MacthInfoServerView* Match::serverPage() const { return dynamic_cast<MacthInfoServerView*>(m_tabs->getSelectedTab()); }
@@ -168,21 +162,21 @@ void Match::updateView() {
 // A timer due now runs at once, but only once in a second: what it posts comes back here within the same second.
 void Match::checkUpdate() {
     const unsigned now = serverTime();
-    unscheduleOnServer(&Match::intervalCallBack);
     const int fetch = m_model->checkTime();
     if (fetch == 0 && m_askedAt != now) {
         m_askedAt = now;
+        dueOnServer({this, &Match::intervalCallBack}, -1);
         intervalCallBack();
-    } else if (fetch >= 0) {
-        scheduleOnceOnServer({this, &Match::intervalCallBack}, static_cast<float>(fetch + 1));
+    } else {
+        dueOnServer({this, &Match::intervalCallBack}, fetch >= 0 ? static_cast<float>(fetch + 1) : -1);
     }
-    unscheduleOnServer(&Match::refreshCallBack);
     const int reveal = m_model->refreshTime();
     if (reveal == 0 && m_revealedAt != now) {
         m_revealedAt = now;
+        dueOnServer({this, &Match::refreshCallBack}, -1);
         refreshCallBack();
-    } else if (reveal >= 0) {
-        scheduleOnceOnServer({this, &Match::refreshCallBack}, static_cast<float>(reveal + 1));
+    } else {
+        dueOnServer({this, &Match::refreshCallBack}, reveal >= 0 ? static_cast<float>(reveal + 1) : -1);
     }
 }
 
@@ -199,18 +193,13 @@ void Match::signUpCup() {
     DMessageBox::confirm(localText("matchTips"), {this, [] { httpClient()->signUpCup(); }});
 }
 
-void Match::openPopup(engine::Node* popup) {
-    m_popupLayer->removeAllChildren();
-    m_popupLayer->addChild(popup);
-}
-
 void Match::showMatchBetView(unsigned finalNum, unsigned mid) {
     match::VSInfo* pairing = m_model->getVSInfo(finalNum, mid);
     if (!pairing) return;
     MatchDefaultBet* popup = MatchDefaultBet::create();
     if (!popup) return logRefusedView(typeid(MatchDefaultBet));
     popup->setVSInfo(pairing);
-    openPopup(popup);
+    openChild(popup, {.zOrder = kZPopups});
 }
 
 void Match::showMatchServerBetView(unsigned finalNum, unsigned mid) {
@@ -219,16 +208,11 @@ void Match::showMatchServerBetView(unsigned finalNum, unsigned mid) {
     MatchServerBet* popup = MatchServerBet::create();
     if (!popup) return logRefusedView(typeid(MatchServerBet));
     popup->setData(pairing);
-    openPopup(popup);
+    openChild(popup, {.zOrder = kZPopups});
 }
 
 void Match::showMatchRule() {
     MatchRuleView* rules = MatchRuleView::create(this);
     if (!rules) return logRefusedView(typeid(MatchRuleView));
-    openPopup(rules);
-}
-
-void Match::onBackKey() {
-    if (m_popupLayer->getChildrenCount() != 0) return m_popupLayer->removeAllChildren();
-    BackKeyInterface::onBackKey();
+    openChild(rules, {.zOrder = kZPopups});
 }

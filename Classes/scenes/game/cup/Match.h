@@ -52,7 +52,6 @@ public:
     static Match* create(NavigationDelegate*) { return engine::make<Match>(); }
     bool init();
     void onEnter() override;
-    void onExit() override;
     std::vector<std::string> layoutsAhead() const override;
 
     bool SelectTabAtIndexBegin(DTabView*, unsigned) override { return true; }
@@ -60,8 +59,6 @@ public:
     void showMatchBetView(unsigned finalNum, unsigned mid) override;
     void showMatchServerBetView(unsigned finalNum, unsigned mid) override;
     void signUpCup() override;
-    // An open popup closes first.
-    void onBackKey() override;
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -75,10 +72,8 @@ private:
     // On either tab; the button of the page shown is disabled. The cross-server tab has rewards for a ranking.
     void showPage(MatchInfoView::Page page);
     void showServerRewards();
-    void openPopup(engine::Node* popup);
 
     MatchModel* m_model = nullptr;
-    RefPtr<engine::Node> m_popupLayer;
     RefPtr<DTabView> m_tabs;
     RefPtr<engine::Node> m_pTabContainer, m_pAni;
     RefPtr<engine::MenuItemImage> m_pRewardBtn, m_pRankBtn, m_pMatchBetBtn, m_pMatchBtn;

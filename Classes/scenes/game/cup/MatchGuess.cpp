@@ -17,11 +17,6 @@ namespace {
 const LayoutWidget<MatchUserHead> kHeadWidget{"MatchUserHead", "ui/ccb/match/matchUserHead"};
 const LayoutWidget<MatchBetMenu> kBetWidget{"MatchBetMenu", "ui/ccb/match/matchBetMenu"};
 
-constexpr engine::Rect kTabRect{40, 8, 180, 66}, kContentRect{0, 84, 620, 500};
-constexpr const char* kTabNormal = "ui/match/bg_nagtive_n.png";
-constexpr const char* kTabSelected = "ui/match/bg_nagtive_h.png";
-constexpr MatchFinalCat kStages[] = {8, 4, 2};
-
 // The side of the drawn bracket that the player bet on: a switched pairing draws player2 above.
 unsigned drawnSide(const VSInfo* pairing, const BetInfo* bet) {
     const unsigned side = bet->betUser;
@@ -174,39 +169,18 @@ void MatchBetMenu::updateServerView() {
 }
 
 MatchGuessView* MatchGuessView::create(MatchFinalCat stage, MatchDelegate* delegate) {
-    MatchGuessView* page = nullptr;
-    switch (stage) {
-    case 8: page = engine::make<MatchGuessView8>(); break;
-    case 4: page = engine::make<MatchGuessView4>(); break;
-    case 2: page = engine::make<MatchGuessView2>(); break;
-    default: return nullptr;
-    }
-    if (page) page->setDelegate(delegate);
-    return page;
+    return makeBracketPage<MatchGuessView, MatchGuessView8, MatchGuessView4, MatchGuessView2>(stage, delegate);
 }
 
 bool MatchGuessView::init(MatchFinalCat stage) {
-    m_stage = stage;
     m_model = models()->getMatchModel();
-    m_heads.resize(stage);
-    m_bets.resize(stage / 2);
-    return DLayer::init() && addLayout(fmt::format("ui/ccb/match/matchGuess{}", stage));
-}
-
-void MatchGuessView::bind(LayoutBinder& layout) {
-    for (unsigned i = 0; i < m_heads.size(); ++i) layout.member(fmt::format("m_pVs{}", i), m_heads[i]);
-    for (unsigned i = 0; i < m_bets.size(); ++i) layout.member(fmt::format("m_pBet{}", i), m_bets[i]);
+    return BracketPage::init(stage);
 }
 
 void MatchGuessView::onEnter() {
     observe(m_model, kUpdateVSList, &MatchGuessView::updateVS, Refresh::now);
     observe(m_model, kUpdateBetList, &MatchGuessView::updateBet, Refresh::now);
     DLayer::onEnter();
-}
-
-void MatchGuessView::onExit() {
-    DLayer::onExit();
-    reset();
 }
 
 void MatchGuessView::updateVS() {
@@ -219,72 +193,26 @@ void MatchGuessView::updateBet() {
     if (m_model->isSynced()) updateBetInfo();
 }
 
-VSInfo* MatchGuessView::pairingAt(unsigned index) const {
-    return index < m_pairings.size() ? m_pairings.at(index) : nullptr;
+unsigned MatchGuessView::betSide(const VSInfo& pairing) const {
+    const BetInfo* bet = m_model->getBetInfo(pairing.finalNum, pairing.mid);
+    return bet ? drawnSide(&pairing, bet) : 0;
 }
 
-void MatchGuessView::updateVSInfo() {
-    for (unsigned k = 0; k < m_bets.size(); ++k) {
-        VSInfo* pairing = pairingAt(k);
-        m_heads[2 * k]->setVSInfo(pairing, 1);
-        m_heads[2 * k + 1]->setVSInfo(pairing, 2);
-        m_bets[k]->setOnPress({this, [this, k] { betCallBack(k); }});
-        m_bets[k]->setVSInfo(pairing);
-    }
-    updateBetInfo();
-}
-
-void MatchGuessView::updateBetInfo() {
-    for (unsigned k = 0; k < m_bets.size(); ++k) {
-        VSInfo* pairing = pairingAt(k);
-        BetInfo* bet = pairing ? m_model->getBetInfo(pairing->finalNum, pairing->mid) : nullptr;
-        const unsigned side = bet ? drawnSide(pairing, bet) : 0;
-        m_heads[2 * k]->getImgBeted()->setVisible(side == 1);
-        m_heads[2 * k + 1]->getImgBeted()->setVisible(side == 2);
-        m_bets[k]->setVSInfo(pairing);
-    }
-}
-
-void MatchGuessView::betCallBack(unsigned index) {
-    VSInfo* pairing = m_bets[index]->getVSInfo();
-    if (m_delegate && pairing) m_delegate->showMatchBetView(pairing->finalNum, pairing->mid);
-}
-
-void MatchGuessView::reset() {
-    for (unsigned k = 0; k < m_bets.size(); ++k) {
-        m_heads[2 * k]->setVSInfo(nullptr, 1);
-        m_heads[2 * k + 1]->setVSInfo(nullptr, 2);
-    }
+void MatchGuessView::openBet(MatchDelegate& delegate, const VSInfo& pairing) {
+    delegate.showMatchBetView(pairing.finalNum, pairing.mid);
 }
 
 bool MatchGuessListView::init(MatchDelegate* delegate) {
     m_delegate = delegate;
     m_model = models()->getMatchModel();
-    if (!DLayer::init()) return false;
-    m_slides = DSlideView::create(kTabRect, kContentRect);
-    if (!m_slides) return false;
-    m_slides->getTabView()->setBounceable(false);
-    for (MatchFinalCat stage : kStages) {
-        MatchGuessView* page = MatchGuessView::create(stage, delegate);
-        if (!page) return false;
-        m_slides->addSlideWithTab(page, kTabNormal, kTabSelected, kTabNormal);
-    }
-    addChild(m_slides);
-    if (!addLayout("ui/ccb/match/matchGuessView")) return false;
+    if (!BracketSlides::init([delegate](MatchFinalCat stage) { return MatchGuessView::create(stage, delegate); }))
+        return false;
     const MatchConfig* config = m_model->getConfig();
     m_pTfTime8->setString(config->getMatchEndTime(8));
     m_pTfTime4->setString(config->getMatchEndTime(4));
     m_pTfTime2->setString(config->getMatchEndTime(2));
     m_pTfNum->setString("");
     return true;
-}
-
-void MatchGuessListView::bind(LayoutBinder& layout) {
-    layout.member("m_pTfTimes", m_pTfTimes);
-    layout.member("m_pTfNum", m_pTfNum);
-    layout.member("m_pTfTime8", m_pTfTime8);
-    layout.member("m_pTfTime4", m_pTfTime4);
-    layout.member("m_pTfTime2", m_pTfTime2);
 }
 
 void MatchGuessListView::onEnter() {

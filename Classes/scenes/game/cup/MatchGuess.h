@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
 #include "model/match/MatchRecords.h"
+#include "scenes/game/cup/Bracket.h"
 
-class DSlideView;
-class MatchDelegate;
 class MatchModel;
 
 // One side of a pairing on a bracket page: the player once shown, with the result marks and the player's bet.
@@ -58,33 +55,21 @@ private:
 };
 
 // The pairings of one round of the last eight, four or two.
-class MatchGuessView : public DLayer, public LayoutOwner {
+class MatchGuessView : public BracketPage {
 public:
     // Null for a stage without bets.
     static MatchGuessView* create(match::MatchFinalCat stage, MatchDelegate* delegate);
     virtual bool init(match::MatchFinalCat stage);
-    void setDelegate(MatchDelegate* delegate) { m_delegate = delegate; }
     void onEnter() override;
-    void onExit() override;
-
-protected:
-    void bind(LayoutBinder& layout) override;
 
 private:
     void updateVS();
     void updateBet();
-    virtual void updateVSInfo();
-    virtual void updateBetInfo();
-    void betCallBack(unsigned index);
-    void reset();
-    match::VSInfo* pairingAt(unsigned index) const;
+    unsigned betSide(const match::VSInfo& pairing) const override;
+    void showBet(MatchBetMenu& menu, match::VSInfo* pairing) override { menu.setVSInfo(pairing); }
+    void openBet(MatchDelegate& delegate, const match::VSInfo& pairing) override;
 
-    match::MatchFinalCat m_stage = 8;
     MatchModel* m_model = nullptr;
-    MatchDelegate* m_delegate = nullptr;
-    ArrayOf<match::VSInfo> m_pairings;
-    std::vector<RefPtr<MatchUserHead>> m_heads;
-    std::vector<RefPtr<MatchBetMenu>> m_bets;
 };
 
 class MatchGuessView8 : public MatchGuessView {
@@ -104,21 +89,18 @@ public:
 
 // The bracket: a page for each of the last three rounds, the bet price of the page shown, the hour bets close for
 // each round and the bets left.
-class MatchGuessListView : public DLayer, public LayoutOwner {
+class MatchGuessListView : public BracketSlides {
 public:
     static MatchGuessListView* create(MatchDelegate* delegate) { return engine::make<MatchGuessListView>(delegate); }
     bool init(MatchDelegate* delegate);
     void onEnter() override;
 
 private:
-    void bind(LayoutBinder& layout) override;
     void updateView();
     void scrollViewDidScroll();
 
-    RefPtr<DSlideView> m_slides;
     MatchDelegate* m_delegate = nullptr;
     MatchModel* m_model = nullptr;
     int m_lastIndex = -1;
     bool m_firstEntry = true;
-    RefPtr<engine::Label> m_pTfTimes, m_pTfNum, m_pTfTime8, m_pTfTime4, m_pTfTime2;
 };

@@ -23,7 +23,7 @@ using namespace destiny;
 
 namespace {
 
-constexpr int kZHeader = 10;
+constexpr int kZHeader = 10, kZDestinyViews = 1;
 constexpr engine::Size kPageSize{640, 960};
 constexpr unsigned kPerPage = 4;
 const engine::Point kGrid[kPerPage] = {{75, 320}, {384, 320}, {75, 40}, {384, 40}};
@@ -151,8 +151,6 @@ void DestinyView::followPage(float) { m_dots->setCurrentPage(m_pageView->getCurr
 
 bool Destiny::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/destiny/destiny")) return false;
-    m_destinyLayer = engine::Node::create();
-    addChild(m_destinyLayer, 1);
     m_infoLayer = AwardInfoLayer::create();
     addChild(m_infoLayer, 2);
     m_tabs = DTabView::create(kTabArea, kTabMargin);
@@ -178,12 +176,6 @@ void Destiny::onEnter() {
     updateSoulList();
 }
 
-void Destiny::onBackKey() {
-    if (m_infoLayer->close()) return;
-    if (m_destinyLayer->getChildrenCount() > 0) return m_destinyLayer->removeAllChildren();
-    BackKeyInterface::onBackKey();
-}
-
 void Destiny::updateCanCollectStatus() {
     for (DestinyRequireType type : {kDestinyRequireAssign, kDestinyRequireAny}) {
         for (auto* destiny : ArrayOf<DestinyInfo>(destinies()->getDestinyListByRequireType(type))) {
@@ -195,12 +187,13 @@ void Destiny::updateCanCollectStatus() {
 void Destiny::updateSoulList() { httpClient()->getSouls(); }
 
 void Destiny::showDestinyInfoView(DestinyInfo* destiny) {
-    m_destinyLayer->removeAllChildren();
+    closeChild(m_destinyView.get());
     if (!destiny) return;
     const auto show = [&](DestinyInfoView& view) {
         view.setDelegate(this);
         view.setDestinyInfo(destiny);
-        m_destinyLayer->addChild(&view);
+        m_destinyView = &view;
+        openChild(&view, {.zOrder = kZDestinyViews});
     };
     if (destiny->getRequireType() == kDestinyRequireAny) {
         m_anyView.open(show);
@@ -234,12 +227,13 @@ void Destiny::closeInfoView(EquipViewType type) {
 }
 
 void Destiny::showDestinyWarriorView(DestinyInfo* destiny, unsigned char slot) {
-    m_destinyLayer->removeAllChildren();
+    closeChild(m_destinyView.get());
     if (!m_warriorView) m_warriorView = DestinyWarriorView::create();
     if (!m_warriorView) return;
     m_warriorView->setDelegate(this);
     m_warriorView->setDestinyInfo(destiny, slot);
-    m_destinyLayer->addChild(m_warriorView);
+    m_destinyView = m_warriorView.get();
+    openChild(m_warriorView, {.zOrder = kZDestinyViews});
 }
 
 void Destiny::reward(unsigned destinyId) { httpClient()->destinyReward(destinyId); }

@@ -73,7 +73,6 @@ public:
     static void readAhead();
     bool init();
     void onEnter() override;
-    void onBackKey() override;
     std::vector<std::string> layoutsAhead() const override;
 
     void showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) override;
@@ -92,7 +91,7 @@ public:
 private:
     void updateSoulList();
 
-    RefPtr<Node> m_destinyLayer;
+    WeakRef<Node> m_destinyView;  // the destiny's or its heroes' view, a child
     RefPtr<AwardInfoLayer> m_infoLayer;
     RefPtr<DTabView> m_tabs;
     SubView<DestinyInfoViewNoAward> m_noAwardView;

@@ -14,10 +14,19 @@ void ChangeFormationSlot::setIndex(unsigned index) {
     updateView();
 }
 
+void ChangeFormationSlot::updateView() {
+    const Place place = find();
+    setLock(!place.open);
+    m_empty = !place.hero;
+    if (place.open) return draw(place.hero);
+    drawLocked();
+}
+
 void ChangeFormationSlot::setLock(bool locked) {
     m_lock = locked;
     m_pTouchMenu->setEnabled(!locked);
     m_pSelected->setVisible(false);
+    setChangeState(false);
 }
 
 void ChangeFormationSlot::touchFormationItem() {

@@ -120,81 +120,9 @@ void Formation::showInfoView(WarriorViewType type, WarriorCurInfo* hero, engine:
     m_heroView = type;
     WarriorDelegate::showInfoView(type, hero, sender);
     m_overlay->removeAllChildren(false);
-    if (!openView(type, hero, sender)) closeInfoView(type);
-}
-
-// False when the view could not be built.
-bool Formation::openView(WarriorViewType type, WarriorCurInfo* hero, engine::Object* sender) {
-    switch (type) {
-    case kWarriorInfo:
-        return m_heroInfo.open(
-            [&](WarriorInfoView& view) {
-                view.m_delegate = this;
-                view.setWarrior(hero);
-                showOver(&view);
-            },
-            WarriorInfoView::kTypeOperate);
-    case kPromotionView:
-        return m_promotion.open([&](PromotionView& view) {
-            view.m_delegate = this;
-            view.setWarrior(hero);
-            showOver(&view);
-        });
-    case kTransForceView:
-        return m_transfer.open([&](TransForceView& view) {
-            view.m_delegate = this;
-            view.setWarrior(hero);
-            showOver(&view);
-        });
-    case kDevelopView:
-        return m_develop.open([&](WarriorDevelopView& view) {
-            view.m_delegate = this;
-            view.setWarrior(hero);
-            showOver(&view);
-            if (models()->getWarriorModel()->getWarriorPotBuff(hero)) showDevSettleView(hero);
-        });
-    case kTransSettleView:
-        return m_transferResult.open([&](WarriorTransForceSettleView& view) {
-            view.m_delegate = this;
-            view.m_hero = hero;
-            showOver(&view);
-        });
-    case kDevSettleView: showDevSettleView(hero); return true;
-    case kRecruitSettleView:
-        return m_recruitResult.open([&](RecruitSettleView& view) {
-            view.m_delegate = this;
-            view.setWarrior(hero);
-            showOver(&view);
-        });
-    case kSkillInfoView:
-        return m_skillInfo.open([&](SkillInfoView& view) {
-            view.setDelegate(this);
-            auto* skill = dynamic_cast<engine::Integer*>(sender);
-            view.setSkillInfo(hero, skill ? unsigned(skill->getValue()) : 0);
-            showOver(&view);
-        });
-    case kSkillUpgradeView:
-        return m_skillUpgrade.open([&](SkillUpgradeView& view) {
-            view.m_delegate = this;
-            view.setWarriorInfo(hero);
-            showOver(&view);
-        });
-    case kDressChangeView:
-        return m_dressChange.open([&](DressChange& view) {
-            view.m_delegate = this;
-            view.setWarriorInfo(hero);
-            showOver(&view);
-        });
-    default: return true;
-    }
-}
-
-void Formation::showDevSettleView(WarriorCurInfo* hero) {
-    m_developResult.open([&](WarriorDevelopSettleView& view) {
-        view.setDelegate(this);
-        view.m_hero = hero;
-        if (!view.isOpening()) game()->openPopup(&view);
-    });
+    // The line-up opens no soul's view, and no view for another type: the overlay stays empty.
+    if (type == kSoulInfo || type < kWarriorNone || type > kDressChangeView) return;
+    if (!m_heroViews.open(type, hero, sender, [this](engine::Node* view) { showOver(view); })) closeInfoView(type);
 }
 
 void Formation::closeInfoView(WarriorViewType type) {

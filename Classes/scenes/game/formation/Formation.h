@@ -7,12 +7,12 @@
 #include "model/formation/FormationDelegate.h"
 #include "model/item/InventoryDelegate.h"
 #include "scenes/game/equip/EquipAdvance.h"
+#include "scenes/game/warrior/HeroViewSet.h"
 
 class AlchemyEnhance;
 class AlchemyInfoView;
 class AlchemySelectView;
 class ChangeFormationView;
-class DressChange;
 class EquipEnhance;
 class EquipInfoView;
 class EquipRefine;
@@ -20,16 +20,7 @@ class EquipSelectView;
 class EquipTreasureRefine;
 class FormationView;
 class ItemInfoView;
-class PromotionView;
-class RecruitSettleView;
-class SkillInfoView;
-class SkillUpgradeView;
 class StarSelectView;
-class TransForceView;
-class WarriorDevelopSettleView;
-class WarriorDevelopView;
-class WarriorInfoView;
-class WarriorTransForceSettleView;
 
 // The line-up screen of navigation types 2 and 21: the pages or the editor in its content layer, and above them the
 // one view that a page, the editor or another view opened. It puts the picked piece or pill on the position.
@@ -51,7 +42,7 @@ public:
     void showChangeFormationView(engine::Object* tab) override;
     void showInfoView(WarriorViewType type, warrior::WarriorCurInfo* hero, engine::Object* sender) override;
     void closeInfoView(WarriorViewType type) override;
-    void showDevSettleView(warrior::WarriorCurInfo* hero);
+    void showDevSettleView(warrior::WarriorCurInfo* hero) { m_heroViews.openDevelopResult(hero); }
     void showEquipSelectView(engine::Array* pieces, formation::PositionInfo* position) override;
     void showEquipInfoView(unsigned equipId, formation::PositionInfo* position) override;
     void showEquipEnhanceView(unsigned equipId) override;
@@ -77,7 +68,6 @@ public:
     engine::Node* getContentLayer() const { return m_content; }
 
 private:
-    bool openView(WarriorViewType type, warrior::WarriorCurInfo* hero, engine::Object* sender);
     // Clears the overlay and opens a view in it.
     void showOver(engine::Node* view);
     // Takes the position of a box for the views and pickers that follow; null keeps the one taken before.
@@ -94,16 +84,7 @@ private:
     WarriorViewType m_heroView = kWarriorNone;
     RefPtr<FormationView> m_pages;
     RefPtr<ChangeFormationView> m_editor;
-    SubView<WarriorInfoView> m_heroInfo;
-    SubView<PromotionView> m_promotion;
-    SubView<TransForceView> m_transfer;
-    SubView<WarriorDevelopView> m_develop;
-    SubView<WarriorTransForceSettleView> m_transferResult;
-    SubView<WarriorDevelopSettleView> m_developResult;
-    SubView<RecruitSettleView> m_recruitResult;
-    SubView<SkillInfoView> m_skillInfo;
-    SubView<SkillUpgradeView> m_skillUpgrade;
-    SubView<DressChange> m_dressChange;
+    HeroViewSet m_heroViews{this};
     SubView<EquipSelectView> m_equipPicker;
     SubView<EquipInfoView> m_equipInfo, m_advancePreview;
     SubView<EquipEnhance> m_equipEnhance;

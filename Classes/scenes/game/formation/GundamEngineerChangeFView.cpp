@@ -2,16 +2,13 @@
 
 #include "components/LayoutWidget.h"
 #include "components/ResourceManager.h"
-#include "components/gui/DButton.h"
 #include "engine/widget/Menu.h"
 #include "model/DataManager.h"
 #include "model/gundam/GundamEngineerFModel.h"
 #include "model/gundam/GundamEvents.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
-#include "scenes/game/Game.h"
 #include "scenes/game/common/gui/Holder.h"
-#include "scenes/game/formation/ChangeFormationList.h"
 #include "utils/Lang.h"
 
 namespace {
@@ -34,39 +31,29 @@ void GundamEngineerChangeFItem::bind(LayoutBinder& layout) {
     layout.member("m_pCanChange", m_pCanChange);
 }
 
-void GundamEngineerChangeFItem::setLock(bool locked) {
-    ChangeFormationSlot::setLock(locked);
-    m_pUnlock->setVisible(!locked);
-    m_pCanChange->setVisible(false);
+ChangeFormationSlot::Place GundamEngineerChangeFItem::find() const {
+    const GundamEngineerFModel::Position* position = engineers()->getUnlockedPosInfoByIndex(m_index);
+    if (!position || !position->unlocked) return {};
+    const warrior::WarriorCurInfo* hero = models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid);
+    return {true, hero && hero->getBaseInfo() ? hero : nullptr};
 }
 
-void GundamEngineerChangeFItem::setEmpty(bool empty) {
-    m_empty = empty;
-    m_pName->setString("");
-    m_pUnlock->setVisible(empty);
-    m_pDefaultDriver->setVisible(empty);
-    if (!empty) return;
-    m_pContainer->removeAllChildren();
-    m_pUpLevel->removeAllChildren();
-}
-
-void GundamEngineerChangeFItem::setChangeState(bool on) { m_pCanChange->setVisible(on); }
-
-void GundamEngineerChangeFItem::updateView() {
-    GundamEngineerFModel::Position* position = engineers()->getUnlockedPosInfoByIndex(m_index);
-    if (position && position->unlocked) {
-        setLock(false);
-        const warrior::WarriorCurInfo* hero = models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid);
-        if (!hero || !hero->getBaseInfo()) return setEmpty(true);
-        setEmpty(false);
-        m_pName->setString(hero->getBaseInfo()->getWarriorName());
-        m_pGrade->setColor(models()->getWarriorModel()->getWarriorColorByWid(hero->getWid()));
-        fillHolder(m_pContainer, resources()->getWarriorIcon40PForDestiny(hero->getAvatarId()));
-        fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(hero->getWarriorUpLv())));
+void GundamEngineerChangeFItem::draw(const warrior::WarriorCurInfo* hero) {
+    m_pName->setString(hero ? hero->getBaseInfo()->getWarriorName() : "");
+    m_pUnlock->setVisible(!hero);
+    m_pDefaultDriver->setVisible(!hero);
+    if (!hero) {
+        m_pContainer->removeAllChildren();
+        m_pUpLevel->removeAllChildren();
         return;
     }
-    setLock(true);
-    m_empty = true;
+    m_pGrade->setColor(models()->getWarriorModel()->getWarriorColorByWid(hero->getWid()));
+    fillHolder(m_pContainer, resources()->getWarriorIcon40PForDestiny(hero->getAvatarId()));
+    fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(hero->getWarriorUpLv())));
+}
+
+void GundamEngineerChangeFItem::drawLocked() {
+    m_pUnlock->setVisible(false);
     m_pDefaultDriver->setVisible(true);
     m_pContainer->removeAllChildren();
     m_pUpLevel->removeAllChildren();
@@ -74,41 +61,15 @@ void GundamEngineerChangeFItem::updateView() {
         m_pName->setString(localText("Unlock_Level%d", engineers()->getUnlockLevel(locked->slot)));
 }
 
-bool GundamEngineerChangeFView::init() {
-    if (!DLayer::init() || !addLayout("ui/ccb/gundam/driverChangeFormation")) return false;
-    for (unsigned i = 0; i < kSlots; ++i) {
-        m_slots[i]->setIndex(i);
-        m_slots[i]->setOnTouch({this, &ChangeFormationPage::touchSlot});
-    }
-    return true;
-}
-
 void GundamEngineerChangeFView::bind(LayoutBinder& layout) {
-    for (unsigned i = 0; i < kSlots; ++i) layout.member(fmt::format("m_pWarrior{}", i + 1), m_slots[i]);
-    layout.member("m_pDriverListContainer", m_pDriverListContainer);
-    layout.member("m_pNoneWarrior", m_pNoneWarrior);
-    layout.member("m_pLotteryButton", m_pLotteryButton);
-    layout.menu("navToLottery", &GundamEngineerChangeFView::navToLottery);
+    layout.members("m_pWarrior{}", m_slots, 1);
+    bindPage(layout, "m_pDriverListContainer");
 }
 
 void GundamEngineerChangeFView::onEnter() {
     enter(kFormationChangeEngineers);
     observe(engineers(), kGundamEFormationUpdate, &GundamEngineerChangeFView::updateView, Refresh::now);
     DLayer::onEnter();
-}
-
-void GundamEngineerChangeFView::onExit() {
-    setChangeFormationListView(nullptr);
-    DLayer::onExit();
-}
-
-void GundamEngineerChangeFView::updateView() {
-    for (const auto& slot : m_slots) slot->updateView();
-    const bool free = models()->getWarriorModel()->isHasWarriorsUnBattle();
-    m_pNoneWarrior->setVisible(!free);
-    if (!m_list) return;
-    m_list->setVisible(free);
-    if (free) m_list->updateWarriorList();
 }
 
 unsigned GundamEngineerChangeFView::slotKey(unsigned index) const {
@@ -128,5 +89,3 @@ void GundamEngineerChangeFView::showMarks() {
         if (!chosen) slot->setChangeState(m_status == kFormationChangeEntry);
     }
 }
-
-void GundamEngineerChangeFView::navToLottery() { game()->NavigateTo(navigation::kNavLottery); }

@@ -1,18 +1,14 @@
 #include "scenes/game/formation/WarriorChangeFormationView.h"
 
 #include "components/LayoutWidget.h"
-#include "components/gui/DButton.h"
 #include "engine/widget/Menu.h"
 #include "model/DataManager.h"
 #include "model/formation/FormationEvents.h"
 #include "model/formation/FormationModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
-#include "scenes/game/Game.h"
 #include "scenes/game/common/gui/WarriorHeadMid.h"
 #include "scenes/game/common/gui/WarriorTypeMark.h"
-#include "scenes/game/formation/ChangeFormationList.h"
-#include "scenes/game/formation/ChangeFormationView.h"
 
 namespace {
 
@@ -28,72 +24,35 @@ void ChangeFormationItem::bind(LayoutBinder& layout) {
     layout.member("m_pWarriorTypeMark", m_pWarriorTypeMark);
 }
 
-void ChangeFormationItem::setEmpty(bool empty) {
-    m_empty = empty;
-    if (empty) m_pWarrior->updateView(static_cast<const warrior::WarriorCurInfo*>(nullptr), 0, false, -1);
-    m_pWarriorTypeMark->setVisible(!empty);
-}
-
-void ChangeFormationItem::setLock(bool locked) {
-    ChangeFormationSlot::setLock(locked);
-    m_pWarrior->setFlash(false);
-    m_pWarriorTypeMark->setVisible(false);
-}
-
 void ChangeFormationItem::setChangeState(bool on) { m_pWarrior->setFlash(on); }
 
-void ChangeFormationItem::updateView() {
-    formation::PositionInfo* position = lineUp()->getUnlockedPositionInfoByIndex(m_index);
-    if (position && position->isOpened()) {
-        setLock(false);
-        const warrior::WarriorCurInfo* hero = models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid);
-        if (!hero) return setEmpty(true);
-        setEmpty(false);
-        m_pWarrior->updateView(hero, 0, false, -1);
-        m_pWarriorTypeMark->setWarriorInfo(hero->getBaseInfo());
-        return;
-    }
-    setLock(true);
-    m_empty = true;
+ChangeFormationSlot::Place ChangeFormationItem::find() const {
+    const formation::PositionInfo* position = lineUp()->getUnlockedPositionInfoByIndex(m_index);
+    if (!position || !position->isOpened()) return {};
+    return {true, models()->getWarriorModel()->getWarriorCurInfoByWID(position->wid)};
+}
+
+void ChangeFormationItem::draw(const warrior::WarriorCurInfo* hero) {
+    m_pWarriorTypeMark->setVisible(hero != nullptr);
+    m_pWarrior->updateView(hero, 0, false, -1);
+    if (hero) m_pWarriorTypeMark->setWarriorInfo(hero->getBaseInfo());
+}
+
+void ChangeFormationItem::drawLocked() {
+    m_pWarriorTypeMark->setVisible(false);
     if (formation::PositionInfo* locked = lineUp()->getPositionInfoByIndex(m_index))
         m_pWarrior->updateView(static_cast<const warrior::WarriorCurInfo*>(nullptr), 0, false, int(locked->pid));
 }
 
-bool WarriorChangeFormationView::init() {
-    if (!DLayer::init() || !addLayout("ui/ccb/formation/warriorChangeFormation")) return false;
-    for (unsigned i = 0; i < kSlots; ++i) {
-        m_slots[i]->setIndex(i);
-        m_slots[i]->setOnTouch({this, &ChangeFormationPage::touchSlot});
-    }
-    return true;
-}
-
 void WarriorChangeFormationView::bind(LayoutBinder& layout) {
-    for (unsigned i = 0; i < kSlots; ++i) layout.member(fmt::format("m_pWarrior{}", i + 1), m_slots[i]);
-    layout.member("m_pWarriorListContainer", m_pWarriorListContainer);
-    layout.member("m_pNoneWarrior", m_pNoneWarrior);
-    layout.member("m_pLotteryButton", m_pLotteryButton);
-    layout.menu("navToLottery", &WarriorChangeFormationView::navToLottery);
+    layout.members("m_pWarrior{}", m_slots, 1);
+    bindPage(layout, "m_pWarriorListContainer");
 }
 
 void WarriorChangeFormationView::onEnter() {
     enter(kFormationChangeHeroes);
     observe(lineUp(), kUpdateFormation, &WarriorChangeFormationView::updateView, Refresh::now);
     DLayer::onEnter();
-}
-
-void WarriorChangeFormationView::onExit() {
-    setChangeFormationListView(nullptr);
-    DLayer::onExit();
-}
-
-void WarriorChangeFormationView::updateView() {
-    for (const auto& slot : m_slots) slot->updateView();
-    const bool free = models()->getWarriorModel()->isHasWarriorsUnBattle();
-    m_pNoneWarrior->setVisible(!free);
-    if (!m_list) return;
-    m_list->setVisible(free);
-    if (free) m_list->updateWarriorList();
 }
 
 unsigned WarriorChangeFormationView::slotKey(unsigned index) const {
@@ -122,5 +81,3 @@ void WarriorChangeFormationView::showMarks() {
             slot->setChangeState(m_status == kFormationChangeEntry);
     }
 }
-
-void WarriorChangeFormationView::navToLottery() { game()->NavigateTo(navigation::kNavLottery); }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kZAbove = 1;
+constexpr int kZAbove = 1, kZPages = 1, kZPopups = 2;
 
 bool isPopup(FriendsNav nav) {
     return nav == kFriendsNavClosePopup || nav == kFriendsNavSearch || nav == kFriendsNavChat ||
@@ -32,48 +32,48 @@ View* delegated(View* view, FriendsViewDelegate* delegate) {
 bool Friends::init() {
     if (!DLayer::init()) return false;
     UserInfoView::showIn(this, kZAbove);
-    m_pages = engine::Node::create();
-    m_popups = engine::Node::create();
-    addChild(m_pages, kZAbove);
-    addChild(m_popups, kZAbove);
     m_view = FriendsView::create();
     if (!m_view) return false;
     m_view->setDelegate(this);
     addChild(m_view);
+    // New friend requests are asked for as the screen enters, and again after each answer while it shows.
+    pollOnEntry({this, &Friends::updateRequest});
     return true;
 }
 
 void Friends::FriendsNavigateTo(FriendsNav nav) {
-    if (nav == m_popup || (m_popup == kFriendsNavClosePopup && nav == m_page)) return;
+    if (nav == shownPopup() || (shownPopup() == kFriendsNavClosePopup && nav == shownPage())) return;
     RefPtr<Friends> held = this;
     if (isPopup(nav)) {
-        m_popups->removeAllChildren();
+        closeChild(m_popupView.get());
         m_popup = nav;
     } else if (nav <= kFriendsNavAddTab) {
-        m_pages->removeAllChildren();
-        m_popups->removeAllChildren();
-        m_popup = kFriendsNavClosePopup;
+        closeChildren();
         m_page = nav;
     }
+    const auto openPage = [this](engine::Node* page) {
+        m_pageView = page;
+        openChild(page, {.zOrder = kZPages});
+    };
+    const auto openPopup = [this](engine::Node* popup) {
+        m_popupView = popup;
+        openChild(popup, {.zOrder = kZPopups});
+    };
     switch (nav) {
     case kFriendsNavSelectDelete:
     case kFriendsNavSelectMessage:
         if (auto* page = delegated(FriendsSelectView::create(), this)) {
             page->setType(nav);
-            m_pages->addChild(page);
+            openPage(page);
         }
         break;
-    case kFriendsNavSearch:
-        if (auto* popup = delegated(FriendsSearchView::create(), this)) m_popups->addChild(popup);
-        break;
-    case kFriendsNavFound:
-        if (auto* popup = delegated(FriendsFoundView::create(), this)) m_popups->addChild(popup);
-        break;
+    case kFriendsNavSearch: openPopup(delegated(FriendsSearchView::create(), this)); break;
+    case kFriendsNavFound: openPopup(delegated(FriendsFoundView::create(), this)); break;
     case kFriendsNavDeleteConfirm:
     case kFriendsNavFull:
         if (auto* popup = delegated(FriendsTipsView::create(), this)) {
             popup->setNav(nav);
-            m_popups->addChild(popup);
+            openPopup(popup);
         }
         break;
     case kFriendsNavChat:
@@ -88,21 +88,9 @@ void Friends::FriendsNavigateTo(FriendsNav nav) {
     }
 }
 
-void Friends::onEnter() {
-    updateRequest();
-    DLayer::onEnter();
-}
-
 void Friends::onExit() {
-    unscheduleOnServer(&Friends::updateRequest);
     DLayer::onExit();
     FriendsNavigateTo(kFriendsNavList);
-}
-
-void Friends::onBackKey() {
-    if (m_popup != kFriendsNavClosePopup) return FriendsNavigateTo(kFriendsNavClosePopup);
-    if (m_page != kFriendsNavList) return FriendsNavigateTo(kFriendsNavList);
-    BackKeyInterface::onBackKey();
 }
 
 void Friends::updateRequest(float) { httpClient()->friendGetNewRequest({this, &Friends::onRequestCount}); }
@@ -110,6 +98,5 @@ void Friends::updateRequest(float) { httpClient()->friendGetNewRequest({this, &F
 // A failed poll ends the polling until the screen shows again.
 void Friends::onRequestCount(JsonView, JsonView reply) {
     if (!succeeded(reply) || !isRunning()) return;
-    unscheduleOnServer(&Friends::updateRequest);
     scheduleOnceOnServer({this, &Friends::updateRequest}, configFloat("FRIENDS_REQUEST_REFRESH_INTERVAL"));
 }

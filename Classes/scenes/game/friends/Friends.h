@@ -15,15 +15,16 @@ public:
     bool init();
 
     void FriendsNavigateTo(FriendsNav nav) override;
-    void onEnter() override;
     void onExit() override;
-    void onBackKey() override;
 
 private:
     void updateRequest(float = 0);
     void onRequestCount(JsonView args, JsonView reply);
+    // Those shown now: the list, and no popup, once their children have closed by whatever route.
+    FriendsNav shownPage() const { return isChildOpen(m_pageView.get()) ? m_page : kFriendsNavList; }
+    FriendsNav shownPopup() const { return isChildOpen(m_popupView.get()) ? m_popup : kFriendsNavClosePopup; }
 
-    RefPtr<engine::Node> m_pages, m_popups;
     RefPtr<FriendsView> m_view;
+    WeakRef<engine::Node> m_pageView, m_popupView;
     FriendsNav m_page = kFriendsNavList, m_popup = kFriendsNavClosePopup;
 };

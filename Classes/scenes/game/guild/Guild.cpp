@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kZLayers = 1;
+constexpr int kZSubViews = 1, kZUpperPopups = 2;
 constexpr float kBackgroundScale = 2;
 
 }  // namespace
@@ -53,10 +53,6 @@ bool Guild::init() {
         background->setAnchorPoint({0, 0});
         addChild(background);
     }
-    m_subViews = engine::Node::create();
-    addChild(m_subViews, kZLayers);
-    m_upperPopups = engine::Node::create();
-    addChild(m_upperPopups, kZLayers);
     m_model = models()->getGuildModel();
     return true;
 }
@@ -86,8 +82,7 @@ void Guild::updateView() {
     }
     if (guildId == m_shownGuildId) return;
     m_shownGuildId = guildId;
-    m_upperPopups->removeAllChildren();
-    if (!m_subViews->getChildren().empty()) closeSubViews();
+    if (hasChildren()) closeChildren();
 }
 
 void Guild::updateViewAfterQuiting() {
@@ -97,8 +92,14 @@ void Guild::updateViewAfterQuiting() {
 
 void Guild::showNoGuildError() { BaseTips::sharedTips()->alert(localText("GuildErrorNoGuild")); }
 
+// The home page shows its figures anew as a sub-screen closes, by whatever route.
 void Guild::showSubView(engine::Node* view) {
-    if (!view->getParent()) m_subViews->addChild(view);
+    if (isChildOpen(view)) return;
+    if (auto* closing = dynamic_cast<Observing*>(view))
+        closing->whenClosed([guild = WeakRef<Guild>(this)] {
+            if (guild) guild->refreshHome();
+        });
+    openChild(view, {.zOrder = kZSubViews, .alone = false});
 }
 
 // A sub-screen made anew on each opening, or refused by name when it cannot be built.
@@ -109,8 +110,9 @@ void Guild::showNewSubView(View* view) {
     showSubView(view);
 }
 
-void Guild::closeSubViews() {
-    m_subViews->removeAllChildren();
+void Guild::closeSubViews() { closeChildren(); }
+
+void Guild::refreshHome() {
     if (GuildView* home = m_home.kept(); home && home->isRunning()) home->updateViewWithDurOfPB(0);
 }
 
@@ -167,16 +169,16 @@ void Guild::onCreated(JsonView, JsonView reply) {
 namespace {
 
 template <class View>
-void removeKept(const SubView<View>& kept) {
-    if (View* view = kept.kept()) view->removeFromParent();
+void removeKept(Guild* guild, const SubView<View>& kept) {
+    guild->closeChild(kept.kept());
 }
 
 }  // namespace
 
-void Guild::closeGuildCreateView() { removeKept(m_create); }
-void Guild::closeGuildSearchView() { removeKept(m_join); }
-void Guild::willCloseRankView() { removeKept(m_rank); }
-void Guild::willCloseManageView() { removeKept(m_manage); }
+void Guild::closeGuildCreateView() { removeKept(this, m_create); }
+void Guild::closeGuildSearchView() { removeKept(this, m_join); }
+void Guild::willCloseRankView() { removeKept(this, m_rank); }
+void Guild::willCloseManageView() { removeKept(this, m_manage); }
 
 void Guild::willCloseQuestionView(unsigned sequence) {
     if (sequence) globalEvents()->postNotification(kShowDrops, engine::Integer::create(int(sequence)));
@@ -187,8 +189,8 @@ void Guild::willCloseTreeView() { closeSubViews(); }
 void Guild::willCloseStoreView() { closeSubViews(); }
 
 void Guild::openUpperPopup(engine::Node* node) {
-    m_upperPopups->removeAllChildren();
-    if (node) m_upperPopups->addChild(node);
+    if (!node) return;
+    openChild(node, {.zOrder = kZUpperPopups});
 }
 
 void Guild::showItemInfoView(item::ItemInfo* item) {
@@ -201,7 +203,7 @@ void Guild::showItemInfoView(item::ItemInfo* item) {
 
 void Guild::closeInfoView(InventoryType type) {
     GuildMallViewDelegate::closeInfoView(type);
-    removeKept(m_itemInfo);
+    removeKept(this, m_itemInfo);
 }
 
 void Guild::showWarriorInfoView(warrior::WarriorBaseInfo* hero) {
@@ -211,10 +213,4 @@ void Guild::showWarriorInfoView(warrior::WarriorBaseInfo* hero) {
             openUpperPopup(&view);
         },
         WarriorInfoView::kTypeCloseOnly);
-}
-
-void Guild::onBackKey() {
-    if (!m_upperPopups->getChildren().empty()) return m_upperPopups->removeAllChildren();
-    if (!m_subViews->getChildren().empty()) return closeSubViews();
-    BackKeyInterface::onBackKey();
 }

@@ -18,7 +18,7 @@ class ItemInfoView;
 class WarriorInfoView;
 
 // The guild: the page without a guild or the guild's home page, whichever the player's state calls for, with the
-// sub-screens that they open above them and the popups that those open above those.
+// sub-screens that they open above them and the popups that those open above those, all its children.
 class Guild : public DLayer,
               public GuildViewDelegate,
               public GuildNoneViewDelegate,
@@ -64,13 +64,13 @@ public:
     void closeInfoView(InventoryType type) override;
     void showItemInfoView(item::ItemInfo* item) override;
     void showWarriorInfoView(warrior::WarriorBaseInfo* hero) override;
-    void onBackKey() override;
 
 private:
     void showSubView(engine::Node* view);
     template <class View>
     void showNewSubView(View* view);
     void closeSubViews();
+    void refreshHome();
     void onCreated(JsonView args, JsonView reply);
 
     WeakRef<NavigationDelegate> m_delegate;
@@ -83,6 +83,5 @@ private:
     SubView<GuildManageView> m_manage;
     SubView<ItemInfoView> m_itemInfo;
     SubView<WarriorInfoView> m_warriorInfo;
-    RefPtr<engine::Node> m_subViews, m_upperPopups;
     unsigned m_shownGuildId = 0;
 };

@@ -13,7 +13,7 @@ using namespace guild;
 
 void openGuildDetails(SubView<GuildDetailsView>& details, GuildDetailsViewDelegate* owner, GuildUpperPopupHost* host,
                       unsigned guildId, unsigned rank) {
-    details.open([&](GuildDetailsView& view) {
+    details.openFor(guildId, [&](GuildDetailsView& view) {
         view.setDelegate(owner);
         if (host) host->openUpperPopup(&view);
         view.setGuildID(guildId);

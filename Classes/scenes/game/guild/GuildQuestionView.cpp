@@ -14,6 +14,7 @@
 #include "model/guild/GuildModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/guild/GuildHead.h"
+#include "utils/Counts.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
 
@@ -29,6 +30,11 @@ bool GuildQuestionView::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/guild/guildBook")) return false;
     m_model = models()->getGuildModel();
     m_pQuestion->setString("");
+    // A right answer's award shows however the quiz closes, its gain still playing or not.
+    whenClosed([this] {
+        if (m_sequence)
+            globalEvents()->postNotification(kShowDrops, engine::Integer::create(int(std::exchange(m_sequence, 0))));
+    });
     return true;
 }
 
@@ -69,8 +75,7 @@ void GuildQuestionView::updateQuestion() {
     m_pYes->setEnabled(self->getQuestionID() != 0);
     m_pNo->setEnabled(self->getQuestionID() != 0);
     const unsigned interval = configUInt("GUILD_QUESTION_INTERVAL");
-    const int elapsed = std::max(0, int(serverTime() - self->getLastAnswer()));
-    m_countdown = unsigned(elapsed) <= interval ? float(interval - unsigned(elapsed)) : 0;
+    m_countdown = float(remaining(interval, remaining(serverTime(), self->getLastAnswer())));
 }
 
 void GuildQuestionView::update(float dt) {
@@ -82,7 +87,7 @@ void GuildQuestionView::update(float dt) {
         return;
     }
     m_pTime->setVisible(true);
-    m_pTime->setString(TimeUtil::getSeconds2String(int(m_countdown), "%H:%M:%S", ":", "%02d"));
+    m_pTime->setString(TimeUtil::getSeconds2String(std::int64_t(m_countdown), "%H:%M:%S", ":", "%02d"));
 }
 
 void GuildQuestionView::updateView() {
@@ -134,5 +139,5 @@ void GuildQuestionView::callBackShowExp() {
 }
 
 void GuildQuestionView::callBackCancel() {
-    if (m_delegate) m_delegate->willCloseQuestionView(m_sequence);
+    if (m_delegate) m_delegate->willCloseQuestionView(std::exchange(m_sequence, 0));
 }

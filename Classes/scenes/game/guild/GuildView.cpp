@@ -69,7 +69,7 @@ void GuildCell::setEnabled(bool enabled) {
 
 void GuildCell::setTime(unsigned seconds) {
     m_pTime->setVisible(seconds > 0);
-    if (seconds) m_pTime->setString(TimeUtil::getSeconds2String(int(seconds), "%H:%M:%S", ":", "%02d"));
+    if (seconds) m_pTime->setString(TimeUtil::getSeconds2String(seconds, "%H:%M:%S", ":", "%02d"));
     setEnabled(m_enabled);
 }
 

@@ -20,6 +20,8 @@ using namespace navigation;
 
 namespace {
 
+constexpr int kZPage = 1, kZPopup = 2;
+
 bool isPopup(GuildBossNav nav) { return nav != kGuildBossNavMain && nav != kGuildBossNavRescue; }
 
 // A page or popup whose layout or pictures are damaged is refused by name, and the screen stays as it was.
@@ -46,10 +48,6 @@ bool GuildBoss::init() {
     preloadLayoutPictures({layouts().front()});
     resources()->preloadUIAnimates({"guildboss_weather", "jumpgongxun"});
     engine::TextureCache::shared()->whenPreloaded({this, &GuildBoss::addView});
-    m_pageLayer = engine::Node::create();
-    m_popupLayer = engine::Node::create();
-    addChild(m_pageLayer, 1);
-    addChild(m_popupLayer, 1);
     return true;
 }
 
@@ -103,28 +101,22 @@ void GuildBoss::updateGuild() {
     GuildModel* guilds = models()->getGuildModel();
     if (guilds->getSelfInfo()->getGuildID() == 0) return showNoGuildError();
     if (guilds->getGuildInfo()->getIsCreatedToday()) {
-        DMessageBox::showMessageBox(localText("GuildErrorNewGuild"), {this, &GuildBoss::callBackMessageBox});
+        DMessageBox::showFor(this, localText("GuildErrorNewGuild"), {this, &GuildBoss::callBackMessageBox});
     } else if (guildBossWaiting()) {
-        DMessageBox::showMessageBox(localText("GuildBossNoStart"), {this, &GuildBoss::waitMessageBox});
+        DMessageBox::showFor(this, localText("GuildBossNoStart"), {this, &GuildBoss::waitMessageBox});
     }
 }
 
 void GuildBoss::showNoGuildError() {
-    if (m_noGuildShown) return;
-    clear(m_pageLayer);
-    clear(m_popupLayer);
-    m_noGuildShown = true;
-    DMessageBox::showMessageBox(localText("GuildErrorNoGuild"), {this, &GuildBoss::callBackMessageBox});
+    closeChildren();
+    DMessageBox::showFor(this, localText("GuildErrorNoGuild"), {this, &GuildBoss::callBackMessageBox});
 }
 
 void GuildBoss::callBackMessageBox(MessageType type, DMessageBox*) {
-    m_noGuildShown = false;
     game()->NavigateTo(type == kMessageTypeOk ? kNavGuild : kNavHome);
 }
 
 void GuildBoss::waitMessageBox(MessageType, DMessageBox*) { game()->NavigateTo(kNavHome); }
-
-void GuildBoss::clear(engine::Node* layer) { layer->removeAllChildren(); }
 
 engine::Node* GuildBoss::createPart(GuildBossNav nav, engine::Object* object) {
     GuildBossPart* part = nullptr;
@@ -150,30 +142,18 @@ engine::Node* GuildBoss::createPart(GuildBossNav nav, engine::Object* object) {
 }
 
 void GuildBoss::GuildBossNavigateTo(GuildBossNav nav, engine::Object* object) {
-    if (nav == m_popupNav || (m_popupNav == kGuildBossNavClosePopup && nav == m_pageNav)) return;
+    const GuildBossNav popupNav = getPopupNav();
+    if (nav == popupNav || (popupNav == kGuildBossNavClosePopup && nav == getPageNav())) return;
     if (nav < kGuildBossNavClosePopup || nav > kGuildBossNavWeather) return;
     if (isPopup(nav)) {
+        closeChild(m_popup.get());
         m_popupNav = nav;
-        clear(m_popupLayer);
     } else {
-        clear(m_pageLayer);
-        clear(m_popupLayer);
-        m_popupNav = kGuildBossNavClosePopup;
+        closeChildren();
         m_pageNav = nav;
     }
     engine::Node* part = createPart(nav, object);
     if (!part) return;
-    (isPopup(nav) ? m_popupLayer : m_pageLayer)->addChild(part);
-}
-
-void GuildBoss::onBackKey() {
-    if (!m_popupLayer->getChildren().empty()) {
-        clear(m_popupLayer);
-        m_popupNav = kGuildBossNavClosePopup;
-    } else if (!m_pageLayer->getChildren().empty()) {
-        clear(m_pageLayer);
-        m_pageNav = kGuildBossNavMain;
-    } else {
-        BackKeyInterface::onBackKey();
-    }
+    (isPopup(nav) ? m_popup : m_page) = part;
+    openChild(part, {.zOrder = isPopup(nav) ? kZPopup : kZPage});
 }

@@ -6,8 +6,9 @@
 
 class GuildBossView;
 
-// The guild boss: the map underneath, the rescue list on the page layer and one popup above it. Every page and popup
-// navigates through it; it turns away a player without a guild, of a guild founded today, or in the waiting hours.
+// The guild boss: the map underneath, the rescue list as a page over it and one popup above that, each its child.
+// Every page and popup navigates through it; it turns away a player without a guild, of a guild founded today, or in
+// the waiting hours.
 class GuildBoss : public DLayer, public BackKeyInterface, public GuildBossViewDelegate {
 public:
     static GuildBoss* create() { return engine::make<GuildBoss>(); }
@@ -18,10 +19,9 @@ public:
     static std::vector<std::string> layouts();
 
     void GuildBossNavigateTo(GuildBossNav nav, engine::Object* object) override;
-    void onBackKey() override;
 
-    GuildBossNav getPageNav() const { return m_pageNav; }
-    GuildBossNav getPopupNav() const { return m_popupNav; }
+    GuildBossNav getPageNav() const { return isChildOpen(m_page.get()) ? m_pageNav : kGuildBossNavMain; }
+    GuildBossNav getPopupNav() const { return isChildOpen(m_popup.get()) ? m_popupNav : kGuildBossNavClosePopup; }
 
 private:
     void addView();
@@ -31,14 +31,12 @@ private:
     void callBackMessageBox(MessageType type, DMessageBox* box);
     void waitMessageBox(MessageType type, DMessageBox* box);
     engine::Node* createPart(GuildBossNav nav, engine::Object* object);
-    void clear(engine::Node* layer);
 
     GuildBossModel* m_model = nullptr;
     RefPtr<GuildBossView> m_view;
-    RefPtr<engine::Node> m_pageLayer, m_popupLayer;
+    WeakRef<engine::Node> m_page, m_popup;
     GuildBossNav m_pageNav = kGuildBossNavMain, m_popupNav = kGuildBossNavMain;
     std::size_t m_readAhead = 0;  // the last layout read ahead; the first is the map's
-    bool m_noGuildShown = false;
 };
 
 // Whether the server's hour lies in the waiting hours, when the boss does not fight.

@@ -24,9 +24,21 @@ bool isOpen(const engine::Node* view) { return view && view->getParent(); }
 GundamDelegate::GundamDelegate() = default;
 GundamDelegate::~GundamDelegate() = default;
 
+// The views are children of the host that shows them, whose back key leaves them to this delegate's way back.
 void GundamDelegate::addToContainer(engine::Node* view) {
+    if (auto* host = dynamic_cast<Observing*>(this)) {
+        host->openChild(view, {.parent = m_container, .zOrder = 0, .alone = false, .backKey = false});
+        return;
+    }
     view->removeFromParent();
     m_container->addChild(view);
+}
+
+void GundamDelegate::addDetailView(GundamDetailView& view, GundamInfo* gundam) {
+    view.setDelegate(this);
+    if (!m_container) return;
+    view.setGundamInfo(gundam);
+    addToContainer(&view);
 }
 
 void GundamDelegate::showInfoView(GundamViewType type, GundamInfo* gundam,
@@ -38,37 +50,21 @@ void GundamDelegate::showInfoView(GundamViewType type, GundamInfo* gundam,
     case kGundamViewInfo:
         m_info.open(
             [&](GundamInfoView& view) {
-                view.setDelegate(this);
-                if (!m_container) return;
-                view.removeFromParent();
                 view.setViewType(infoViewType);
-                view.setGundamInfo(gundam);
-                m_container->addChild(&view);
+                addDetailView(view, gundam);
             },
             infoViewType);
         return;
     case kGundamViewEnhance:
         if (!gundam->canEnhance()) return prompts::tip(localText("GundamEnhanceMax"));
         takeOff(m_info.kept());
-        m_enhance.open([&](GundamEnhanceView& view) {
-            view.setDelegate(this);
-            if (!m_container) return;
-            view.removeFromParent();
-            view.setGundamInfo(gundam);
-            m_container->addChild(&view);
-        });
+        m_enhance.open([&](GundamEnhanceView& view) { addDetailView(view, gundam); });
         return;
     case kGundamViewPromote:
         if (!gundam->canPromte()) return prompts::tip(localText("GundamPromoteMax"));
         takeOff(m_info.kept());
         takeOff(m_compose.kept());
-        m_promote.open([&](GundamPromoteView& view) {
-            view.setDelegate(this);
-            if (!m_container) return;
-            view.removeFromParent();
-            view.setGundamInfo(gundam);
-            m_container->addChild(&view);
-        });
+        m_promote.open([&](GundamPromoteView& view) { addDetailView(view, gundam); });
         return;
     default: return;
     }
@@ -86,7 +82,7 @@ void GundamDelegate::showGundamMaterialCompose(GundamMaterialInfo* material, int
             view.updateMaterialSequence(material, count);
         }
         view.setIsFromPromotion(m_composeReturn == kGundamViewPromote);
-        m_container->addChild(&view);
+        addToContainer(&view);
     });
 }
 

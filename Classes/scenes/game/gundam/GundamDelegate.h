@@ -8,6 +8,7 @@
 #include "model/item/InventoryDelegate.h"
 #include "scenes/game/gundam/GundamInfoView.h"
 
+class GundamDetailView;
 class GundamEnhanceView;
 class GundamMaterialComposeView;
 class GundamMultiDecomposeView;
@@ -63,6 +64,8 @@ protected:
 
 private:
     void addToContainer(engine::Node* view);
+    // Shows the gundam in the view, which the container takes when there is one.
+    void addDetailView(GundamDetailView& view, gundam::GundamInfo* gundam);
     void endChain();
     // The views that the back key closes, topmost first.
     std::array<engine::Node*, 5> backOrder() const;

@@ -31,8 +31,6 @@ namespace {
 constexpr unsigned kAutoVip = 2;
 constexpr unsigned kAutoPrivilege = 1;
 
-std::string whole(float value) { return fmt::format("{:.0f}", value); }
-
 }  // namespace
 
 bool GundamEnhanceEffect::init(unsigned levels) {
@@ -68,21 +66,11 @@ bool GundamEnhanceView::init() {
 }
 
 void GundamEnhanceView::bind(LayoutBinder& layout) {
-    layout.member("m_pGundamContainer", m_pGundamContainer);
-    layout.member("m_pName", m_pName);
-    layout.member("m_pLevel", m_pLevel);
-    layout.member("m_pGrade", m_pGrade);
-    layout.member("m_pUpLevel", m_pUpLevel);
+    bindHead(layout, "m_pGundamContainer");
+    m_stats.bind(layout, "m_p");
+    m_next.bind(layout, "m_pTo");
     layout.member("m_pPropHurt", m_pPropHurt);
     layout.member("m_pPropHeal", m_pPropHeal);
-    layout.member("m_pAbility", m_pAbility);
-    layout.member("m_pAttack", m_pAttack);
-    layout.member("m_pDefence", m_pDefence);
-    layout.member("m_pHp", m_pHp);
-    layout.member("m_pToAbility", m_pToAbility);
-    layout.member("m_pToAttack", m_pToAttack);
-    layout.member("m_pToDefence", m_pToDefence);
-    layout.member("m_pToHp", m_pToHp);
     layout.member("m_pItemBox", m_pItemBox);
     layout.member("m_pItemName", m_pItemName);
     layout.member("m_pItemNeedNum", m_pItemNeedNum);
@@ -90,12 +78,6 @@ void GundamEnhanceView::bind(LayoutBinder& layout) {
     layout.member("m_pEnhanceBtn", m_pEnhanceBtn);
     layout.member("m_pAutoEnhanceBtn", m_pAutoEnhanceBtn);
     layout.member("m_pVipLvNeed", m_pVipLvNeed);
-    layout.menu("closeCallBack", {this, &GundamEnhanceView::onCloseClick});
-}
-
-void GundamEnhanceView::setGundamInfo(GundamInfo* gundam) {
-    if (gundam == m_gundam.get()) return updateView();
-    m_gundam.watch(gundam, kGundamInfoUpdate, &GundamEnhanceView::updateView);
 }
 
 void GundamEnhanceView::updateView() {
@@ -104,23 +86,9 @@ void GundamEnhanceView::updateView() {
     if (!gundam) return;
     GundamModel* model = models()->getGundamModel();
     const GundamBaseInfo* base = gundam->getBaseInfo();
-    fillHolder(m_pGundamContainer, base ? resources()->getGundamIcon50PForDetail(base->getResId()) : nullptr);
-    if (base) {
-        m_pName->setString(base->getGName());
-        if (const GundamGradeInfo* grade = base->getGradeInfo()) m_pGrade->setColor(grade->getColor());
-    }
-    m_pLevel->setString(fmt::format("{}", gundam->getLevel()));
-    fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
-
-    m_pAbility->setString(whole(gundam->getAbility()));
-    m_pAttack->setString(whole(gundam->getAttack()));
-    m_pDefence->setString(whole(gundam->getDefense()));
-    m_pHp->setString(whole(gundam->getHp()));
-    const GundamInfo* next = model->getNextLevelGundam(gundam);
-    m_pToAbility->setString(next ? whole(next->getAbility()) : "");
-    m_pToAttack->setString(next ? whole(next->getAttack()) : "");
-    m_pToDefence->setString(next ? whole(next->getDefense()) : "");
-    m_pToHp->setString(next ? whole(next->getHp()) : "");
+    showHead(*gundam);
+    m_stats.show(gundam);
+    m_next.show(model->getNextLevelGundam(gundam));
 
     // A level without a row in the table has no cost to show, and cannot be enhanced from.
     const GundamLevelExp* cost = model->getLevelExp(gundam->getLevel());
@@ -179,11 +147,4 @@ void GundamEnhanceView::doEnhanceCallBack(JsonView, JsonView reply) {
 
 void GundamEnhanceView::onItemClick() {
     if (m_delegate) m_delegate->showItemInfo(item::ItemInfo::create(kMaterial, 1), GundamDelegate::kGundamViewEnhance);
-}
-
-void GundamEnhanceView::onCloseClick() { removeFromParent(); }
-
-void GundamEnhanceView::onExit() {
-    m_gundam.reset();
-    DLayer::onExit();
 }

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "components/DEffectLayer.h"
-#include "components/DLayer.h"
-#include "components/LayoutOwner.h"
-#include "model/gundam/GundamInfo.h"
+#include "scenes/game/gundam/GundamDetailView.h"
 
 class DButton;
-class GundamDelegate;
 class ItemBox;
 namespace sp {
 class Armature;
@@ -26,20 +23,14 @@ private:
 };
 
 // Raises a gundam's level with the enhance material, once or, for VIPs, as far as it goes.
-class GundamEnhanceView : public DLayer, public LayoutOwner {
+class GundamEnhanceView : public GundamDetailView {
 public:
     // The enhance material.
     static constexpr unsigned kMaterial = 8009;
 
     static GundamEnhanceView* create() { return engine::make<GundamEnhanceView>(); }
     bool init();
-    GundamDelegate* getDelegate() const { return m_delegate; }
-    void setDelegate(GundamDelegate* delegate) { m_delegate = delegate; }
-    gundam::GundamInfo* getGundamInfo() const { return m_gundam; }
-    void setGundamInfo(gundam::GundamInfo* gundam);
-    void updateView();
-
-    void onExit() override;
+    void updateView() override;
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -47,17 +38,15 @@ private:
     void onEnhanceClick();
     void onEnhanceAutoClick();
     void onItemClick();
-    void onCloseClick();
     void doEnhanceCallBack(JsonView args, JsonView reply);
 
-    GundamDelegate* m_delegate = nullptr;
-    Watched<gundam::GundamInfo> m_gundam{this};
     bool m_enough = false, m_hasCost = false;
     // As wide as the record's, so that any level is told apart.
     unsigned m_levelBefore = 1;
-    RefPtr<engine::Node> m_pGundamContainer, m_pGrade, m_pUpLevel, m_pPropHurt, m_pPropHeal;
-    RefPtr<engine::Label> m_pName, m_pLevel, m_pAbility, m_pAttack, m_pDefence, m_pHp, m_pToAbility, m_pToAttack,
-        m_pToDefence, m_pToHp, m_pItemName, m_pItemNeedNum, m_pItemNum, m_pVipLvNeed;
+    // Now and after one more level.
+    GundamStatLabels m_stats, m_next;
+    RefPtr<engine::Node> m_pPropHurt, m_pPropHeal;
+    RefPtr<engine::Label> m_pItemName, m_pItemNeedNum, m_pItemNum, m_pVipLvNeed;
     RefPtr<ItemBox> m_pItemBox;
     RefPtr<DButton> m_pEnhanceBtn, m_pAutoEnhanceBtn;
 };

@@ -4,14 +4,11 @@
 #include <json/value.h>
 
 #include "components/DMessageBox.h"
-#include "components/ResourceManager.h"
 #include "components/gui/DButton.h"
 #include "model/DataManager.h"
 #include "model/Prompts.h"
-#include "model/gundam/GundamEvents.h"
 #include "model/skill/SkillModel.h"
 #include "network/HttpClient.h"
-#include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/gundam/GundamDelegate.h"
 #include "utils/Lang.h"
 
@@ -33,20 +30,13 @@ bool GundamInfoView::init(GundamInfoViewType type) {
 }
 
 void GundamInfoView::bind(LayoutBinder& layout) {
-    layout.member("m_pName", m_pName);
+    bindHead(layout, "m_pGundamContainer");
+    m_stats.bind(layout, "m_p");
     layout.member("m_pDesc", m_pDesc);
-    layout.member("m_pLevel", m_pLevel);
     layout.member("m_pPropHurt", m_pPropHurt);
     layout.member("m_pPropHeal", m_pPropHeal);
-    layout.member("m_pAbility", m_pAbility);
-    layout.member("m_pAttack", m_pAttack);
-    layout.member("m_pDefence", m_pDefence);
-    layout.member("m_pHp", m_pHp);
     layout.member("m_pSpeed", m_pSpeed);
     layout.member("m_pSkillZone", m_pSkillZone);
-    layout.member("m_pGundamContainer", m_pGundamContainer);
-    layout.member("m_pUpLevel", m_pUpLevel);
-    layout.member("m_pGrade", m_pGrade);
     layout.member("m_pCloseBtn", m_pCloseBtn);
     layout.member("m_pOperate", m_pOperate);
     layout.member("m_pCloseOnly", m_pCloseOnly);
@@ -56,12 +46,6 @@ void GundamInfoView::bind(LayoutBinder& layout) {
     layout.member("m_pDecomposeBtn", m_pDecomposeBtn);
     layout.member("m_pEnhanceBtn", m_pEnhanceBtn);
     layout.member("m_pPromoteBtn", m_pPromoteBtn);
-    layout.menu("closeCallBack", {this, &GundamInfoView::onCloseClick});
-}
-
-void GundamInfoView::setGundamInfo(GundamInfo* gundam) {
-    if (gundam == m_gundam.get()) return updateView();
-    m_gundam.watch(gundam, kGundamInfoUpdate, &GundamInfoView::updateView);
 }
 
 void GundamInfoView::updateView() {
@@ -72,23 +56,14 @@ void GundamInfoView::updateView() {
     const GundamInfo* gundam = m_gundam;
     if (!gundam) return;
 
-    const GundamBaseInfo* base = gundam->getBaseInfo();
-    fillHolder(m_pGundamContainer, base ? resources()->getGundamIcon50PForDetail(base->getResId()) : nullptr);
-    if (base) {
-        m_pName->setString(base->getGName());
+    showHead(*gundam);
+    if (const GundamBaseInfo* base = gundam->getBaseInfo()) {
         m_pDesc->setString(base->getDesc());
         m_pSpeed->setString(fmt::format("{}", base->getSpeed()));
-        if (const GundamGradeInfo* grade = base->getGradeInfo()) {
-            m_pGrade->setColor(grade->getColor());
+        if (const GundamGradeInfo* grade = base->getGradeInfo())
             m_pPromoteBtn->getButton()->setEnabled(grade->getMaxPromote() != 0);
-        }
     }
-    m_pLevel->setString(fmt::format("{}", gundam->getLevel()));
-    m_pAbility->setString(fmt::format("{:.0f}", gundam->getAbility()));
-    m_pAttack->setString(fmt::format("{:.0f}", gundam->getAttack()));
-    m_pDefence->setString(fmt::format("{:.0f}", gundam->getDefense()));
-    m_pHp->setString(fmt::format("{:.0f}", gundam->getHp()));
-    fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
+    m_stats.show(gundam);
 
     if (const skill::Skill* skill = gundam->getSkill()) {
         if (const skill::SkillZoneInfo* zone = models()->getSkillModel()->getSkillZoneInfo(skill->zone))
@@ -97,8 +72,6 @@ void GundamInfoView::updateView() {
         m_pPropHurt->setVisible(skill->type != skill::kSkillHeal);
     }
 }
-
-void GundamInfoView::onCloseClick() { removeFromParent(); }
 
 void GundamInfoView::onEnhanceClick() {
     if (m_delegate) m_delegate->showInfoView(GundamDelegate::kGundamViewEnhance, m_gundam, kTypeCloseOnly);
@@ -135,9 +108,4 @@ void GundamInfoView::responseDecompose(bool ok) {
     if (!ok) return updateView();
     m_gundam.reset();
     removeFromParent();
-}
-
-void GundamInfoView::onExit() {
-    m_gundam.reset();
-    DLayer::onExit();
 }

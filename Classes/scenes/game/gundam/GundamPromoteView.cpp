@@ -181,19 +181,9 @@ bool GundamPromoteView::init() {
 
 void GundamPromoteView::bind(LayoutBinder& layout) {
     for (unsigned part = 0; part < kParts; ++part) layout.member(fmt::format("m_pItemBox{}", part), m_parts[part]);
-    layout.member("m_pContainer", m_pContainer);
-    layout.member("m_pName", m_pName);
-    layout.member("m_pLevel", m_pLevel);
-    layout.member("m_pGrade", m_pGrade);
-    layout.member("m_pUpLevel", m_pUpLevel);
+    bindHead(layout, "m_pContainer");
     layout.member("m_pConfirmBtn", m_pConfirmBtn);
     layout.member("m_pCancelBtn", m_pCancelBtn);
-    layout.menu("closeCallBack", {this, &GundamPromoteView::onCloseClick});
-}
-
-void GundamPromoteView::setGundamInfo(GundamInfo* gundam) {
-    if (gundam == m_gundam.get()) return updateView();
-    m_gundam.watch(gundam, kGundamInfoUpdate, &GundamPromoteView::updateView);
 }
 
 void GundamPromoteView::onEnter() {
@@ -204,14 +194,7 @@ void GundamPromoteView::onEnter() {
 void GundamPromoteView::updateView() {
     const GundamInfo* gundam = m_gundam;
     if (!gundam) return;
-    const GundamBaseInfo* base = gundam->getBaseInfo();
-    fillHolder(m_pContainer, base ? resources()->getGundamIcon50PForDetail(base->getResId()) : nullptr);
-    if (base) {
-        m_pName->setString(base->getGName());
-        if (const GundamGradeInfo* grade = base->getGradeInfo()) m_pGrade->setColor(grade->getColor());
-    }
-    m_pLevel->setString(fmt::format("{}", gundam->getLevel()));
-    fillHolder(m_pUpLevel, resources()->getUpLevel(std::int8_t(gundam->getUpLevel())));
+    showHead(*gundam);
 
     m_allFilled = true;
     const ArrayOf<GundamPromoteNeed> needs(models()->getGundamModel()->getPromoteNeeds(gundam));
@@ -228,8 +211,6 @@ void GundamPromoteView::updateView() {
     m_pConfirmBtn->getButton()->setEnabled(m_allFilled);
 }
 
-void GundamPromoteView::onCloseClick() { removeFromParent(); }
-
 void GundamPromoteView::onPromoteClick() {
     const GundamInfo* gundam = m_gundam;
     if (!gundam) return;
@@ -245,9 +226,4 @@ void GundamPromoteView::responsePromoteResult(JsonView, JsonView reply) {
     game()->openPopup(result);
     result->setGundamInfo(m_gundam);
     if (!m_gundam->canPromte()) removeFromParent();
-}
-
-void GundamPromoteView::onExit() {
-    m_gundam.reset();
-    DLayer::onExit();
 }

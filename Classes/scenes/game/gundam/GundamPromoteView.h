@@ -2,14 +2,11 @@
 
 #include <array>
 
-#include "components/DLayer.h"
 #include "components/DPopup.h"
-#include "components/LayoutOwner.h"
-#include "model/gundam/GundamInfo.h"
 #include "model/gundam/GundamMaterialInfo.h"
+#include "scenes/game/gundam/GundamDetailView.h"
 
 class DButton;
-class GundamDelegate;
 class GundamPromoteView;
 class UIAnimate;
 
@@ -59,32 +56,22 @@ private:
 };
 
 // Fills the four parts of a gundam's next promotion, one by one, and then promotes it.
-class GundamPromoteView : public DLayer, public LayoutOwner {
+class GundamPromoteView : public GundamDetailView {
 public:
     static constexpr unsigned kParts = 4;
 
     static GundamPromoteView* create() { return engine::make<GundamPromoteView>(); }
     bool init();
-    GundamDelegate* getDelegate() const { return m_delegate; }
-    void setDelegate(GundamDelegate* delegate) { m_delegate = delegate; }
-    gundam::GundamInfo* getGundamInfo() const { return m_gundam; }
-    void setGundamInfo(gundam::GundamInfo* gundam);
-    void updateView();
+    void updateView() override;
 
     void onEnter() override;
-    void onExit() override;
 
 private:
     void bind(LayoutBinder& layout) override;
-    void onCloseClick();
     void onPromoteClick();
     void responsePromoteResult(JsonView args, JsonView reply);
 
-    Watched<gundam::GundamInfo> m_gundam{this};
-    GundamDelegate* m_delegate = nullptr;
     bool m_allFilled = false;
     std::array<RefPtr<GundamPromotionMaterial>, kParts> m_parts;
-    RefPtr<engine::Node> m_pContainer, m_pGrade, m_pUpLevel;
-    RefPtr<engine::Label> m_pName, m_pLevel;
     RefPtr<DButton> m_pConfirmBtn, m_pCancelBtn;
 };

@@ -11,8 +11,8 @@ class LayerColor;
 class EquipInfoView;
 class ItemInfoView;
 
-// A layer over a screen that shows the details of one item or equipment piece at a time; the views are made on first
-// use and kept.
+// Where a screen shows the details of one item or equipment piece at a time, each as the child of the screen that it
+// lies in, so that the screen's back key and leaving close them; the views are made on first use and kept.
 class AwardInfoLayer : public engine::Node {
 public:
     static AwardInfoLayer* create() { return engine::make<AwardInfoLayer>(); }
@@ -29,6 +29,7 @@ private:
     void open(engine::Node* view);
 
     RefPtr<engine::LayerColor> m_shade;
+    WeakRef<engine::Node> m_open;
     SubView<ItemInfoView> m_itemInfo;
     SubView<EquipInfoView> m_equipInfo;
 };

@@ -28,8 +28,6 @@ bool Inventory::init() {
     }
     addChild(m_tabs);
     UserInfoView::showIn(this, kZHeader);
-    m_popups = engine::Node::create();
-    addChild(m_popups, kZPopups);
     return true;
 }
 
@@ -37,17 +35,16 @@ void Inventory::bind(LayoutBinder& layout) { layout.member("m_pContainer", m_pCo
 
 void Inventory::showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) {
     InventoryDelegate::showInfoView(type, item, sender);
-    m_popups->removeAllChildren();
     m_info.open([&](ItemInfoView& view) {
         view.setDelegate(this);
         view.setItemInfo(item);
-        m_popups->addChild(&view);
+        openChild(&view, {.zOrder = kZPopups});
     });
 }
 
 void Inventory::closeInfoView(InventoryType type) {
     InventoryDelegate::closeInfoView(type);
-    m_popups->removeAllChildren();
+    closeChildren();
 }
 
 void Inventory::useItem(item::ItemInfo* item) {
@@ -55,12 +52,4 @@ void Inventory::useItem(item::ItemInfo* item) {
     models()->getItemModel()->useItem(item);
 }
 
-void Inventory::showChangeNameView() {
-    m_popups->removeAllChildren();
-    if (ChangeName* dialog = ChangeName::create()) m_popups->addChild(dialog);
-}
-
-void Inventory::onBackKey() {
-    if (!m_popups->getChildren().empty()) return m_popups->removeAllChildren();
-    BackKeyInterface::onBackKey();
-}
+void Inventory::showChangeNameView() { openChild(ChangeName::create(), {.zOrder = kZPopups}); }

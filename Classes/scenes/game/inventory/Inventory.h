@@ -18,13 +18,12 @@ public:
     void showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) override;
     void closeInfoView(InventoryType type) override;
     void useItem(item::ItemInfo* item) override;
-    void onBackKey() override;
 
 private:
     void bind(LayoutBinder& layout) override;
     void showChangeNameView();
 
-    RefPtr<engine::Node> m_pContainer, m_popups;
+    RefPtr<engine::Node> m_pContainer;
     RefPtr<DTabView> m_tabs;
     SubView<ItemInfoView> m_info;
 };

@@ -21,6 +21,7 @@
 #include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/kingTomb/KingTombFight.h"
 #include "scenes/game/kingTomb/KingTombHistory.h"
+#include "utils/Counts.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
 
@@ -34,7 +35,7 @@ constexpr double kRobShare = 0.3;
 // A search animation's movement plays once; the screen starts the next.
 void playOnce(UIAnimate* animate, int movement) { animate->playByIndex(movement, -1, 0, true); }
 
-std::string countdown(unsigned seconds) { return TimeUtil::getSeconds2String(static_cast<int>(seconds)); }
+std::string countdown(unsigned seconds) { return TimeUtil::getSeconds2String(seconds); }
 
 std::string coins(std::uint64_t amount) {
     const unsigned threshold = std::max(configUInt("KINGTOMB_OUT_PUT"), 1u);
@@ -43,10 +44,7 @@ std::string coins(std::uint64_t amount) {
                        localText("TenThousand"));
 }
 
-unsigned secondsTo(unsigned time) {
-    const unsigned now = serverTime();
-    return time > now ? time - now : 0;
-}
+unsigned secondsTo(unsigned time) { return remaining(time, serverTime()); }
 
 }  // namespace
 

@@ -63,6 +63,12 @@ bool LoginReward::init() {
     }
     UpdateInfo();
     m_TouchBack->setVisible(false);
+    // Closed mid-spin, by whatever route, it gives the header back what it held.
+    whenClosed([this] {
+        for (RefPtr<user::UserInfoDiff>& pending : m_pending) {
+            if (pending) UserInfoView::sharedUserInfoView()->removeDiff(std::exchange(pending, nullptr));
+        }
+    });
     return true;
 }
 

@@ -51,8 +51,6 @@ bool LotteryEffect::init(warrior::SoulInfo* soul) {
 
 bool LotteryEffect::init(WarriorBaseInfo* config) {
     if (!config || !DPopup::init()) return false;
-    m_details = engine::Node::create();
-    addChild(m_details, kZDetails, 0);
     m_config = config;
     m_panel = loadLayout(kLayout);
     if (!m_panel) return false;
@@ -128,12 +126,7 @@ void LotteryEffect::checkCallBack() {
     WarriorInfoView* view = WarriorInfoView::create(WarriorInfoView::kTypeCloseOnly);
     if (!view) return;
     view->setWarrior(m_config);
-    m_details->addChild(view);
-}
-
-void LotteryEffect::onBackKey() {
-    if (m_details->getChildrenCount() > 0) return m_details->removeAllChildren();
-    DPopup::onBackKey();
+    openChild(view, {.zOrder = kZDetails});
 }
 
 void LotteryEffect::closeCallBack() {

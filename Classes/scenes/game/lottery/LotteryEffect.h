@@ -30,7 +30,6 @@ public:
     bool init(warrior::WarriorBaseInfo* config);
 
     void setCallBack(Callback<LotteryEffect*> callback) { m_callback = std::move(callback); }
-    void onBackKey() override;
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -45,7 +44,7 @@ private:
     Callback<LotteryEffect*> m_callback;
     bool m_called = false;
     warrior::WarriorBaseInfo* m_config = nullptr;  // the warrior model's
-    RefPtr<engine::Node> m_details, m_panel;
+    RefPtr<engine::Node> m_panel;
     RefPtr<sp::Armature> m_show;
     RefPtr<engine::MenuItem> m_pCloseButton;
     RefPtr<engine::Label> m_pName, m_pNum, m_pSpeed, m_pHp, m_pDefence, m_pAttack;

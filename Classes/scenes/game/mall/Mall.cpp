@@ -37,8 +37,6 @@ bool Mall::init() {
     m_pRecharge->getButton()->setCallback({this, &Mall::rechargeCallBack});
     buildTabs();
     UserInfoView::showIn(this, kZHeader);
-    m_infoNode = engine::Node::create();
-    addChild(m_infoNode, kZInfo);
     MallModel* mall = models()->getMallModel();
     if (!mall->isSynced()) httpClient()->getProducts();
     selectCallBack1();
@@ -121,33 +119,29 @@ void Mall::SelectTabAtIndex(DTabView* view, unsigned) {
     if (dresses) m_dressTab->updateMallView();
 }
 
-void Mall::onBackKey() {
-    if (!m_infoNode->getChildren().empty()) return m_infoNode->removeAllChildren();
-    BackKeyInterface::onBackKey();
-}
-
 void Mall::showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) {
     MallDelegate::showInfoView(type, item, sender);
-    showItemInfo(m_itemInfo, m_infoNode, this, item);
+    m_itemInfo.open([&](ItemInfoView& view) {
+        view.setDelegate(this);
+        view.setItemInfo(item);
+        openChild(&view, {.zOrder = kZInfo});
+    });
 }
 
 void Mall::closeInfoView(InventoryType type) {
     MallDelegate::closeInfoView(type);
-    if (m_itemInfo.kept()) m_itemInfo.kept()->removeFromParent();
+    closeChild(m_itemInfo.kept());
 }
 
 void Mall::showDressInfoView(unsigned dressId) {
     m_dressInfo.open([&](DressInfo& view) {
-        m_infoNode->removeAllChildren();
         view.m_mall = this;
         view.setDressId(dressId);
-        m_infoNode->addChild(&view);
+        openChild(&view, {.zOrder = kZInfo});
     });
 }
 
-void Mall::closeDressInfoView() {
-    if (m_dressInfo.kept()) m_dressInfo.kept()->removeFromParent();
-}
+void Mall::closeDressInfoView() { closeChild(m_dressInfo.kept()); }
 
 void Mall::showNoDress(bool shown) { m_pNoDress->setVisible(shown); }
 

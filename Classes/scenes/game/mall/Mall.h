@@ -21,7 +21,6 @@ public:
     void selectTable(int index);
 
     void SelectTabAtIndex(DTabView* view, unsigned index) override;
-    void onBackKey() override;
     void onEnter() override;
     std::vector<std::string> layoutsAhead() const override;
 
@@ -41,7 +40,7 @@ private:
     void rechargeCallBack();
 
     RefPtr<DButton> m_pRecharge, m_pSelectButton1, m_pSelectButton2;
-    RefPtr<engine::Node> m_pContainer, m_pDressNode, m_pNoDress, m_infoNode;
+    RefPtr<engine::Node> m_pContainer, m_pDressNode, m_pNoDress;
     RefPtr<DTabView> m_tabs;
     SubView<ItemInfoView> m_itemInfo;
     SubView<DressInfo> m_dressInfo;

@@ -67,7 +67,7 @@ void MallViewCell::updateProductInfo() {
     if (m_product->getIfTime()) {
         RefPtr<mall::ProductInfo> offer = m_product;
         m_countdown = CountdownLabel::attachTo(
-            m_pTime, [offer] { return int(std::int64_t(offer->getEndTime()) - serverTime()); }, hoursMinutesSeconds);
+            m_pTime, [offer] { return std::int64_t(offer->getEndTime()) - serverTime(); }, hoursMinutesSeconds);
     }
     m_pPriceSingle->setString(fmt::format("{}", m_product->getPrice()));
     m_pPriceNow->setString(fmt::format("{}", m_product->getPrice()));

@@ -5,5 +5,5 @@
 void Manor::runLua() { runModule("Manor", "manor.manor"); }
 
 void Manor::onBackKey() {
-    if (!onBackKeyForInfoView()) globalEvents()->postNotification(kManorOnback);
+    if (!onBackKeyForInfoView()) passBackKey(kManorOnback);
 }

@@ -15,6 +15,11 @@ engine::Node* createScreen(NavigationType type, NavigationDelegate* delegate) {
     return type == kNavHome ? nullptr : createScreen(kNavHome, delegate);
 }
 
+bool isScreenClosed(NavigationType type) {
+    const ScreenClosedType::Value* closed = ScreenClosedRows::find(int(type));
+    return closed && (*closed)();
+}
+
 void readScreensAhead() {
     for (const auto& row : ScreenAheadRows::all()) row.second();
 }

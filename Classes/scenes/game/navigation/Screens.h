@@ -34,6 +34,17 @@ struct ScreenAheadType : ScreenType {
 using ScreenAheadRows = Rows<ScreenAheadType>;
 void readScreensAhead();
 
+// A screen that its state closes, such as the prizes once every one is drawn: its navigation type opens nothing, which
+// is no fault of the screen's.
+//
+//     const ScreenClosedRows kClosed{{kNavPrize, [] { return prizeModel()->isDone(); }}};
+struct ScreenClosedType : ScreenType {
+    using Value = bool (*)();
+    static constexpr const char* kWhat = "navigation type that its state closes";
+};
+using ScreenClosedRows = Rows<ScreenClosedType>;
+bool isScreenClosed(navigation::NavigationType type);
+
 // A new screen for a navigation type: the home screen for one that has none of its own. Null when it cannot be built.
 engine::Node* createScreen(navigation::NavigationType type, NavigationDelegate* delegate);
 bool isHomeScreen(const engine::Node* screen);

@@ -112,9 +112,7 @@ void Prize::closeCallBack() {
     if (m_delegate) m_delegate->NavigateTo(navigation::kNavHome);
 }
 
-void Prize::onBackKey() {
-    if (!m_details->close()) closeCallBack();
-}
+void Prize::onBackKey() { closeCallBack(); }
 
 void Prize::showInfoView(WarriorViewType type, warrior::WarriorCurInfo* hero, engine::Object* sender) {
     WarriorDelegate::showInfoView(type, hero, sender);

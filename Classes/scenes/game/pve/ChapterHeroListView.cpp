@@ -77,12 +77,7 @@ void ChapterHeroViewCell::updateCell(ChapterInfo* chapter) {
 
 void ChapterHeroViewCell::updateView() {
     if (!m_chapter) return;
-    m_pBackground->removeAllChildren();
-    if (engine::Sprite* thumb = resources()->getSceneThumbIcon(m_chapter->cid)) {
-        thumb->setPosition(m_pBackground->getContentSize().center());
-        m_pBackground->addChild(thumb);
-    }
-    m_ChapterName->setString(m_chapter->name);
+    chapterRows::showChapter(m_pBackground, m_ChapterName, *m_chapter);
     for (auto& pip : m_pips) pip->setVisible(false);
     pveHero::PveHeroChapterInfo* hero = models()->getPveHeroModel()->findHeroChapterInfoByCid(m_chapter->cid);
     m_pCanImg->setVisible(hero && hero->canReward());

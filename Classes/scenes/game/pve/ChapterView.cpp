@@ -136,12 +136,7 @@ void ChapterViewCell::updateCell(ChapterInfo* chapter) {
 
 void ChapterViewCell::updateView() {
     if (!m_chapter) return;
-    m_pBackground->removeAllChildren();
-    if (engine::Sprite* thumb = resources()->getSceneThumbIcon(m_chapter->cid)) {
-        thumb->setPosition(m_pBackground->getContentSize().center());
-        m_pBackground->addChild(thumb);
-    }
-    m_ChapterName->setString(m_chapter->name);
+    chapterRows::showChapter(m_pBackground, m_ChapterName, *m_chapter);
     m_pLblPlan->setString(fmt::format("{}/{}", m_chapter->pres, m_chapter->getMaxPrestige()));
     const bool allStars = m_chapter->canGetAllStarReward();
     m_pThreeStarEat->setVisible(allStars);

@@ -38,9 +38,6 @@ bool Pve::init() {
     m_userModel = models()->getUserModel();
     m_content = engine::Node::create();
     addChild(m_content);
-    m_popupLayer = DPopup::create();
-    m_popupLayer->setOpacity(kPopupDim);
-    m_popupLayer->setVisible(false);
     UserInfoView::showIn(this, kZHeader);
     resources()->preloadUIAnimates({"pve_new"});  // the mark of the newest stage
     m_pveModel->getChapters();
@@ -185,18 +182,17 @@ void Pve::hideMapInfoView() { showMapView(unsigned(m_pveModel->getLastShowChapte
 
 // The small popups dim and hold the whole game, header and navigation included; shortage prompts show over them.
 void Pve::openInPopupLayer(engine::Node* popup) {
-    m_popupLayer->removeAllChildren();
+    closePopup();
     if (!popup) return;
-    m_popupLayer->addChild(popup);
-    m_popupLayer->setVisible(true);
-    game()->openScreenPopup(m_popupLayer);
+    DPopup* shade = DPopup::create();
+    shade->setOpacity(kPopupDim);
+    popup->removeFromParent(false);
+    shade->addChild(popup);
+    m_popup = shade;
+    game()->openScreenPopup(this, shade);
 }
 
-void Pve::closePopup() {
-    m_popupLayer->removeAllChildren();
-    m_popupLayer->setVisible(false);
-    m_popupLayer->removeFromParent();
-}
+void Pve::closePopup() { closeChild(m_popup.get()); }
 
 void Pve::showTouchItem(unsigned cid) {
     ChapterInfo* chapter = m_pveModel->getChapterInfo(cid);
@@ -238,7 +234,6 @@ void Pve::onPopupClose(DPopup* popup) {
 
 void Pve::onBackKey() {
     if (m_dialogView) return m_dialogView->playNextDialog();  // the story's box goes on to its next line
-    if (m_popupLayer->isVisible() && !m_popupLayer->getChildren().empty()) return closePopup();
     if (m_pveHeroModel->getShowMap()) return showChapterView(unsigned(m_pveHeroModel->getLastShowChapterID()), true);
     if (m_pveHeroModel->getShowChapter()) return BackKeyInterface::onBackKey();
     if (!m_pveModel->getShowMap() && !m_pveModel->getShowChapter())

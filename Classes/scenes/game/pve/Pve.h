@@ -107,7 +107,7 @@ private:
     PveHeroModel* m_pveHeroModel = nullptr;
     PveModel* m_pveModel = nullptr;
     UserModel* m_userModel = nullptr;
-    RefPtr<DPopup> m_popupLayer;
+    WeakRef<DPopup> m_popup;  // the shade of the small popup on show
     RefPtr<RecoverPower> m_recoverPower;
     RefPtr<RushSettle> m_rushSettle;
     RefPtr<engine::Array> m_dialogs;

@@ -96,10 +96,6 @@ void Pvp::closeInfoView(InventoryType type) {
     m_infoLayer->close();
 }
 
-void Pvp::onBackKey() {
-    if (!m_infoLayer->close()) GundamDelegate::onBackKey();
-}
-
 void Pvp::showOtherFormation(otherFormation::FormationInfo* info) { showRivalLineUp(this, this, info); }
 
 void Pvp::onPopupClose(DPopup*) { setVisible(true); }

@@ -26,8 +26,6 @@ public:
     void showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) override;
     void closeInfoView(InventoryType type) override;
     void onPopupClose(DPopup* popup) override;
-    // An open detail closes first; otherwise the way home.
-    void onBackKey() override;
 
 private:
     void bind(LayoutBinder& layout) override;

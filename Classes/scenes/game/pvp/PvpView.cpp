@@ -24,44 +24,42 @@ unsigned bossTimesOf(unsigned rank) { return rank >= 1 && rank <= 5 ? 6 - rank :
 
 }  // namespace
 
-void PvpBossView::bind(LayoutBinder& layout) {
+void PvpFightRow::bind(LayoutBinder& layout) {
     layout.member("m_pName", m_pName);
     layout.member("m_pDesc", m_pDesc);
-    layout.member("m_pChContainer", m_pChContainer);
-    layout.member("m_pBossTimes", m_pBossTimes);
     layout.member("m_pButton", m_pButton);
 }
 
+void PvpFightRow::showRow(const char* name, const char* desc, bool boss) {
+    m_pName->setString(localText(name));
+    m_pDesc->setString(localText(desc));
+    m_boss = boss;
+    m_pButton->getButton()->setCallback({this, &PvpFightRow::onChallenge});
+}
+
+void PvpFightRow::onChallenge() {
+    if (m_delegate) m_delegate->willChallenge(nullptr, m_boss, !m_boss);
+}
+
+void PvpBossView::bind(LayoutBinder& layout) {
+    PvpFightRow::bind(layout);
+    layout.member("m_pChContainer", m_pChContainer);
+    layout.member("m_pBossTimes", m_pBossTimes);
+}
+
+// The button stands in the container, hidden while the boss cannot be fought.
 void PvpBossView::updateView() {
-    m_pName->setString(localText("PvpBoss"));
-    m_pDesc->setString(localText("PvpWinBoss"));
+    showRow("PvpBoss", "PvpWinBoss", true);
     const bool open = challenge()->bossChallengable();
     m_pChContainer->setVisible(open);
     if (!open) return;
     m_pBossTimes->setString(
         fmt::format("{}/{}", challenge()->getRemainBossTimes(), bossTimesOf(challenge()->getRank())));
-    m_pButton->getButton()->setCallback({this, &PvpBossView::onChallenge});
-}
-
-void PvpBossView::onChallenge() {
-    if (m_delegate) m_delegate->willChallenge(nullptr, true, false);
-}
-
-void PvpRobotView::bind(LayoutBinder& layout) {
-    layout.member("m_pName", m_pName);
-    layout.member("m_pDesc", m_pDesc);
-    layout.member("m_pButton", m_pButton);
 }
 
 void PvpRobotView::updateView() {
-    m_pName->setString(localText("PvpTrainRobot"));
-    m_pDesc->setString(localText("PvpChallengeRobot"));
+    showRow("PvpTrainRobot", "PvpChallengeRobot", false);
     m_pButton->setVisible(true);
-    m_pButton->getButton()->setCallback({this, &PvpRobotView::onChallenge});
-}
-
-void PvpRobotView::onChallenge() {
-    if (m_delegate) m_delegate->willChallenge(nullptr, false, true);
 }
 
 bool PvpView::init(PvpDelegate* delegate) {

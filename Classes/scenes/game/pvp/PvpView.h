@@ -7,37 +7,44 @@
 class DButton;
 class PvpModel;
 
-// The boss row of the fight tab, shown near the top of the ladder.
-class PvpBossView : public engine::Node, public LayoutOwner {
+// A fixed row of the fight tab: its name, what beating it brings, and the button that challenges it.
+class PvpFightRow : public engine::Node, public LayoutOwner {
 public:
     PvpDelegate* getDelegate() const { return m_delegate; }
     void setDelegate(PvpDelegate* delegate) { m_delegate = delegate; }
-    void updateView();
+    virtual void updateView() = 0;
+
+protected:
+    void bind(LayoutBinder& layout) override;
+    // The texts of the keys, and a button that challenges the boss or else the training robot.
+    void showRow(const char* name, const char* desc, bool boss);
+
+    RefPtr<DButton> m_pButton;
 
 private:
-    void bind(LayoutBinder& layout) override;
     void onChallenge();
 
     WeakRef<PvpDelegate> m_delegate;
-    RefPtr<engine::Label> m_pName, m_pDesc, m_pBossTimes;
-    RefPtr<engine::Node> m_pChContainer;
-    RefPtr<DButton> m_pButton;
+    bool m_boss = false;
+    RefPtr<engine::Label> m_pName, m_pDesc;
 };
 
-// The training robot of the fight tab, always there.
-class PvpRobotView : public engine::Node, public LayoutOwner {
+// The boss row, shown near the top of the ladder.
+class PvpBossView : public PvpFightRow {
 public:
-    PvpDelegate* getDelegate() const { return m_delegate; }
-    void setDelegate(PvpDelegate* delegate) { m_delegate = delegate; }
-    void updateView();
+    void updateView() override;
 
 private:
     void bind(LayoutBinder& layout) override;
-    void onChallenge();
 
-    WeakRef<PvpDelegate> m_delegate;
-    RefPtr<engine::Label> m_pName, m_pDesc;
-    RefPtr<DButton> m_pButton;
+    RefPtr<engine::Label> m_pBossTimes;
+    RefPtr<engine::Node> m_pChContainer;
+};
+
+// The training robot, always there.
+class PvpRobotView : public PvpFightRow {
+public:
+    void updateView() override;
 };
 
 // The fight tab: the boss, the training robot and the ladder around the player, scrolled to his row.

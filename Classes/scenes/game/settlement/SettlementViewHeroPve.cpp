@@ -1,6 +1,5 @@
 #include "scenes/game/settlement/SettlementViewHeroPve.h"
 
-#include "components/gui/DButton.h"
 #include "model/DataManager.h"
 #include "model/drop/DropEvents.h"
 #include "model/pvehero/PveHeroModel.h"
@@ -20,34 +19,15 @@ bool SettlementViewHeroPve::init(SettlementDelegate* delegate, SettlementInfo* i
     if (!stage) logWarning("a result came for the unknown hero stage {}", m_info->mapId);
     m_pMapName->setString(stage ? stage->name : "");
     m_MapBackDesc->setString(stage ? stage->desc : "");
-    showLineUpGains(m_heads, *m_info);
-
-    m_pWin->setVisible(m_info->win);
-    m_pLose->setVisible(!m_info->win);
+    showStage(*m_info);
     m_pReach->setVisible(m_info->aComp);
     m_pUnReach->setVisible(!m_info->aComp);
     m_pHeroCondition->setIsComplete(m_info->aComp);
-    m_pGold->setString(std::to_string(m_info->coin));
-    m_pExp->setString(std::to_string(m_info->exp));
-    m_pReplay->getButton()->setCallback({this, [this] {
-                                             if (m_delegate) m_delegate->replayBattle();
-                                         }});
-    m_pQuit->getButton()->setCallback({this, &SettlementViewHeroPve::quitBattle});
     return true;
 }
 
 void SettlementViewHeroPve::bind(LayoutBinder& layout) {
-    bindLineUpHeads(layout, m_heads);
-    layout.member("m_pReplay", m_pReplay);
-    layout.member("m_pQuit", m_pQuit);
-    layout.member("m_pWin", m_pWin);
-    layout.member("m_pLose", m_pLose);
-    layout.member("m_pGold", m_pGold);
-    layout.member("m_pExp", m_pExp);
-    layout.member("m_pEffectNode", m_pEffectNode);
-    layout.member("m_pWarriors", m_pWarriors);
-    layout.member("m_pMapEffectNode", m_pMapEffectNode);
-    layout.member("m_pMapName", m_pMapName);
+    StageSettlementView::bind(layout);
     layout.member("m_MapBackDesc", m_MapBackDesc);
     layout.member("m_pReach", m_pReach);
     layout.member("m_pUnReach", m_pUnReach);

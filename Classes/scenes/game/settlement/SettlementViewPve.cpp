@@ -2,7 +2,6 @@
 
 #include "armature/Armature.h"
 #include "components/ResourceManager.h"
-#include "components/gui/DButton.h"
 #include "engine/action/Tween.h"
 #include "model/DataManager.h"
 #include "model/drop/DropEvents.h"
@@ -28,11 +27,9 @@ bool SettlementViewPve::init(SettlementDelegate* delegate, SettlementInfo* info)
     pve::MapInfo* stage = campaign->getMapInfo(m_info->mapId);
     if (!stage) logWarning("a result came for the unknown stage {}", m_info->mapId);
     m_pMapName->setString(stage ? stage->name : "");
-    showLineUpGains(m_heads, *m_info);
+    showStage(*m_info);
 
     const bool win = m_info->win;
-    m_pWin->setVisible(win);
-    m_pLose->setVisible(!win);
     m_pEffectNode->removeAllChildren();
     m_pEffectNode->setVisible(win);
     if (win) {
@@ -44,12 +41,6 @@ bool SettlementViewPve::init(SettlementDelegate* delegate, SettlementInfo* info)
         m_stars[i]->setVisible(win);
         i < m_info->grade ? m_stars[i]->selected() : m_stars[i]->unselected();
     }
-    m_pGold->setString(std::to_string(m_info->coin));
-    m_pExp->setString(std::to_string(m_info->exp));
-    m_pReplay->getButton()->setCallback({this, [this] {
-                                             if (m_delegate) m_delegate->replayBattle();
-                                         }});
-    m_pQuit->getButton()->setCallback({this, &SettlementViewPve::quitBattle});
     globalEvents()->postNotification(kShowPveSettlement);
 
     if (engine::Sprite* title = stage ? resources()->getSettlementTitle(stage->chapterId) : nullptr) {
@@ -66,16 +57,8 @@ bool SettlementViewPve::init(SettlementDelegate* delegate, SettlementInfo* info)
 }
 
 void SettlementViewPve::bind(LayoutBinder& layout) {
-    bindLineUpHeads(layout, m_heads);
+    StageSettlementView::bind(layout);
     layout.members("m_pStar{}", m_stars, 1);
-    layout.member("m_pReplay", m_pReplay);
-    layout.member("m_pQuit", m_pQuit);
-    layout.member("m_pWin", m_pWin);
-    layout.member("m_pLose", m_pLose);
-    layout.member("m_pGold", m_pGold);
-    layout.member("m_pExp", m_pExp);
-    layout.member("m_pEffectNode", m_pEffectNode);
-    layout.member("m_pWarriors", m_pWarriors);
     layout.member("m_pUpgrade", m_pUpgrade);
     layout.member("m_pLabelNormal", m_normal.label);
     layout.member("m_pLabelGreat", m_great.label);
@@ -83,8 +66,6 @@ void SettlementViewPve::bind(LayoutBinder& layout) {
     layout.member("m_pButtonGreat", m_great.button);
     layout.member("m_pNodeNormal", m_normal.icon);
     layout.member("m_pNodeGreat", m_great.icon);
-    layout.member("m_pMapName", m_pMapName);
-    layout.member("m_pMapEffectNode", m_pMapEffectNode);
 }
 
 // A hint that is missing leaves its row empty, and its button without a target.

@@ -25,11 +25,10 @@ constexpr unsigned kRoadTab = 1;
 bool SoulHunter::init(NavigationDelegate*) {
     m_model = models()->getSoulHunterModel();
     if (!DLayer::init() || !addLayout("ui/ccb/soulHunter/soulHunter")) return false;
-    m_popups = engine::Node::create();
-    addChild(m_popups, kZPopups);
     auto* details = engine::Node::create();
     addChild(details, kZDetails);
     setContainer(details);
+    setBackKeyCloses(BackKey::all);
     // The hunt times are asked for again every ten minutes while the screen is shown, and never once it is gone.
     scheduleOnServer({this, &SoulHunter::update}, kRefreshSeconds);
     observe(m_model, kHunterUpdated, &SoulHunter::updateTimesView, Refresh::now);
@@ -98,16 +97,6 @@ void SoulHunter::SelectTabAtIndex(DTabView*, unsigned index) {
     if (!shown) m_tabs->selectedTab(0);
 }
 
-void SoulHunter::openPopup(engine::Node* popup) {
-    m_popups->removeAllChildren();
-    if (popup) m_popups->addChild(popup);
-}
+void SoulHunter::openPopup(engine::Node* popup) { openChild(popup, {.zOrder = kZPopups}); }
 
 void SoulHunter::showAward(unsigned type, unsigned id) { viewPvpAward(this, type, id); }
-
-void SoulHunter::onBackKey() {
-    if (hasOpenView()) return GundamDelegate::onBackKey();
-    if (m_popups->getChildrenCount() == 0) return BackKeyInterface::onBackKey();
-    if (m_hunterView) m_hunterView->changeRinalViewClosed();
-    m_popups->removeAllChildren();
-}

@@ -11,8 +11,8 @@ class SoulHunterModel;
 class SoulHunterView;
 class SoulWayView;
 
-// Soul hunting and the soul road, as two tabs under the hunt times left. Every popup of both opens in its popup
-// container, one at a time; the details of awards open above it.
+// Soul hunting and the soul road, as two tabs under the hunt times left. Every popup of both opens as its child, one at
+// a time; the details of awards open above it. One press of the back key closes every one.
 class SoulHunter : public DLayer, public LayoutOwner, public DTabViewDelegate, public GundamDelegate {
 public:
     static SoulHunter* create(NavigationDelegate* navigation) { return engine::make<SoulHunter>(navigation); }
@@ -28,8 +28,6 @@ public:
     void openPopup(engine::Node* popup);
     // The award's detail, where it has one.
     void showAward(unsigned type, unsigned id);
-    // Every open popup closes at once; otherwise the way home.
-    void onBackKey() override;
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -42,7 +40,7 @@ private:
     RefPtr<DTabView> m_tabs;
     RefPtr<SoulHunterView> m_hunterView;
     SubView<SoulWayView> m_way;  // built when its tab is first shown, in its page
-    RefPtr<engine::Node> m_wayPage, m_popups, m_pContainer;
+    RefPtr<engine::Node> m_wayPage, m_pContainer;
     RefPtr<engine::Label> m_pRemainChTimes;
     bool m_firstEntry = true;
 };

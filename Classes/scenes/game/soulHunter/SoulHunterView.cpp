@@ -92,7 +92,7 @@ void SoulHunterWarriorView::updateView() {
     m_pSoulNum->setVisible(true);
     m_pSoulNumBg->setVisible(true);
     m_pSoulNum->setString(fmt::format("{}", souls->getNum()));
-    m_pProtectLeftTime->setString(TimeUtil::getSeconds2String(static_cast<int>(souls->getHpts()), "%H:%M"));
+    m_pProtectLeftTime->setString(TimeUtil::getSeconds2String(souls->getHpts(), "%H:%M"));
     m_pProtectOn->setVisible(souls->getHpts() != 0);
 }
 
@@ -209,6 +209,9 @@ void SoulHunterView::showChooseRivalView() {
     m_isShowing = true;
     list->setData(m_chosen);
     list->setDelegate(this);
+    list->whenClosed([view = WeakRef<SoulHunterView>(this)] {
+        if (view) view->changeRinalViewClosed();
+    });
     m_owner->openPopup(list);
 }
 

@@ -11,6 +11,7 @@
 #include "scenes/game/common/gui/Holder.h"
 #include "scenes/game/pvp/PvpAwardLook.h"
 #include "scenes/game/soulHunter/SoulHunter.h"
+#include "utils/Counts.h"
 #include "utils/Lang.h"
 #include "utils/TimeUtil.h"
 
@@ -209,8 +210,7 @@ void SoulHunterStore::updateItemView() {
 }
 
 void SoulHunterStore::updataTime(float) {
-    const unsigned now = serverTime(), refresh = m_model->getMrt();
-    m_pRemainTime->setString(TimeUtil::getSeconds2String(refresh > now ? static_cast<int>(refresh - now) : 0));
+    m_pRemainTime->setString(TimeUtil::getSeconds2String(remaining(m_model->getMrt(), serverTime())));
     m_model->getSoulRoadData();
 }
 

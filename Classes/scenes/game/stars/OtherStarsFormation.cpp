@@ -8,28 +8,11 @@
 
 using namespace stars;
 
-namespace {
-
-constexpr float kSwitchSeconds = 1.0f;
-
-}  // namespace
-
-bool OtherStarsFormation::init() {
-    if (!DLayer::init() || !addLayout("ui/ccb/constellation/otherStarsView")) return false;
-    for (unsigned k = 1; k <= ConstellationFace::kSlots; ++k) m_face.boxes[k - 1]->setTag(int(k));
-    m_face.switchButton->setCallback({this, &OtherStarsFormation::equipAlchemyCallBack});
-    m_face.turn->playByIndex(1, 0, 0, true);
-    return true;
-}
+bool OtherStarsFormation::init() { return initFace("ui/ccb/constellation/otherStarsView"); }
 
 void OtherStarsFormation::bind(LayoutBinder& layout) {
     m_face.bind(layout);
     layout.menu("closeCallBack", &OtherStarsFormation::closeCallBack);
-}
-
-void OtherStarsFormation::onEnter() {
-    DLayer::onEnter();
-    m_face.turn->playByIndex(1, 0, 0, true);
 }
 
 void OtherStarsFormation::setFormationInfo(otherFormation::FormationInfo* snapshot) { m_snapshot = snapshot; }
@@ -51,19 +34,6 @@ void OtherStarsFormation::upData() {
     m_face.showSide(m_side,
                     [this](StarPropType prop) { return m_snapshot ? m_snapshot->getPropByPType(m_side, prop) : 0; });
 }
-
-void OtherStarsFormation::equipAlchemyCallBack() {
-    if (m_face.turn->isRunningAnimation()) return;
-    changeType();
-    scheduleOnceOnServer({this, &OtherStarsFormation::finishAnimateCallBack}, kSwitchSeconds);
-    m_face.switchButton->setEnabled(false);
-    upDataBox();
-}
-
-void OtherStarsFormation::finishAnimateCallBack(float) { m_face.switchButton->setEnabled(true); }
-
-// The player's own constellation, when on stage, turns with it.
-void OtherStarsFormation::changeType() { m_side = m_face.switchSide(m_side); }
 
 void OtherStarsFormation::closeCallBack() {
     RefPtr<OtherStarsFormation> self = this;

@@ -25,20 +25,15 @@ namespace {
 
 StarsModel* model() { return models()->getStarsModel(); }
 
-constexpr float kSwitchSeconds = 1.0f;
-
 }  // namespace
 
 bool StarsView::init() {
-    if (!DLayer::init() || !addLayout("ui/ccb/constellation/starsView")) return false;
+    if (!initFace("ui/ccb/constellation/starsView")) return false;
     for (unsigned k = 1; k <= ConstellationFace::kSlots; ++k) {
-        m_face.boxes[k - 1]->setTag(int(k));
         m_touches[k - 1]->setTag(int(k));
         m_touches[k - 1]->setCallback({this, &StarsView::starBoxCallback});
     }
     m_install = resources()->getUIAnimate("constellation_install", sp::BATCHNODE_ZORDER);
-    m_face.switchButton->setCallback({this, &StarsView::equipAlchemyCallBack});
-    m_face.turn->playByIndex(1, 0, 0, true);
     m_pEffect->setVisible(false);
     return true;
 }
@@ -51,8 +46,7 @@ void StarsView::bind(LayoutBinder& layout) {
 
 // Every entry shows the front.
 void StarsView::onEnter() {
-    DLayer::onEnter();
-    m_face.turn->playByIndex(1, 0, 0, true);
+    ConstellationView::onEnter();
     model()->curPType = kStarFront;
     model()->postNotification(kStarDataChangeType);
     observe(model(), kStarUserUpdate, &StarsView::upDataBox);
@@ -106,18 +100,6 @@ void StarsView::starBoxCallback(engine::MenuItem* sender) {
 void StarsView::openStarsSeleteView(unsigned need) {
     if (m_delegate) m_delegate->showStarsSelectView(m_side, int(need), this);
 }
-
-void StarsView::equipAlchemyCallBack() {
-    if (m_face.turn->isRunningAnimation()) return;
-    changeType();
-    scheduleOnceOnServer({this, &StarsView::finishAnimateCallBack}, kSwitchSeconds);
-    m_face.switchButton->setEnabled(false);
-    upData();
-}
-
-void StarsView::finishAnimateCallBack(float) { m_face.switchButton->setEnabled(true); }
-
-void StarsView::changeType() { m_side = m_face.switchSide(m_side); }
 
 void StarsView::selectedStar(StarCurInfo* star) {
     if (star && m_tapped > 0) model()->StarInlayInlay(star, unsigned(m_tapped));

@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "components/DLayer.h"
-#include "components/LayoutOwner.h"
-#include "scenes/game/stars/ConstellationFace.h"
+#include "scenes/game/stars/ConstellationView.h"
 #include "scenes/game/stars/StarSelecteDelegate.h"
 #include "scenes/game/stars/StarsDelegate.h"
 
@@ -18,7 +16,7 @@ class Armature;
 
 // The player's constellation on the line-up's stars page: the twelve slots of the side in view, the power left on it
 // and the sums of its stats. Slots unlock with the player's level; a tap inlays, shows or changes a star.
-class StarsView : public DLayer, public LayoutOwner, public StarSelecteDelegate, public StarsDelegate {
+class StarsView : public ConstellationView, public StarSelecteDelegate, public StarsDelegate {
 public:
     // The power that a side must have left before an empty slot offers the picker.
     static constexpr unsigned kLeastPowerToInlay = 80;
@@ -28,14 +26,9 @@ public:
 
     void setDelegate(FormationDelegate* delegate) { m_delegate = delegate; }
     FormationDelegate* getDelegate() const { return m_delegate; }
-    // Where the line-up puts its hero list and its hero's details while the page is shown.
-    engine::Node* getWarriorListContainer() const { return m_face.warriorList; }
-    engine::Node* getWarriorInfoContainer() const { return m_face.warriorInfo; }
-    stars::StarPType getPType() const { return m_side; }
 
-    void upDataBox();
-    void upData();
-    void changeType();
+    void upDataBox() override;
+    void upData() override;
 
     void selectedStar(stars::StarCurInfo* star) override;
     void showInfoView(StarsViewType type, stars::StarCurInfo* star, engine::Object* sender) override;
@@ -44,18 +37,15 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    void showTurned() override { upData(); }
     void starBoxCallback(engine::MenuItem* sender);
-    void equipAlchemyCallBack();
-    void finishAnimateCallBack(float);
     void openStarsSeleteView(unsigned need);
 
     FormationDelegate* m_delegate = nullptr;
-    stars::StarPType m_side = stars::kStarFront;
     int m_tapped = -1;
     RefPtr<sp::Armature> m_install;
     RefPtr<StarsInfoView> m_info;
     RefPtr<StarsEnhance> m_enhance;
-    ConstellationFace m_face;
     std::array<RefPtr<engine::MenuItem>, ConstellationFace::kSlots> m_touches;
     RefPtr<UIAnimate> m_pEffect;
 };

@@ -1,6 +1,5 @@
 #include "scenes/game/team/Team.h"
 
-#include "components/DPopupLayer.h"
 #include "components/SubView.h"
 #include "model/DataManager.h"
 #include "model/friends/FriendsEvents.h"
@@ -41,8 +40,6 @@ bool Team::init() {
     addChild(m_overlay, kZContent);
     // Above every view of the screen, which all leave it room.
     UserInfoView::showIn(this, kZContent);
-    m_popups = DPopupLayer::create();
-    addChild(m_popups, kZPopups);
     m_model = models()->getFriendsModel();
     m_model->setIsInTeam(true);
     return true;
@@ -76,14 +73,14 @@ void Team::updateSelected() {
 void Team::closeFormation() {
     if (!m_formation) return;
     RefPtr<TeamFormation> formation = std::move(m_formation);
-    if (formation->isOpening()) formation->closePopup();
+    closeChild(formation);
 }
 
 void Team::TeamNavigateTo(TeamNav nav) {
     if (nav == m_nav) return;
     RefPtr<Team> held = this;
-    m_popups->removeAllChildren();
     closeFormation();
+    closeChildren();
     if (nav >= kTeamNavChapter && nav < kTeamNavTreasure) {
         m_content->removeAllChildren();
         m_overlay->removeAllChildren();
@@ -103,20 +100,15 @@ void Team::TeamNavigateTo(TeamNav nav) {
         break;
     case kTeamNavFormation:
         // On the screen's own layer, it stays through the run's battles and goes with the screen.
-        if ((m_formation = made<TeamFormation>(this))) m_popups->openPopup(m_formation);
+        if ((m_formation = made<TeamFormation>(this))) openChild(m_formation, {.zOrder = kZPopups});
         break;
-    case kTeamNavTreasure:
-        if (auto* popup = made<TeamTreasure>(this)) m_popups->openPopup(popup);
-        break;
-    case kTeamNavRule:
-        if (auto* popup = made<TeamRule>(this)) m_popups->openPopup(popup);
-        break;
+    case kTeamNavTreasure: openChild(made<TeamTreasure>(this), {.zOrder = kZPopups}); break;
+    case kTeamNavRule: openChild(made<TeamRule>(this), {.zOrder = kZPopups}); break;
     default: break;
     }
 }
 
 void Team::onBackKey() {
-    if (DPopup* popup = m_popups->getPopingUp()) return popup->onBackKey();
     switch (m_nav) {
     case kTeamNavFormation: return;
     case kTeamNavFriends: return TeamNavigateTo(kTeamNavMake);

@@ -5,12 +5,12 @@
 #include "components/LayoutOwner.h"
 #include "scenes/game/team/TeamDelegate.h"
 
-class DPopupLayer;
 class FriendsModel;
 class TeamChapter;
 class TeamFormation;
 
-// The friends team dungeon: the chapter list, and above it the one view that the player moved to.
+// The friends team dungeon: the chapter list, and above it the one view that the player moved to, with its popups as
+// children.
 class Team : public DLayer, public LayoutOwner, public BackKeyInterface, public TeamViewDelegate {
 public:
     static Team* create() { return engine::make<Team>(); }
@@ -30,7 +30,6 @@ private:
     void closeFormation();
 
     RefPtr<engine::Node> m_content, m_overlay;
-    RefPtr<DPopupLayer> m_popups;
     RefPtr<TeamFormation> m_formation;
     RefPtr<TeamChapter> m_chapters;
     // Weak: on a logout the models go before the screen.

@@ -145,8 +145,10 @@ void TeamFormation::callBackBattle() {
     m_model->friendGo(sent);
 }
 
-// The reply took the placed items from the bag: none of them is placed any more.
-void TeamFormation::onBattleSent(JsonView, JsonView) {
+// A fought battle took the placed items from the bag: none of them is placed any more. A refused one took nothing,
+// so what was placed stays placed and counted, to be paid for by the next battle.
+void TeamFormation::onBattleSent(JsonView, JsonView reply) {
+    if (!succeeded(reply)) return;
     for (auto& [item, count] : m_used) count = 0;
     m_selected = 0;
     updateItem();

@@ -48,7 +48,7 @@ private:
     void bind(LayoutBinder& layout) override;
     unsigned left(unsigned itemId) const;
     bool isFriendSlot(unsigned slot) const;
-    void onBattleSent(JsonView args, JsonView data);
+    void onBattleSent(JsonView args, JsonView reply);
 
     WeakRef<TeamViewDelegate> m_delegate;
     FriendsModel* m_model = nullptr;

@@ -55,10 +55,6 @@ bool Title::init() {
     return true;
 }
 
-void Title::onBackKey() {
-    if (!m_infoLayer->close()) BackKeyInterface::onBackKey();
-}
-
 void Title::showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) {
     InventoryDelegate::showInfoView(type, item, sender);
     m_infoLayer->showItem(item, this);

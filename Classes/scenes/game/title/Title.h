@@ -28,8 +28,6 @@ public:
     void onEnter() override;
 
     void SelectTabAtIndex(DTabView* view, unsigned index) override;
-    // An open award detail closes before the screen does.
-    void onBackKey() override;
     void showInfoView(InventoryType type, item::ItemInfo* item, engine::Object* sender) override;
     void showInfoView(EquipViewType type, equip::EquipCurInfo* piece, engine::Object* sender) override;
     void closeInfoView(InventoryType type) override;

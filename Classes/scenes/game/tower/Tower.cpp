@@ -37,7 +37,6 @@ engine::Node* made() {
 
 bool Tower::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/tower/Tower")) return false;
-    m_popupLayer = engine::LayerColor::create();
     m_model = models()->getTowerModel();
     observeAlways(globalEvents(), kTheRoundEnded, &Tower::theRoundEnd);
     setContainer(this);
@@ -78,12 +77,11 @@ void Tower::onExit() {
 }
 
 void Tower::NotificationUpdate() {
-    unscheduleOnServer(&Tower::forceUpdate);
     scheduleOnceOnServer({this, &Tower::forceUpdate},
                          static_cast<float>(TimeUtil::getTimeDiffToTomorrow(serverTime()) + 1));
     TowerInfo* climb = m_model->getTowerInfo();
     m_pInteral->setString(fmt::format("{}", climb->points));
-    if (m_popup == kTowerPointsShop) return;
+    if (getPopup() == kTowerPointsShop) return;
     switch (climb->rstatus) {
     case 1: return NavigateTo(m_model->IsNeedChooseBuf() ? kTowerChooseBuff : kTowerDifficulty);
     case 3: return NavigateTo(kTowerContinue);
@@ -119,15 +117,13 @@ engine::Node* Tower::createPage(NavigationType type) const {
 
 void Tower::NavigateTo(NavigationType type) {
     const NavigationType t = type >= kTowerHome && type <= kTowerPointsShop ? type : kTowerHome;
-    if (t == m_popup || t == m_page) return;
+    if (t == getPopup() || t == m_page) return;
     if (isPopup(t)) {
         m_popup = t;
     } else {
         m_page = t;
-        m_popup = kTowerNavNone;
     }
-    m_popupLayer->removeAllChildren();
-    m_popupLayer->removeFromParent();
+    closeChildren();
     if (t == kTowerClosePopup) return;
     engine::Node* page = createPage(t);
     auto* child = dynamic_cast<TowerChildDelegate*>(page);
@@ -138,27 +134,20 @@ void Tower::NavigateTo(NavigationType type) {
         m_pNode->addChild(page);
         return;
     }
-    const engine::Color4B shade = shadeOf(t);
-    m_popupLayer->setColor({shade.r, shade.g, shade.b});
-    m_popupLayer->setOpacity(shade.a);
-    m_popupLayer->addChild(page);
-    addChild(m_popupLayer);
+    // A failed climb is asked for again once its page closes, by whatever route, while the tower shows.
+    if (auto* failed = dynamic_cast<TowerFailed*>(page)) {
+        failed->whenClosed([tower = WeakRef<Tower>(this)] {
+            if (tower && tower->isRunning()) httpClient()->towerGet();
+        });
+    }
+    engine::LayerColor* shade = engine::LayerColor::create(shadeOf(t));
+    shade->addChild(page);
+    m_shade = shade;
+    openChild(shade, {.zOrder = 0});
 }
 
-void Tower::ClosePopup() {
-    if (m_popup < kTowerHome || m_popup > kTowerPointsShop) return;
-    if (m_popup == kTowerFailed) httpClient()->towerGet();
-    m_popupLayer->removeAllChildren();
-    m_popupLayer->removeFromParent();
-    m_popup = kTowerNavNone;
-}
+void Tower::ClosePopup() { closeChild(m_shade.get()); }
 
 void Tower::showOtherFormation(otherFormation::FormationInfo* info) { showRivalLineUp(this, this, info); }
 
 void Tower::onPopupClose(DPopup*) { setVisible(true); }
-
-void Tower::onBackKey() {
-    if (hasOpenView()) return GundamDelegate::onBackKey();
-    if (m_popupLayer->getParent()) return ClosePopup();
-    BackKeyInterface::onBackKey();
-}

@@ -8,7 +8,7 @@ class LayerColor;
 }
 
 // The tower: its points, the page of the round as the server reports it, and one popup page above it (ranking,
-// reward, failed, points shop). Every page navigates through it.
+// reward, failed, points shop), its child on a shade. Every page navigates through it.
 class Tower : public DLayer, public LayoutOwner, public TowerDelegate, public DPopupDelegate {
 public:
     static Tower* create() { return engine::make<Tower>(); }
@@ -21,10 +21,9 @@ public:
     void ClosePopup() override;
     void showOtherFormation(otherFormation::FormationInfo* info) override;
     void onPopupClose(DPopup* popup) override;
-    void onBackKey() override;
 
     tower::NavigationType getPage() const { return m_page; }
-    tower::NavigationType getPopup() const { return m_popup; }
+    tower::NavigationType getPopup() const { return isChildOpen(m_shade.get()) ? m_popup : tower::kTowerNavNone; }
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -35,7 +34,7 @@ private:
 
     TowerModel* m_model = nullptr;
     tower::NavigationType m_page = tower::kTowerNavNone, m_popup = tower::kTowerNavNone;
-    RefPtr<engine::LayerColor> m_popupLayer;
+    WeakRef<engine::Node> m_shade;
     RefPtr<engine::MenuItemImage> m_btnTowerRank;
     RefPtr<engine::Node> m_pNode;
     RefPtr<engine::Label> m_pInteral;

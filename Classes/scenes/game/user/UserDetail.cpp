@@ -11,6 +11,7 @@
 #include "network/HttpClient.h"
 #include "scenes/game/inventory/ChangeName.h"
 #include "scenes/game/user/UserDetailDelegate.h"
+#include "utils/Counts.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ void UserDetailPrivilegeCell::bind(LayoutBinder& layout) {
 void UserDetailPrivilegeCell::setData(user::Privilege* privilege) {
     m_privilege = privilege;
     m_pContents->setString(privilege->getContent());
-    const unsigned now = GameManager::sharedGameManager()->getServerTime();
-    const unsigned left = privilege->getEndTs() > now ? privilege->getEndTs() - now : 0;
+    const unsigned left = remaining(privilege->getEndTs(), GameManager::sharedGameManager()->getServerTime());
     m_pEndTsD->setString(fmt::format("{:03}", left / 86400));
     m_pEndTsH->setString(fmt::format("{:02}", left % 86400 / 3600));
     m_pEndTsM->setString(fmt::format("{:02}", left % 3600 / 60));

@@ -24,6 +24,8 @@ public:
     // The bar shows its figures without these amounts until they are removed, as while a reward is animated.
     void addDiff(user::UserInfoDiff* diff);
     void removeDiff(user::UserInfoDiff* diff);
+    // How many amounts the bar holds back now.
+    unsigned heldBackCount() const { return m_pending.size(); }
     void updateUserInfo();
     void onUserInfoUpdated() { updateUserInfo(); }
 

@@ -2,17 +2,8 @@
 
 #include "components/DTabView.h"
 #include "model/DataManager.h"
-#include "model/warrior/WarriorModel.h"
-#include "scenes/game/Game.h"
-#include "scenes/game/dress/DressChange.h"
-#include "scenes/game/skill/SkillInfoView.h"
-#include "scenes/game/skill/SkillUpgradeView.h"
 #include "scenes/game/user/UserInfoView.h"
-#include "scenes/game/warrior/PromotionView.h"
 #include "scenes/game/warrior/SoulList.h"
-#include "scenes/game/warrior/TransForceView.h"
-#include "scenes/game/warrior/WarriorDevelopView.h"
-#include "scenes/game/warrior/WarriorInfoView.h"
 #include "scenes/game/warrior/WarriorList.h"
 
 using warrior::WarriorCurInfo;
@@ -77,84 +68,7 @@ void Warrior::showInfoView(WarriorViewType type, WarriorCurInfo* hero, engine::O
     m_shown = type;
     WarriorDelegate::showInfoView(type, hero, sender);
     m_pContainer->removeAllChildren(false);
-    if (!openView(type, hero, sender)) closeInfoView(type);
-}
-
-// False when the view could not be built.
-bool Warrior::openView(WarriorViewType type, WarriorCurInfo* hero, engine::Object* sender) {
-    switch (type) {
-    case kWarriorNone: return true;
-    case kWarriorInfo:
-    case kSoulInfo: {
-        const auto fill = [&](WarriorInfoView& view) {
-            view.m_delegate = this;
-            view.setWarrior(hero);
-            show(&view, type);
-        };
-        return type == kWarriorInfo ? m_info.open(fill, WarriorInfoView::kTypeOperate)
-                                    : m_soulInfo.open(fill, WarriorInfoView::kTypeCloseOnly);
-    }
-    case kPromotionView:
-        return m_promotion.open([&](PromotionView& view) {
-            view.m_delegate = this;
-            view.setWarrior(hero);
-            show(&view, type);
-        });
-    case kTransForceView:
-        return m_transfer.open([&](TransForceView& view) {
-            view.m_delegate = this;
-            view.setWarrior(hero);
-            show(&view, type);
-        });
-    case kDevelopView:
-        return m_develop.open([&](WarriorDevelopView& view) {
-            view.m_delegate = this;
-            view.setWarrior(hero);
-            show(&view, type);
-            if (models()->getWarriorModel()->getWarriorPotBuff(hero)) showDevSettleView(hero);
-        });
-    case kTransSettleView:
-        return m_transferResult.open([&](WarriorTransForceSettleView& view) {
-            view.m_delegate = this;
-            view.m_hero = hero;
-            show(&view, type);
-        });
-    case kDevSettleView: showDevSettleView(hero); return true;
-    case kRecruitSettleView:
-        return m_recruitResult.open([&](RecruitSettleView& view) {
-            view.m_delegate = this;
-            view.setWarrior(hero);
-            show(&view, type);
-        });
-    case kSkillInfoView:
-        return m_skillInfo.open([&](SkillInfoView& view) {
-            view.setDelegate(this);
-            auto* skill = dynamic_cast<engine::Integer*>(sender);
-            view.setSkillInfo(hero, skill ? unsigned(skill->getValue()) : 0);
-            show(&view, type);
-        });
-    case kSkillUpgradeView:
-        return m_skillUpgrade.open([&](SkillUpgradeView& view) {
-            view.m_delegate = this;
-            view.setWarriorInfo(hero);
-            show(&view, type);
-        });
-    case kDressChangeView:
-        return m_dressChange.open([&](DressChange& view) {
-            view.m_delegate = this;
-            view.setWarriorInfo(hero);
-            show(&view, type);
-        });
-    default: return false;
-    }
-}
-
-void Warrior::showDevSettleView(WarriorCurInfo* hero) {
-    m_developResult.open([&](WarriorDevelopSettleView& view) {
-        view.setDelegate(this);
-        view.m_hero = hero;
-        if (!view.isOpening()) game()->openPopup(&view);
-    });
+    if (!m_views.open(type, hero, sender, [&](engine::Node* view) { show(view, type); })) closeInfoView(type);
 }
 
 void Warrior::closeInfoView(WarriorViewType type) {
@@ -170,7 +84,7 @@ void Warrior::closeInfoView(WarriorViewType type) {
 
 // The recruit result takes the key itself: first for its detail view.
 void Warrior::onBackKey() {
-    if (m_shown == kRecruitSettleView && m_recruitResult.kept()) return m_recruitResult.kept()->onBackKey();
+    if (m_shown == kRecruitSettleView && m_views.recruitResult()) return m_views.recruitResult()->onBackKey();
     if (m_shown != kWarriorNone) return closeInfoView(m_shown);
     BackKeyInterface::onBackKey();
 }

@@ -4,20 +4,10 @@
 #include "components/DLayer.h"
 #include "components/DTabView.h"
 #include "components/LayoutOwner.h"
-#include "components/SubView.h"
 #include "model/warrior/WarriorDelegate.h"
+#include "scenes/game/warrior/HeroViewSet.h"
 
-class DressChange;
 class SoulListView;
-class PromotionView;
-class RecruitSettleView;
-class SkillInfoView;
-class SkillUpgradeView;
-class TransForceView;
-class WarriorDevelopSettleView;
-class WarriorDevelopView;
-class WarriorInfoView;
-class WarriorTransForceSettleView;
 
 // The heroes screen: the hero and soul tabs, and every hero view, one at a time in place of the header bar.
 class Warrior : public DLayer,
@@ -32,7 +22,7 @@ public:
     void onEnter() override;
     void showInfoView(WarriorViewType type, warrior::WarriorCurInfo* hero, engine::Object* sender) override;
     void closeInfoView(WarriorViewType type) override;
-    void showDevSettleView(warrior::WarriorCurInfo* hero);
+    void showDevSettleView(warrior::WarriorCurInfo* hero) { m_views.openDevelopResult(hero); }
     void onBackKey() override;
     void showViewList();
 
@@ -44,20 +34,10 @@ private:
     // The souls' list fills once its tab is first shown.
     void SelectTabAtIndex(DTabView*, unsigned index) override;
     void show(engine::Node* view, WarriorViewType type);
-    bool openView(WarriorViewType type, warrior::WarriorCurInfo* hero, engine::Object* sender);
 
     RefPtr<engine::Node> m_pContainer, m_pPageContainer, m_pTabContainer;
     RefPtr<DTabView> m_tabs;
     RefPtr<SoulListView> m_souls;  // until its tab is first shown
-    SubView<WarriorInfoView> m_info, m_soulInfo;
-    SubView<PromotionView> m_promotion;
-    SubView<TransForceView> m_transfer;
-    SubView<WarriorDevelopView> m_develop;
-    SubView<WarriorTransForceSettleView> m_transferResult;
-    SubView<WarriorDevelopSettleView> m_developResult;
-    SubView<RecruitSettleView> m_recruitResult;
-    SubView<SkillInfoView> m_skillInfo;
-    SubView<SkillUpgradeView> m_skillUpgrade;
-    SubView<DressChange> m_dressChange;
+    HeroViewSet m_views{this};
     WarriorViewType m_shown = kWarriorNone;
 };

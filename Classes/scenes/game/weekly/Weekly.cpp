@@ -5,5 +5,5 @@
 void Weekly::runLua() { runModule("Weekly", "weekly.weekly"); }
 
 void Weekly::onBackKey() {
-    if (!onBackKeyForInfoView()) globalEvents()->postNotification(kWeeklyOnback);
+    if (!onBackKeyForInfoView()) passBackKey(kWeeklyOnback);
 }

@@ -138,8 +138,12 @@ void Wish::showWishRes() {
         ++counts[wid];
     }
     m_awards = ArrayOf<::drop::Drop>();
-    for (unsigned wid : order) m_awards.add(::drop::Drop::create(warrior::SoulInfo::create(wid, counts[wid])));
-    if (wishes()->getWishRes()->count() != 1) return showDrop();
+    for (unsigned wid : order) {
+        // A hero that the tables do not know yet (the server may be newer) is left out; the drop logs it.
+        if (::drop::Drop* souls = ::drop::Drop::create(warrior::SoulInfo::create(wid, counts[wid])))
+            m_awards.add(souls);
+    }
+    if (wishes()->getWishRes()->count() != 1 || m_awards.empty()) return showDrop();
     m_single = m_awards.at(0)->getSoul();
     const float fraction = float(lrand48()) / float(1u << 31);
     m_stepsLeft = kFastSteps + unsigned(float(kRandomSteps) * fraction);

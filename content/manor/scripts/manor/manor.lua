@@ -10,13 +10,13 @@ local function serverTime() return GameManager:sharedGameManager():getServerTime
 local function showFields()
     for index = 1, 3 do
         local field, prefix = type(fields[index]) == "table" and fields[index] or nil, "m_pField" .. index
-        local left = field and screen.number(field.ripe_ts) - serverTime() or 0
+        local left = field and screen.count(field.ripe_ts) - serverTime() or 0
         view:node(prefix .. "Ripe"):setVisible(field ~= nil and left <= 0)
         view:node(prefix .. "Growing"):setVisible(field ~= nil and left > 0)
         view:node(prefix .. "Harvest"):setVisible(field ~= nil and left <= 0)
         local minutes = math.ceil(left / 60)
         view:label(prefix .. "Time"):setString(left > 0 and screen.text("ManorRipeIn%d%d", math.floor(minutes / 60), minutes % 60) or screen.text("ManorRipe"))
-        view:label(prefix .. "Yield"):setString(field and screen.text("ManorYield%d", screen.number(field.coins)) or "")
+        view:label(prefix .. "Yield"):setString(field and screen.text("ManorYield%d", screen.count(field.coins)) or "")
     end
 end
 

@@ -35,7 +35,7 @@ end
 
 local function hunt(index)
     view:request("Weekly", "hunt", { type = event, bounty = bounties[index].row }, function(data, args)
-        hunts = screen.number(data.hunts)
+        hunts = screen.count(data.hunts)
         showState(screen.number(screen.table(data.weeklyActivity).weather))
         screen.showAwards(args)
     end)
@@ -51,6 +51,6 @@ screen.events():registerScriptObserver(view.host, screen.goHome, "weekly onback"
 
 showState(0)
 view:request("Weekly", "get", { type = event }, function(data)
-    hunts = screen.number(data.hunts)
+    hunts = screen.count(data.hunts)
     showState(screen.number(screen.table(data.weeklyActivity).weather))
 end)

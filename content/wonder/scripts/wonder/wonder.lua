@@ -30,7 +30,7 @@ local function fill(cell, index)
     cell:node("m_pDone"):setVisible(done >= 3)
     cell:on("onGive", function()
         view:request("Wonder", "tribute", { id = tribute:getId(), step = done + 1 }, function(data, args)
-            given[tribute:getId()], honour = screen.number(data.step), screen.number(data.honour)
+            given[tribute:getId()], honour = screen.count(data.step), screen.count(data.honour)
             showHonour()
             view.table:reloadData()
             screen.showAwards(args)
@@ -43,10 +43,10 @@ view:on("onBack", screen.goHome)
 showHonour()
 
 view:request("Wonder", "get", {}, function(data)
-    honour, given = screen.number(data.honour), {}
+    honour, given = screen.count(data.honour), {}
     for _, entry in ipairs(screen.table(data.tributes)) do
         entry = screen.table(entry)
-        if entry.id ~= nil then given[entry.id] = screen.number(entry.step) end
+        if entry.id ~= nil then given[entry.id] = screen.count(entry.step) end
     end
     showHonour()
     view.table:reloadData()

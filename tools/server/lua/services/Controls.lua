@@ -14,6 +14,11 @@ function controls.next(args)
     table.insert(protocol.replacements[name], { body = body, status = args.status and uint(args.status, 200, 599), drop = args.drop })
 end
 
+-- Drops the replacements that no request has taken yet.
+function controls.forgetNext()
+    for name in pairs(protocol.replacements) do protocol.replacements[name] = nil end
+end
+
 -- From now on one game reply in `every` is dropped or mangled, as drawn from `seed`; `every` 0 ends it.
 controls.chaos = require("lib.chaos").set
 

@@ -1,0 +1,106 @@
+// The children of a view: opened, shown again and closed through it. A child takes every touch that reaches it while it
+// is open, so that nothing of the screen under it can be tapped.
+#include <algorithm>
+
+#include "components/BaseLayer.h"
+#include "components/DPopup.h"
+#include "components/Observing.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+bool shows(const engine::Node* child) { return child && child->getParent(); }
+
+}  // namespace
+
+void Observing::pruneChildren() {
+    std::erase_if(m_children, [](const Child& child) { return !shows(child.node.get()); });
+}
+
+bool Observing::openChild(engine::Node* child, ChildPlace place) {
+    auto* self = dynamic_cast<engine::Node*>(this);
+    if (!self || !child) return false;
+    RefPtr<engine::Node> held = child;
+    engine::Node* parent = place.parent ? place.parent : self;
+    pruneChildren();
+    std::erase_if(m_children, [&](const Child& each) { return each.node.get() == child; });
+    if (place.alone) {
+        std::vector<engine::Node*> there;
+        for (const Child& each : m_children) {
+            if (each.parent == parent && each.zOrder == place.zOrder) there.push_back(each.node.get());
+        }
+        for (engine::Node* other : there) closeChild(other);
+    }
+    if (child->getParent() != parent) {
+        child->removeFromParent(false);
+        parent->addChild(child, place.zOrder);
+    } else {
+        child->setZOrder(place.zOrder);
+    }
+    if (auto* layer = dynamic_cast<BaseLayer*>(child)) layer->setTakesEveryTouch(true);
+    m_children.push_back({child, parent, place.zOrder, place.backKey});
+    return true;
+}
+
+void Observing::closeChild(engine::Node* child) {
+    if (!child) return;
+    RefPtr<engine::Node> held = child;
+    std::erase_if(m_children, [&](const Child& each) { return each.node.get() == child; });
+    if (!child->getParent()) return;
+    if (auto* popup = dynamic_cast<DPopup*>(child)) return popup->closePopup();
+    child->removeFromParent();
+}
+
+void Observing::closeChildren() {
+    for (auto children = std::exchange(m_children, {}); !children.empty(); children.pop_back()) {
+        if (RefPtr<engine::Node> child = children.back().node.get()) closeChild(child);
+    }
+}
+
+bool Observing::isChildOpen(const engine::Node* child) const {
+    return shows(child) && std::ranges::any_of(m_children, [&](const Child& each) { return each.node.get() == child; });
+}
+
+std::vector<engine::Node*> Observing::openChildren() const {
+    std::vector<engine::Node*> open;
+    for (const Child& each : m_children) {
+        if (shows(each.node.get())) open.push_back(each.node.get());
+    }
+    return open;
+}
+
+engine::Node* Observing::topChild() const {
+    for (auto each = m_children.rbegin(); each != m_children.rend(); ++each) {
+        if (shows(each->node.get())) return each->node.get();
+    }
+    return nullptr;
+}
+
+bool Observing::closeOnBackKey() {
+    RefPtr<engine::Node> top = topChild();
+    if (!top) return false;
+    if (m_backKey == BackKey::all) {
+        closeChildren();
+        return true;
+    }
+    if (!std::ranges::find(m_children, top.get(), [](const Child& each) { return each.node.get(); })->backKey)
+        return false;
+    if (auto* inner = dynamic_cast<Observing*>(top.get()); inner && inner->closeOnBackKey()) return true;
+    // A popup keeps its own rule for the key, as a spinning reel's does.
+    if (auto* popup = dynamic_cast<DPopup*>(top.get())) {
+        popup->onBackKey();
+    } else {
+        closeChild(top);
+    }
+    return true;
+}
+
+void Observing::whenClosed(std::function<void()> settle) { m_settles.push_back(std::move(settle)); }
+
+// Children shown elsewhere than inside the view, such as its message boxes, go with it; so do those inside it.
+void Observing::closeForGood() {
+    for (auto children = std::exchange(m_children, {}); !children.empty(); children.pop_back()) {
+        if (RefPtr<engine::Node> child = children.back().node.get()) child->removeFromParent();
+    }
+    for (auto settles = std::exchange(m_settles, {}); !settles.empty(); settles.pop_back()) settles.back()();
+}

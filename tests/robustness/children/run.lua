@@ -1,0 +1,2 @@
+-- The children of every screen, closed by the back key and by a navigation. The shard comes from the environment.
+require("children").run(tonumber(os.getenv("TARV_CHILDREN_SHARD") or "0"), tonumber(os.getenv("TARV_CHILDREN_SHARDS") or "1"))

@@ -1,0 +1,109 @@
+// What a script cannot do to the game however it calls the bindings: read freed memory, crash a handler or reach a
+// half-made screen.
+#include "engine/script/ScriptObjects.h"
+#include "model/DataManager.h"
+#include "network/HttpClient.h"
+#include "scripting/Bindings.h"
+#include "scripting/ScriptHost.h"
+#include "tests/core/Scripts.h"
+#include "tests/support/Network.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class Safety : public testing::Test {
+protected:
+    void SetUp() override {
+        luaopen_ScriptHost(test::scriptState());
+        luaopen_TARV(test::scriptState());
+    }
+    static void run(const std::string& code) {
+        ASSERT_EQ(luaL_dostring(test::scriptState(), code.c_str()), 0) << lua_tostring(test::scriptState(), -1);
+    }
+    static std::string failure(const std::string& statement) {
+        return test::evaluate("select(2, pcall(function() " + statement + " end))");
+    }
+    static void collect() { lua_gc(test::scriptState(), LUA_GCCOLLECT, 0); }
+};
+
+// The events of a class's table, called by hand, with too few values or a value of the wrong kind.
+TEST_F(Safety, ClassEventsCalledByHandRaiseAnError) {
+    for (auto [statement, message] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Node.__index({})", "error in function '__index'"},
+             {"Action.__index({})", "error in function '__index'"},
+             {"getmetatable(Node:create()).__index({})", "error in function '__index'"},
+             {"Node.__index(Node:create())", "error in function '__index'"},
+             {"Node.__newindex({}, 'x')", "error in function '__newindex'"},
+             {"getmetatable(Point(1, 2)).__gc({})", "error in function '__gc'"}}) {
+        EXPECT_THAT(failure(statement), HasSubstr(message)) << statement;
+    }
+    EXPECT_EQ(test::evaluate("Node.__index({}, 'x')"), "nil");
+    // A collector called on a copy that lives destroys it; the value then reads as none.
+    run("spot = Point(1, 2) getmetatable(spot).__gc(spot)");
+    EXPECT_THAT(failure("return spot.x"), HasSubstr("invalid 'self' in accessing variable 'x'"));
+    collect();
+}
+
+TEST_F(Safety, FieldsOfStructuresComeBackAsCopies) {
+    run("rect = Rect(1, 2, 3, 4) rect.origin.x = 9 rect.size.width = 9");
+    EXPECT_EQ(test::evaluate("rect.origin.x .. ',' .. rect.size.width"), "1,3");
+    // And outlive their owner.
+    {
+        engine::AutoreleasePool pool;
+        run("origin = Rect(1, 2, 3, 4).origin "
+            "color = DestinyColorConfig:create().color");
+    }
+    collect();
+    run("origin.x = origin.x + 1");
+    EXPECT_EQ(test::evaluate("origin.x .. ',' .. origin.y"), "2,2");
+    EXPECT_EQ(test::evaluate("tolua.type(color)"), "Color3B");
+    EXPECT_EQ(test::evaluate("color.r"), "0");
+}
+
+TEST_F(Safety, ARecordOfAModelThatIsGoneReadsAsInvalid) {
+    run("config = DataManager:sharedDataManager():getPlatformModel():getConfig()");
+    EXPECT_EQ(test::evaluate("type(config:getUser())"), "string");
+    run("DataManager:purgeSharedDataManager()");
+    EXPECT_THAT(failure("config:getUser()"), HasSubstr("invalid 'self' in function 'getUser'"));
+}
+
+TEST_F(Safety, AScreenMadeByNewCanBeUsed) {
+    run("screen = Wonder:new() screen:closeInfoView(1) screen:closeInfoView() screen:showInfoView(Node:create())");
+    run("screen:delete()");
+}
+
+TEST_F(Safety, AScriptHandsItsOwnRequestToAHandler) {
+    test::FakeServer server;
+    server.reply("Shop_list", "{'n':2}");
+    {
+        engine::AutoreleasePool pool;
+        run("client = GameManager:sharedGameManager():getHttpClient() "
+            "request = client:requestFromLua(function() end, 'Shop', 'list', '{}', false, true, false, false) "
+            "heard = nil "
+            "handler = LuaEventHandler:create() "
+            "handler:handleHttpRequest(request, function(response) heard = response end)");
+    }
+    test::passTime(0);
+    EXPECT_EQ(test::evaluate("tolua.type(heard)"), "HttpResponse");
+    EXPECT_THAT(failure("request:getRequestDataSize()"), HasSubstr("invalid 'self'"));
+}
+
+// The hand-written modules refuse as the generated ones do, and the error carries the script's traceback.
+TEST_F(Safety, HandWrittenFunctionsRaiseTheErrorsOfGeneratedOnes) {
+    for (auto [statement, message] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"LayoutProxy.getNode(nil, 'x')", "invalid 'self' in function 'LayoutProxy.getNode'"},
+             {"LayoutProxy.getNode(Node:create(), 'x')", "argument #1 is 'Node'; 'LayoutProxy' expected"},
+             {"ScrollView:create():setDirection(7)", "error in function 'ScrollView.setDirection'"},
+             {"NineSlice.getOpacity(nil)", "invalid 'self' in function 'getOpacity'"},
+             {"fileContentsForPath({})", "argument #1 is 'table'; 'string' expected"}}) {
+        EXPECT_THAT(failure(statement), HasSubstr(message)) << statement;
+    }
+    test::LoggedErrors errors;
+    engine::ScriptEngine::defaultEngine()->executeString(
+        "local function fill() LayoutProxy.getNode(nil, 'x') end fill()");
+    EXPECT_THAT(errors.text(), testing::AllOf(HasSubstr("invalid 'self' in function 'LayoutProxy.getNode'"),
+                                              HasSubstr("stack traceback"), HasSubstr("in function 'fill'")));
+}
+
+}  // namespace

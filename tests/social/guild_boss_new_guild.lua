@@ -1,0 +1,13 @@
+-- The boss of a guild founded today is turned away by one box, however often the guild arrives meanwhile; answering
+-- it leaves no other over the guild screen.
+local guild = require("guild")
+login()
+guild.found("Dawnwatch")
+navigate(NAV.GuildBoss)
+waitFor{containing = "founded today"}
+request("Guild", "get")
+request("Guild", "get")
+equal(count("DMessageBox"), 1)
+tap{"onOk", within = "DMessageBox"}
+waitFor("GuildView")
+assert(not shows("DMessageBox"), "no second box is left over the guild")
