@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 constexpr int kShards = TARV_DAMAGED_SHARDS;
 constexpr std::size_t kFilesAtOnce = 24;
-constexpr int kSurveysAtOnce = 4;
+constexpr int kSurveysAtOnce = 8;
 constexpr auto kLongestRun = std::chrono::seconds(240);
 
 // A new player through the greeting to the first stage of the first chapter, and runs of it until a battle is won or
