@@ -208,7 +208,7 @@ Node* LayoutReader::buildDocument(const std::string& name, const Document& docum
 Node* LayoutReader::build(const LayoutElement& element, Size parentSize, Source& source) {
     const LoaderLibrary::Entry* entry = m_library.find(element.type);
     if (!entry) {
-        fail(source.name, fmt::format("there is no element <{}>", element.type));
+        fail(source.name, "it holds an element of no known type");
         return nullptr;
     }
     if (auto file = element.values.find("file"); file != element.values.end()) {
@@ -282,7 +282,7 @@ void LayoutReader::openScope(LayoutTarget* target, const LayoutValues& values, c
     for (const auto& [name, value] : values) {
         if (!name.starts_with(kCustomPrefix)) continue;
         if (!m_scopes.setProperty(name.substr(kCustomPrefix.size()), value.text))
-            fail(source.name, "nothing takes " + name);
+            fail(source.name, "nothing takes one of its custom values");
     }
 }
 
@@ -307,10 +307,10 @@ void LayoutReader::bindNames(Node* node, const LayoutProperties& properties, con
 template <class Button>
 void LayoutReader::bindCallback(Node* node, const std::string& name, const Source& source) {
     Button* button = firstWithin<Button>(node);
-    if (!button) return fail(source.name, fmt::format("the callback \"{}\" is given to no button", name));
+    if (!button) return fail(source.name, "it gives a callback to no button");
     addName(button, name);
     if (m_scopes.connect(name, button)) return;
-    if (!m_scriptControlled) return fail(source.name, fmt::format("nothing has the callback \"{}\"", name));
+    if (!m_scriptControlled) return fail(source.name, "nothing has a callback that it names");
     m_callbacks.push_back({name, button});
 }
 
@@ -320,6 +320,7 @@ NodeLoader* LayoutReader::loaderFor(const std::string& type) {
     return loader;
 }
 
+// What the file itself holds stays out of the log; a fault names only the layout and what the code knows.
 void LayoutReader::fail(const std::string& layout, const std::string& fault) {
     m_failed = true;
     logError("layout {}: {}", layout, fault);

@@ -138,9 +138,10 @@ void DesktopDevice::loadWebPage(const std::string& url) {
 void DesktopDevice::removeWebView() { dismiss(m_web); }
 
 DesktopDevice::Receiver DesktopDevice::beginTouch(engine::Point point) {
+    // A touch beside the dialog ends the typing and goes on to what it touches.
     if (TextDialog* dialog = textDialog()) {
-        if (!dialog->containsWorldPoint(point)) dialog->accept();
-        return Receiver::kNobody;
+        if (dialog->containsWorldPoint(point)) return Receiver::kNobody;
+        dialog->accept();
     }
     return m_web && m_web->containsWorldPoint(point) ? Receiver::kWebPanel : Receiver::kGame;
 }

@@ -17,7 +17,10 @@ waitFor("Tap to type your name")
 equal(text("m_pVersion"), "1.0.0")
 assert(not shows("m_pMyServer") and not shows("m_pUserCenter"))
 
+-- A tap beside the typing ends it and reaches what it tapped.
+tap("EditBox")
 tap("enterGameCallBack")
+assert(not shows("host::TextDialog"), "the typing has ended")
 waitFor("Please type a name first.")
 equal(helpers.sent("Platform_login"), 0)
 

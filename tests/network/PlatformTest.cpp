@@ -38,9 +38,9 @@ TEST_F(Platform, ReadsItsTables) {
     EXPECT_EQ(model()->getParameter().at("cookie"), HttpClient::cookieFile());
 
     ArrayOf<RechargeInfo> items = model()->getRechargeList();
-    EXPECT_EQ(items.at(0)->getRechargeName(), "Month card: 250 gems, then 100 a day, for ¥25");
-    EXPECT_EQ(items.at(1)->getRechargeName(), "60 gems for ¥6");
-    EXPECT_EQ(items.at(2)->getRechargeName(), "300 gems and 10% more for ¥30");
+    EXPECT_EQ(items.at(0)->getRechargeName(), "Month card: 250 gems, then 100 a day, for $25");
+    EXPECT_EQ(items.at(1)->getRechargeName(), "60 gems for $6");
+    EXPECT_EQ(items.at(2)->getRechargeName(), "300 gems and 10% more for $30");
 }
 
 TEST_F(Platform, AsksForTheServerListUntilOneIsUsable) {

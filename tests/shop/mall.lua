@@ -40,6 +40,8 @@ equal(lastRequest("Mall_buy").num, 1)
 waitUntil(function() return text{"m_pAmount", near = "Stamina Draught"} == "13" end)
 equal(tonumber(text("points")), gems - 20)
 assert(not shows("AwardItemView") and not shows("AwardListView"), "an item needs no award popup")
+waitFor("Bought: Stamina Draught.") -- but a tip tells of it
+shot("mall-bought")
 
 -- An offer shows its old price struck through and the time left; one at its owned limit cannot be bought.
 equal(count("m_pOnSale"), 1) -- of the rows in view, only the flask is on sale

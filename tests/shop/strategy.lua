@@ -7,6 +7,7 @@ waitFor("Strategy")
 waitFor("A Warden's guide")
 assert(not shows("ChatButton"), "the chat button steps aside for the page")
 assert(not enabled("Guide"), "the guide's tab is the one on show")
+assert(shows("The campaign") and shows("Daily tasks"), "the guide has its sections")
 shot("strategy-guide")
 
 -- The second tab: the gift code, and no page over it.

@@ -5,6 +5,8 @@ login()
 guild.found("Dawnwatch")
 navigate(NAV.GuildBoss)
 waitFor{containing = "founded today"}
+wait(0.5)
+shot("guild-boss-new-guild") -- the weather's frame, not yet filled, is dark
 request("Guild", "get")
 request("Guild", "get")
 equal(count("DMessageBox"), 1)

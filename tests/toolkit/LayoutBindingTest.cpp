@@ -91,14 +91,14 @@ TEST_F(Layouts, ASelectButtonShowsItsMarkAndIsTappedThroughIt) {
     EXPECT_EQ(stage.pixel(20, 20), kRed);
 }
 
-TEST_F(Layouts, BindingFaultsAreLoggedWithTheLayoutsName) {
+TEST_F(Layouts, BindingFaultsAreLoggedWithTheLayoutsNameAndNothingThatTheFileHolds) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<Sprite member="m_pName"/>)", "the member \"m_pName\" has the wrong type"},
         {R"(<Label member="m_pNmae"/>)", "it lacks the member \"m_pName\""},
-        {R"(<Label member="m_pName"><Button menu="onNo"/></Label>)", "nothing has the callback \"onNo\""},
-        {R"(<Label member="m_pName" menu="onOk"/>)", "the callback \"onOk\" is given to no button"},
-        {R"(<Label member="m_pName" custom.a="1"/>)", "nothing takes custom.a"},
-        {R"(<Node><Lable/></Node>)", "there is no element <Lable>"},
+        {R"(<Label member="m_pName"><Button menu="onNo"/></Label>)", "nothing has a callback that it names"},
+        {R"(<Label member="m_pName" menu="onOk"/>)", "it gives a callback to no button"},
+        {R"(<Label member="m_pName" custom.a="1"/>)", "nothing takes one of its custom values"},
+        {R"(<Node><SecretLayer/></Node>)", "it holds an element of no known type"},
         {R"(<Layout file="ui/ccb/main"/>)", "it contains itself"},
     };
     for (auto [xml, message] : cases) {
@@ -107,6 +107,9 @@ TEST_F(Layouts, BindingFaultsAreLoggedWithTheLayoutsName) {
         Screen* screen = make<Screen>();
         EXPECT_FALSE(screen->addLayout("ui/ccb/main"));
         EXPECT_THAT(errors.text(), testing::HasSubstr(std::string("layout ui/ccb/main: ") + message));
+        // What the file holds, but for the names that the code binds, never reaches the log.
+        for (const char* held : {"onNo", "onOk", "custom.a", "SecretLayer"})
+            EXPECT_THAT(errors.text(), testing::Not(testing::HasSubstr(held)));
         EXPECT_EQ(screen->getChildrenCount(), 0u);
         // An owner that places the root itself is not handed one either.
         EXPECT_EQ(make<Screen>()->loadLayout("ui/ccb/main"), nullptr) << message;

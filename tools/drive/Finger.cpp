@@ -5,6 +5,7 @@
 #include "engine/render/View.h"
 #include "engine/widget/Control.h"
 #include "engine/widget/MenuItem.h"
+#include "host/desktop/TextDialog.h"
 #include "tools/drive/Failure.h"
 
 namespace drive {
@@ -64,7 +65,8 @@ void Finger::press(const Target& target, double seconds) {
     Point point = visibleArea(node)->center();
     engine::RefPtr<Node> button = buttonFor(node, point), cover = coverOf(node);
     if (button && isDisabled(button)) fail("{} is disabled", target.toString());
-    if (m_session.device().textDialog()) fail("{} is covered by the text dialog", target.toString());
+    host::TextDialog* dialog = m_session.device().textDialog();
+    if (dialog && dialog->containsWorldPoint(point)) fail("{} is covered by the text dialog", target.toString());
     // A cover may let touches through, as a tutorial does, but only a button shows that it got one.
     if (!button && cover) fail("{} is covered by {}", target.toString(), describe(cover));
 

@@ -1,5 +1,6 @@
 #include "scenes/game/mall/MallView.h"
 
+#include "components/BaseTips.h"
 #include "components/CountdownLabel.h"
 #include "components/DMessageBox.h"
 #include "components/ResourceManager.h"
@@ -197,6 +198,11 @@ void MallView::buy(mall::ProductInfo* product) {
     httpClient()->buyProduct(product->getPId(), 1, {this, &MallView::buyCallback});
 }
 
-void MallView::buyCallback(JsonView, JsonView reply) {
-    if (succeeded(reply) && isRunning()) updateMallView();
+void MallView::buyCallback(JsonView args, JsonView reply) {
+    if (!succeeded(reply) || !isRunning()) return;
+    updateMallView();
+    // A dress shows itself in the award popup; other goods go to the bag unseen, so a tip tells of them.
+    const mall::ProductBase* row = m_model->getProductBaseByID(args["id"].asInt());
+    if (row && row->getType() != mall::kProductTypeAvatar)
+        tips()->alert(localText("MallBought%s", row->getProductName()));
 }

@@ -100,6 +100,7 @@ bool TeamFriends::init() {
     m_table->setVerticalFillOrder(engine::kFillTopDown);
     m_pDBtnCancel->getButton()->setCallback({this, &TeamFriends::callBackCancel});
     m_pBtnRule->setCallback({this, &TeamFriends::callBackRule});
+    m_pEmpty->setVisible(false);
     collectLineUp();
     return true;
 }
@@ -108,6 +109,7 @@ void TeamFriends::bind(LayoutBinder& layout) {
     layout.member("m_pNodeContainer", m_pNodeContainer);
     layout.member("m_pBtnRule", m_pBtnRule);
     layout.member("m_pDBtnCancel", m_pDBtnCancel);
+    layout.member("m_pEmpty", m_pEmpty);
 }
 
 void TeamFriends::navigate(TeamNav nav) {
@@ -161,6 +163,8 @@ void TeamFriends::updateView() {
     if (slot < 0) return m_table->setCount(0);
     RefPtr<engine::Array> all = engine::Array::create();
     m_model->getFriends(all);
+    // Without friends the list says why it is empty.
+    m_pEmpty->setVisible(all->count() == 0);
     ArrayOf<FriendInfo> pickable, duplicate, fresh, helped;
     const auto place = [](const ArrayOf<FriendInfo>& group, FriendInfo* friendInfo) {
         if (friendInfo->getFate() && !group.empty()) {

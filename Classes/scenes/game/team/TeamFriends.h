@@ -81,7 +81,7 @@ private:
     WeakRef<TeamViewDelegate> m_delegate;
     unsigned char m_pos = 0;
     FriendsModel* m_model = nullptr;
-    RefPtr<engine::Node> m_pNodeContainer;
+    RefPtr<engine::Node> m_pNodeContainer, m_pEmpty;
     RefPtr<engine::MenuItem> m_pBtnRule;
     RefPtr<class DButton> m_pDBtnCancel;
     RefPtr<ListView<TeamFriendsCell>> m_table;

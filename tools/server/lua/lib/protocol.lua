@@ -18,7 +18,7 @@ protocol.controls = {}
 local FREQUENT = { tick = true, faults = true }
 
 local LOG_LIMIT = 10000
-local services, pages, initHooks = {}, {}, {}
+local services, pages, initHooks, replyHooks = {}, {}, {}, {}
 
 -- The table of a service's methods, to which any file may add. A method takes (player, args, request) and returns the
 -- reply's "data"; one of a battle returns the record's bytes as well.
@@ -36,6 +36,11 @@ end
 -- `hook(player, data)` adds a feature's members to the "data" of System_init.
 function protocol.onInit(hook)
     initHooks[#initHooks + 1] = hook
+end
+
+-- `hook(player, data)` may add members to the "data" of any request that a service answers.
+function protocol.onReply(hook)
+    replyHooks[#replyHooks + 1] = hook
 end
 
 function protocol.addInitData(player, data)
@@ -104,6 +109,8 @@ local function callService(name, args, request)
     local player = sessionPlayer(request)
     players.prepare(player)
     local data, record = method(player, need(type(args) == "table" and args), request)
+    data = data or {}
+    for _, hook in ipairs(replyHooks) do hook(player, data) end
     return framed(name, protocol.envelope(data), record)
 end
 

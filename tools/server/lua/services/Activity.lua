@@ -29,6 +29,29 @@ local function tasks(player)
     return { changeOnly = 0, point = state.point, rewards = state.rewards, list = list }
 end
 
+-- What each task of "activeness" counts, by its id; its row holds the target and the points.
+local DEEDS = { stage = 1, heroStage = 2, arena = 3, enhance = 4, recruit = 5, tower = 6, checkIn = 7 }
+local moved = {} -- the uids of the players whose tasks moved during the request being answered
+
+local activeness = {}
+
+-- Counts a deed done `times` times (once by default); a task that reaches its target earns its points, once a day.
+function activeness.count(player, deed, times)
+    local row = tables.row("activeness", assert(DEEDS[deed], deed))
+    if not row or (times or 1) <= 0 then return end
+    local state, key = player.activeness, tostring(row.id)
+    local before = state.times[key] or 0
+    state.times[key] = before + (times or 1)
+    if before < row.target and state.times[key] >= row.target then state.point = state.point + row.points end
+    moved[player.uid] = true
+end
+
+-- A reply to a request that moved a task carries the whole state of the day's tasks.
+protocol.onReply(function(player, data)
+    if moved[player.uid] and data.activeness == nil then data.activeness = tasks(player) end
+    moved[player.uid] = nil
+end)
+
 protocol.onInit(function(player, data)
     data.award, data.activeness = player.prizes, tasks(player)
 end)
@@ -147,3 +170,5 @@ end
 function Activity.tLoginAward(player, args)
     return claimPrize(player, 1, args.d, player.prizes.tLoginTimes, "tLoginAward")
 end
+
+return activeness

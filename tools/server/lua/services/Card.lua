@@ -1,6 +1,7 @@
 -- Recruit draws: each type's free draws and their cool-down, and what a draw brings. A draw of a type earns soul
 -- points while the soul exchange runs.
 local Card = service("Card")
+local activeness = require("services.Activity")
 
 local TEN_DRAW, TEN = 4, 10
 local MONSTERS = 700 -- ids from here on are only met in battle
@@ -86,6 +87,7 @@ function Card.draw(player, args)
         data.drop = drawOne(player, pool)
     end
     data.card = record(player, type)
+    activeness.count(player, "recruit")
     local exchange = player.soulExchange
     local earned = tables.row("soul_point", type)
     if exchange and earned and clock.now() < exchange.endTs then

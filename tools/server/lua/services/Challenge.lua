@@ -1,6 +1,7 @@
 -- The arena: one ladder of ranks shared by every player of the world, with robots on the ranks that nobody holds.
 -- `player.arena.rank` is 0 until the player first asks; the rank rises by beating someone ranked above.
 local Challenge = service("Challenge")
+local activeness = require("services.Activity")
 
 local LADDER_MOVED = "2103" -- PVP_REFRESH_TARGET_ERROR: the client asks for the ladder again
 local TOO_FEW_POINTS, OUT_OF_REACH = "2101", "2102"
@@ -162,6 +163,7 @@ end
 local function settle(player, outcome, data)
     local arena = player.arena
     arena.rct = arena.rct - 1
+    activeness.count(player, "arena")
     data.grade = outcome.grade
     if outcome.won then
         arena.point = arena.point + pointGrow(arena.rank)

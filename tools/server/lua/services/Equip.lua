@@ -1,4 +1,5 @@
 local Equip = service("Equip")
+local activeness = require("services.Activity")
 
 protocol.onInit(function(player, data) data.equips = lists.values(player.equips) end)
 
@@ -40,7 +41,9 @@ local function enhanceOnce(player, record, row)
     return change
 end
 
-local function enhanced(player, record, change)
+-- Each level gained counts as one enhance of the day's tasks.
+local function enhanced(player, record, change, levels)
+    activeness.count(player, "enhance", levels or 1)
     return { equip = record, user = user.record(player), item_change = change }
 end
 
@@ -53,6 +56,7 @@ end
 function Equip.auto(player, args)
     local record, row = gear.owned(player, "equips", args.id)
     need(player.user.vip >= AUTO_VIP, "vip")
+    local start = record.lv
     local taken = enhanceOnce(player, record, row)
     local change = taken and { itemId = taken.itemId, num = taken.num }
     while belowCap(player, record) do
@@ -60,7 +64,7 @@ function Equip.auto(player, args)
         if not ok then break end
         if more then change.num = change.num + more.num end
     end
-    return enhanced(player, record, change)
+    return enhanced(player, record, change, record.lv - start)
 end
 
 function Equip.itemStrengthen(player, args)

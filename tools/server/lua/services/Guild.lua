@@ -1,6 +1,7 @@
 -- Guilds: those of the sample world, led by its other players, and those that players found. A guild keeps its
 -- members by id, its log and its newest notices; applications are kept beside the guilds.
 local Guild = service("Guild")
+local activeness = require("services.Activity")
 
 local NAME_LIMIT, ANNOUNCEMENT_LIMIT = 27, 90 -- bytes
 local PAGE, NOTICE_KEEP, LOG_KEEP = 20, 3, 60
@@ -351,6 +352,7 @@ function Guild.sign(player)
     local guild = need_guild(player)
     need(player.guild.sign_ts < clock.startOfDay(), "claimed")
     player.guild.sign_ts = clock.now()
+    activeness.count(player, "checkIn")
     local amount = tables.config("GUILD_SIGN_CONTRIBUTION")
     contribute(guild, player, amount)
     local data = gains(guild, player)

@@ -26,9 +26,16 @@ local function logIn(name, server)
     return response, player
 end
 
-local function webPage(name, title, text)
+-- A page of a title and its paragraphs; a paragraph of the form "## Heading" is a heading.
+local function webPage(name, title, ...)
+    local parts = {}
+    for _, text in ipairs({ ... }) do
+        local heading = text:match("^## (.*)$")
+        parts[#parts + 1] = heading and ("<h2>%s</h2>"):format(heading) or ("<p>%s</p>"):format(text)
+    end
     page("Platform_" .. name, "/" .. name .. "%.html$", function()
-        local body = ("<html><head><title>%s</title></head><body><h1>%s</h1><p>%s</p></body></html>"):format(title, title, text)
+        local body = ("<html><head><title>%s</title></head><body><h1>%s</h1>%s</body></html>"):format(title, title,
+            table.concat(parts))
         return { body = body, type = "text/html; charset=utf-8" }
     end)
 end
@@ -105,4 +112,16 @@ end)
 webPage("maint", "Maintenance", "The beacons are being tended. Please come back in a little while.")
 webPage("download", "A new version", "Build the newest Tarv to go on playing.")
 webPage("forum", "Wardens' forum", "Here the Wardens of the Ember Vale trade tales and tactics.")
-webPage("guide", "A Warden's guide", "Gather heroes, arm them well, and relight the beacons one by one.")
+webPage("guide", "A Warden's guide", "Gather heroes, arm them well, and relight the beacons one by one.",
+    "## Heroes and the line-up",
+    "Summon heroes in Summon: the bronze summon is free every ten minutes. Put your best heroes in the line-up; heroes who share a fate fight better side by side.",
+    "## The campaign",
+    "Each stage takes a few runs, the last of them a battle. A stage won without a fallen hero earns three stars. Once a stage is cleared you may sweep it to save time. Hero stages open after the first chapter.",
+    "## Gear",
+    "Enhance equipment with coins in Gear, and refine it. Alchemy pills and stars make your heroes stronger still.",
+    "## Daily tasks",
+    "Daily Activeness lists the day's tasks. Each task done earns its points, and the points open the four boxes. The tasks and the points start afresh every day.",
+    "## The arena and the tower",
+    "In the arena you challenge those ranked above you; a win takes their rank. In the tower, pick a difficulty for each floor: the harder it is, the more power and points it gives. On a floor that you have climbed before the fight is not shown, only its outcome.",
+    "## Your guild",
+    "Join a guild to check in every day, fight the guild boss with your mates, and shop in the guild's store.")

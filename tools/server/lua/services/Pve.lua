@@ -1,5 +1,6 @@
 -- The campaign. A stage takes `steps` runs, of which the last is its battle; `user.mid` is the furthest stage won.
 local Explore = service("Explore")
+local activeness = require("services.Activity")
 
 local CLOSED, NOT_WON, RESTING = "1201", "1202", "1203"
 local UNLIMITED, BEST_GRADE = 999, 3
@@ -148,6 +149,7 @@ function Explore.exec(player, args)
         record.score, player.user.mid = math.max(record.score, outcome.grade), math.max(player.user.mid, stage.id)
     end
     local run = settle(player, stage, record, won and 0 or 1, won and 1 or 0)
+    activeness.count(player, "stage")
     run.battle, run.grade = outcome ~= false, outcome and outcome.grade or 0
     return { pve = run, drop = drop }, outcome and outcome.record or nil
 end
@@ -168,6 +170,7 @@ function Explore.rush(player, args)
 
     local wins = math.floor((record.times % stage.steps + runs) / stage.steps)
     record.times, record.todayTimes, player.user.lastRush = record.times + runs, record.todayTimes + runs, clock.now()
+    activeness.count(player, "stage", runs)
     return {
         user = { lastRush = player.user.lastRush },
         rush = settle(player, stage, record, runs - wins, wins),

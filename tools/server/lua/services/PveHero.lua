@@ -1,6 +1,7 @@
 -- The hero trials: a few stages beside each campaign chapter, a free run of each a day, a condition on each (a win in
 -- which no hero falls), the chapter's rewards for its conditions, and face-down cards after a win.
 local Hero = service("Hero")
+local activeness = require("services.Activity")
 
 local CLOSED, NO_CARDS = "1301", "1302"
 local FLAWLESS = 3 -- the grade of a win in which nobody fell
@@ -104,6 +105,7 @@ function Hero.battle(player, args)
     local settle, drops = { win = outcome.won, exp = 0, coin = 0, wExp = 0, aComp = false }, {}
     if outcome.won then
         local reward = tables.row("hero_reward", stage.id)
+        activeness.count(player, "heroStage")
         settle.exp, settle.coin, settle.wExp = reward.exp, reward.coin, reward.heroExp
         user.addExp(player, settle.exp)
         awards.grant(player, awards.COIN, 0, settle.coin)

@@ -2,6 +2,7 @@
 -- continues after a loss, points for the shop and the day's ranking. `player.tower` is the "tower" member of replies,
 -- with the floors of all time in "total", and `player.towerBonus` the "tower_add" member.
 local Tower = service("Tower")
+local activeness = require("services.Activity")
 
 local ROUND_ENDED, TOO_FEW_POINTS, TOO_LITTLE_POWER = "1707", "1708", "1709"
 local CLIMBING, CONTINUE_OFFERED, NO_ROUND = 1, 3, 0
@@ -104,6 +105,7 @@ function Tower.fight(player, args)
         climb.scores, climb.points = climb.scores + POWER[difficulty], climb.points + POINTS[difficulty]
         climb.mnum, climb.last_hard = climb.mnum + 1, math.max(climb.last_hard, climb.mid)
         climb.total = climb.total + 1
+        activeness.count(player, "tower")
         if difficulty == climb.item_lv then data.drops = awards.grant(player, awards.ITEM, climb.m_item.itemId, climb.m_item.num) end
         if climb.mid % BUFF_EVERY == 0 then offerBuffs(climb) end
         climb.mid, climb.item_lv = climb.mid + 1, math.random(3)
