@@ -88,6 +88,12 @@ waitFor("SoulHunterRivalView")
 back()
 assert(not shows("SoulHunterRivalView"), "the back key closes the list")
 assert(shows("SoulHunterView"), "and leaves the screen")
+-- A protection that lasts far ahead reads in whole hours and minutes, never below zero or wrapped round.
+server.next("Hunt_get", { body = { code = "0000", data = { soul = { wid = wid, num = 5, HPTS = 4294967295 } } } })
+request("Hunt", "get")
+wait(0.5)
+local guard = text{"m_pProtectLeftTime", within = { "SoulHunterWarriorView", index = 1 }}
+assert(tonumber(guard:match("^(%d+):%d%d$") or 0) > 24, "a far protection: " .. guard)
 local refreshes = helpers.sent("Hunt_get")
 server.advance(601)
 wait(2)

@@ -18,11 +18,7 @@ openFestivals()
 wait(0.5)
 shot("festivals")
 assert(shows("Frost Fair") and shows("Beacon Day"), "every festival open at level 60")
-for index = 1, 4 do
-    local row, button, name = bounds{"m_pRow", index = index}, bounds{"onClaim", index = index}, bounds{"m_pDesc", index = index}
-    assert(button.x >= row.x and button.x + button.width <= row.x + row.width, "the claim button fits its row")
-    assert(name.x + name.width <= bounds{"m_pAward", index = index}.x, "the description stops short of the gift")
-end
+require("gear").rowsFit(4, "onClaim", "m_pDesc", "m_pAward")
 
 -- A claim: its reply marks the row, and the gift's popup shows.
 local before = server.control("player").bag["2001"] or 0

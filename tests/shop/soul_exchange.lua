@@ -17,11 +17,7 @@ equal(text("m_pPoints"), "150")
 assert(not shows("Lantern Night"), "the exchange, not the festivals")
 wait(0.5)
 shot("soul-exchange")
-for index = 1, 4 do
-    local row, button, name = bounds{"m_pRow", index = index}, bounds{"onExchange", index = index}, bounds{"m_pName", index = index}
-    assert(button.x >= row.x and button.x + button.width <= row.x + row.width, "the exchange button fits its row")
-    assert(name.x + name.width <= bounds{"m_pPrice", index = index}.x, "the name stops short of the price")
-end
+require("gear").rowsFit(4, "onExchange", "m_pName", "m_pPrice")
 
 -- An exchange spends the points and brings the souls, with their award popup.
 local souls = server.control("player").souls["403"] or 0

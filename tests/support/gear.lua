@@ -56,6 +56,20 @@ function gear.within(inner, outer, margin)
     end
 end
 
+-- Fails unless, in each of the first `count` rows of a list (their "m_pRow"), the button lies within the row and the
+-- text stops short of `stop`.
+function gear.rowsFit(count, button, text, stop)
+    for index = 1, count do
+        local row, hit, words = bounds{"m_pRow", index = index}, bounds{button, index = index}, bounds{text, index = index}
+        if hit.x < row.x or hit.x + hit.width > row.x + row.width then
+            error(("%s of row %d spills out of its row"):format(button, index), 2)
+        end
+        if words.x + words.width > bounds{stop, index = index}.x then
+            error(("%s of row %d runs into %s"):format(text, index, stop), 2)
+        end
+    end
+end
+
 -- Whether what shows of the two overlaps.
 function gear.overlap(one, other)
     local a, b = bounds(one), bounds(other)
