@@ -9,6 +9,17 @@ namespace engine {
 class Node;
 }
 
+// Where a child view shows: in `parent` (the view itself when null) at `zOrder`. A child opened `alone` first closes
+// the view's other children at that place, so that one shows there at a time. One not for the back key leaves the key
+// to the view's own rule while it is on top (a chain of views with its own way back), unless the view closes every
+// child at once.
+struct ChildPlace {
+    engine::Node* parent = nullptr;
+    int zOrder = 100;
+    bool alone = true;
+    bool backKey = true;
+};
+
 // What a screen, popup or cell listens to and waits for on the server's clock. Both start at once; once the node has
 // been on stage they pause while it is off stage and come back when it returns, and they end with it. So whatever
 // `init` or `onEnter` subscribes to lives while the node is shown, and nothing is ever unsubscribed by hand.
@@ -21,17 +32,6 @@ class Node;
 // A view's children (its popups, info views, sub-pages, pickers and message boxes) are opened, shown again and closed
 // through it (`openChild`): the back key closes the top one, and a view closed for good, by whatever route, closes
 // every child it opened wherever it shows them, each settling what it holds (`whenClosed`).
-// Where a child view shows: in `parent` (the view itself when null) at `zOrder`. A child opened `alone` first closes
-// the view's other children at that place, so that one shows there at a time. One not for the back key leaves the key
-// to the view's own rule while it is on top (a chain of views with its own way back), unless the view closes every
-// child at once.
-struct ChildPlace {
-    engine::Node* parent = nullptr;
-    int zOrder = 100;
-    bool alone = true;
-    bool backKey = true;
-};
-
 class Observing {
 public:
     // What one press of the back key closes while the view has children open: the top one, or every one.

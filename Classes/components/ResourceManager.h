@@ -21,6 +21,9 @@ class Armature;
 // replaced by its folder's default. docs/content.md gives the size of each variant.
 class ResourceManager : public engine::Object {
 public:
+    // The mark that the top grade of equipment shows over its picture.
+    static constexpr const char* kEquipAim = "higher_level";
+
     using Sprite = engine::Sprite;
 
     static ResourceManager* sharedResourceManager();
@@ -187,9 +190,6 @@ private:
     // Through the "warrior" mask of that number; 0 for none.
     Sprite* hero(unsigned id, int mask, float scale, engine::Point anchor) const;
     Sprite* gundam(unsigned id, int mask, float scale, engine::Point anchor) const;
-
-    // The mark that the top grade of equipment shows over its picture.
-    static constexpr const char* kEquipAim = "higher_level";
 
     ResourceConfig m_config;
     mutable bool m_preloading = false;  // pictures then only start decoding, and come back blank

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/script/ScriptEngine.h"
@@ -28,6 +29,22 @@ bool isObjectType(lua_State* state, const char* type) {
     lua_pop(state, 3);
     return derived;
 }
+
+// The value whose collection is under way: a class's collector destroys that one, and refuses a script's call.
+const void* collecting = nullptr;
+
+int guardedCollector(lua_State* state) {
+    if (lua_type(state, 1) != LUA_TUSERDATA || lua_touserdata(state, 1) != collecting) {
+        return luaL_error(state, "a collector runs only when its value is collected");
+    }
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, 0);
+    return 0;
+}
+
+// Guards the events and the collector of the class table at the top.
+void guardEvents(lua_State* state);
 
 int refuse(int index, const char* type, tolua_Error* error) {
     error->index = index;
@@ -71,7 +88,9 @@ void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collect
         if (lua_istable(state, -1)) {
             lua_pushstring(state, ".collector");
             lua_pushcfunction(state, collector);
+            lua_pushcclosure(state, guardedCollector, 1);
             lua_rawset(state, -3);
+            guardEvents(state);
         }
         lua_pop(state, 1);
     }
@@ -134,9 +153,11 @@ int guardedGc(lua_State* state) {
     const bool owned = !lua_isnil(state, -1);
     lua_pop(state, 2);
     // The library's collector is a closure: it is called as the value that it was.
+    const void* outer = std::exchange(collecting, lua_touserdata(state, 1));
     lua_pushvalue(state, lua_upvalueindex(1));
     lua_pushvalue(state, 1);
     lua_call(state, 1, 0);
+    collecting = outer;
     if (owned) forgetScriptValue(state, 1);
     return 0;
 }
@@ -150,6 +171,25 @@ void guard(lua_State* state, const char* name, lua_CFunction original, lua_CFunc
     lua_insert(state, -2);
     lua_pushcclosure(state, guarded, 1);
     lua_rawset(state, -3);
+}
+
+// A class's collector, which the library calls as it collects a value, must not be called by a script.
+void guardCollector(lua_State* state) {
+    lua_pushstring(state, ".collector");
+    lua_rawget(state, -2);
+    lua_CFunction collector = lua_tocfunction(state, -1);
+    if (!collector || collector == guardedCollector) return lua_pop(state, 1);
+    lua_pushstring(state, ".collector");
+    lua_insert(state, -2);
+    lua_pushcclosure(state, guardedCollector, 1);
+    lua_rawset(state, -3);
+}
+
+void guardEvents(lua_State* state) {
+    guard(state, "__index", classIndex, guardedIndex);
+    guard(state, "__newindex", classNewindex, guardedNewindex);
+    guard(state, "__gc", classGc, guardedGc);
+    guardCollector(state);
 }
 
 lua_CFunction eventOf(lua_State* state, const char* name) {
@@ -174,11 +214,7 @@ void tarv_guardclasses(lua_State* state) {
     // Every class's table is its type's metatable, kept in the registry by name.
     lua_pushnil(state);
     while (lua_next(state, LUA_REGISTRYINDEX)) {
-        if (lua_istable(state, -1)) {
-            guard(state, "__index", classIndex, guardedIndex);
-            guard(state, "__newindex", classNewindex, guardedNewindex);
-            guard(state, "__gc", classGc, guardedGc);
-        }
+        if (lua_istable(state, -1)) guardEvents(state);
         lua_pop(state, 1);
     }
     lua_settop(state, top);

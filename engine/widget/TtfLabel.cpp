@@ -79,13 +79,17 @@ void TtfLabel::updateLayout() {
         top -= lineHeight;
     }
     m_quadsStale = true;
-    if (m_pixelScale == 0) paintAhead();
+    paintAhead();
 }
 
-// A label that has not been drawn will be drawn first at the window's scale, most often a frame or more later.
+// A label that has not been drawn will be drawn first at the window's scale, most often a frame or more later; one
+// that has, at the scale that it was last drawn at: the threads then paint from the back of its text while the draw
+// that follows paints from the front.
 void TtfLabel::paintAhead() {
     if (m_letters.empty() || !isVisible() || getOpacity() == 0) return;
-    float scale = std::min(Renderer::shared().getPixelScale().y, GlyphAtlas::kMaxPixelSize / m_fittedSize);
+    float scale = m_pixelScale > 0
+                      ? m_pixelScale
+                      : std::min(Renderer::shared().getPixelScale().y, GlyphAtlas::kMaxPixelSize / m_fittedSize);
     std::vector<GlyphAtlas::Request> requests;
     forEachLayer([&](Layer layer) {
         for (const Letter& letter : m_letters) requests.push_back(placed(letter, layer, scale).first);

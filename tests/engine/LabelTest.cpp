@@ -169,6 +169,25 @@ TEST_F(Labels, LookAlikeWhetherTheirGlyphsWerePaintedAheadOrAtOnce) {
     for (int run = 0; run < 5; ++run) EXPECT_TRUE(show(true, false).pixels == atOnce.pixels);
 }
 
+// A label already on show that is given a new text asks the threads for its new glyphs when it is laid out, at the
+// scale it is drawn at, so that the threads paint them.
+TEST_F(Labels, ANewTextOfALabelOnShowIsPaintedAhead) {
+    singletonSlot<GlyphAtlas>() = RefPtr<GlyphAtlas>::adopt(new GlyphAtlas);
+    GlyphAtlas& atlas = *GlyphAtlas::shared();
+    TtfLabel* label = stage.add(TtfLabel::create("Ab", "fonts/bold.ttf", 27), {100, 100});
+    label->enableStroke(kRed, 2);
+    stage.capture();
+    label->setString("Wyrm 字");
+    label->refreshLayouts();
+    EXPECT_GT(atlas.paintingAhead(), 0u);
+    for (int wait = 0; atlas.unpaintedAhead() > 0 && wait < 5000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::uint64_t before = atlas.paintedAtOnce();
+    EXPECT_GT(count(kRed), 30);
+    EXPECT_EQ(atlas.paintedAtOnce(), before);
+    label->removeFromParent();
+}
+
 // The font library tears itself down as the process ends, so the threads that paint ahead stop before: the glyphs being
 // painted are finished and the rest are painted when asked for.
 TEST_F(Labels, ThePaintingThreadsEndWhenToldToStop) {

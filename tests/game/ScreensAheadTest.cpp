@@ -29,4 +29,19 @@ TEST(ScreensAhead, TheirFirstOpeningsReadNoAnimationAtOnce) {
     }
 }
 
+// Its hero pages show their gear with the mark of the top grade, and the last page the constellation.
+TEST(ScreensAhead, TheLineUpsPagesReadNoAnimationAtOnceAsTheyTurn) {
+    drive::Session session;
+    drive::Scenario scenario{session};
+    scenario.play("login() wait(1) navigate(NAV.Formation) wait(1)");
+    const std::uint64_t before = readAtOnce();
+    scenario.play(R"(
+        local pages = bounds("DPageView")
+        local y = pages.y + pages.height / 2
+        for _ = 1, 12 do drag(pages.x + pages.width * 0.85, y, pages.x + pages.width * 0.15, y) end
+        assert(shows("StarsView"), "the drags reach the constellation")
+    )");
+    EXPECT_EQ(readAtOnce(), before);
+}
+
 }  // namespace

@@ -39,6 +39,7 @@ TEST_F(Safety, ClassEventsCalledByHandRaiseAnError) {
         EXPECT_THAT(failure(statement), HasSubstr(message)) << statement;
     }
     EXPECT_EQ(test::evaluate("Node.__index({}, 'x')"), "nil");
+    EXPECT_THAT(failure("Point['.collector'](Point(1, 2))"), HasSubstr("a collector runs only when"));
     // A collector called on a copy that lives destroys it; the value then reads as none.
     run("spot = Point(1, 2) getmetatable(spot).__gc(spot)");
     EXPECT_THAT(failure("return spot.x"), HasSubstr("invalid 'self' in accessing variable 'x'"));
@@ -68,9 +69,14 @@ TEST_F(Safety, ARecordOfAModelThatIsGoneReadsAsInvalid) {
     EXPECT_THAT(failure("config:getUser()"), HasSubstr("invalid 'self' in function 'getUser'"));
 }
 
+// Every script-run screen, as its host has its layers from the start.
 TEST_F(Safety, AScreenMadeByNewCanBeUsed) {
-    run("screen = Wonder:new() screen:closeInfoView(1) screen:closeInfoView() screen:showInfoView(Node:create())");
-    run("screen:delete()");
+    run("for _, class in ipairs({Wonder, Activity, Weekly, Manor}) do "
+        "  local screen = class:new() "
+        "  screen:closeInfoView(1) screen:closeInfoView() screen:showInfoView(Node:create()) "
+        "screen:showInfoView(Node:create(), false) "
+        "  screen:delete() "
+        "end");
 }
 
 TEST_F(Safety, AScriptHandsItsOwnRequestToAHandler) {

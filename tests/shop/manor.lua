@@ -32,6 +32,14 @@ equal(awards.take(), 1)
 waitFor{"Ripe in 4h 00m", near = "Barley field"}
 equal(server.control("player").user.coin, coins + 8000)
 assert(not shows("onHarvest1"))
+-- The screen follows the clock: an hour on the time reads an hour less, and once ripe the field offers its harvest.
+server.advance(3600)
+waitFor{"Ripe in 3h 00m", near = "Barley field"}
+server.advance(3 * 3600)
+waitFor("onHarvest1")
+tap("onHarvest1")
+equal(awards.take(), 1)
+waitFor{"Ripe in 4h 00m", near = "Barley field"}
 
 -- The steward's details open inside the screen; the back key closes them before it leaves.
 inside.close("onSteward", "WarriorInfoView", "Manor", "manor-steward")

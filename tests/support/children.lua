@@ -140,7 +140,9 @@ local function playTour(path, code, route)
             end
             if screen() == screenName then fail(where .. ": the screen is still on show") end
         end
-        settled(where, before)
+        -- A child that is still open, as one whose own rule keeps it through the key or a game's popup that a
+        -- navigation leaves, may still hold what it holds.
+        if not isShown(top.id) then settled(where, before) end
         if route ~= "back" and type ~= 0 then pcall(navigate, type) end
         before = stats()
         busy = false

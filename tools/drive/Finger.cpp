@@ -1,5 +1,6 @@
 #include "tools/drive/Finger.h"
 
+#include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/View.h"
 #include "engine/widget/Control.h"
@@ -97,6 +98,12 @@ void Finger::lift(Point point, double afterSeconds) {
     if (afterSeconds > 0) m_session.run(afterSeconds);
     send(TouchPhase::kEnded, point);
     m_session.settle();
+    // Whatever a touch opened is held to the window once it is at rest, at every size that a scenario plays.
+    for (Node* cut : buttonsPastTheEdge()) {
+        const engine::Rect box = cut->worldBoundingBox();
+        engine::logError("{} of {} lies partly past the window's edge, at {:.0f},{:.0f} {:.0f}x{:.0f}", describe(cut),
+                         screenName(), box.origin.x, box.origin.y, box.size.width, box.size.height);
+    }
 }
 
 }  // namespace drive

@@ -19,6 +19,7 @@
 #include "engine/widget/Control.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/Menu.h"
+#include "engine/widget/MenuItem.h"
 #include "engine/widget/RichText.h"
 #include "engine/widget/ScrollView.h"
 #include "scenes/game/Game.h"
@@ -215,6 +216,34 @@ Node* buttonFor(Node* node, engine::Point point) {
         if (isButton(inner) && inner->containsWorldPoint(point)) topmost = inner;
     }
     return topmost;
+}
+
+std::vector<Node*> buttonsPastTheEdge() {
+    constexpr float kRounding = 0.5f;
+    const engine::Size window = Director::shared()->getWinSize();
+    const Rect screen({-kRounding, -kRounding}, {window.width + 2 * kRounding, window.height + 2 * kRounding});
+    auto settledAndUnclipped = [](Node* node) {
+        for (Node* outer = node; outer; outer = outer->getParent()) {
+            const ClassFacts& facts = factsOf(outer);
+            if (outer->numberOfRunningActions() > 0 || facts.scrollView || facts.clipping) return false;
+        }
+        return true;
+    };
+    // A press area without a picture of its own, such as a tutorial's spotlight, shows nothing to cut.
+    auto showsItself = [](Node* button) {
+        auto* item = dynamic_cast<engine::MenuItemSprite*>(button);
+        return !item || (item->getNormalImage() && item->getNormalImage()->isVisible());
+    };
+    std::vector<Node*> cut;
+    for (Node* node : nodesOnStage()) {
+        if (!isButton(node) || Rect({}, node->getContentSize()).isEmpty() || !showsItself(node)) continue;
+        const Rect box = node->worldBoundingBox();
+        if (box.size.width >= window.width || box.size.height >= window.height) continue;  // a touch anywhere
+        const bool whole = box.minX() >= screen.minX() && box.minY() >= screen.minY() && box.maxX() <= screen.maxX() &&
+                           box.maxY() <= screen.maxY();
+        if (!whole && !box.intersection(screen).isEmpty() && settledAndUnclipped(node)) cut.push_back(node);
+    }
+    return cut;
 }
 
 Node* coverOf(Node* node) {

@@ -32,6 +32,11 @@ bool isDisabled(const Node* button);
 // The button that the node is, is part of, or has at that point; null when there is none.
 Node* buttonFor(Node* node, engine::Point point);
 
+// The buttons on show, at rest, that lie partly past the window's edge, such as a popup's close button in a corner
+// that a narrow window cuts off. Buttons inside a list or a clipped area, which scroll, press areas without a picture
+// and those that take a touch anywhere on the window are not counted.
+std::vector<Node*> buttonsPastTheEdge();
+
 // The modal layer, or the dimming of a popup, that lies over the node; null when there is none.
 Node* coverOf(Node* node);
 

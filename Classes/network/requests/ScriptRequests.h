@@ -6,6 +6,7 @@
 // of the game server is named in this folder.
 namespace requests {
 
+TARV_REQUEST(Activity, exchange);
 TARV_REQUEST(Festival, claim);
 TARV_REQUEST(Festival, get);
 TARV_REQUEST(Manor, get);

@@ -214,23 +214,17 @@ void Activeness::onPagesScrolled() {
 }
 
 void Activeness::showAwardView(AwardInfo* box) {
-    closeAwardView();
-    m_popup = ActivenessAwardView::create(box);
-    if (!m_popup) return;
-    m_popup->setDelegate(this);
-    addChild(m_popup);
+    ActivenessAwardView* popup = ActivenessAwardView::create(box);
+    if (!popup) return closeAwardView();
+    popup->setDelegate(this);
+    m_popup = popup;
+    openChild(popup, {.zOrder = 0});
 }
 
-void Activeness::closeAwardView() {
-    if (m_popup) m_popup->removeFromParent();
-    m_popup = nullptr;
-}
+void Activeness::closeAwardView() { closeChild(m_popup.get()); }
 
 void Activeness::closeCallBack() {
     if (m_delegate) m_delegate->NavigateTo(navigation::kNavHome);
 }
 
-void Activeness::onBackKey() {
-    if (m_popup) return closeAwardView();
-    closeCallBack();
-}
+void Activeness::onBackKey() { closeCallBack(); }

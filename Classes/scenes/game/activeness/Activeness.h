@@ -107,6 +107,6 @@ private:
     RefPtr<engine::Label> m_pPoint, m_pTextLeft;
     RefPtr<ActivenessTableView> m_table;
     RefPtr<DSlideView> m_slides;
-    RefPtr<ActivenessAwardView> m_popup;
+    WeakRef<ActivenessAwardView> m_popup;
     int m_page = -1;
 };

@@ -38,6 +38,7 @@ public:
     void onEnter() override;
     void onExit() override;
     std::vector<std::string> layoutsAhead() const override;
+    engine::MenuItem* getPrivateBack() const { return m_pPrivateBack; }
 
 private:
     void bind(LayoutBinder& layout) override;

@@ -51,6 +51,8 @@ bool LotteryEffect::init(warrior::SoulInfo* soul) {
 
 bool LotteryEffect::init(WarriorBaseInfo* config) {
     if (!config || !DPopup::init()) return false;
+    // Its owner hears that it is done however it closes, by its button, the back key or its screen's leaving.
+    whenClosed([this] { callback(); });
     m_config = config;
     m_panel = loadLayout(kLayout);
     if (!m_panel) return false;

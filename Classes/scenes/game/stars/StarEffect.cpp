@@ -21,6 +21,8 @@ using namespace stars;
 bool StarEffect::init(StarCurInfo* star) {
     const StarBaseInfo* base = star ? star->getBaseInfo() : nullptr;
     if (!DPopup::init() || !base) return false;
+    // Its owner hears that it is done however it closes, by its button, the back key or its screen's leaving.
+    whenClosed([this] { callback(); });
     m_holder = engine::Node::create();
     addChild(m_holder, 1, 0);
 
@@ -81,7 +83,7 @@ void StarEffect::bind(LayoutBinder& layout) {
 }
 
 void StarEffect::callback() {
-    if (m_callback) m_callback(this);
+    if (auto done = std::exchange(m_callback, {})) done(this);
 }
 
 void StarEffect::closeCallBack() {

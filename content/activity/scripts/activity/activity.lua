@@ -1,5 +1,14 @@
--- The festivals: each one open at the player's level gives its gift once, and names the hero who hosts it.
+-- The festivals: each one open at the player's level gives its gift once, and names the hero who hosts it. Opened
+-- with an activity's type, the screen shows that activity instead: the soul exchange (16).
 local screen = require("screen")
+local SOUL_EXCHANGE = 16
+
+local shown = this:getUserObject()
+if shown and tolua.cast(shown, "Integer"):getValue() == SOUL_EXCHANGE then
+    require("activity.soulExchange")(screen)
+    return
+end
+
 local view = screen.open("activity.activity", "ui/ccb/activity/festivals")
 
 local festivals, claimed = {}, {}

@@ -34,6 +34,15 @@ view:on("onSteward", function() view:showHero(STEWARD) end)
 view:on("onBack", screen.goHome)
 screen.events():registerScriptObserver(view.host, screen.goHome, "manor onback")
 
+-- The fields follow the clock while the screen is shown: a time counts down and a ripe field offers its harvest.
+local shownAt = serverTime()
+view.root:runAction(LuaCallFuncInterval:create(10 ^ 9, function()
+    if serverTime() ~= shownAt then
+        shownAt = serverTime()
+        showFields()
+    end
+end))
+
 showFields()
 view:request("Manor", "get", {}, function(data)
     fields = screen.table(data.fields)

@@ -47,6 +47,15 @@ function Activity.get(player)
     return { activities = { { type = SOUL_EXCHANGE, point = exchange.point, endTs = exchange.endTs, recommend = exchange.recommend } } }
 end
 
+-- Spends soul points on the souls of a hero on offer (data/soul_exchange), while the exchange runs.
+function Activity.exchange(player, args)
+    local offer, exchange = need(tables.row("soul_exchange", uint(args.id)), "gone"), player.soulExchange
+    need(clock.now() < exchange.endTs, "2302")
+    need(exchange.point >= offer.price, "2301")
+    exchange.point = exchange.point - offer.price
+    return { soulExchange = { point = exchange.point }, drops = awards.grant(player, awards.SOUL, offer.hero, offer.souls) }
+end
+
 function Activity.getAward(player)
     return { award = player.prizes }
 end

@@ -1,0 +1,34 @@
+-- The soul exchange, which the activities screen shows when it is opened for it: the soul points that summons
+-- earned, spent on the souls of the heroes on offer.
+return function(screen)
+    local view = screen.open("activity.activity", "ui/ccb/activity/soulExchange")
+    local offers = screen.rows("data/soul_exchange", { "id", "hero", "souls", "price" })
+    local exchange = DataManager:sharedDataManager():getActivityModel()
+
+    local function showPoints()
+        view:label("m_pPoints"):setString(tostring(exchange:getSoulPointInfo():getSoulPoint()))
+    end
+
+    local function fill(cell, index)
+        local offer = offers[index]
+        local souls = SoulInfo:create(offer.hero, offer.souls)
+        local base = souls:getBaseInfo()
+        cell:typed("m_pHead", "WarriorHeadSmall"):setWarriorInfo(WarriorCurInfo:create(offer.hero))
+        cell:label("m_pName"):setString(base and base:getWarriorName() or "")
+        cell:label("m_pSouls"):setString(screen.text("SoulShopSouls%d", offer.souls))
+        cell:label("m_pPrice"):setString(tostring(offer.price))
+        cell:on("onHero", function() view:showHero(offer.hero) end)
+        cell:on("onExchange", function()
+            view:request("Activity", "exchange", { id = offer.id }, function(_, args)
+                showPoints()
+                screen.showAwards(args)
+            end)
+        end)
+    end
+
+    view.table = view:list("m_pList", "ui/ccb/activity/soulExchangeCell", 612, 140, function() return #offers end, fill)
+    view:on("onBack", screen.goHome)
+    exchange.__Notification__:registerScriptObserver(view.host, showPoints, "activity_soul_exchange_refresh")
+    showPoints()
+    exchange:syncFromServer()
+end

@@ -1,0 +1,18 @@
+-- The private list follows the friends as they arrive: one accepted while the list shows is on it at once, and still
+-- there when the list is shown again after a conversation.
+local tabs = require("tabs")
+
+login()
+local asker = request("Friend", "getRequests").data.friendRequests[1]
+tap("ChatButton")
+waitFor("m_pSend")
+tabs.tap(3)
+wait(1)
+assert(not shows(asker.name), "not a friend yet")
+request("Friend", "accept", { targetId = asker.fid })
+request("Friend", "getFriends")
+waitFor(asker.name, 2)
+tap(asker.name)
+waitFor("m_pPrivateBack")
+tap("m_pPrivateBack")
+waitFor(asker.name, 2)
