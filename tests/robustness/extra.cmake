@@ -26,7 +26,7 @@ endforeach()
 # The damaged-content trial's shards. With no times of earlier runs, as on a fresh clone, ctest starts tests in the
 # order of their numbers and these would come last; a higher cost starts them, and the other long trials, first.
 # Its shards are found in the test program when the tests run, so their cost is set by a file that ctest reads then.
-set(damaged_shards 16)
+set(damaged_shards 24)
 target_compile_definitions(test-robustness PRIVATE TARV_DAMAGED_SHARDS=${damaged_shards})
 math(EXPR last_shard "${damaged_shards} - 1")
 set(costs "")

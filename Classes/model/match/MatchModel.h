@@ -57,7 +57,7 @@ public:
 private:
     void parseVSMatch(JsonView json, match::VSInfo* pairing);
     void revealParsed(match::VSInfo* pairing);
-    bool isMarked(int bit) const { return bit >= 0 && bit < 32 && (m_vsWatchedMask >> bit & 1); }
+    bool isMarked(long long bit) const { return bit >= 0 && bit < 32 && (m_vsWatchedMask >> bit & 1); }
     // Marks of an earlier day reveal nothing today.
     void forgetStaleMarks();
     void forgetMarks();

@@ -100,8 +100,9 @@ void MatchModel::revealParsed(VSInfo* pairing) {
     pairing->refreshWithFinalCat(revealed);
     if (pairing->finalNum < revealed) {
         // The winner of a feeder whose replay was watched is known.
-        const int d = static_cast<int>(pairing->mid) - static_cast<int>(pairing->finalNum);
-        int upper = 2 * d + 6, lower = 2 * d + 7;
+        // Wide enough for any place and stage that a reply gives, so that none overflows.
+        const long long d = static_cast<long long>(pairing->mid) - static_cast<long long>(pairing->finalNum);
+        long long upper = 2 * d + 6, lower = 2 * d + 7;
         if (pairing->isSwitched) std::swap(upper, lower);
         if (isMarked(upper)) pairing->player1->isShown = true;
         if (isMarked(lower)) pairing->player2->isShown = true;
