@@ -50,15 +50,25 @@ bool Alchemy::init() {
 }
 
 void Alchemy::showAlchemyList() {
+    closeChildren();
     m_tabs->setVisible(true);
-    m_content->removeAllChildren(false);
     if (!m_tabs->getParent()) addChild(m_tabs);
 }
 
+// In place of the view shown before, which closes once this one is open; the list comes back as the last one closes,
+// by whatever route.
 void Alchemy::showInContent(engine::Node* view) {
-    m_content->removeAllChildren(false);
+    auto* closing = dynamic_cast<Observing*>(view);
+    if (closing && !isChildOpen(view)) {
+        closing->whenClosed([alchemy = WeakRef<Alchemy>(this)] {
+            if (alchemy && !alchemy->hasChildren()) alchemy->showAlchemyList();
+        });
+    }
+    openChild(view, {.parent = m_content, .zOrder = 0, .alone = false});
+    for (engine::Node* other : openChildren()) {
+        if (other != view) closeChild(other);
+    }
     m_tabs->setVisible(false);
-    m_content->addChild(view);
 }
 
 void Alchemy::showInfoView(AlchemyViewType type, AlchemyCurInfo* pill, engine::Object*) {
@@ -110,6 +120,5 @@ void Alchemy::selectedAlchemys(engine::Array* pills) {
 
 // While the furnace plays a batch, the navigation bar is off and so is the way home.
 void Alchemy::onBackKey() {
-    if (!m_content->getChildren().empty()) return showAlchemyList();
     if (game()->getNavigation()->getNavEnabled()) BackKeyInterface::onBackKey();
 }
