@@ -55,19 +55,9 @@ void Alchemy::showAlchemyList() {
     if (!m_tabs->getParent()) addChild(m_tabs);
 }
 
-// In place of the view shown before, which closes once this one is open; the list comes back as the last one closes,
-// by whatever route.
+// The pill lists come back as the last view closes, by whatever route.
 void Alchemy::showInContent(engine::Node* view) {
-    auto* closing = dynamic_cast<Observing*>(view);
-    if (closing && !isChildOpen(view)) {
-        closing->whenClosed([alchemy = WeakRef<Alchemy>(this)] {
-            if (alchemy && !alchemy->hasChildren()) alchemy->showAlchemyList();
-        });
-    }
-    openChild(view, {.parent = m_content, .zOrder = 0, .alone = false});
-    for (engine::Node* other : openChildren()) {
-        if (other != view) closeChild(other);
-    }
+    openInstead(view, {.parent = m_content, .zOrder = 0}, [this] { showAlchemyList(); });
     m_tabs->setVisible(false);
 }
 

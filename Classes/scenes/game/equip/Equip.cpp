@@ -63,19 +63,9 @@ void Equip::showInContent(engine::Node* view) {
     m_pListHead->setVisible(false);
 }
 
-// In place of the view shown before, which closes once this one is open; the list comes back as the last one closes,
-// by whatever route.
+// The list comes back as the last view closes, by whatever route.
 void Equip::openInContent(engine::Node* view) {
-    auto* closing = dynamic_cast<Observing*>(view);
-    if (closing && !isChildOpen(view)) {
-        closing->whenClosed([equip = WeakRef<Equip>(this)] {
-            if (equip && !equip->hasChildren()) equip->showEquipList();
-        });
-    }
-    openChild(view, {.zOrder = kZContent, .alone = false});
-    for (engine::Node* other : openChildren()) {
-        if (other != view) closeChild(other);
-    }
+    openInstead(view, {.zOrder = kZContent}, [this] { showEquipList(); });
 }
 
 void Equip::showInfoView(EquipViewType type, EquipCurInfo* piece, engine::Object* sender) {
