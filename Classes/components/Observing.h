@@ -92,6 +92,9 @@ public:
     // Shows `child` above the view's other children, or brings it to the top when it is open already. A null child
     // (one that could not be built) opens nothing and gives false.
     bool openChild(engine::Node* child, ChildPlace place = {});
+    // As `openChild`, for a view that shows one child at a time in place of what it shows without: the child at that
+    // place before closes once this one is open, and `whenNoneOpen` runs as the last child closes, by whatever route.
+    bool openInstead(engine::Node* child, ChildPlace place, std::function<void()> whenNoneOpen);
     // Takes the child off; a popup closes as its own close button would close it.
     void closeChild(engine::Node* child);
     void closeChildren();

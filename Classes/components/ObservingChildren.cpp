@@ -42,6 +42,26 @@ bool Observing::openChild(engine::Node* child, ChildPlace place) {
     return true;
 }
 
+bool Observing::openInstead(engine::Node* child, ChildPlace place, std::function<void()> whenNoneOpen) {
+    auto* self = dynamic_cast<engine::Node*>(this);
+    engine::Node* parent = place.parent ? place.parent : self;
+    auto* closing = dynamic_cast<Observing*>(child);
+    if (self && closing && !isChildOpen(child)) {
+        closing->whenClosed([view = WeakRef<engine::Node>(self), whenNoneOpen] {
+            auto* base = dynamic_cast<Observing*>(view.get());
+            if (base && !base->hasChildren()) whenNoneOpen();
+        });
+    }
+    const bool opened = openChild(child, {parent, place.zOrder, false, place.backKey});
+    std::vector<engine::Node*> before;
+    for (const Child& each : m_children) {
+        if (each.node.get() != child && each.parent == parent && each.zOrder == place.zOrder)
+            before.push_back(each.node.get());
+    }
+    for (engine::Node* other : before) closeChild(other);
+    return opened;
+}
+
 void Observing::closeChild(engine::Node* child) {
     if (!child) return;
     RefPtr<engine::Node> held = child;

@@ -50,15 +50,15 @@ bool Alchemy::init() {
 }
 
 void Alchemy::showAlchemyList() {
+    closeChildren();
     m_tabs->setVisible(true);
-    m_content->removeAllChildren(false);
     if (!m_tabs->getParent()) addChild(m_tabs);
 }
 
+// The pill lists come back as the last view closes, by whatever route.
 void Alchemy::showInContent(engine::Node* view) {
-    m_content->removeAllChildren(false);
+    openInstead(view, {.parent = m_content, .zOrder = 0}, [this] { showAlchemyList(); });
     m_tabs->setVisible(false);
-    m_content->addChild(view);
 }
 
 void Alchemy::showInfoView(AlchemyViewType type, AlchemyCurInfo* pill, engine::Object*) {
@@ -110,6 +110,5 @@ void Alchemy::selectedAlchemys(engine::Array* pills) {
 
 // While the furnace plays a batch, the navigation bar is off and so is the way home.
 void Alchemy::onBackKey() {
-    if (!m_content->getChildren().empty()) return showAlchemyList();
     if (game()->getNavigation()->getNavEnabled()) BackKeyInterface::onBackKey();
 }

@@ -30,8 +30,6 @@ bool Equip::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/equip/equip")) return false;
     m_pRefineButton->getButton()->setCallback({this, &Equip::showDecompose});
     UserInfoView::showIn(this, kZHeader);
-    m_content = engine::Node::create();
-    addChild(m_content, kZContent);
     m_tabs = DTabView::create({m_pContainer->getPosition(), m_pContainer->getContentSize()}, kTabGap);
     if (!m_tabs) return false;
     for (unsigned type = kEquipTypeALL; type < kEquipTypeCount; ++type) {
@@ -53,17 +51,21 @@ void Equip::bind(LayoutBinder& layout) {
 }
 
 void Equip::showEquipList() {
+    closeChildren();
     m_tabs->setVisible(true);
     m_pListHead->setVisible(true);
-    m_content->removeAllChildren(false);
     if (!m_tabs->getParent()) addChild(m_tabs);
 }
 
 void Equip::showInContent(engine::Node* view) {
-    m_content->removeAllChildren(false);
+    openInContent(view);
     m_tabs->setVisible(false);
     m_pListHead->setVisible(false);
-    if (view) m_content->addChild(view);
+}
+
+// The list comes back as the last view closes, by whatever route.
+void Equip::openInContent(engine::Node* view) {
+    openInstead(view, {.zOrder = kZContent}, [this] { showEquipList(); });
 }
 
 void Equip::showInfoView(EquipViewType type, EquipCurInfo* piece, engine::Object* sender) {
@@ -157,10 +159,9 @@ void Equip::showEquipAdvance(EquipCurInfo* piece) {
 // Over the advance view's place, with the tabs left as they are.
 void Equip::showItemInfo(item::ItemInfo* item) {
     m_itemInfo.open([&](ItemInfoView& view) {
-        m_content->removeAllChildren(false);
         view.setDelegate(this);
         view.setItemInfo(item);
-        m_content->addChild(&view);
+        openInContent(&view);
     });
 }
 
@@ -174,9 +175,4 @@ void Equip::showDecompose() {
 void Equip::selectedEquips(engine::Array* pieces) {
     if (!pieces) showEquipList();
     models()->getEquipModel()->decomposeEquip(pieces);
-}
-
-void Equip::onBackKey() {
-    if (!m_content->getChildren().empty()) return showEquipList();
-    BackKeyInterface::onBackKey();
 }

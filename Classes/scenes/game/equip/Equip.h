@@ -36,13 +36,13 @@ public:
     void showAdvancEquip(unsigned equipId) override;
     void closeAdvancEquip() override;
     void selectedEquips(engine::Array* pieces) override;
-    void onBackKey() override;
 
     void showEquipList();
 
 private:
     void bind(LayoutBinder& layout) override;
     void showInContent(engine::Node* view);
+    void openInContent(engine::Node* view);
     void showEquipInfo(equip::EquipCurInfo* piece);
     void showEquipEnhance(equip::EquipCurInfo* piece);
     void showEquipRefine(equip::EquipCurInfo* piece);
@@ -51,7 +51,7 @@ private:
     void showItemInfo(item::ItemInfo* item);
     void showDecompose();
 
-    RefPtr<engine::Node> m_pContainer, m_pListHead, m_content;
+    RefPtr<engine::Node> m_pContainer, m_pListHead;
     RefPtr<DButton> m_pRefineButton;
     RefPtr<DTabView> m_tabs;
     bool m_fromAdvance = false;

@@ -203,10 +203,8 @@ void KingTomb::onExit() {
     DLayer::onExit();
 }
 
-void KingTomb::restartTimer() {
-    unscheduleOnServer(&KingTomb::updata);
-    scheduleOnServer({this, &KingTomb::updata}, 1);
-}
+// Scheduling it again starts its second afresh.
+void KingTomb::restartTimer() { scheduleOnServer({this, &KingTomb::updata}, 1); }
 
 void KingTomb::stopTimer() { unscheduleOnServer(&KingTomb::updata); }
 

@@ -148,10 +148,9 @@ void SoulWayView::onEnter() {
 
 void SoulWayView::updataView() {
     // The road is asked for again when it opens.
-    unscheduleOnServer(&SoulWayView::updataTime);
     const unsigned now = serverTime();
-    if (m_model->getOpenTs() > now)
-        scheduleOnceOnServer({this, &SoulWayView::updataTime}, static_cast<float>(m_model->getOpenTs() - now));
+    dueOnServer({this, &SoulWayView::updataTime},
+                m_model->getOpenTs() > now ? static_cast<float>(m_model->getOpenTs() - now) : -1);
     if (!m_model->isSynced()) return;
     m_pAtm->setString(fmt::format("{}", m_model->getAtm()));
     m_pFindBtn->setEnabled(m_model->canfindWin());

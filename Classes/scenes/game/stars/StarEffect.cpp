@@ -23,9 +23,6 @@ bool StarEffect::init(StarCurInfo* star) {
     if (!DPopup::init() || !base) return false;
     // Its owner hears that it is done however it closes, by its button, the back key or its screen's leaving.
     whenClosed([this] { callback(); });
-    m_holder = engine::Node::create();
-    addChild(m_holder, 1, 0);
-
     m_panel = loadLayout("ui/ccb/constellation/astrologyResult");
     if (!m_panel) return false;
     m_pPtyoeMark->setStarInfo(base->getPType());
@@ -107,9 +104,4 @@ void StarEffect::menuCallBack() {
     removeAllChildren();
     addChild(reveal);
     addChild(m_panel, 2, 0);
-}
-
-void StarEffect::onBackKey() {
-    if (m_holder && m_holder->getChildrenCount() > 0) return m_holder->removeAllChildren();
-    DPopup::onBackKey();
 }

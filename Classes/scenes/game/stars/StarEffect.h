@@ -26,8 +26,6 @@ public:
     void setUuid(unsigned uuid) { m_uuid = uuid; }
     unsigned getUuid() const { return m_uuid; }
 
-    void onBackKey() override;
-
 private:
     void bind(LayoutBinder& layout) override;
     void closeCallBack();
@@ -36,7 +34,7 @@ private:
 
     Callback<StarEffect*> m_callback;
     unsigned m_uuid = 0;
-    RefPtr<engine::Node> m_holder, m_panel;
+    RefPtr<engine::Node> m_panel;
     RefPtr<sp::Armature> m_reveal;
     RefPtr<engine::Node> m_pQ, m_pIconNode, m_pPropBg2;
     RefPtr<engine::MenuItem> m_pCloseButton;

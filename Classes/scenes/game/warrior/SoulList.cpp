@@ -141,8 +141,6 @@ bool RecruitSettleView::init() {
         m_pDBtnShare->setVisible(false);
         m_pNode1->setPositionX((m_pNode1->getPositionX() + m_pDBtnShare->getPositionX()) * 0.5f);
     }
-    m_detailHost = engine::Node::create();
-    addChild(m_detailHost, 1);
     return true;
 }
 
@@ -162,7 +160,7 @@ void RecruitSettleView::onEnter() {
 
 void RecruitSettleView::onExit() {
     game()->setNavigatorVisable(true);
-    m_detailHost->removeAllChildren();
+    closeChildren();
     DLayerModal::onExit();
 }
 
@@ -171,7 +169,7 @@ void RecruitSettleView::viewCallback() {
     WarriorInfoView* detail = WarriorInfoView::create(WarriorInfoView::kTypeCloseOnly);
     if (!detail) return;
     detail->setWarrior(m_hero.get());
-    fillHolder(m_detailHost, detail);
+    openChild(detail, {.zOrder = 1});
 }
 
 void RecruitSettleView::shareCallback() {
@@ -184,8 +182,5 @@ void RecruitSettleView::menuCallBack() {
     removeFromParent();
 }
 
-// First the detail view closes, then the result; a hosted result closes through its host.
-void RecruitSettleView::onBackKey() {
-    if (m_detailHost->getChildrenCount() > 0) return m_detailHost->removeAllChildren();
-    menuCallBack();
-}
+// Once its detail view is closed; a hosted result closes through its host.
+void RecruitSettleView::onBackKey() { menuCallBack(); }

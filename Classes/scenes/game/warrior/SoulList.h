@@ -85,6 +85,6 @@ private:
 
     RefPtr<warrior::WarriorCurInfo> m_hero;
     HeroShowcase m_showcase;
-    RefPtr<engine::Node> m_detailHost, m_pNode1;
+    RefPtr<engine::Node> m_pNode1;
     RefPtr<DButton> m_pDBtnShare, m_pDBtnView;
 };

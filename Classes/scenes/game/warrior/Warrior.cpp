@@ -84,7 +84,7 @@ void Warrior::closeInfoView(WarriorViewType type) {
 
 // The recruit result takes the key itself: first for its detail view.
 void Warrior::onBackKey() {
-    if (m_shown == kRecruitSettleView && m_views.recruitResult()) return m_views.recruitResult()->onBackKey();
+    if (m_shown == kRecruitSettleView && pressBackKey(m_views.recruitResult())) return;
     if (m_shown != kWarriorNone) return closeInfoView(m_shown);
     BackKeyInterface::onBackKey();
 }

@@ -210,7 +210,7 @@ void Wish::showWarriorSelectList(WarriorSelectDelegate* cell) {
     if (!m_picker) return;
     m_picker->m_selectDelegate = cell;
     m_picker->setFilter(WishWarriorFilter::create());
-    openInside(m_picker, kZPicker);
+    openChild(m_picker, {.zOrder = kZPicker});
 }
 
 void Wish::closeCallBack() {
@@ -218,10 +218,6 @@ void Wish::closeCallBack() {
 }
 
 void Wish::onBackKey() {
-    if (m_picker && m_picker->isRunning()) {
-        m_picker->removeFromParent();
-        return;
-    }
     if (m_runner->numberOfRunningActions() > 0) return;  // the light, or the wait before the reveal
     closeCallBack();
 }
