@@ -73,6 +73,15 @@ tap("m_pButtonSubmit")
 equal(lastRequest("ExCode_exchange").code, "NOSUCHCODE")
 waitFor{containing = "not valid"}
 equal(text("EditBox"), "", "the code is gone once sent")
+-- The tips cover neither the title nor the field.
+for _, covered in ipairs{ "Redeem a gift code", "Type the code exactly as you received it.", "EditBox" } do
+    for _, words in ipairs{ "Please type a gift code.", "not valid" } do
+        local word, tip = bounds(covered), bounds{containing = words}
+        assert(word.y >= tip.y + tip.height or tip.y >= word.y + word.height, covered .. " lies under the tips")
+    end
+end
+local title, tab = bounds("Redeem a gift code"), bounds("Gift code")
+assert(title.y + title.height <= tab.y, "the title lies below the tabs")
 shot("settings-gift-code")
 local gems = tonumber(server.control("player").user.point)
 tap("EditBox")

@@ -21,6 +21,13 @@ tap("EditBox")
 enter("NOPE")
 tap("m_pSubmitButton")
 waitFor{containing = "not valid"}
+-- The tips cover neither the title nor the field.
+for _, covered in ipairs{ "Redeem a gift code", "EditBox" } do
+    for _, words in ipairs{ "Please type a gift code.", "not valid" } do
+        local word, tip = bounds(covered), bounds{containing = words}
+        assert(word.y >= tip.y + tip.height or tip.y >= word.y + word.height, covered .. " lies under the tips")
+    end
+end
 local coins = tonumber(server.control("player").user.coin)
 tap("EditBox")
 enter("BEACON2026")
