@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "armature/Armature.h"
@@ -11,6 +12,7 @@
 #include "scenes/game/battle/BattleOutcome.h"
 #include "scenes/game/battle/EffectNodes.h"
 #include "scenes/game/battle/SkillCover.h"
+#include "scenes/game/battle/SkillName.h"
 #include "scenes/game/battle/UnitView.h"
 #include "tests/armature/Skeletons.h"
 #include "tests/support/Models.h"
@@ -208,7 +210,7 @@ TEST_F(Views, UnitEffectsTakeTheirVariantsInTurn) {
               (std::vector<std::pair<float, std::string>>{{1.0f, "v5"}, {1.5f, "v10"}, {2.0f, "v15"}, {1.0f, "v5"}}));
 }
 
-TEST_F(Views, ALongSkillNameStandsInColumnsWithinItsCoversBand) {
+TEST_F(Views, ALongSkillNameStandsInLinesWithinItsCoversBand) {
     auto* armatures = sp::ArmatureDataManager::sharedArmatureDataManager();
     armatures->addArmatureFileInfo("battle/skill/common/skillcover.png", "skill_cover");
     armatures->addArmatureFileInfo("battle/skill/common/skillnamelow.png", "skill_cover_unit");
@@ -246,7 +248,8 @@ TEST_F(Views, ALongSkillNameStandsInColumnsWithinItsCoversBand) {
         ASSERT_TRUE(band && letters) << c.kind;
         const std::string kind = c.kind;
         const engine::Rect room = band->worldBoundingBox();
-        std::set<long> columns;
+        std::set<long> lines;
+        std::map<long, std::set<long>> across;  // the letters' middles on each line
         float firstX = 0, lastX = 0;
         for (engine::Node* letter : letters->getChildren()) {
             const engine::Rect box = letter->worldBoundingBox();
@@ -255,16 +258,18 @@ TEST_F(Views, ALongSkillNameStandsInColumnsWithinItsCoversBand) {
                 << kind << ": a letter at " << box.minX() << "," << box.minY() << " " << box.size.width << "x"
                 << box.size.height << " out of " << room.minX() << "," << room.minY() << " " << room.size.width << "x"
                 << room.size.height;
-            columns.insert(std::lround(box.center().x));
+            lines.insert(std::lround(box.center().y));
+            across[std::lround(box.center().y)].insert(std::lround(box.center().x));
             (letter == letters->getChildren().front() ? firstX : lastX) = box.center().x;
         }
-        EXPECT_GT(columns.size(), 1u) << kind;
-        EXPECT_LT(firstX, lastX) << kind << ": the columns read from the left";
+        EXPECT_GT(lines.size(), 1u) << kind;
+        for (const auto& [y, xs] : across) EXPECT_GT(xs.size(), 2u) << kind << ": a word reads across, at " << y;
+        EXPECT_LT(firstX, lastX) << kind << ": the lines read from the left";
         stage->removeChild(c.cover);
     }
 }
 
-TEST_F(Views, AShortSkillNameStandsInOneColumnAtItsFullSize) {
+TEST_F(Views, AShortSkillNameStandsInOneLineAtItsFullSize) {
     sp::ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo("battle/skill/common/skillcover.png",
                                                                               "skill_cover");
     auto* action = static_cast<ActionSkill*>(Action::create(kActionSkill));
@@ -278,10 +283,25 @@ TEST_F(Views, AShortSkillNameStandsInOneColumnAtItsFullSize) {
     }
     ASSERT_EQ(places.size(), 7u);
     for (std::size_t i = 0; i < places.size(); ++i) {
-        // From its first letter's place down, twice a letter's height apart.
-        EXPECT_FLOAT_EQ(places[i].x, 180) << i;
-        EXPECT_FLOAT_EQ(places[i].y, 220 - 56 * static_cast<float>(i)) << i;
+        // On the first letter's line, from the left, around its place.
+        EXPECT_FLOAT_EQ(places[i].y, 220) << i;
+        if (i > 0) {
+            EXPECT_GT(places[i].x, places[i - 1].x) << i;
+        }
     }
+    EXPECT_NEAR((places.front().x + places.back().x) / 2, 180, 12);
+}
+
+TEST_F(Views, AnUprightNameStandsOneLetterUnderTheOtherAndBreaksIntoColumns) {
+    const NameLetter letter{20, 20, false, true}, blank{10, 10, true, true};
+    NameColumns one = arrangeName({letter, letter, letter}, {100, 100});
+    ASSERT_EQ(one.places.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(*one.places[i], engine::Point(0, -20.f * static_cast<float>(i)));
+    NameColumns two = arrangeName({letter, letter, blank, letter, letter}, {100, 50});
+    EXPECT_FALSE(two.places[2]);
+    EXPECT_EQ(two.places[0]->y, two.places[3]->y);
+    EXPECT_LT(two.places[0]->x, two.places[3]->x);
+    EXPECT_FLOAT_EQ(two.fit, 1);
 }
 
 TEST_F(Views, AFrameEffectCallsBackOnce) {

@@ -1,5 +1,5 @@
 -- The covers of skills with long names, from one, two and three casters and from a gundam: every letter of the name
--- stays inside the cover's band, in columns side by side where one would not fit.
+-- stays inside the cover's band, its words written across in lines, one under the other where one would not fit.
 local battle = require("battle")
 local field = require("field")
 login()
@@ -14,7 +14,8 @@ waitFor("BattleStart")
 tap(320, 480)
 while not shows("m_p1xLabel") do tap("m_px") end -- at its own pace, so that the cover can be pictured in time
 
-local widest = {} -- the most columns that a cover of each kind wrote
+local widest = {} -- the most lines that a cover of each kind wrote
+local reads = {}  -- the most letters that each line of it held at once: its words read across
 local pictured = false
 waitUntil(function()
     while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
@@ -24,13 +25,18 @@ waitUntil(function()
         pictured = true
     end
     for _, cover in ipairs(field.checkCoverNames()) do
-        widest[cover.kind] = math.max(widest[cover.kind] or 0, cover.columns)
+        reads[cover.kind] = math.max(reads[cover.kind] or 0, cover.across)
+        widest[cover.kind] = math.max(widest[cover.kind] or 0, cover.lines)
     end
     wait(0.05)
-    return pictured and (widest.SkillCoverOne or 0) > 1 and (widest.SkillCoverTwo or 0) > 1 and (widest.SkillCoverThree or 0) > 1
-        and (widest.SkillCoverGundam or 0) > 1 or shows("Win") or shows("Lose")
+    return pictured and (widest.SkillCoverOne or 0) > 1 and (widest.SkillCoverTwo or 0) > 1 and (reads.SkillCoverThree or 0) > 1
+        and (reads.SkillCoverGundam or 0) > 1 or shows("Win") or shows("Lose")
 end, 400)
 assert(pictured, "the two-caster cover was pictured")
 for _, kind in ipairs({ "SkillCoverOne", "SkillCoverTwo", "SkillCoverThree", "SkillCoverGundam" }) do
-    assert((widest[kind] or 0) > 1, kind .. " wrote a long name in columns: " .. tostring(widest[kind]))
+    assert((reads[kind] or 0) > 1, kind .. " wrote its words across: " .. tostring(reads[kind]))
+end
+-- "Dawn Council" and the gundam's name fit on one line; the others break between words.
+for _, kind in ipairs({ "SkillCoverOne", "SkillCoverTwo" }) do
+    assert((widest[kind] or 0) > 1, kind .. " wrote a long name in lines: " .. tostring(widest[kind]))
 end

@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kShards = TARV_DAMAGED_SHARDS;
-constexpr std::size_t kFilesAtOnce = 24;
+constexpr std::size_t kFilesAtOnce = TARV_DAMAGED_AT_ONCE;
 constexpr int kSurveysAtOnce = 8;
 constexpr auto kLongestRun = std::chrono::seconds(240);
 

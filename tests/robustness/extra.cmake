@@ -1,4 +1,20 @@
-# The random player: eight runs of 625 inputs from their own seeds, then the same with one reply in five dropped or
+# Under the sanitizers a game runs several times slower, so there the trials play fewer repeats of the same cases: the
+# random player makes fewer inputs, the children trial counts the game objects after fewer rounds, and more services
+# share a hostile tour and more files a damaged game. Every screen, service, kind of reply and damaged file is still
+# played.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+    set(monkey_inputs 250)
+    set(children_rounds 5)
+    set(hostile_group 96)
+    set(damaged_at_once 128)
+else()
+    set(monkey_inputs 625)
+    set(children_rounds 20)
+    set(hostile_group 24)
+    set(damaged_at_once 24)
+endif()
+
+# The random player: eight runs of 625 inputs (250 under the sanitizers) from their own seeds, then the same with one reply in five dropped or
 # mangled. Separate runs share the work among the cores.
 foreach(seed RANGE 1 8)
     foreach(faults 0 5)
@@ -9,7 +25,7 @@ foreach(seed RANGE 1 8)
         endif()
         add_test(NAME ${name} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/monkey/run.lua)
         set_tests_properties(${name} PROPERTIES LABELS "robustness;scenario" COST 20
-            ENVIRONMENT "${headless};TARV_MONKEY_SEED=${seed};TARV_MONKEY_FAULTS=${faults}")
+            ENVIRONMENT "${headless};TARV_MONKEY_SEED=${seed};TARV_MONKEY_FAULTS=${faults};TARV_MONKEY_INPUTS=${monkey_inputs}")
     endforeach()
 endforeach()
 
@@ -20,14 +36,15 @@ math(EXPR last_shard "${hostile_shards} - 1")
 foreach(shard RANGE ${last_shard})
     add_test(NAME robustness.hostile_${shard} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/hostile/run.lua)
     set_tests_properties(robustness.hostile_${shard} PROPERTIES LABELS "robustness;scenario" COST 120
-        ENVIRONMENT "${headless};TARV_HOSTILE_SHARD=${shard};TARV_HOSTILE_SHARDS=${hostile_shards}")
+        ENVIRONMENT "${headless};TARV_HOSTILE_SHARD=${shard};TARV_HOSTILE_SHARDS=${hostile_shards};TARV_HOSTILE_GROUP=${hostile_group}")
 endforeach()
 
 # The damaged-content trial's shards. With no times of earlier runs, as on a fresh clone, ctest starts tests in the
 # order of their numbers and these would come last; a higher cost starts them, and the other long trials, first.
 # Its shards are found in the test program when the tests run, so their cost is set by a file that ctest reads then.
 set(damaged_shards 24)
-target_compile_definitions(test-robustness PRIVATE TARV_DAMAGED_SHARDS=${damaged_shards})
+target_compile_definitions(test-robustness PRIVATE TARV_DAMAGED_SHARDS=${damaged_shards}
+    TARV_DAMAGED_AT_ONCE=${damaged_at_once})
 math(EXPR last_shard "${damaged_shards} - 1")
 set(costs "")
 foreach(shard RANGE ${last_shard})
@@ -37,11 +54,11 @@ file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake CONTENT
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake)
 
 # Every child that the tours open, closed by the back key and by a navigation, and every screen opened twenty rounds
-# over; the shards share the tours and the navigation types out.
+# over (five under the sanitizers); the shards share the tours and the navigation types out.
 set(children_shards 8)
 math(EXPR last_shard "${children_shards} - 1")
 foreach(shard RANGE ${last_shard})
     add_test(NAME robustness.children_${shard} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/children/run.lua)
     set_tests_properties(robustness.children_${shard} PROPERTIES LABELS "robustness;scenario" COST 120
-        ENVIRONMENT "${headless};TARV_CHILDREN_SHARD=${shard};TARV_CHILDREN_SHARDS=${children_shards};TARV_CHILDREN_TOURS=${CMAKE_BINARY_DIR}/damage-tours.txt")
+        ENVIRONMENT "${headless};TARV_CHILDREN_SHARD=${shard};TARV_CHILDREN_SHARDS=${children_shards};TARV_CHILDREN_ROUNDS=${children_rounds};TARV_CHILDREN_TOURS=${CMAKE_BINARY_DIR}/damage-tours.txt")
 endforeach()

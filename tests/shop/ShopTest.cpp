@@ -136,6 +136,17 @@ TEST_F(Shop, FreeDrawsComeBackAfterTheirCoolDown) {
     EXPECT_TRUE(lottery->getCardInfoByType(4)->getIsPaid());
 }
 
+TEST_F(Shop, ACoolDownEndingFarAheadIsNeverFree) {
+    LotteryModel* lottery = models()->getLotteryModel();
+    card::CardInfo* card = lottery->getCardInfoByType(1);
+    for (std::int64_t ts : {test::kStartTime + (std::int64_t{1} << 31), std::int64_t{4294967000}}) {
+        apply(fmt::format("'cards':[{{'type':1,'times':1,'ts':{0}}},{{'type':2,'ts':{0}}},{{'type':3,'ts':{0}}}]", ts));
+        EXPECT_EQ(card->getWaitTime(), ts + 600 - test::kStartTime) << ts;
+        EXPECT_TRUE(card->isCost()) << ts;
+        EXPECT_EQ(lottery->getMinCD(), 12 * 3600) << "until midnight, " << ts;
+    }
+}
+
 TEST_F(Shop, ClaimablePrizesComeFirst) {
     test::provideTable("data/prize", "id\tkind\tat\n1\t1\t7\n2\t1\t2\n3\t2\t7\n");
     PrizeModel* prizes = models()->getPrizeModel();

@@ -2,11 +2,11 @@
 -- each child that it opens (and each that is about to show an award, or holds an amount back from the header) is,
 -- while open, closed by the back key in one pass and left by a navigation to another screen in the other. After each,
 -- nothing of the child, nor after the navigation of its screen, is on show, no award that it was to show still waits,
--- and the header holds nothing back. Then every navigation type is opened twenty rounds over: the game objects after
--- the last round are within 2% of those after the first.
+-- and the header holds nothing back. Then every navigation type is opened round after round (twenty in the trial): the
+-- game objects after the last round are within 2% of those after the first.
 local trial = {}
 
-local ROUNDS, SPARE_SHARE = 20, 0.02
+local SPARE_SHARE = 0.02
 local INPUTS = { "tap", "hold", "drag", "enter", "back", "navigate" }
 
 local failures = {}
@@ -164,14 +164,14 @@ local function playTour(path, code, route)
 end
 
 -- Navigates to each of those types, round after round, and compares the objects held at home.
-local function rounds(types)
+local function rounds(types, count)
     for _ = 1, 5 do
         if screen() == "HomeView" or pcall(login) then break end
         wait(1)
     end
     local first
     -- A round that is not counted fills the caches that the game keeps from then on.
-    for round = 0, ROUNDS do
+    for round = 0, count do
         for _, number in ipairs(types) do
             pcall(navigate, number)
             wait(0.3)
@@ -182,14 +182,14 @@ local function rounds(types)
         local objects = stats().objects
         if round == 1 then first = objects end
         print(("children: round %d, %d game objects"):format(round, objects))
-        if round == ROUNDS and objects > first * (1 + SPARE_SHARE) then
-            fail(("%d game objects after %d rounds of the types %s, %d after the first"):format(objects, ROUNDS,
+        if round == count and objects > first * (1 + SPARE_SHARE) then
+            fail(("%d game objects after %d rounds of the types %s, %d after the first"):format(objects, count,
                 table.concat(types, " "), first))
         end
     end
 end
 
-function trial.run(shard, shards)
+function trial.run(shard, shards, count)
     TYPES = mine(everyType(), shard, shards)
     local tours = { { "every screen", EVERY_SCREEN } }
     for _, path in ipairs(mine(tourFiles(), shard, shards)) do
@@ -198,7 +198,7 @@ function trial.run(shard, shards)
     for _, tour in ipairs(tours) do
         for _, route in ipairs({ "back", "navigation" }) do playTour(tour[1], tour[2], route) end
     end
-    rounds(TYPES)
+    rounds(TYPES, count)
     if #failures > 0 then error(#failures .. " faults:\n" .. table.concat(failures, "\n"), 0) end
 end
 

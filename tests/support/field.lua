@@ -117,7 +117,8 @@ local covers = {
 local standing = {} -- where each band was at the last look
 
 -- Fails when a letter of a skill's name on a cover reaches out of the cover's band, as long as the band stands still
--- (it comes and goes with the cover's own movement). Gives the covers seen, as {kind=, letters=, columns=}.
+-- (it comes and goes with the cover's own movement). Gives the covers seen, as {kind=, letters=, lines=, across=}, with
+-- the fewest letters that a line of it holds.
 function field.checkCoverNames()
     local seen = {}
     for kind, cover in pairs(covers) do
@@ -131,16 +132,20 @@ function field.checkCoverNames()
                 and band.height == last.height
             local letters = { cover.letter, within = { "letters", within = where } }
             if steady and shows(letters) then
-                local columns = {}
+                local lines = {} -- the letters on each line, by its middle
                 for i = 1, count(letters) do
                     local box = bounds{ cover.letter, within = { "letters", within = where }, index = i }
                     assert(inside(box, band), ("a letter of %s at %.0f,%.0f, %.0fx%.0f, reaches out of its band at %.0f,%.0f, %.0fx%.0f"):format(
                         kind, box.x, box.y, box.width, box.height, band.x, band.y, band.width, band.height))
-                    columns[math.floor(box.x + box.width / 2 + 0.5)] = true
+                    local y = math.floor(box.y + box.height / 2 + 0.5)
+                    lines[y] = (lines[y] or 0) + 1
                 end
-                local across = 0
-                for _ in pairs(columns) do across = across + 1 end
-                seen[#seen + 1] = { kind = kind, letters = count(letters), columns = across }
+                local down, across = 0, math.huge
+                for _, letters in pairs(lines) do
+                    down = down + 1
+                    across = math.min(across, letters)
+                end
+                seen[#seen + 1] = { kind = kind, letters = count(letters), lines = down, across = across }
             end
         end
     end

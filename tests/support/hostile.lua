@@ -8,9 +8,6 @@ local hostile = {}
 -- The login's own services and the platform's, which a reply of any kind would only send back to the login.
 local LEFT_OUT = { Platform = true, System_syncTime = true, User_registerToPlat = true }
 
--- Services are tried a group at a time, and a group whose tour shows a fault one service at a time.
-local GROUP = 24
-
 local function declaredServices()
     local names, seen = {}, {}
     local folder = SOURCE_FOLDER .. "Classes/network/requests/"
@@ -229,9 +226,10 @@ local function relogin()
     monkey.goHome()
 end
 
--- Plays the cases of this shard of `shards`: a case is one kind of reply for one group of services.
+-- Plays the cases of this shard of `shards`: a case is one kind of reply for one group of `group` services, and a group
+-- whose tour shows a fault is played again one service at a time.
 -- TARV_HOSTILE_KIND and TARV_HOSTILE_SERVICE, when set, pick the kinds and services whose names contain them.
-function hostile.run(shard, shards)
+function hostile.run(shard, shards, group)
     allowError("")
     login()
     require("tutorial").finish()
@@ -250,8 +248,8 @@ function hostile.run(shard, shards)
     end
 
     local groups = {}
-    for first = 1, #services, GROUP do
-        groups[#groups + 1] = { unpack(services, first, math.min(first + GROUP - 1, #services)) }
+    for first = 1, #services, group do
+        groups[#groups + 1] = { unpack(services, first, math.min(first + group - 1, #services)) }
     end
     local faults, cases = {}, 0
     for index = 0, #kinds * #groups - 1 do

@@ -120,6 +120,7 @@ std::string scratchFolder() { return folder->path(); }
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("LP_NUM_THREADS", "1", 0);  // as the scenarios' environment has it: see tests/CMakeLists.txt
     setenv("TZ", "UTC", 1);
     testing::InitGoogleMock(&argc, argv);
     engine::setLogSink(test::onLog);

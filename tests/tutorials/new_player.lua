@@ -17,6 +17,7 @@ end
 login("Fern")
 waitUntil(function() return shows("Battle") end, 20)
 waitFor("m_pNextDialogButton", 60)
+equal(text("m_pNameLeft") .. " / " .. text("m_pNameRight"), "The Wardens / The Hollow King")
 shot("first-battle")
 waitUntil(function()
     if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
@@ -74,24 +75,30 @@ waitFor("areaCallBack")
 shot("lineup-hero")
 tap("areaCallBack")
 
--- The equipment step. A restart in its middle brings the player back to it on the line-up screen.
-local equipFirst = "Good gear makes a good hero. Tap Party to see what each one wears."
-page(equipFirst)
+-- The equipment step. On the party's tab, which is on show, it points at the hero at once; a restart in its middle
+-- brings the player back to it on the line-up's tab, from which it points at the party's first.
+page("Good gear makes a good hero. Tap the hero who answered your call to see what they wear.")
+equal(navigation(), NAV.Formation)
 restart()
-page(equipFirst)
+page("Good gear makes a good hero. Tap Party to see what each one wears.")
 equal(screen(), "Formation")
 tutorial.press("nav2")
 tutorial.press{"m_pWarrior", index = 3}
+-- An empty box points at the bag only where the bag holds something to wear: the militia's weapon.
+assert(shows{"m_pDianjiTip", within = "m_pEquipBox1"}, "the weapon's box points at the spare weapon")
+assert(not shows{"m_pDianjiTip", within = "m_pEquipBox2"}, "the armour's box has nothing to point at")
 tutorial.press{"m_pTouchEvent", within = "m_pEquipBox1"}
 waitFor("EquipSelectView")
 wait(1) -- the picker comes in
-tutorial.press{"m_pSelectButton", near = "Militia Spear"}
+-- The militia's weapon suits the hero: a bow for the archer.
+tutorial.press{"m_pSelectButton", near = "Militia Bow"}
 shot("equip-pick")
 tutorial.press("m_pConfirmButton")
 waitUntil(function() return not shows("EquipSelectView") end)
 local worn = lastRequest("Formation_equip")
-assert(worn and worn.eid == 2, "the spear was worn")
-waitFor{"Militia Spear", within = "EquipBox"}
+local bow = worn and server.control("player").equips[worn.eid]
+assert(bow and bow.eid == 10102, "the bow was worn")
+waitFor{"Militia Bow", within = "EquipBox"}
 tutorial.press{"menuCallBack", within = "Navigation"}
 waitUntil(function() return screen() == "HomeView" end)
 
@@ -106,7 +113,7 @@ local function toSecondStage(shotName)
     waitUntil(function() return screen() == "Pve" end)
     page("Tap Explore beside Cutpurse Lane.")
     if shotName then shot(shotName) end
-    tutorial.press{"onExplore", near = "2.Cutpurse Lane"}
+    tutorial.press{"onExplore", near = "2. Cutpurse Lane"}
     page("Walk its road with Explore.")
 end
 toSecondStage()

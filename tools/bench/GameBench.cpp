@@ -21,13 +21,14 @@ namespace {
 
 using namespace navigation;
 
+// Every type with a screen of its own. The treasure (16), the souls (22) and the charge prize (27) have none: the
+// navigation shows the home screen for them, whoever the player.
 constexpr NavigationType kScreens[] = {
-    kNavHome,      kNavFormation, kNavPve,     kNavExperience,  kNavWonder,          kNavMall,        kNavTeam,
-    kNavWarrior,   kNavInventory, kNavDestiny, kNavEquip,       kNavLadder,          kNavSetting,     kNavTreasure,
-    kNavLottery,   kNavMatch,     kNavTower,   kNavActiveness,  kNavChangeFormation, kNavSoul,        kNavActivity,
-    kNavMail,      kNavWish,      kNavPrize,   kNavChargePrize, kNavStrategy,        kNavSoulHunter,  kNavGuild,
-    kNavGuildBoss, kNavFriends,   kNavAlchemy, kNavKingTomb,    kNavTitle,           kNavWeeklyAward, kNavMirage,
-    kNavGundam,    kNavManor,     kNavStarsBag};
+    kNavHome,     kNavFormation, kNavPve,         kNavExperience,      kNavWonder,    kNavMall,    kNavTeam,
+    kNavWarrior,  kNavInventory, kNavDestiny,     kNavEquip,           kNavLadder,    kNavSetting, kNavLottery,
+    kNavMatch,    kNavTower,     kNavActiveness,  kNavChangeFormation, kNavActivity,  kNavMail,    kNavWish,
+    kNavPrize,    kNavStrategy,  kNavSoulHunter,  kNavGuild,           kNavGuildBoss, kNavFriends, kNavAlchemy,
+    kNavKingTomb, kNavTitle,     kNavWeeklyAward, kNavMirage,          kNavGundam,    kNavManor,   kNavStarsBag};
 
 drive::Session& session() { return bench::scenario().session(); }
 

@@ -1,5 +1,8 @@
 #include "model/friends/FriendsModel.h"
 
+#include <utility>
+#include <vector>
+
 #include "model/DataManager.h"
 #include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
@@ -255,9 +258,12 @@ GiftState FriendsModel::getGiftState(const FriendInfo* friendInfo) const {
 void FriendsModel::sortByGift(const ArrayOf<FriendInfo>& from, engine::Array* out) const {
     if (!out) return;
     out->removeAllObjects();
+    // Each friend's state is reckoned once, since it reads the day's start off the clock.
+    std::vector<std::pair<FriendInfo*, GiftState>> states;
+    for (FriendInfo* each : from) states.emplace_back(each, getGiftState(each));
     for (GiftState state : {kGiftStateArrived, kGiftStateCollected, kGiftStateNone, kGiftStateSent}) {
-        for (FriendInfo* each : from) {
-            if (getGiftState(each) == state) out->addObject(each);
+        for (const auto& [each, its] : states) {
+            if (its == state) out->addObject(each);
         }
     }
 }

@@ -19,7 +19,10 @@ void CardInfo::update(JsonView state) {
 
 unsigned CardInfo::getPrice() const { return models()->getUserModel()->getDiscountedPrice(m_price); }
 
-int CardInfo::getWaitTime() const { return std::max(0, TimeUtil::getDiff(serverTime(), m_lastFree + m_coolDown)); }
+// Reckoned wide: a cool-down that ends beyond the clock's range is still to come, never free.
+std::int64_t CardInfo::getWaitTime() const {
+    return std::max<std::int64_t>(0, std::int64_t{m_lastFree} + m_coolDown - serverTime());
+}
 
 }  // namespace card
 
@@ -46,7 +49,7 @@ int LotteryModel::getMinCD() const {
     int seconds = TimeUtil::getTimeDiffToTomorrow(serverTime());
     for (card::CardInfo* card : m_cards) {
         bool returnsToday = card->getCD() != 0 && (card->getTimes() > 0 || card->getFreeTimes() < 2);
-        if (returnsToday) seconds = std::min(seconds, card->getWaitTime());
+        if (returnsToday) seconds = static_cast<int>(std::min<std::int64_t>(seconds, card->getWaitTime()));
     }
     return seconds;
 }

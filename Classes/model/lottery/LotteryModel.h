@@ -2,6 +2,8 @@
 
 #include "model/Model.h"
 
+#include <cstdint>
+
 namespace card {
 
 using CardType = unsigned;
@@ -26,7 +28,7 @@ public:
 
     // After the player's discount.
     unsigned getPrice() const;
-    int getWaitTime() const;
+    std::int64_t getWaitTime() const;
     bool isCost() const { return m_coolDown == 0 || m_times == 0 || getWaitTime() > 0; }
 
 private:

@@ -1,2 +1,4 @@
--- The children of every screen, closed by the back key and by a navigation. The shard comes from the environment.
-require("children").run(tonumber(os.getenv("TARV_CHILDREN_SHARD") or "0"), tonumber(os.getenv("TARV_CHILDREN_SHARDS") or "1"))
+-- The children of every screen, closed by the back key and by a navigation. The shard, and the rounds over the screens
+-- that the count of game objects is taken after, come from the environment.
+require("children").run(tonumber(os.getenv("TARV_CHILDREN_SHARD") or "0"), tonumber(os.getenv("TARV_CHILDREN_SHARDS") or "1"),
+    tonumber(os.getenv("TARV_CHILDREN_ROUNDS") or "20"))

@@ -32,7 +32,7 @@ constexpr Size kNameRoom{280, 500};
 constexpr Size kTwoCasterRoom{280, 236};
 constexpr Point kFourCasterNameTop{500, 580};
 constexpr Size kFourCasterRoom{280, 256};
-// The letters of a full-screen cover rest at twice their size, one under the other.
+// The letters of a full-screen cover rest at twice their size.
 constexpr float kLetterGrow = 2.2f, kLetterRest = 2.0f;
 // A caster's own cover writes its letters at their own size, and a little larger as they come, on a narrow panel.
 constexpr float kUnitLetterGrow = 1.3f, kUnitLetterRest = 1.0f;
@@ -42,6 +42,8 @@ constexpr Size kUnitNameRoom{48, 230};
 constexpr Point kGundamNameTop{220, 130};
 constexpr Size kGundamNameRoom{200, 260};
 constexpr char32_t kBlank = U' ';
+// A letter's picture leaves this much room around the letter, in all; the letters of a line stand closer by it.
+constexpr float kLetterMargin = 8;
 
 // The letters of a name, each as a sprite shaded from the top colour to the bottom one, with its size at rest; a letter
 // without a picture is left out.
@@ -52,7 +54,9 @@ void addLetters(const std::string& name, const skill::SkillColorConfig& colors, 
             sprite->setColor(colors.top, colors.bottom);
             sprites.push_back(sprite);
             Size size = sprite->getContentSize();
-            sizes.push_back({spacing * size.height, rest * size.width, letter == kBlank});
+            const bool blank = letter == kBlank;
+            const float width = blank ? size.width : std::max(size.width - kLetterMargin, size.width / 2);
+            sizes.push_back({spacing * size.height, rest * width, blank, isUprightLetter(letter)});
         }
     }
 }
@@ -289,7 +293,8 @@ void SkillCoverGundam::showSkillName() {
         letter->addChild(glyph);
         letter->setCascadeOpacityEnabled(true);
         letters.push_back(letter);
-        sizes.push_back({1.1f * glyph->getContentSize().height, glyph->getContentSize().width, c == kBlank});
+        sizes.push_back(
+            {1.1f * glyph->getContentSize().height, glyph->getContentSize().width, c == kBlank, isUprightLetter(c)});
     }
     writeName(letters, sizes, kGundamNameTop, kGundamNameRoom, 1.2f, 1.0f);
 }

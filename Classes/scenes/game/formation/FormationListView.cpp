@@ -100,6 +100,17 @@ bool FormationListView::init(Heads::CellCallback fill, Heads::CellCallback touch
 
 void FormationListView::updateView(unsigned count, unsigned litHead) {
     m_table->setCount(count);
+    scrollTo(litHead);
+}
+
+void FormationListView::light(unsigned litHead) {
+    for (unsigned i = 0; i < m_table->getRowCount(); ++i) {
+        if (FormationListViewCell* cell = m_table->cellAt(i)) cell->setHighlight(i == litHead);
+    }
+    scrollTo(litHead);
+}
+
+void FormationListView::scrollTo(unsigned litHead) {
     const float least = m_table->minContainerOffset().x, most = m_table->maxContainerOffset().x;
     // Not std::clamp: a strip shorter than its view has least above most.
     const float wanted = (1.0f - float(litHead)) * kHeadSize.width;

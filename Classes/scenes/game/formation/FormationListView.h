@@ -56,8 +56,12 @@ public:
     }
     bool init(Heads::CellCallback fill, Heads::CellCallback touch);
     void updateView(unsigned count, unsigned litHead);
+    // Lights another head, the others as they were filled.
+    void light(unsigned litHead);
     Heads* getView() const { return m_table; }
 
 private:
+    void scrollTo(unsigned litHead);
+
     RefPtr<Heads> m_table;
 };

@@ -10,11 +10,17 @@
 #include "model/gundam/GundamModel.h"
 #include "model/warrior/WarriorEvents.h"
 
+namespace {
+
+constexpr const char* kHeroPageLayout = "ui/ccb/formation/warriorShow";
+
+}  // namespace
+
+// The layout is built with the first filling.
 bool FormationWarriorInfoView::init(unsigned pageIndex) {
     m_pageIndex = pageIndex;
-    if (!addLayout("ui/ccb/formation/warriorShow")) return false;
-    setContentSize(getChildren().front()->getContentSize());
-    return true;
+    setContentSize(layoutSize(kHeroPageLayout));
+    return getContentSize().width > 0;
 }
 
 void FormationWarriorInfoView::bind(LayoutBinder& layout) {
@@ -36,14 +42,23 @@ void FormationWarriorInfoView::onEnter() {
 
 void FormationWarriorInfoView::setWarriorInfo(warrior::WarriorCurInfo* hero) {
     if (hero && hero == m_hero.get()) return;
-    m_hero.watch(hero, kUpdateWarriorInfo, &FormationWarriorInfoView::updateView);
+    m_hero.watch(hero, kUpdateWarriorInfo, &FormationWarriorInfoView::updateView, Refresh::later);
+    if (isRunning()) fill();
 }
 
-void FormationWarriorInfoView::updateView() {
+bool FormationWarriorInfoView::fill() {
+    if (!m_built && !(m_built = addLayout(kHeroPageLayout))) return false;
     const warrior::WarriorCurInfo* hero = m_hero;
-    if (!hero || !hero->getBaseInfo()) return m_look.show({});
-    m_look.show({hero->getBaseInfo(), hero->getWid(), hero->getAvatarId(), hero->getWarriorLv(), hero->getWarriorUpLv(),
-                 hero->computeWarriorForce(), hero->getWarriorExp()});
+    HeroShown shown;
+    if (hero && hero->getBaseInfo()) {
+        shown = {hero->getBaseInfo(),  hero->getWid(),         hero->getAvatarId(),
+                 hero->getWarriorLv(), hero->getWarriorUpLv(), hero->computeWarriorForce(),
+                 hero->getWarriorExp()};
+    }
+    if (m_shown == shown) return false;
+    m_shown = shown;
+    m_look.show(shown);
+    return true;
 }
 
 void FormationWarriorInfoView::touchWarrior() {

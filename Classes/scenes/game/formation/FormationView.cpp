@@ -27,6 +27,7 @@
 #include "scenes/game/common/gui/GundamBox.h"
 #include "scenes/game/common/gui/SkillBox.h"
 #include "scenes/game/common/gui/WarriorHeadSmall.h"
+#include "scenes/game/formation/EngineerSlot.h"
 #include "scenes/game/formation/FormationPages.h"
 #include "scenes/game/formation/GundamEngineerFView.h"
 #include "scenes/game/gundam/GundamSelectListView.h"
@@ -42,6 +43,7 @@ constexpr unsigned kAllPositions = 9;
 constexpr unsigned kStarsHeadLevel = 40;  // the stars head's own level, not the stars feature's
 constexpr unsigned kAnyPillBox = 3;
 constexpr unsigned kHeroTab = 0, kEngineerTab = 1;
+constexpr float kAheadAfterSeconds = 0.2f;  // once the opening is drawn and its entrance under way
 
 FormationModel* lineUp() { return models()->getFormationModel(); }
 
@@ -113,6 +115,8 @@ bool FormationView::init(bool equipFront) {
 }
 
 void FormationView::preloadPictures() {
+    // The stars model reads its tables here, rather than in the first opening's frame.
+    models()->getStarsModel();
     const unsigned heroes = lineUp()->getUnlockedPositionsCount();
     for (unsigned i = 0; i < heroes; ++i) {
         const PositionInfo* position = lineUp()->getUnlockedPositionInfoByIndex(i);
@@ -152,6 +156,48 @@ void FormationView::onEnter() {
     observe(models()->getStarsModel(), kStarBagUpdate, &FormationView::updateInfo);
     if (models()->getStarsModel()->isStarOpen()) models()->getStarsModel()->getStars();
     updateFormation();
+    schedule({this, &FormationView::prepareAhead}, 0, engine::Scheduler::kForever, kAheadAfterSeconds);
+}
+
+// A step a frame once the line-up has been on show a moment, so that a turn of the page finds what it shows ready: the
+// pictures of the other positions' details and of the engineers' and stars' views start decoding, the hero pages off
+// stage are filled, the details of each other position are shown, laid out and taken back in one frame, so that the
+// threads paint the glyphs of their texts, and the two views are built.
+void FormationView::prepareAhead(float) {
+    const unsigned heroes = heroCount();
+    switch (m_aheadStep) {
+    case 0:
+        for (unsigned i = 0; i < heroes; ++i) {
+            if (const PositionInfo* position = lineUp()->getUnlockedPositionInfoByIndex(i)) preloadDetails(*position);
+        }
+        if (m_gundamPage) GundamEngineerFItem::preloadPictures();
+        return void(++m_aheadStep);
+    case 1:
+        if (m_gundamPage) preloadLayoutPictures({GundamEngineerFView::kOwnLayout});
+        return void(++m_aheadStep);
+    case 2:
+        if (m_starsPage) preloadLayoutPictures({StarsView::kLayout});
+        return void(++m_aheadStep);
+    }
+    for (engine::Node* node : m_pages) {
+        auto* page = dynamic_cast<FormationWarriorInfoView*>(node);
+        if (page && page->fill()) return;
+    }
+    // A position a step after the three above, then the two views.
+    const unsigned step = m_aheadStep++ - 3;
+    if (step < heroes) {
+        const PositionInfo* shown = currentPosition();
+        const PositionInfo* other = lineUp()->getUnlockedPositionInfoByIndex(step);
+        if (shown && other && other != shown) {
+            showDetails(other);
+            m_layoutRoot->refreshLayouts();
+            showDetails(shown);
+        }
+        return;
+    }
+    if (step == heroes && m_gundamPage) return void(m_engineers.make(true));
+    if (step == heroes + 1 && m_starsPage) return void(m_stars.make());
+    if (step > heroes + 1) unschedule(&FormationView::prepareAhead);
 }
 
 void FormationView::updateFormation() {
@@ -187,7 +233,7 @@ void FormationView::showFormations() {
         if (!m_starsPage) m_starsPage = StarsFormation::create();
         if (m_starsPage) m_pages.add(m_starsPage);
     }
-    m_pageView->reloadData();
+    reloadPages();
 }
 
 unsigned FormationView::heroOfPage(engine::Node* page) const {
@@ -286,10 +332,11 @@ PositionInfo* FormationView::currentPosition() const {
 
 WarriorCurInfo* FormationView::currentHero() const { return heroAt(currentPosition()); }
 
-void FormationView::updateInfo() {
-    const PositionInfo* position = currentPosition();
+void FormationView::updateInfo() { showDetails(currentPosition()); }
+
+void FormationView::showDetails(const PositionInfo* position) {
     if (!position) return;
-    WarriorCurInfo* hero = currentHero();
+    WarriorCurInfo* hero = heroAt(position);
     m_pViewWarrior->setVisible(hero);
     const warrior::WarriorBaseInfo* base = hero ? hero->getBaseInfo() : nullptr;
     const std::uint64_t total = lineUp()->getFormationTotalForce();

@@ -62,6 +62,9 @@ private:
     void bind(LayoutBinder& layout) override;
     void showFormations();
     void updateView() override;
+    void prepareAhead(float);
+    // The stats, skills, gear and fates of that position under the pages.
+    void showDetails(const formation::PositionInfo* position);
     unsigned heroOfPage(engine::Node* page) const override;
     unsigned heroCount() const;
     unsigned headCount() const;
@@ -92,4 +95,5 @@ private:
     HeroDetails m_details;
     RefPtr<engine::Node> m_pWarriorListContainer, m_pWarriorInfoContainer;
     RefPtr<engine::MenuItem> m_pDress1, m_pDress2, m_pViewWarrior;
+    unsigned m_aheadStep = 0;
 };

@@ -30,6 +30,7 @@ void GearBoxes::bind(LayoutBinder& layout) {
 
 void GearBoxes::setUp(bool equipFront, bool operable) {
     m_equipFront = equipFront;
+    m_operable = operable;
     for (unsigned i = 0; i < kBoxes; ++i) {
         EquipBox* equip = m_equips[i];
         equip->setShowCanEnhance(operable);

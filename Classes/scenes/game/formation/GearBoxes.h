@@ -20,6 +20,8 @@ public:
     void setUp(bool equipFront, bool operable);
     void swap(Observing& owner);
     bool isEquipFront() const { return m_equipFront; }
+    // Whether the player may change what the boxes hold.
+    bool isOperable() const { return m_operable; }
     void clear();
 
     EquipBox* equip(unsigned i) const { return m_equips[i]; }
@@ -34,4 +36,5 @@ private:
     RefPtr<UIAnimate> m_pAnimateAlchemy;
     RefPtr<engine::MenuItem> m_pEquipAlchemy;
     bool m_equipFront = true;
+    bool m_operable = false;
 };

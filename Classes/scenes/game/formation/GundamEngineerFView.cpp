@@ -9,7 +9,7 @@
 
 bool GundamEngineerFView::init(bool own) {
     m_own = own;
-    if (!addLayout(own ? "ui/ccb/gundam/gundamView" : "ui/ccb/gundam/gundamViewOther")) return false;
+    if (!addLayout(own ? kOwnLayout : kOtherLayout)) return false;
     for (unsigned i = 0; i < kSlots; ++i) {
         if (own) m_slots[i]->setIndex(i);
         m_slots[i]->setOnTouch({this, &GundamEngineerFView::showEngineerInfoView});

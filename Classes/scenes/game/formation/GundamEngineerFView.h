@@ -20,6 +20,8 @@ class WarriorCurInfo;
 class GundamEngineerFView : public OnStage<engine::Node>, public LayoutOwner {
 public:
     static constexpr unsigned kSlots = 10;
+    static constexpr const char *kOwnLayout = "ui/ccb/gundam/gundamView",
+                                *kOtherLayout = "ui/ccb/gundam/gundamViewOther";
 
     // `own` follows the player's engineers and fighting gundam.
     static GundamEngineerFView* create(bool own) { return engine::make<GundamEngineerFView>(own); }

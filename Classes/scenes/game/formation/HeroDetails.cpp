@@ -1,6 +1,8 @@
 #include "scenes/game/formation/HeroDetails.h"
 
 #include "engine/widget/Menu.h"
+#include "model/DataManager.h"
+#include "model/equip/EquipModel.h"
 #include "scenes/game/common/gui/AlchemyBox.h"
 #include "scenes/game/common/gui/EquipBox.h"
 #include "scenes/game/common/gui/GundamBox.h"
@@ -46,10 +48,25 @@ void HeroDetails::showSkills(skill::Skill* own, signed char ownLevel, skill::Ski
     m_pSkillBoxSP->getTouchMenu()->setTag(combined ? int(combinedId) : 0);
 }
 
+namespace {
+
+bool hasSpare(equip::EquipType type) {
+    ArrayOf<equip::EquipCurInfo> pieces;
+    models()->getEquipModel()->getEquipListByTypeIgnoreID(type, 0, pieces);
+    for (const equip::EquipCurInfo* piece : pieces) {
+        if (!piece->isEquiped()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void HeroDetails::showGear(unsigned wid, const std::function<equip::EquipCurInfo*(equip::EquipType)>& piece,
                            const std::function<alchemy::AlchemyCurInfo*(unsigned slot)>& pill) {
     for (unsigned i = 0; i < GearBoxes::kBoxes; ++i) {
         EquipBox* equip = boxes.equip(i);
+        // An empty box points at the bag only when the bag holds a piece that nobody wears for it.
+        equip->setShowDianjiTip(boxes.isOperable() && hasSpare(equip::EquipType(i + 1)));
         equip->reset();
         if (equip::EquipCurInfo* worn = piece(equip::EquipType(i + 1))) equip->setEquipInfo(worn, wid);
         AlchemyBox* box = boxes.pill(i);

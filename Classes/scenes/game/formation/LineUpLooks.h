@@ -22,6 +22,8 @@ struct HeroShown {
     const warrior::WarriorBaseInfo* base = nullptr;
     unsigned wid = 0, avatarId = 0, level = 1, upLevel = 0, price = 0;
     std::uint64_t exp = 0;  // in all
+
+    bool operator==(const HeroShown&) const = default;
 };
 
 // The look of a line-up's hero page: the figure, level, name, experience of the level, grade and power.

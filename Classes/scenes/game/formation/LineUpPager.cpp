@@ -32,26 +32,34 @@ void LineUpPager::detach(engine::Node* mode) {
     if (mode) mode->removeFromParent(false);
 }
 
+// What is already in place stays: taken off and put back, the strip and the pages would refill on their return.
 void LineUpPager::place(engine::Node* host, engine::Node* mode, engine::Node* listContainer,
                         engine::Node* infoContainer) {
-    m_pageView->removeFromParent(false);
-    m_strip->removeFromParent(false);
+    if (m_pageView->getParent() != infoContainer) m_pageView->removeFromParent(false);
+    if (m_strip->getParent() != listContainer) m_strip->removeFromParent(false);
     if (host && mode->getParent() != host) {
         mode->removeFromParent(false);
         host->addChild(mode);
     }
     // The heads keep to the top of a container that is taller than they are.
     m_strip->setPosition(0, std::max(listContainer->getContentSize().height - m_strip->getContentSize().height, 0.0f));
-    listContainer->addChild(m_strip);
-    infoContainer->addChild(m_pageView);
+    if (!m_strip->getParent()) listContainer->addChild(m_strip);
+    if (!m_pageView->getParent()) infoContainer->addChild(m_pageView);
 }
 
 void LineUpPager::showCurrent(unsigned heads, unsigned litHead) {
     m_pageView->setCurrentPage(m_currentPage, false);
+    if (std::exchange(m_headsFilled, true) && m_strip->getView()->getRowCount() == heads)
+        return m_strip->light(litHead);
     m_strip->updateView(heads, litHead);
+}
+
+void LineUpPager::reloadPages() {
+    m_headsFilled = false;
+    m_pageView->reloadData();
 }
 
 void LineUpPager::resetPages() {
     m_pages.clear();
-    m_pageView->reloadData();
+    reloadPages();
 }

@@ -41,12 +41,16 @@ protected:
     void place(engine::Node* host, engine::Node* mode, engine::Node* listContainer, engine::Node* infoContainer);
     // Takes a mode away, if it is shown.
     static void detach(engine::Node* mode);
-    // Turns the page view to the current page and the strip to the head that it lights.
+    // Turns the page view to the current page and the strip to the head that it lights. A turn of the page only
+    // lights another head; the heads are filled again after the pages are reloaded.
     void showCurrent(unsigned heads, unsigned litHead);
+    // After the pages changed.
+    void reloadPages();
     void resetPages();
 
     int m_currentPage = 0;
     ArrayOf<engine::Node> m_pages;
     RefPtr<DPageView> m_pageView;
     RefPtr<FormationListView> m_strip;
+    bool m_headsFilled = false;
 };

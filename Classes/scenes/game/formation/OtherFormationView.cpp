@@ -134,7 +134,7 @@ void OtherFormationView::showFormations() {
         if (!m_starsPage) m_starsPage = StarsFormation::create();
         if (m_starsPage) m_pages.add(m_starsPage);
     }
-    m_pageView->reloadData();
+    reloadPages();
 }
 
 unsigned OtherFormationView::heroOfPage(engine::Node* page) const {

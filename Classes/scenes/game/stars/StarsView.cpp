@@ -28,7 +28,7 @@ StarsModel* model() { return models()->getStarsModel(); }
 }  // namespace
 
 bool StarsView::init() {
-    if (!initFace("ui/ccb/constellation/starsView")) return false;
+    if (!initFace(kLayout)) return false;
     for (unsigned k = 1; k <= ConstellationFace::kSlots; ++k) {
         m_touches[k - 1]->setTag(int(k));
         m_touches[k - 1]->setCallback({this, &StarsView::starBoxCallback});

@@ -20,6 +20,7 @@ class StarsView : public ConstellationView, public StarSelecteDelegate, public S
 public:
     // The power that a side must have left before an empty slot offers the picker.
     static constexpr unsigned kLeastPowerToInlay = 80;
+    static constexpr const char* kLayout = "ui/ccb/constellation/starsView";
 
     static StarsView* create() { return engine::make<StarsView>(); }
     bool init();

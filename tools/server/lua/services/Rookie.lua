@@ -9,6 +9,11 @@ function Rookie.get(player)
     return { lastStep = player.rookie.lastStep }
 end
 
+-- A new player's spare weapon, which the equipment step hands to the first hero, is a spear; it becomes what the first
+-- hero fights with when that is another weapon.
+local MILITIA_SPEAR = 10101
+local FIRST_WEAPON = { [302] = 10102 }
+
 -- The first hero joins the first open position that is empty. The client takes "warrior" before "formations".
 local function takeFirstHero(player, wid)
     need(lists.find(tables.rows("first_warrior_info"), function(row) return row.id == wid end), "gone")
@@ -16,7 +21,13 @@ local function takeFirstHero(player, wid)
     awards.grant(player, awards.WARRIOR, wid, 1)
     local free = lists.find(player.positions, function(position) return position.wid == 0 and lineUp.isOpen(player, position) end)
     if free then free.wid = wid end
-    return { warrior = heroes.record(player.heroes[wid]), formations = lineUp.records(player) }
+    local reply = { warrior = heroes.record(player.heroes[wid]), formations = lineUp.records(player) }
+    local spare = lists.find(player.equips, function(piece) return piece.eid == MILITIA_SPEAR and piece.pid == 0 end)
+    if spare and FIRST_WEAPON[wid] then
+        spare.eid = FIRST_WEAPON[wid]
+        reply.equip = spare
+    end
+    return reply
 end
 
 -- The naming step carries the player's name, the first hero's the hero's id; each counts only the first time.

@@ -10,6 +10,7 @@
 #include "model/battle/BattleEvents.h"
 #include "model/battle/BattleModel.h"
 #include "scenes/game/Game.h"
+#include "utils/Lang.h"
 
 bool StepFirstBattle::dTouchBegan(engine::Touch* touch, bool* stop) {
     bool claimed = StepEnForce::dTouchBegan(touch, stop);
@@ -51,6 +52,13 @@ void StepFirstBattle::onAniComplete() {
 void StepFirstBattle::loadBattle() {
     BattleModel* battles = models()->getBattleModel();
     battles->parseInfo(JsonDocument::parse(kFirstBattleRecord, true).view());
+    // The written form of a record names no side, so the two sides' plates take theirs from the texts.
+    if (battle::BattleInfo* record = battles->getBattleInfo()) {
+        if (battle::BattleForce* left = record->getForce(battle::kForcePlayer))
+            left->name = localText("TutorialWardens");
+        if (battle::BattleForce* right = record->getForce(battle::kForceOpponent))
+            right->name = localText("TutorialHollowKing");
+    }
     battles->setIsShowResult(false);
     battles->setIsShowStart(false);
     globalEvents()->postNotification(kStartBattle, engine::Integer::create(0));

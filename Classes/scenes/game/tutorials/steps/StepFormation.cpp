@@ -29,6 +29,10 @@ void StepFormation::loadUI() {
 }
 
 void StepEquip::trigger() {
-    if (!dynamic_cast<Formation*>(game()->getFocusLayer())) game()->NavigateTo(navigation::kNavChangeFormation);
+    if (!dynamic_cast<Formation*>(game()->getFocusLayer())) {
+        game()->NavigateTo(navigation::kNavChangeFormation);
+    } else if (game()->getNavigationType() == navigation::kNavFormation && m_page == 0) {
+        m_page = 1;  // the party's tab, to which the first page points, is the one on show
+    }
     StepEnForce::trigger();
 }

@@ -9,7 +9,8 @@ protected:
     void loadUI() override;
 };
 
-// The equipment step starts on the line-up screen, wherever the player is when it shows.
+// The equipment step starts on the line-up screen, wherever the player is when it shows; on the party's tab it starts
+// at its second page, the first being the way to that tab.
 class StepEquip : public StepEnForce {
 protected:
     void trigger() override;
