@@ -24,6 +24,7 @@ bool TextDialog::init(const TextDialogRequest& request, engine::Rect box) {
     m_box = box.isEmpty() ? engine::Rect(engine::Director::shared()->getWinSize().center(), {}) : box;
     m_text = engine::decodeUtf8(request.text);
     m_caret = m_text.size();
+    m_selected = !m_text.empty();
 
     // On a field the text is typed into the field itself, in its font and colour; elsewhere into a box of its own.
     const bool onField = !box.isEmpty() && request.fontSize > 0;
@@ -34,11 +35,12 @@ bool TextDialog::init(const TextDialogRequest& request, engine::Rect box) {
     m_label = engine::TtfLabel::create("", "", fontSize);
     m_label->setColor(onField ? request.color : palette::kParchment);
     m_label->setAnchorPoint({0, 1});
+    m_selection = engine::LayerColor::create(palette::kSelection);
     m_hint = engine::TtfLabel::create("Enter: done    Esc: cancel", "", kHintSize);
     m_hint->setColor(palette::kFaint);
     m_hint->setAnchorPoint({0, 0});
     m_hint->setPosition(kPadding, kPadding / 2);
-    for (Node* part : std::initializer_list<Node*>{m_border, m_field, m_label, m_hint}) addChild(part);
+    for (Node* part : std::initializer_list<Node*>{m_border, m_field, m_selection, m_label, m_hint}) addChild(part);
     if (onField) {
         m_border->setVisible(false);
         m_field->setVisible(false);
@@ -63,6 +65,7 @@ bool TextDialog::allows(char32_t character) const {
 }
 
 void TextDialog::type(std::string_view text) {
+    if (m_selected && !text.empty()) clear();
     for (char32_t character : engine::decodeUtf8(text)) {
         if (m_request.maxLength > 0 && std::ssize(m_text) >= m_request.maxLength) break;
         if (allows(character)) m_text.insert(m_caret++, 1, character);
@@ -71,6 +74,8 @@ void TextDialog::type(std::string_view text) {
 }
 
 void TextDialog::press(Key key) {
+    if (m_selected && (key == Key::kBackspace || key == Key::kDelete)) return clear();
+    m_selected = false;
     switch (key) {
     case Key::kLeft: m_caret -= m_caret > 0; break;
     case Key::kRight: m_caret += m_caret < m_text.size(); break;
@@ -85,7 +90,9 @@ void TextDialog::press(Key key) {
 
 void TextDialog::clear() {
     m_text.clear();
-    press(Key::kHome);
+    m_caret = 0;
+    m_selected = false;
+    refresh();
 }
 
 void TextDialog::accept() { finish(engine::encodeUtf8(m_text)); }
@@ -112,7 +119,7 @@ void TextDialog::refresh() {
         setPosition(m_box.minX(), m_box.maxY() - height);
         m_label->setPosition(kFieldInset,
                              height - std::max(0.f, (m_box.size.height - m_label->getContentSize().height) / 2));
-        return;
+        return placeSelection();
     }
     float width = std::min(std::max(m_box.size.width, kLeastWidth), screen.width);
     m_label->setDimensions({width - 2 * kPadding, 0});
@@ -124,6 +131,15 @@ void TextDialog::refresh() {
     m_border->setContentSize({width, height});
     m_field->setContentSize({width - 2 * kBorder, height - 2 * kBorder});
     m_label->setPosition(kPadding, height - kPadding / 2);
+    placeSelection();
+}
+
+// Behind the label's text while it is selected.
+void TextDialog::placeSelection() {
+    m_selection->setVisible(m_selected);
+    engine::Size text = m_label->getContentSize();
+    m_selection->setContentSize(text);
+    m_selection->setPosition(m_label->getPositionX(), m_label->getPositionY() - text.height);
 }
 
 }  // namespace host

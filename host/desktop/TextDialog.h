@@ -20,7 +20,8 @@ public:
     }
     bool init(const TextDialogRequest& request, engine::Rect box);
 
-    // Inserts at the caret what the input mode and the maximum length allow.
+    // Inserts at the caret what the input mode and the maximum length allow. The text that the dialog opened with
+    // starts selected: the first typing or deletion replaces it, a caret key keeps it.
     void type(std::string_view text);
     void press(Key key);
     void clear();
@@ -32,14 +33,16 @@ private:
     bool allows(char32_t character) const;
     void refresh();
     void finish(std::string text);
+    void placeSelection();
 
     TextDialogRequest m_request;
     engine::Rect m_box;
     std::u32string m_text;
     std::size_t m_caret = 0;
-    engine::RefPtr<engine::Node> m_border, m_field, m_hint;
+    engine::RefPtr<engine::Node> m_border, m_field, m_hint, m_selection;
     engine::RefPtr<engine::Label> m_label;
     bool m_onField = false;
+    bool m_selected = false;
 };
 
 }  // namespace host

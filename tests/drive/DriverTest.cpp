@@ -222,9 +222,14 @@ TEST_F(Driver, TheTextDialogEditsWithinTheBoxsLimits) {
     EXPECT_THAT(play("enter('a')"), HasSubstr("no text dialog"));
     EXPECT_EQ(play("tap('box') enter('火\\nwarden') equal(text('box'), '火war') tap('box')"), "");
 
+    // The text that the dialog opens with is selected: the first typing replaces it, a caret key keeps it.
     using Key = host::TextDialog::Key;
+    session.device().textDialog()->type("Bryn");
+    EXPECT_EQ(play("tap(5, 5) equal(text('box'), 'Bryn') tap('box')"), "");
+    session.device().textDialog()->press(Key::kBackspace);
+    EXPECT_EQ(play("tap(5, 5) equal(text('box'), '') tap('box') enter('火war') tap('box')"), "");
     host::TextDialog* dialog = session.device().textDialog();
-    for (Key key : {Key::kBackspace, Key::kHome, Key::kLeft, Key::kBackspace, Key::kDelete, Key::kRight})
+    for (Key key : {Key::kEnd, Key::kBackspace, Key::kHome, Key::kLeft, Key::kBackspace, Key::kDelete, Key::kRight})
         dialog->press(key);
     dialog->type("é");
     EXPECT_EQ(play("tap(5, 5) equal(text('box'), 'wéa') tap('box')"), "");
