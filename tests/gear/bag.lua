@@ -66,8 +66,9 @@ waitFor{containing = "not allowed"}
 assert(shows("ChangeName"), "a refused name keeps the dialog open")
 equal(text("username"), "Warden")
 tap("EditBox")
-enter("Ember Wickford") -- cut to ten characters when typing ends
+enter("Ember Wickford") -- cut to ten characters when typing ends, with a tip that says so
 equal(text("EditBox"), "Ember Wick")
+waitFor{containing = "at most ten characters, so yours was cut"}
 tap("m_pSubmitButton")
 waitUntil(function() return not shows("ChangeName") end)
 equal(text("username"), "Ember Wick")

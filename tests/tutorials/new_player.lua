@@ -1,7 +1,7 @@
--- A new player by taps alone: the first battle, a name (refused, then a random one), the first hero, the guided stage
--- with its settlement, the line-up on the chosen hero's page, the equipment and the second stage; every page points at
--- the button that it asks for, each step is reported once, and a restart inside the line-up, equipment or second stage's
--- step resumes it on the screen where it lands.
+-- A new player by taps alone: the first battle, a name (too long, refused, then a random one), the first hero, the
+-- guided stage with its settlement, the line-up on the chosen hero's page, the equipment and the second stage; every
+-- page points at the button that it asks for, each step is reported once, and a restart inside the line-up, equipment
+-- or second stage's step resumes it on the screen where it lands.
 
 local tutorial = require("tutorial")
 
@@ -26,6 +26,10 @@ end, 120)
 waitFor("m_pSubmitButton")
 waitUntil(function() return text("EditBox") ~= "" end)
 shot("naming")
+tap("EditBox")
+enter("Bryn Ashfield")
+equal(text("EditBox"), "Bryn Ash")
+waitFor{containing = "at most eight characters, so yours was cut"}
 tap("EditBox")
 enter("Admin")
 tap("m_pSubmitButton")

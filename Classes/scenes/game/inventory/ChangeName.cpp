@@ -60,7 +60,12 @@ void ChangeName::onRandName(JsonView, JsonView reply) {
     if (succeeded(reply)) m_editBox->setText(reply["data"]["name"].asString());
 }
 
-void ChangeName::editBoxReturn(engine::EditBox* box) { box->setText(cutToCharacters(box->getText(), kLongestName)); }
+// A name that was cut says so, with the rule.
+void ChangeName::editBoxReturn(engine::EditBox* box) {
+    std::string name = cutToCharacters(box->getText(), kLongestName);
+    if (name != box->getText()) BaseTips::sharedTips()->alert(localText("ItemRenameCut"));
+    box->setText(name);
+}
 
 void ChangeName::submitCallBack() {
     const std::string& name = m_editBox->getText();

@@ -48,7 +48,12 @@ void InputName::onRandName(JsonView, JsonView reply) {
     if (succeeded(reply) && m_editBox) m_editBox->setText(reply["data"]["name"].asString());
 }
 
-void InputName::editBoxReturn(engine::EditBox* box) { box->setText(engine::utf8Cut(box->getText(), kLongestName)); }
+// A name that was cut says so, with the rule.
+void InputName::editBoxReturn(engine::EditBox* box) {
+    std::string name = engine::utf8Cut(box->getText(), kLongestName);
+    if (name != box->getText()) BaseTips::sharedTips()->alert(localText("TutorialNameCut"));
+    box->setText(name);
+}
 
 void InputName::finishStep() {
     const std::string name = m_editBox ? m_editBox->getText() : "";
