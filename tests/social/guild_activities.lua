@@ -1,10 +1,10 @@
--- In a guild of a long Chinese name a member signs in, donates to both trees, buys in the guild shop and redraws it,
+-- In a guild of a long name a member signs in, donates to both trees, buys in the guild shop and redraws it,
 -- answers the quiz, and writes a long announcement; no countdown asks the server again and again.
 -- sizes: 720x1280 768x1024
 local guild = require("guild")
 local awards = require("awards")
 login()
-guild.found("月光骑士团长河守望者")
+guild.found("Moonlit Riverwatch Knights")
 local name, level = bounds("guild_name"), bounds("guild_level")
 assert(name.x + name.width < level.x, "the long name stays clear of the level")
 

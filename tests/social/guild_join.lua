@@ -22,7 +22,7 @@ equal(lastRequest("Guild_getList").id, 20)
 tap("guild_search")
 waitFor("GuildSearchView")
 tap{"m_pContainer", within = "GuildSearchView"}
-enter("月影")
+enter("Moonlit")
 tap{"guild_enter", within = "GuildSearchView"}
 waitFor("GuildJoinCell")
 equal(count("GuildJoinCell"), 1)

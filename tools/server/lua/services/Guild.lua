@@ -17,7 +17,7 @@ local NOTICE_ANSWER, NOTICE_OVERLORD, NOTICE_CHIVALRY, NOTICE_SIGN = 1, 2, 3, 4
 local SAMPLE = {
     { name = "Order of the Vale", peers = { 1, 2, 3 }, con = 52000, text = "Beacons lit at dusk. Donate to the trees daily!" },
     { name = "Ashen Pact", peers = { 6, 7 }, con = 30000, text = "We hunt together on weekends." },
-    { name = "月影长河守望者同盟会", peers = { 10 }, con = 48000, text = "欢迎加入月影长河守望者同盟会，每天签到捐献，一起守护长河与月光，共同进步！" },
+    { name = "Moonlit Riverwatch League", peers = { 10 }, con = 48000, text = "Welcome to the Moonlit Riverwatch! Sign in and give every day; together we guard the river." },
     { name = "Lantern Keepers", peers = { 4 }, con = 9000, text = "Quiet folk, steady gifts." },
 }
 local QUIET = {
