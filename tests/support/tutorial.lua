@@ -55,9 +55,13 @@ function tutorial.firstStage(look)
     look("explore")
     tap("areaCallBack")
     tap("onTouchExplore")
+    tutorial.said = {}
     waitUntil(function()
         if shows("BattleStart") then tap(320, 480) end
-        if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
+        if shows("m_pNextDialogButton") then
+            table.insert(tutorial.said, text{"RichLabel", within = "StoryTalk"})
+            tap("m_pNextDialogButton")
+        end
         return shows("Win") or shows("Lose")
     end, 120)
     tap(320, 480)

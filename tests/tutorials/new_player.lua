@@ -45,6 +45,8 @@ equal(text("m_pDisposition"), "Watchful")
 tap("selectCallBack")
 waitFor("buttonCallBack")
 tutorial.firstStage(shot)
+-- Old Garrick, who holds a spear, opens the stage's talk.
+equal(tutorial.said[1], "Slimes, this close to the village! Stay behind my spear, Wren.")
 tutorial.press("m_pQuit")
 tutorial.press{"m_pButton", within = "AwardItemView"}
 tutorial.press("onConfirmBut")
