@@ -47,6 +47,8 @@ end
 -- stage's road and "settlement" at its end.
 function tutorial.firstStage(look)
     look = look or function() end
+    waitFor("m_pAwContainer")
+    look("home-pointer")
     tutorial.press("menu1")
     tutorial.press("nav3")
     tutorial.press{"onExplore", near = "1. The Cold Hearth"}
