@@ -1,7 +1,9 @@
 #include "components/BaseTips.h"
 
 #include "components/DesignSize.h"
+#include "components/TouchPriority.h"
 #include "components/gui/DTipsComponets.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ float BaseTips::fontSize() { return scaledFontSize(kFontSize); }
 
 bool BaseTips::init() {
     m_tips = DTipsComponets::create(kMaxTips, kShowSeconds, "Arial", static_cast<int>(fontSize()), engine::kRed);
+    engine::TouchDispatcher::shared()->addTargetedDelegate(this, kTouchPriorityTips, false);
     return true;
 }
 
@@ -28,3 +31,8 @@ void BaseTips::setParent(engine::Node* parent) {
 void BaseTips::append(const std::string& text, engine::Color3B color) { m_tips->append(text, color); }
 
 void BaseTips::clear() { m_tips->clear(); }
+
+bool BaseTips::ccTouchBegan(engine::Touch*) {
+    clear();
+    return false;
+}

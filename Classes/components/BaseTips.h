@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Color.h"
+#include "engine/input/Touch.h"
 #include "utils/Core.h"
 
 class DTipsComponets;
@@ -10,8 +11,9 @@ namespace engine {
 class Node;
 }
 
-// Short messages that appear over everything, block nothing and fade by themselves.
-class BaseTips : public engine::Object {
+// Short messages that appear over everything, block nothing and fade by themselves. The player's next touch takes them
+// away, as what it does may change what they spoke of.
+class BaseTips : public engine::Object, public engine::TouchDelegate {
 public:
     static BaseTips* sharedTips();
     static float fontSize();
@@ -26,6 +28,8 @@ public:
     void error(const std::string& text) { append(text, engine::kWhite); }
     // Takes the tips on show away before they fade.
     void clear();
+
+    bool ccTouchBegan(engine::Touch* touch) override;
 
 private:
     RefPtr<DTipsComponets> m_tips;

@@ -11,13 +11,15 @@ class Node;
 
 // Where a child view shows: in `parent` (the view itself when null) at `zOrder`. A child opened `alone` first closes
 // the view's other children at that place, so that one shows there at a time. One not for the back key leaves the key
-// to the view's own rule while it is on top (a chain of views with its own way back), unless the view closes every
-// child at once.
+// to the view's own rule while it is on top (as the gundam screen's batch decompose does), unless the view closes every
+// child at once. `back`, when given, is what the key does while the child is on top in place of closing it, such as
+// leading back to the view that the child was opened from.
 struct ChildPlace {
     engine::Node* parent = nullptr;
     int zOrder = 100;
     bool alone = true;
     bool backKey = true;
+    std::function<void()> back = nullptr;
 };
 
 // What a screen, popup or cell listens to and waits for on the server's clock. Both start at once; once the node has
@@ -98,6 +100,8 @@ public:
     // Takes the child off; a popup closes as its own close button would close it.
     void closeChild(engine::Node* child);
     void closeChildren();
+    // Those opened in that parent, the last opened first.
+    void closeChildrenIn(const engine::Node* parent);
     // Whether that one is open as a child of this view.
     bool isChildOpen(const engine::Node* child) const;
     bool hasChildren() const { return topChild() != nullptr; }
@@ -107,7 +111,7 @@ public:
     engine::Node* topChild() const;
     void setBackKeyCloses(BackKey closes) { m_backKey = closes; }
     // The back key, given to this view: its top child's own children first, then its top child (or, as declared,
-    // every one). False when no child was open.
+    // every one). False when it closed nothing.
     bool closeOnBackKey();
     // Run once when the view is closed for good, whether by its own button, the back key, its screen's leaving, a
     // navigation, a logout or a script: what it holds is settled there, `whenClosed([this] { showAward(); })`.
@@ -153,6 +157,7 @@ private:
         engine::Node* parent;  // where it was opened; compared, never used
         int zOrder;
         bool backKey;
+        std::function<void()> back;
     };
     void pruneChildren();
 

@@ -2,6 +2,7 @@
 // is open, so that nothing of the screen under it can be tapped.
 #include <algorithm>
 
+#include "components/BackKeyInterface.h"
 #include "components/BaseLayer.h"
 #include "components/DPopup.h"
 #include "components/Observing.h"
@@ -38,7 +39,7 @@ bool Observing::openChild(engine::Node* child, ChildPlace place) {
         child->setZOrder(place.zOrder);
     }
     if (auto* layer = dynamic_cast<BaseLayer*>(child)) layer->setTakesEveryTouch(true);
-    m_children.push_back({child, parent, place.zOrder, place.backKey});
+    m_children.push_back({child, parent, place.zOrder, place.backKey, std::move(place.back)});
     return true;
 }
 
@@ -52,7 +53,9 @@ bool Observing::openInstead(engine::Node* child, ChildPlace place, std::function
             if (base && !base->hasChildren()) whenNoneOpen();
         });
     }
-    const bool opened = openChild(child, {parent, place.zOrder, false, place.backKey});
+    place.parent = parent;
+    place.alone = false;
+    const bool opened = openChild(child, std::move(place));
     std::vector<engine::Node*> before;
     for (const Child& each : m_children) {
         if (each.node.get() != child && each.parent == parent && each.zOrder == place.zOrder)
@@ -75,6 +78,14 @@ void Observing::closeChildren() {
     for (auto children = std::exchange(m_children, {}); !children.empty(); children.pop_back()) {
         if (RefPtr<engine::Node> child = children.back().node.get()) closeChild(child);
     }
+}
+
+void Observing::closeChildrenIn(const engine::Node* parent) {
+    std::vector<RefPtr<engine::Node>> there;
+    for (const Child& each : m_children) {
+        if (each.parent == parent) there.emplace_back(each.node.get());
+    }
+    for (auto each = there.rbegin(); each != there.rend(); ++each) closeChild(*each);
 }
 
 bool Observing::isChildOpen(const engine::Node* child) const {
@@ -103,12 +114,18 @@ bool Observing::closeOnBackKey() {
         closeChildren();
         return true;
     }
-    if (!std::ranges::find(m_children, top.get(), [](const Child& each) { return each.node.get(); })->backKey)
-        return false;
+    const Child entry = *std::ranges::find(m_children, top.get(), [](const Child& each) { return each.node.get(); });
+    if (!entry.backKey) return false;
     if (auto* inner = dynamic_cast<Observing*>(top.get()); inner && inner->closeOnBackKey()) return true;
-    // A popup keeps its own rule for the key, as a spinning reel's does.
+    if (entry.back) {
+        entry.back();
+        return true;
+    }
+    // A popup keeps its own rule for the key, as a spinning reel's does; so does a view that takes the key itself.
     if (auto* popup = dynamic_cast<DPopup*>(top.get())) {
         popup->onBackKey();
+    } else if (auto* own = dynamic_cast<BackKeyInterface*>(top.get())) {
+        own->onBackKey();
     } else {
         closeChild(top);
     }

@@ -3,7 +3,8 @@
 // Everything that takes touches straight from the engine; lower numbers are asked first. All the rest gets them through
 // DTouchDelegate.
 enum TouchPriority {
-    kTouchPriorityBusy = -999,  // and the loading screen
+    kTouchPriorityTips = -1000,  // hears every touch and claims none
+    kTouchPriorityBusy = -999,   // and the loading screen
     kTouchPriorityMessageBox = -900,
     kTouchPriorityTutorial = -150,
     kTouchPriorityEffect = -130,

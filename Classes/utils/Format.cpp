@@ -43,14 +43,33 @@ std::optional<std::string> convert(std::string_view& rest, const FormatArgument&
                        : fmt::sprintf(head + "ll" + type, value.integer);
 }
 
+// Appends `text` with each "{one|other}" in it resolved by `count`, or as it is when no count came before it.
+void appendLiteral(std::string& result, std::string_view text, const std::optional<std::int64_t>& count) {
+    for (std::size_t open; count && (open = text.find('{')) != text.npos;) {
+        const std::size_t close = text.find('}', open), bar = text.find('|', open);
+        if (close == text.npos || bar > close || text.substr(open + 1, close - open - 1).find('{') != text.npos) break;
+        result += text.substr(0, open);
+        result += *count == 1 ? text.substr(open + 1, bar - open - 1) : text.substr(bar + 1, close - bar - 1);
+        text.remove_prefix(close + 1);
+    }
+    result += text;
+}
+
 }  // namespace
+
+std::string pluralText(std::string_view text, std::int64_t count) {
+    std::string result;
+    appendLiteral(result, text, count);
+    return result;
+}
 
 std::string formatArguments(std::string_view format, std::initializer_list<FormatArgument> arguments) {
     std::string result;
     std::string_view rest = format;
     std::size_t next = 0;
+    std::optional<std::int64_t> count;  // the last whole number written, which picks the forms after it
     for (std::size_t mark; (mark = rest.find('%')) != rest.npos;) {
-        result += rest.substr(0, mark);
+        appendLiteral(result, rest.substr(0, mark), count);
         rest.remove_prefix(mark + 1);
         if (rest.starts_with('%')) {
             result += '%';
@@ -69,6 +88,8 @@ std::string formatArguments(std::string_view format, std::initializer_list<Forma
             return std::string(format);
         }
         result += *converted;
+        if (arguments.begin()[index].kind == FormatArgument::kInteger) count = arguments.begin()[index].integer;
     }
-    return result += rest;
+    appendLiteral(result, rest, count);
+    return result;
 }

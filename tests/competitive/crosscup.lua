@@ -64,6 +64,7 @@ waitUntil(function() return text("m_pTimeTTf") == "10" end)
 equal(ownCheers(), cheers + 10)
 equal(text("m_pNumTTf"), "20")
 wait(3)
+equal(text("m_ItemTTF1") .. "," .. text("m_ItemTTF2"), "Banner,Banners") -- one cheer, then ten
 shot("crosscup-cheer")
 -- The gifts of the three tiers; closing them goes back to cheering.
 tap("lookItemBtnCallBack")

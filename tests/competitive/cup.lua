@@ -120,6 +120,8 @@ wait(2)
 waitFor{"m_pFailed", within = "m_pBet1"}
 assert(shows{"m_pRewarded", within = "m_pBet0"})
 equal(helpers.sent("Cup_betReward"), 0)
+local tab, round = bounds{"MenuItemImage", within = "DSlideView"}, bounds("Last 8")
+assert(round.y + round.height <= tab.y + tab.height - 4, "a round's name lies inside its tab")
 shot("cup-bracket")
 
 -- The ranking is asked for once within its cool-down, and a new screen shows it at once.

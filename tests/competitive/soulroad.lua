@@ -53,6 +53,8 @@ equal(awards.take(), 1)
 equal(helpers.player().soulRoad.wr, 5)
 assert(not shows("m_pGet"), "the next tier asks for fifteen wins")
 equal(text("m_pWinwin"), "10")
+equal(text("m_pWinsToGoText") .. " " .. text("m_pWinRewardNum") .. " " .. text("m_pWinsNeededText"),
+      "more wins for the reward at 15 wins")
 
 -- The store after a refresh: the offer turns round, and buying names the item's new place.
 tap("storeBtnCallBack")

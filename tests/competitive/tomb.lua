@@ -52,6 +52,7 @@ tap{"m_pButton", within = "m_pSearchButtonFirst"}
 waitFor("m_BtnState", 8)
 equal(text("m_pNameTf"), "Ember Vault")
 equal(text("m_pNumBMTf1"), "2")
+assert(not shows{containing = "No tomb was found"}, "no tip of the empty search over a found tomb")
 shot("tomb-found")
 
 -- Two guild mates are picked for the free rows, then the fight occupies the tomb.
@@ -68,6 +69,7 @@ waitFor{"Hollis", within = "KingTombGuildListCell"}
 assert(not shows{"Warden Oren", within = "KingTombGuildListCell"}, "a mate chosen already is not offered")
 tap{"seleteCallBack", near = "Hollis"}
 waitFor{"Hollis", within = "m_pfightCell3"}
+equal(count{"Lv", within = "m_pfightCell3"}, 2) -- both levels under their caption
 shot("tomb-fight")
 tap{"fightCallBack", within = "KingTombfight"}
 equal(#lastRequest("DragonValley_battleStart").assist, 2)

@@ -91,6 +91,17 @@ TEST(Texts, FormatsAreTypeChecked) {
     }
 }
 
+// A count picks the form of the words after it; a text without a count before keeps its braces.
+TEST(Texts, CountsPickTheirForms) {
+    const char* donations = "%s made %d chivalry {donation|donations}, earning %d {point|points}.";
+    EXPECT_EQ(formatText(donations, "Ann", 1, 5), "Ann made 1 chivalry donation, earning 5 points.");
+    EXPECT_EQ(formatText(donations, "Ann", 3, 1), "Ann made 3 chivalry donations, earning 1 point.");
+    EXPECT_EQ(formatText("{a|b} %d {win|wins} {odd", 0), "{a|b} 0 wins {odd");
+    EXPECT_EQ(formatText("%s {x|y}", "1"), "1 {x|y}");
+    EXPECT_EQ(pluralText("{Banner|Banners}", 1), "Banner");
+    EXPECT_EQ(pluralText("{Banner|Banners}", 10), "Banners");
+}
+
 TEST(Texts, LookupAnnouncesOnlyFoundKeys) {
     test::provideTable("data/local", "key\ttext\nHello\tHi\\x20%s\\n\n");
     Lang::purgeLang();

@@ -18,6 +18,10 @@ tap("nav12")
 waitFor{containing = "Reach level 10"}
 tap(615, 250)
 assert(not shows("nav12"), "a touch beside the menu closes it")
+tap("menu2")
+back()
+assert(not shows("nav12") and not device().quit, "the back key closes an open menu, and the game goes on")
+equal(screen(), "HomeView")
 
 -- An open entry leads to its screen; the bottom bar and the back key lead home again. A group of two entries gets a
 -- box of one row.

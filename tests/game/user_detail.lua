@@ -10,7 +10,7 @@ shot("user-detail")
 -- The veteran's week-long charter is the one active privilege.
 assert(shows("m_pNodePrivileges"))
 equal(count("m_pContents"), 1)
-equal(text("m_pEndTsD"), "006")
+equal(text("m_pEndTsD"), "6")
 
 -- Stamina spent: both countdowns run on the server's time.
 local now = server.control("advance", { seconds = 0 }).ts

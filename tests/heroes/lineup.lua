@@ -67,6 +67,12 @@ tap{ "m_pDBtnConfirm", within = "GundamSelectListView" }
 waitUntil(function() return not shows("GundamSelectListView") end)
 equal(lastRequest("Formation_gundam").fid, helpers.player().positions[6].id)
 assert(text("m_pAttack") ~= attack, "the gundam adds to her stats")
+-- Its details close by the back key, and the line-up stays.
+tap{ "m_pTouchMenu", within = "m_pBoxGundam" }
+waitFor("GundamInfoView")
+back()
+assert(not shows("GundamInfoView") and shows("FormationView"))
+equal(screen(), "Formation")
 
 -- Seris watches for Kael: benched, her fate goes out; back in his place, it lights again.
 page("Seris Moonveil")
@@ -157,10 +163,15 @@ assert(lastRow.y >= bar.y + bar.height, "the last stat row stays above the navig
 wait(1)
 shot("lineup-stars")
 
--- The back key: from the hero details, from their skill, and from a picker, to the page; from the page, home.
+-- The back key: from the hero details, from a skill, and from a picker, to the page; from a skill opened from the
+-- details, to the details; from the page, home.
 page("Kael Emberblade")
 tap("touchWarrior")
 waitFor("WarriorInfoView")
+tap{ "m_pTouchMenu", within = "m_pSkillBox1" }
+waitFor("SkillInfoView")
+back()
+assert(shows("WarriorInfoView") and not shows("SkillInfoView"), "back to the details")
 back()
 assert(not shows("WarriorInfoView") and shows("FormationView"))
 tap{ "m_pTouchMenu", within = "m_pSkillBox" }

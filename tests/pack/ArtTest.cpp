@@ -17,6 +17,32 @@ TEST(Art, LayersBlendAndEdgesAreSmooth) {
     EXPECT_EQ(image.at(5, 15).a, 0);
 }
 
+// A landmark fills its picture, opaque, and its colour shows in it.
+TEST(Art, LandmarksFillThePictureInTheirColour) {
+    const char* line =
+        "{}_{{tower,barrow,well,hall,golem,dummy}}.png icon size=120 color={} "
+        "icon={{tower,barrow,well,hall,golem,dummy}}\n";
+    ASSERT_TRUE(test::pack({{"a/p.recipe", fmt::format(fmt::runtime(line), "red", "ff0000") +
+                                               fmt::format(fmt::runtime(line), "blue", "0000ff")}})
+                    .ok);
+    for (const char* name : {"tower", "barrow", "well", "hall", "golem", "dummy"}) {
+        auto read = [&](const char* color) {
+            std::string path = fmt::format("{}{}_{}.png", test::packedFolder(), color, name);
+            return engine::Image::decode(engine::readFile(path).value()).value();
+        };
+        engine::Image red = read("red"), blue = read("blue");
+        int opaque = 0, recoloured = 0;
+        for (int y = 0; y < red.height; ++y) {
+            for (int x = 0; x < red.width; ++x) {
+                opaque += red.at(x, y).a > 250;
+                recoloured += std::abs(int(red.at(x, y).r) - int(blue.at(x, y).r)) > 60;
+            }
+        }
+        EXPECT_GT(opaque, red.width * red.height / 4) << name;
+        EXPECT_GT(recoloured, 20) << name;
+    }
+}
+
 TEST(Art, ABadRecipeIsRefusedWithItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"panel kind=wall", "wall"},

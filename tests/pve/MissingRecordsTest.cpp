@@ -45,7 +45,7 @@ TEST(MissingPveRecords, AStageOfAChapterWithoutASceneShowsNoWeather) {
     auto* campaign = dynamic_cast<Pve*>(game()->getFocusLayer());
     ASSERT_TRUE(campaign);
     campaign->showMapInfoView(101);
-    scenario.play("waitFor('MapInfoView') equal(text('m_mapName'), '1.The Cold Hearth')");
+    scenario.play("waitFor('MapInfoView') equal(text('m_mapName'), '1. The Cold Hearth')");
     EXPECT_THAT(test::loggedWarnings(), HasSubstr("chapter 1 has no scene"));
 }
 

@@ -67,7 +67,8 @@ TEST_F(PveService, PrestigeItemsStopAtTheCap) {
     EXPECT_EQ(code("usePrestigeItem", R"({"cid": 2, "num": 200})"), "0000");
     EXPECT_EQ(chapter(2)->pres, 137u);
     EXPECT_EQ(chapter(2)->getMaxPrestige(), 137u);
-    EXPECT_EQ(models()->getItemModel()->getItemNum(5011), 186u);
+    // The chapter's fought stages had earned all but five laurels' worth.
+    EXPECT_EQ(models()->getItemModel()->getItemNum(5011), 195u);
     EXPECT_EQ(code("usePrestigeItem", R"({"cid": 2, "num": 1})"), "1013");
 }
 

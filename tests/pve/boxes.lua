@@ -5,17 +5,20 @@ equal(text("m_ChapterName"), "The Drowned Barrows")
 
 tap("m_pTouchEvent")
 waitFor("PveReward")
-equal(text{"m_pLblPlan", within = "PveReward"}, "0/175")
+-- The chapter holds what the walks and battles of its three-star stages earned.
+local pres = tonumber(text{"m_pLblPlan", within = "PveReward"}:match("^(%d+)/175$"))
+assert(pres and pres > 0 and pres < 165, "the fought stages earned part of the chapter's prestige")
 equal(text("m_pItemName"), "x200")
-assert(not enabled("m_btnGet0"), "an empty chapter's boxes stay shut")
+assert(not enabled("m_btnGet0"), "a chapter short of its prestige keeps its boxes shut")
 tap("m_pBtnUserOne")
 equal(lastRequest("Explore_usePrestigeItem").num, 1)
-equal(text{"m_pLblPlan", within = "PveReward"}, "10/175")
+equal(text{"m_pLblPlan", within = "PveReward"}, (pres + 10) .. "/175")
 equal(text("m_pItemName"), "x199")
 tap("m_pBtnUserTen")
 equal(lastRequest("Explore_usePrestigeItem").num, 199)
 equal(text{"m_pLblPlan", within = "PveReward"}, "175/175")
-equal(text("m_pItemName"), "x182") -- the server takes no more than the chapter has room for
+-- the server takes no more than the chapter has room for
+equal(text("m_pItemName"), "x" .. (199 - math.ceil((165 - pres) / 10)))
 assert(not enabled("m_pBtnUserOne") and not enabled("m_pBtnUserTen"), "a full chapter takes no laurels")
 
 -- Each box opens once, and shows what it held.

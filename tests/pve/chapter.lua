@@ -4,7 +4,7 @@ local pve = require("pve")
 pve.start("Rookie")
 
 equal(text("m_ChapterName"), "Hearthwood")
-equal(text("m_mapName"), "1.The Cold Hearth")
+equal(text("m_mapName"), "1. The Cold Hearth")
 local badge, name = bounds("m_bNewMap"), bounds("m_mapName")
 assert(badge.x + badge.width <= name.x, "the new stage's badge keeps clear of its name")
 tap("onExplore")
@@ -23,7 +23,7 @@ assert(shows("The Three Champions") and shows("The Hollow King"), "its two sides
 pve.watchStory()
 
 -- The story of the finished chapter, line by line, on the last stage.
-equal(text("m_mapName"), "6.The Glowing Hollow")
+equal(text("m_mapName"), "6. The Glowing Hollow")
 local lines = {}
 while shows("m_pNextDialogButton") do
     lines[#lines + 1] = text("StoryTalk")
@@ -47,7 +47,7 @@ assert(shows("ChapterView"))
 equal(text{"m_ChapterName", index = 1}, "Rustleaf Pass")
 equal(text{"m_ChapterName", index = 2}, "Hearthwood")
 tap{"onTouchArrow", index = 1}
-equal(text("m_mapName"), "1.Burnt Granary")
+equal(text("m_mapName"), "1. Burnt Granary")
 
 -- The stage list of the first chapter keeps its stars and offers the story again.
 back()
@@ -94,12 +94,12 @@ assert(lost, "a battle of the second chapter is lost")
 equal(server.control("player").user.mid, 203)
 local level = server.control("player").user.lv
 for _ = 1, 6 do
-    tap{"onExplore", near = "3.The Walking Wall"}
+    tap{"onExplore", near = "3. The Walking Wall"}
     repeat until pve.explore() ~= nil
     back()
 end
 assert(server.control("player").user.lv > level, "the replays raised the level")
-tap{"onExplore", near = "4.Wolfpen Gully"}
+tap{"onExplore", near = "4. Wolfpen Gully"}
 local won
 repeat won = pve.explore() until won ~= nil
 assert(won, "the wall falls after levelling")
@@ -127,8 +127,8 @@ local function winByLevelling(stage, earlier)
         end
     end
 end
-local early = winByLevelling("5.Early Winter", "4.Wolfpen Gully")
-local gate = winByLevelling("6.Horned Gate", "5.Early Winter")
+local early = winByLevelling("5. Early Winter", "4. Wolfpen Gully")
+local gate = winByLevelling("6. Horned Gate", "5. Early Winter")
 assert(early > 0 and gate > 0, "a player who rushes on loses both: " .. early .. ", " .. gate)
 
 -- After the second chapter's story the game tells of the chapters' movies.
@@ -144,4 +144,4 @@ post("logout Succeed")
 login("Rookie")
 navigate(NAV.Pve)
 equal(text("m_ChapterName"), "The Drowned Barrows") -- where the player left off
-equal(text{"m_mapName", index = 1}, "1.Sunken Causeway")
+equal(text{"m_mapName", index = 1}, "1. Sunken Causeway")

@@ -9,7 +9,7 @@ post("logout Succeed")
 login("Greenhorn")
 navigate(NAV.Pve)
 equal(text("m_ChapterName"), "The Drowned Barrows") -- the newest chapter opens at once
-equal(text("m_mapName"), "1.Sunken Causeway")
+equal(text("m_mapName"), "1. Sunken Causeway")
 tap("onExplore")
 
 -- Walks, then the battle, which the line-up of level 1 heroes cannot win.
@@ -46,7 +46,7 @@ shot("pve-loss")
 -- The level hint goes back to the stage list, and the very next run is that battle again.
 tap("m_pButtonNormal")
 waitFor("MapView")
-equal(text{"m_mapName", index = 1}, "1.Sunken Causeway")
+equal(text{"m_mapName", index = 1}, "1. Sunken Causeway")
 tap("onExplore")
 local runs = pve.sent("Explore_exec")
 loseBattle()

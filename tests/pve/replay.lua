@@ -37,4 +37,4 @@ equal(server.control("player").user.coin, gold)
 
 tap("m_pQuit")
 waitFor("MapView")
-equal(text{"m_mapName", index = 1}, "2.Cutpurse Lane")
+equal(text{"m_mapName", index = 1}, "2. Cutpurse Lane")

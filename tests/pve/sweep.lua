@@ -2,10 +2,10 @@
 login()
 navigate(NAV.Pve)
 equal(text("m_ChapterName"), "The Drowned Barrows")
-equal(text{"m_mapName", index = 2}, "5.Drake's Bowl")
+equal(text{"m_mapName", index = 2}, "5. Drake's Bowl")
 equal(count("onRush"), 2) -- the newest stage has no stars to sweep for
 
-tap{"onRush", near = "5.Drake's Bowl"}
+tap{"onRush", near = "5. Drake's Bowl"}
 waitFor("RushSettle")
 assert(tonumber(text("m_pGold")) > 0 and tonumber(text("m_pExp")) > 0, "the sweep gave coins and experience")
 require("pve").checkHeads()
@@ -20,37 +20,37 @@ assert(shows("MapView"))
 
 -- The party rests; ending the rest costs gems, after a question.
 assert(shows("m_RushTime"), "the rest counts down")
-tap{"onRush", near = "5.Drake's Bowl"}
+tap{"onRush", near = "5. Drake's Bowl"}
 waitFor{containing = "for 10 gems"}
 tap{"OK", within = "DMessageBox"}
 assert(lastRequest("Explore_clearRushCD"), "the rest was ended")
 equal(server.control("player").user.point, 19990)
 assert(not shows("m_RushTime"), "the rest is over")
-tap{"onRush", near = "5.Drake's Bowl"}
+tap{"onRush", near = "5. Drake's Bowl"}
 waitFor("RushSettle")
 tap("closeCallBack")
 require("awards").take()
 
 -- Two more sweeps spend the day's runs; the stage then offers them again for gems.
 for _ = 1, 2 do
-    tap{"onRush", near = "5.Drake's Bowl"}
+    tap{"onRush", near = "5. Drake's Bowl"}
     tap{"OK", within = "DMessageBox"}
-    tap{"onRush", near = "5.Drake's Bowl"}
+    tap{"onRush", near = "5. Drake's Bowl"}
     waitFor("RushSettle")
     tap("closeCallBack")
     require("awards").take()
 end
-assert(shows{"m_NeedMoney", near = "5.Drake's Bowl"}, "no runs are left")
-tap{"onExplore", near = "5.Drake's Bowl"}
+assert(shows{"m_NeedMoney", near = "5. Drake's Bowl"}, "no runs are left")
+tap{"onExplore", near = "5. Drake's Bowl"}
 equal(lastRequest("Explore_onceMore").mid, 305)
-equal(text("m_mapName"), "5.Drake's Bowl")
+equal(text("m_mapName"), "5. Drake's Bowl")
 tap("onTouchArrow")
-equal(text{"m_haveTimes", near = "5.Drake's Bowl"}, "40")
+equal(text{"m_haveTimes", near = "5. Drake's Bowl"}, "40")
 
 -- Without power the stage offers power for gems, within the day's purchases.
 server.control("player", {user = {pow = 0}})
 request("User", "get")
-tap{"onExplore", near = "5.Drake's Bowl"}
+tap{"onExplore", near = "5. Drake's Bowl"}
 tap("onTouchExplore")
 waitFor("m_pSubmitButton")
 for _, button in ipairs(buttons()) do

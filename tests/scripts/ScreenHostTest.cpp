@@ -92,27 +92,52 @@ TEST_F(ScreenHost, TheBackKeyClosesWhatIsOpenBeforeItLeaves) {
     // An info view first.
     host->showInfoView(kWarriorInfo, warrior::WarriorCurInfo::create(101u), nullptr);
     EXPECT_EQ(infoViews(), 1u);
-    host->onBackKey();
+    pressBackKey(host);
     EXPECT_EQ(infoViews(), 0u);
     EXPECT_EQ(host->getParent(), stage()) << "the screen stays";
 
     // A script view that takes the key, then a plain one, which the key takes away.
     RefPtr<BackTaker> taker = BackTaker::create();
     host->showInfoView(taker, true);
-    host->onBackKey();
+    pressBackKey(host);
     EXPECT_EQ(taker->keys, 1);
     EXPECT_EQ(taker->getParent(), host->getViewLayer());
     host->showInfoView(engine::Node::create(), true);
     EXPECT_FALSE(taker->getParent()) << "a second view replaces the first";
     EXPECT_EQ(host->getViewLayer()->getChildren().size(), 1u);
-    host->onBackKey();
+    pressBackKey(host);
     EXPECT_TRUE(host->getViewLayer()->getChildren().empty());
 
     // With nothing open the key leads home.
     game()->NavigateTo(kNavPve);
-    host->onBackKey();
+    pressBackKey(host);
     play("wait(0.2)");
     EXPECT_TRUE(isHomeScreen(game()->getFocusLayer()));
+}
+
+// What a script opens is a child of its screen: the back key closes it, and the screen's leaving takes it along.
+TEST_F(ScreenHost, AScriptsInfoViewLeavesNothingBehind) {
+    game()->NavigateTo(kNavWeeklyAward);
+    WeakRef<LuaContainer> screen = dynamic_cast<LuaContainer*>(game()->getFocusLayer());
+    ASSERT_TRUE(screen);
+    const auto openDetails = [&] {
+        engine::ScriptEngine::current()->executeString("this:showInfoView(kWarriorInfo, WarriorCurInfo:create(101))");
+        return WeakRef<engine::Node>(screen->topChild());
+    };
+    WeakRef<engine::Node> details = openDetails();
+    ASSERT_TRUE(dynamic_cast<WarriorInfoView*>(details.get()));
+    ASSERT_EQ(details->getParent(), screen->getInfoLayer());
+    EXPECT_TRUE(pressBackKey(screen));
+    EXPECT_FALSE(details->getParent());
+    EXPECT_FALSE(screen->hasChildren());
+    EXPECT_EQ(game()->getFocusLayer(), screen.get()) << "the key closed the view and left the screen be";
+
+    details = openDetails();
+    ASSERT_TRUE(details && details->getParent());
+    game()->NavigateTo(kNavPve);
+    play("wait(0.2)");
+    EXPECT_FALSE(screen);
+    EXPECT_FALSE(details) << "the view went with its screen";
 }
 
 TEST_F(ScreenHost, ClosingASkillGoesBackToItsHeroAndEveryNumberedCloseCloses) {
@@ -151,9 +176,9 @@ TEST_F(ScreenHost, TheManorAndWeeklyScreensHandTheBackKeyToTheirScripts) {
         stage()->addChild(screen);
         heard = 0;
         screen->showInfoView(kWarriorInfo, warrior::WarriorCurInfo::create(101u), nullptr);
-        screen->onBackKey();
+        pressBackKey(screen);
         EXPECT_EQ(heard, 0) << "the info view took the key";
-        screen->onBackKey();
+        pressBackKey(screen);
         EXPECT_EQ(heard, 1);
         EXPECT_EQ(screen->getParent(), stage()) << "the script decides whether to leave";
         screen->removeFromParent();

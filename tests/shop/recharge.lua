@@ -36,6 +36,10 @@ equal(text{"m_pYuanbaoTF", near = "$25"}, "250")
 equal(text{"m_pEveryDayYuanbaoTf", near = "$25"}, "100")
 equal(text{"m_pAdditionalTf", near = "$30"}, "10%")
 equal(count("m_pAdditionalIco"), 4) -- the sixty gems have no bonus
+for badge = 1, 4 do -- the bonuses of the 300, 980, 1980 and 6480 gems stay inside their cards' borders
+    local mark, card = bounds{"m_pAdditionalIco", index = badge}, bounds{"RechargeItem", index = badge + 2}
+    assert(mark.x >= card.x + 8 and mark.x + mark.width <= card.x + card.width - 8, "bonus " .. badge .. " sticks out")
+end
 
 -- The payment is credited four seconds after it is made: the third answer brings the gems.
 server.control("creditDelay", { seconds = 4 })

@@ -61,18 +61,30 @@ tap("Sound")
 tap("Feedback")
 equal(text("MyTextFieldTTF"), "Write at least ten characters here.", "leaving the tab clears it")
 
+-- A tip covers neither the title nor the field.
+local function clearOfTheForm(words)
+    for _, covered in ipairs{ "Redeem a gift code", "Type the code exactly as you received it.", "EditBox" } do
+        local word, tip = bounds(covered), bounds{containing = words}
+        assert(word.y >= tip.y + tip.height or tip.y >= word.y + word.height, covered .. " lies under the tip")
+    end
+end
+
 -- A gift code: a wrong one is refused, a right one gives its gifts once.
 tap("Gift code")
 waitFor("m_pButtonSubmit")
 tap("m_pButtonSubmit")
 waitFor{containing = "Please type a gift code."}
+clearOfTheForm("Please type a gift code.")
 equal(lastRequest("ExCode_exchange"), nil)
 tap("EditBox")
 enter("NOSUCHCODE")
 tap("m_pButtonSubmit")
 equal(lastRequest("ExCode_exchange").code, "NOSUCHCODE")
 waitFor{containing = "not valid"}
+clearOfTheForm("not valid")
 equal(text("EditBox"), "", "the code is gone once sent")
+local title, tab = bounds("Redeem a gift code"), bounds("Gift code")
+assert(title.y + title.height <= tab.y, "the title lies below the tabs")
 shot("settings-gift-code")
 local gems = tonumber(server.control("player").user.point)
 tap("EditBox")

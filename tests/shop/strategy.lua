@@ -10,6 +10,14 @@ assert(not enabled("Guide"), "the guide's tab is the one on show")
 assert(shows("The campaign") and shows("Daily tasks"), "the guide has its sections")
 shot("strategy-guide")
 
+-- A tip covers neither the title nor the field.
+local function clearOfTheForm(words)
+    for _, covered in ipairs{ "Redeem a gift code", "EditBox" } do
+        local word, tip = bounds(covered), bounds{containing = words}
+        assert(word.y >= tip.y + tip.height or tip.y >= word.y + word.height, covered .. " lies under the tip")
+    end
+end
+
 -- The second tab: the gift code, and no page over it.
 tap("Gift Code")
 waitFor("m_pSubmitButton")
@@ -17,10 +25,12 @@ assert(not shows("A Warden's guide"), "the page goes with its tab")
 equal(text("EditBox"), "Type your gift code here")
 tap("m_pSubmitButton")
 waitFor{containing = "Please type a gift code."}
+clearOfTheForm("Please type a gift code.")
 tap("EditBox")
 enter("NOPE")
 tap("m_pSubmitButton")
 waitFor{containing = "not valid"}
+clearOfTheForm("not valid")
 local coins = tonumber(server.control("player").user.coin)
 tap("EditBox")
 enter("BEACON2026")

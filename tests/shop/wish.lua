@@ -39,6 +39,7 @@ equal(#lastRequest("Wish_wish").wishes, 3)
 assert(not enabled("onWishClick"), "the buttons wait for the light")
 wait(0.3)
 shot("wish-light")
+equal(text{"m_pSoulNum", within = "m_pCell5"}, "18/50") -- Seris's soul counts once the light stops
 back()
 equal(screen(), "Wish")
 waitFor("AwardItemView")

@@ -7,6 +7,8 @@ tap("ChatButton")
 waitFor("m_pSend")
 wait(0.5)
 shot("chat-empty")
+local strip, page = bounds{"DTableView", within = "DTabView"}, bounds("m_pContainer")
+assert(math.abs(strip.x + strip.width / 2 - (page.x + page.width / 2)) <= 1, "the tabs lie centred over the page")
 local hint, field = bounds("Write a message"), bounds("m_pMsgContainer")
 assert(hint.x >= field.x and hint.x + hint.width <= field.x + field.width + 1, "the hint fits its field")
 

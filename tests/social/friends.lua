@@ -33,7 +33,7 @@ equal(lastRequest("Friend_sendGift").friendId, lastRequest("Friend_receiveGift")
 wait(1)
 shot("friends-list")
 for button, words in pairs({ m_pDBtnOneKeyReceive = "Collect all", m_pDBtnGiftOneKeySend = "Send all" }) do
-    assert(bounds(words).width <= bounds(button).width, button .. " holds its words")
+    assert(bounds(words).width <= bounds(button).width - 24, button .. " holds its words clear of its edges")
 end
 
 -- A suggested player takes the invitation at once; the list shows him after a refresh.

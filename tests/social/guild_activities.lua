@@ -55,6 +55,8 @@ tap("guild_cancel")
 -- The quiz closes after an answer, right or wrong.
 tap{"touchCallBack", index = 3}
 waitFor("GuildQuestionView")
+equal(count("Yes"), 1)
+assert(not shows("guild_next"), "no countdown to the next question while one is on offer")
 shot("guild-quiz")
 tap("callBackYes")
 waitUntil(function() return not shows("GuildQuestionView") end, 5)

@@ -23,6 +23,8 @@ equal(text("m_pTimes"), "3")
 assert(not shows("m_pInjured"), "not wounded yet")
 local marker, stage = bounds("m_pFighting"), bounds("m_pMapNode3")
 assert(math.abs(marker.x + marker.width / 2 - (stage.x + stage.width / 2)) < 2, "the marker stands on stage 4")
+local number = bounds{"BitmapLabel", within = "m_pMapNode3"}
+assert(number.y + number.height <= marker.y, "the stage's number lies below the marker's ring")
 assert(not shows("m_pMapNode4") and not shows("m_pBgNodeL4"), "stage 5 is still ahead")
 local caption, chat = bounds("Exploit today"), bounds("ChatButton")
 assert(caption.x >= chat.x + chat.width, "the exploit stays clear of the chat button")

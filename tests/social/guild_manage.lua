@@ -46,6 +46,8 @@ tap("Pip Marlow")
 server.control("guildPeer", { peer = 8, act = "level", level = 80 })
 request("Guild", "get")
 waitUntil(function() return center{"guild_name", within = { "GuildDemiseCell", index = 1 }} ~= nil and text{"guild_name", within = { "GuildDemiseCell", index = 1 }} == "Pip Marlow" end)
+local title, bar = bounds("Choose a Successor"), bounds("Guild Management")
+assert(title.y + title.height + 20 < bar.y, "the popup's title lies clear of the screen's")
 shot("guild-demise")
 tap{"guild_enter", within = "GuildDemiseView"}
 guild.confirm()

@@ -49,7 +49,7 @@ function tutorial.firstStage(look)
     look = look or function() end
     tutorial.press("menu1")
     tutorial.press("nav3")
-    tutorial.press{"onExplore", near = "1.The Cold Hearth"}
+    tutorial.press{"onExplore", near = "1. The Cold Hearth"}
     tutorial.press("onTouchExplore")
     wait(5)
     look("explore")

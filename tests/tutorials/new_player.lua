@@ -113,7 +113,7 @@ local function toSecondStage(shotName)
     waitUntil(function() return screen() == "Pve" end)
     page("Tap Explore beside Cutpurse Lane.")
     if shotName then shot(shotName) end
-    tutorial.press{"onExplore", near = "2.Cutpurse Lane"}
+    tutorial.press{"onExplore", near = "2. Cutpurse Lane"}
     page("Walk its road with Explore.")
 end
 toSecondStage()

@@ -319,7 +319,11 @@ void Game::keyBackClicked() {
     RefPtr<Node> held[] = {this, m_focus.get()};
     if (closeTopmostOverlay()) return;
     if (pressBackKey(m_focus)) return;
-    if (isHomeScreen(m_focus)) return BaseScenes::keyBackClicked();
+    if (isHomeScreen(m_focus)) {
+        // An open menu of the home screen closes first; only then does the key quit.
+        if (static_cast<HomeView*>(m_focus.get())->closeMenus()) return;
+        return BaseScenes::keyBackClicked();
+    }
     NavigateTo(kNavHome);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "tools/pack/Recipe.h"
 #include "tools/pack/art/Palette.h"
@@ -48,7 +49,14 @@ void drawLayers(Canvas& canvas, const Recipe& recipe, const std::string& layers)
 
 // A symbol in the square from (0, 0) to (100, 100); nothing for an unknown name.
 std::optional<Shape> symbol(const std::string& name);
+// Paints what a table of painters names, each designed in a square of that side, cropped to what it painted; nothing
+// for a name that the table lacks.
+using Painter = void (*)(Canvas&, Color);
+std::optional<Canvas> paintNamed(std::span<const std::pair<const char*, Painter>> painters, const std::string& name,
+                                 Color color, int side);
 // A thing that no emoji shows, painted in that colour; nothing for an unknown name.
 std::optional<Canvas> prop(const std::string& name, Color color);
+// A place or being of the Vale that a screen shows large (`prop` finds these too).
+std::optional<Canvas> landmark(const std::string& name, Color color);
 
 }  // namespace art

@@ -167,7 +167,7 @@ void coins(Canvas& canvas, Color color) {
 
 void orb(Canvas& canvas, Color color) { jewel(canvas, {100, 100}, 90, color); }
 
-const std::pair<const char*, void (*)(Canvas&, Color)> kProps[] = {
+const std::pair<const char*, Painter> kProps[] = {
     {"chest", chest}, {"potion", potion},   {"tunic", tunic}, {"armour", armour}, {"sword", sword},
     {"spear", spear}, {"staff", staff},     {"ring", ring},   {"amulet", amulet}, {"book", book},
     {"ingot", ingot}, {"crystal", crystal}, {"coins", coins}, {"orb", orb},
@@ -175,14 +175,20 @@ const std::pair<const char*, void (*)(Canvas&, Color)> kProps[] = {
 
 }  // namespace
 
-std::optional<Canvas> prop(const std::string& name, Color color) {
-    for (auto [known, paint] : kProps) {
+std::optional<Canvas> paintNamed(std::span<const std::pair<const char*, Painter>> painters, const std::string& name,
+                                 Color color, int side) {
+    for (auto [known, paint] : painters) {
         if (name != known) continue;
-        Canvas canvas(200, 200);
+        Canvas canvas(side, side);
         paint(canvas, color);
         return canvas.cropped(canvas.paintedBounds());
     }
     return {};
+}
+
+std::optional<Canvas> prop(const std::string& name, Color color) {
+    if (auto painted = paintNamed(kProps, name, color, 200)) return painted;
+    return landmark(name, color);
 }
 
 }  // namespace art

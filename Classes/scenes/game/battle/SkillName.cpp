@@ -29,24 +29,6 @@ std::vector<Column> wordsOf(const std::vector<NameLetter>& letters) {
     return words;
 }
 
-// Words go into a column, with the blanks between them, while it has room; the next word starts the next column.
-std::vector<Column> columnsOf(const std::vector<NameLetter>& letters, float room) {
-    std::vector<Column> columns;
-    for (const Column& word : wordsOf(letters)) {
-        if (!columns.empty()) {
-            Column joined = columns.back();
-            for (std::size_t i = joined.back() + 1; i < word.front(); ++i) joined.push_back(i);
-            joined.insert(joined.end(), word.begin(), word.end());
-            if (heightOf(joined, letters) <= room) {
-                columns.back() = std::move(joined);
-                continue;
-            }
-        }
-        columns.push_back(word);
-    }
-    return columns;
-}
-
 float widthOf(const Column& line, const std::vector<NameLetter>& letters) {
     float width = 0;
     for (std::size_t i : line) width += letters[i].width;
@@ -59,28 +41,30 @@ float pitchOf(const Column& line, const std::vector<NameLetter>& letters) {
     return pitch;
 }
 
-// Words go into a line, with the blanks between them, while it has room; the next word starts the next line.
-std::vector<Column> linesOf(const std::vector<NameLetter>& letters, float room) {
-    std::vector<Column> lines;
+// Words go into a group, with the blanks between them, while its length (`lengthOf`, a column's height or a line's
+// width) has room; the next word starts the next group.
+using Length = float (*)(const Column&, const std::vector<NameLetter>&);
+std::vector<Column> groupsOf(const std::vector<NameLetter>& letters, float room, Length lengthOf) {
+    std::vector<Column> groups;
     for (const Column& word : wordsOf(letters)) {
-        if (!lines.empty()) {
-            Column joined = lines.back();
+        if (!groups.empty()) {
+            Column joined = groups.back();
             for (std::size_t i = joined.back() + 1; i < word.front(); ++i) joined.push_back(i);
             joined.insert(joined.end(), word.begin(), word.end());
-            if (widthOf(joined, letters) <= room) {
-                lines.back() = std::move(joined);
+            if (lengthOf(joined, letters) <= room) {
+                groups.back() = std::move(joined);
                 continue;
             }
         }
-        lines.push_back(word);
+        groups.push_back(word);
     }
-    return lines;
+    return groups;
 }
 
 NameColumns arrangeLines(const std::vector<NameLetter>& letters, engine::Size room) {
     NameColumns result;
     result.places.resize(letters.size());
-    const std::vector<Column> lines = linesOf(letters, room.width);
+    const std::vector<Column> lines = groupsOf(letters, room.width, widthOf);
     float height = 0, widest = 0;
     for (const Column& line : lines) {
         height += pitchOf(line, letters);
@@ -119,7 +103,7 @@ NameColumns arrangeName(const std::vector<NameLetter>& letters, engine::Size roo
     for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
     std::vector<Column> columns{all};
     if (heightOf(all, letters) > room.height) {
-        std::vector<Column> broken = columnsOf(letters, room.height);
+        std::vector<Column> broken = groupsOf(letters, room.height, heightOf);
         if (!broken.empty()) columns = std::move(broken);
     }
 

@@ -32,7 +32,8 @@ using namespace chat;
 
 namespace {
 
-constexpr float kTabMargin = 50, kTabRoom = 20, kInputFontSize = 12;
+// The strip ends this far from the page's right edge: three tabs of 120 then lie centred over the 540 of the page.
+constexpr float kTabMargin = 90, kTabRoom = 20, kInputFontSize = 12;
 constexpr const char* kTabCaptions[] = {"font_sheet_wrold", "font_sheet_guild", "font_sheet_private"};
 
 unsigned chatItem() { return configUInt("ITEM_CHAT"); }

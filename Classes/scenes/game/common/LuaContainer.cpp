@@ -49,14 +49,19 @@ void LuaContainer::passBackKey(const EventName& event) {
     m_moduleFailed ? BackKeyInterface::onBackKey() : globalEvents()->postNotification(event);
 }
 
+// Each info view is a child of the screen, so that the back key and the screen's leaving close it through the base; as
+// the last one closes, by whatever route, a skill opened later leads back to no hero.
 void LuaContainer::putOnInfoLayer(engine::Node* view, bool emptyFirst) {
-    if (view->getParent() == m_pInfoLayer) return;
-    if (emptyFirst) emptyInfoLayer();
-    view->removeFromParent(false);
-    m_pInfoLayer->addChild(view);
+    if (view->getParent() == m_pInfoLayer && isChildOpen(view)) return;
+    const ChildPlace place{.parent = m_pInfoLayer, .zOrder = 0, .alone = emptyFirst};
+    if (!emptyFirst) {
+        openChild(view, place);
+        return;
+    }
+    openInstead(view, place, [this] { WarriorDelegate::closeInfoView(kWarriorNone); });
 }
 
-void LuaContainer::emptyInfoLayer() { m_pInfoLayer->removeAllChildren(false); }
+void LuaContainer::emptyInfoLayer() { closeChildrenIn(m_pInfoLayer); }
 
 void LuaContainer::showInfoView(WarriorViewType type, warrior::WarriorCurInfo* hero, engine::Object* sender) {
     WarriorDelegate::showInfoView(type, hero, sender);
@@ -169,33 +174,12 @@ void LuaContainer::closeInfoView(StarsViewType type) {
 
 void LuaContainer::showInfoView(engine::Node* view, bool onViewLayer) {
     engine::Node* layer = onViewLayer ? m_pViewLayer.get() : m_pInfoLayer.get();
-    layer->removeAllChildren();
-    if (view) layer->addChild(view);
+    closeChildrenIn(layer);
+    if (view) openChild(view, {.parent = layer, .zOrder = 0});
 }
 
-void LuaContainer::closeInfoView() { m_pViewLayer->removeAllChildren(); }
+void LuaContainer::closeInfoView() { closeChildrenIn(m_pViewLayer); }
 
 void LuaContainer::cacheMember(engine::Object* object) {
     if (object) m_pMemberCache.add(object);
-}
-
-bool LuaContainer::onBackKeyForInfoView() {
-    if (!m_pInfoLayer->getChildren().empty()) {
-        emptyInfoLayer();
-        WarriorDelegate::closeInfoView(kWarriorNone);  // so that a skill opened later leads back to no hero
-        return true;
-    }
-    if (m_pViewLayer->getChildren().empty()) return false;
-    for (engine::Node* child : m_pViewLayer->copyChildren()) {
-        if (auto* view = dynamic_cast<BackKeyInterface*>(child)) {
-            view->onBackKey();
-            return true;
-        }
-    }
-    closeInfoView();
-    return true;
-}
-
-void LuaContainer::onBackKey() {
-    if (!onBackKeyForInfoView()) BackKeyInterface::onBackKey();
 }

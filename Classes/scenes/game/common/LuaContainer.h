@@ -21,8 +21,10 @@ class WarriorInfoView;
 
 // The host of a screen that a script builds: the common background, a layer for the script's views (z 50) and one for
 // the info views (z 100) above it, and the info views of heroes, skills, equipment, items, pills, dresses, gundams and
-// stars, each made on first use and kept. The script starts on the first entry to the stage only, and hears
-// "dealloc" through the node's script handler when the host goes.
+// stars, each made on first use and kept. Every view that it or its script shows is a child of the screen: the back key
+// closes the top one (a script's view that takes the key itself hears it), and only then does the screen's own rule
+// answer. The script starts on the first entry to the stage only, and hears "dealloc" through the node's script
+// handler when the host goes.
 class LuaContainer : public DLayer,
                      public WarriorDelegate,
                      public EquipDelegate,
@@ -63,10 +65,6 @@ public:
     // Scripts reach every numbered close through this one, so it closes whatever info view is open.
     void closeInfoView(StarsViewType type) override;
     void showInfoView(StarsViewType type, stars::StarCurInfo* star, engine::Object* sender) override;
-    void onBackKey() override;
-
-    // Closes an open info view, or hands the key to the first script view that takes it. False when nothing is open.
-    bool onBackKeyForInfoView();
 
     engine::Node* getViewLayer() const { return m_pViewLayer; }
     engine::Node* getInfoLayer() const { return m_pInfoLayer; }
@@ -75,7 +73,7 @@ protected:
     // Hands the screen to its script as the global "this", under its script type, and requires the module. A module
     // that is already loaded runs again only if it took itself out of `package.loaded`.
     void runModule(const char* type, const char* module);
-    // The back key, once no info view took it, goes to the script as that event; but when the screen's module failed,
+    // The back key, once no child is open, goes to the script as that event; but when the screen's module failed,
     // nobody would hear it, and the key leaves the screen, as it leaves one refused by name.
     void passBackKey(const EventName& event);
 

@@ -55,8 +55,8 @@ bool MatchServerCheer::init() {
     if (!DPopup::init(true) || !addLayout("ui/ccb/match/matchPlayoffCheer")) return false;
     m_pHelpButton->getButton()->setCallback({this, [this](engine::MenuItem*) { help(1, "MATCH_CHEERONE"); }});
     m_pHelpTenButton->getButton()->setCallback({this, [this](engine::MenuItem*) { help(10, "MATCH_CHEERTEN"); }});
-    m_ItemTTF1->setString(localText("matchItemNAME2"));
-    m_ItemTTF2->setString(localText("matchItemNAME2"));
+    m_ItemTTF1->setString(pluralText(localText("matchItemNAME2"), configUInt("MATCH_CHEERONE")));
+    m_ItemTTF2->setString(pluralText(localText("matchItemNAME2"), configUInt("MATCH_CHEERTEN")));
     m_pNumOneTTf->setString(fmt::format("{}", configUInt("MATCH_CHEERONE")));
     m_pNumTenTTf->setString(fmt::format("{}", configUInt("MATCH_CHEERTEN")));
     return true;

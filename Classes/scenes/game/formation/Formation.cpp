@@ -69,9 +69,9 @@ void Formation::onEnter() {
 void Formation::showFormationView() {
     auto* shown = dynamic_cast<engine::Integer*>(getUserObject());
     m_showPageOnEntry = false;
+    closeOverlay();
     m_content->setVisible(true);
     m_content->removeAllChildren(false);
-    m_overlay->removeAllChildren(false);
     if (!m_pages) {
         m_pages = FormationView::create(!(shown && shown->getValue() == kPillBoxesFirst));
         if (!m_pages) return;
@@ -87,9 +87,9 @@ void Formation::showFormationView() {
 void Formation::showChangeFormationView(engine::Object* tab) {
     m_showPageOnEntry = false;
     m_positionId = 0;
+    closeOverlay();
     m_content->setVisible(true);
     m_content->removeAllChildren(false);
-    m_overlay->removeAllChildren(false);
     if (!m_editor) {
         m_editor = ChangeFormationView::create();
         if (!m_editor) return;
@@ -101,11 +101,10 @@ void Formation::showChangeFormationView(engine::Object* tab) {
 }
 
 // The pages stay under the view, dimmed and out of reach.
-void Formation::showOver(engine::Node* view) {
-    m_overlay->removeAllChildren(false);
-    if (!view) return;
+void Formation::showOver(engine::Node* view, std::function<void()> back) {
+    if (!view) return showFormationView();
     if (!m_shade) m_shade = engine::LayerColor::create(kShade);
-    m_overlay->addChild(m_shade);
+    if (!m_shade->getParent()) m_overlay->addChild(m_shade);
     // A view whose layout is smaller than the design area stands in the middle of what the navigation bar leaves.
     const engine::Size screen = kDesignSize;
     const engine::Node* layout = view->getChildren().empty() ? view : view->getChildren().front();
@@ -113,28 +112,44 @@ void Formation::showOver(engine::Node* view) {
     if (size.height < screen.height)
         view->setPosition((screen.width - size.width) / 2,
                           kNavigationBar + (screen.height - kNavigationBar - size.height) / 2);
-    m_overlay->addChild(view);
+    openOver(view, std::move(back));
+}
+
+// In place of the view before; as the last one closes, by whatever route, the pages come back.
+void Formation::openOver(engine::Node* view, std::function<void()> back) {
+    openInstead(view, {.parent = m_overlay, .zOrder = 1, .back = std::move(back)}, [this] {
+        if (!isRunning()) return;
+        WarriorDelegate::closeInfoView(kWarriorNone);
+        showFormationView();
+    });
+}
+
+void Formation::closeOverlay() {
+    Observing::closeChildren();
+    if (m_shade) m_shade->removeFromParent(false);
 }
 
 void Formation::showInfoView(WarriorViewType type, WarriorCurInfo* hero, engine::Object* sender) {
-    m_heroView = type;
+    // The line-up opens no soul's view, and no view for another type.
+    if (type == kSoulInfo || type < kWarriorNone || type > kDressChangeView) return showFormationView();
     WarriorDelegate::showInfoView(type, hero, sender);
-    m_overlay->removeAllChildren(false);
-    // The line-up opens no soul's view, and no view for another type: the overlay stays empty.
-    if (type == kSoulInfo || type < kWarriorNone || type > kDressChangeView) return;
-    if (!m_heroViews.open(type, hero, sender, [this](engine::Node* view) { showOver(view); })) closeInfoView(type);
+    bool shown = false;
+    const bool made = m_heroViews.open(type, hero, sender, [&](engine::Node* view) {
+        shown = true;
+        showOver(view, m_heroViews.wayBack(type));
+    });
+    if (!made) return closeInfoView(type);
+    // A result that opens as a popup shows over the pages.
+    if (!shown) showFormationView();
 }
 
 void Formation::closeInfoView(WarriorViewType type) {
     if ((type == kDressChangeView || type == kSkillInfoView) &&
         WarriorDelegate::getPreviousViewType() == kWarriorInfo) {
-        showInfoView(kWarriorInfo, WarriorDelegate::getShownRecord(), nullptr);
-        m_heroView = type;
-        return;
+        return showInfoView(kWarriorInfo, WarriorDelegate::getShownRecord(), nullptr);
     }
     showFormationView();
     WarriorDelegate::closeInfoView(type);
-    m_heroView = kWarriorNone;
 }
 
 void Formation::takePosition(PositionInfo* position) {
@@ -155,7 +170,6 @@ unsigned Formation::currentHeroId() const {
 }
 
 void Formation::showEquipSelectView(engine::Array* pieces, PositionInfo* position) {
-    m_overlay->removeAllChildren(false);
     takePosition(position);
     m_equipPicker.open([&](EquipSelectView& view) {
         view.setEquipSelecteDelegate(this);
@@ -193,9 +207,8 @@ void Formation::showEquipAdvance(unsigned equipId) {
 }
 
 void Formation::showEquipRefineView(unsigned equipId) {
-    m_overlay->removeAllChildren(false);
     equip::EquipCurInfo* piece = models()->getEquipModel()->getEquipCurInfoByID(equipId);
-    if (!piece || !piece->getBaseInfo()) return;
+    if (!piece || !piece->getBaseInfo()) return showFormationView();
     const auto show = [&](auto& view) {
         view.setFormationDelegate(this);
         view.setEquip(piece);
@@ -208,7 +221,6 @@ void Formation::showEquipRefineView(unsigned equipId) {
 }
 
 void Formation::showAlchemySelectView(engine::Array* pills, PositionInfo* position) {
-    m_overlay->removeAllChildren(false);
     takePosition(position);
     m_pillPicker.open([&](AlchemySelectView& view) {
         view.setAlchemySelecteDelegate(this);
@@ -219,7 +231,6 @@ void Formation::showAlchemySelectView(engine::Array* pills, PositionInfo* positi
 }
 
 void Formation::showAlchemyInfoView(unsigned pillId, PositionInfo* position) {
-    m_overlay->removeAllChildren(false);
     takePosition(position);
     m_pillInfo.open(
         [&](AlchemyInfoView& view) {
@@ -245,8 +256,8 @@ void Formation::showStarsSelectView(stars::StarPType side, int need, StarSelecte
         view.setDelegate(owner);
         view.setPType(side);
         view.setNeed(unsigned(std::max(need, 0)));
-        m_overlay->removeAllChildren(false);
-        m_overlay->addChild(&view);
+        if (m_shade) m_shade->removeFromParent(false);
+        openOver(&view);
     });
 }
 
@@ -296,10 +307,7 @@ void Formation::showAdvancEquip(unsigned equipId) {
         EquipInfoView::kTypeEnhanceOnly);
 }
 
-void Formation::closeAdvancEquip() {
-    m_overlay->removeAllChildren(false);
-    showFormationView();
-}
+void Formation::closeAdvancEquip() { showFormationView(); }
 
 // The details close over the advance view, which comes back alone.
 void Formation::closeInfoView(InventoryType type) {
@@ -310,11 +318,4 @@ void Formation::closeInfoView(InventoryType type) {
 void Formation::closeInfoView(EquipViewType type) {
     EquipDelegate::closeInfoView(type);
     showOver(m_equipAdvance.kept());
-}
-
-void Formation::onBackKey() {
-    if (m_heroView != kWarriorNone) return closeInfoView(m_heroView);
-    if (m_pages && m_pages->getParent() && m_pages->closeGundamView()) return;
-    if (!m_overlay->getChildren().empty()) return showFormationView();
-    BackKeyInterface::onBackKey();
 }

@@ -23,7 +23,8 @@ class ItemInfoView;
 class StarSelectView;
 
 // The line-up screen of navigation types 2 and 21: the pages or the editor in its content layer, and above them the
-// one view that a page, the editor or another view opened. It puts the picked piece or pill on the position.
+// one view that a page, the editor or another view opened, each a child of the screen, which the back key closes. It
+// puts the picked piece or pill on the position.
 class Formation : public DLayer,
                   public FormationDelegate,
                   public BackKeyInterface,
@@ -61,15 +62,17 @@ public:
     void closeAdvancEquip() override;
     void closeInfoView(InventoryType type) override;
     void closeInfoView(EquipViewType type) override;
-    void onBackKey() override;
 
     FormationView* getFormationView() const { return m_pages; }
     ChangeFormationView* getChangeFormationView() const { return m_editor; }
     engine::Node* getContentLayer() const { return m_content; }
 
 private:
-    // Clears the overlay and opens a view in it.
-    void showOver(engine::Node* view);
+    // Opens a view over the pages, dimming them; none brings the pages back. `back` is what the key does on it.
+    void showOver(engine::Node* view, std::function<void()> back = {});
+    void openOver(engine::Node* view, std::function<void()> back = {});
+    // Every view over the pages, the gundam views of the pages too, with the shade.
+    void closeOverlay();
     // Takes the position of a box for the views and pickers that follow; null keeps the one taken before.
     void takePosition(formation::PositionInfo* position);
     formation::PositionInfo* currentPosition() const;
@@ -81,7 +84,6 @@ private:
     bool m_showPageOnEntry = true;
     // The position by its id, which outlives the line-up's records; the box as touched.
     unsigned m_positionId = 0, m_chosenBox = 0;
-    WarriorViewType m_heroView = kWarriorNone;
     RefPtr<FormationView> m_pages;
     RefPtr<ChangeFormationView> m_editor;
     HeroViewSet m_heroViews{this};

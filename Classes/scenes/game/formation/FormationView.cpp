@@ -422,6 +422,11 @@ void FormationView::showGundam(GundamBox*, gundam::GundamInfo* gundam) {
     if (currentHero()) changeGundam(nullptr, nullptr);
 }
 
+Observing* FormationView::viewHost() {
+    auto* screen = dynamic_cast<Observing*>(m_delegate);
+    return screen ? screen : this;
+}
+
 void FormationView::touchGundamPage(gundam::GundamInfo* gundam) {
     GundamDelegate::showInfoView(kGundamViewInfo, gundam, GundamInfoView::kTypeChange);
 }
@@ -435,7 +440,7 @@ void FormationView::changeGundam(GundamInfoView* details, gundam::GundamInfo*) {
     if (!m_gundamPicker) return;
     m_gundamPicker->setFormationID(position->id);
     m_gundamPicker->setDelegate(this);
-    addChild(m_gundamPicker);
+    viewHost()->openChild(m_gundamPicker, {.parent = this, .zOrder = 0, .alone = false});
 }
 
 void FormationView::gundamSelected(GundamSelectListView* picker, gundam::GundamInfo* gundam) {
@@ -445,14 +450,4 @@ void FormationView::gundamSelected(GundamSelectListView* picker, gundam::GundamI
 
 void FormationView::gundamEquiped(JsonView, JsonView reply) {
     if (succeeded(reply) && isRunning() && m_gundamPicker) m_gundamPicker->removeFromParent();
-}
-
-bool FormationView::closeGundamView() {
-    if (m_gundamPicker && m_gundamPicker->getParent()) {
-        m_gundamPicker->removeFromParent();
-        return true;
-    }
-    if (!hasOpenView()) return false;
-    GundamDelegate::onBackKey();
-    return true;
 }

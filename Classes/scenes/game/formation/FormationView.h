@@ -52,13 +52,13 @@ public:
     // Also the change button of the gundam's details: the picker of the current position.
     void changeGundam(GundamInfoView* details, gundam::GundamInfo* gundam) override;
     void gundamSelected(GundamSelectListView* picker, gundam::GundamInfo* gundam) override;
-    // The back key closes the picker or the gundam's details first; false when neither is open.
-    bool closeGundamView();
     bool isEquipFront() const { return m_details.boxes.isEquipFront(); }
 
     std::vector<std::string> layoutsAhead() const override;
 
 private:
+    // The gundam views and the gundam picker are children of the line-up screen, whose back key closes them.
+    Observing* viewHost() override;
     void bind(LayoutBinder& layout) override;
     void showFormations();
     void updateView() override;

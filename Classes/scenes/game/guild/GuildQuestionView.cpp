@@ -46,6 +46,7 @@ void GuildQuestionView::bind(LayoutBinder& layout) {
     layout.member("guild_yes", m_pYes);
     layout.member("guild_no", m_pNo);
     layout.member("guild_time", m_pTime);
+    layout.member("guild_next", m_pNext);
     layout.menu("callBackYes", {this, [this] { answer(kAnswerYes); }});
     layout.menu("callBackNo", {this, [this] { answer(kAnswerNo); }});
     layout.menu("callBackCancel", &GuildQuestionView::callBackCancel);
@@ -74,6 +75,7 @@ void GuildQuestionView::updateQuestion() {
     m_pAnswer1->setString(question ? question->answer2Str : std::string());
     m_pYes->setEnabled(self->getQuestionID() != 0);
     m_pNo->setEnabled(self->getQuestionID() != 0);
+    m_pNext->setVisible(!question);
     const unsigned interval = configUInt("GUILD_QUESTION_INTERVAL");
     m_countdown = float(remaining(interval, remaining(serverTime(), self->getLastAnswer())));
 }

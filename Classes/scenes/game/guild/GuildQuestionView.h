@@ -46,5 +46,6 @@ private:
     RefPtr<engine::Label> m_pQuestion, m_pAnswer0, m_pAnswer1;
     RefPtr<engine::MenuItem> m_pYes, m_pNo;
     RefPtr<engine::BitmapLabel> m_pTime;
+    RefPtr<engine::Node> m_pNext;
     RefPtr<engine::Node> m_gain;
 };

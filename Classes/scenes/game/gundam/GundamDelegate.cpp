@@ -1,5 +1,6 @@
 #include "scenes/game/gundam/GundamDelegate.h"
 
+#include "components/Observing.h"
 #include "model/Prompts.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/gundam/GundamEnhanceView.h"
@@ -24,15 +25,18 @@ bool isOpen(const engine::Node* view) { return view && view->getParent(); }
 GundamDelegate::GundamDelegate() = default;
 GundamDelegate::~GundamDelegate() = default;
 
-// The views are children of the host that shows them, whose back key leaves them to this delegate's way back.
-void GundamDelegate::addToContainer(engine::Node* view) {
-    if (auto* host = dynamic_cast<Observing*>(this)) {
-        host->openChild(view, {.parent = m_container, .zOrder = 0, .alone = false, .backKey = false});
+// The views are children of the host that shows them, so that its back key closes the top one and its leaving takes
+// them along; the batch decompose is none of the key's, which leaves the screen while it shows.
+void GundamDelegate::addToContainer(engine::Node* view, bool forBackKey) {
+    if (Observing* host = viewHost()) {
+        host->openChild(view, {.parent = m_container, .zOrder = 0, .alone = false, .backKey = forBackKey});
         return;
     }
     view->removeFromParent();
     m_container->addChild(view);
 }
+
+Observing* GundamDelegate::viewHost() { return dynamic_cast<Observing*>(this); }
 
 void GundamDelegate::addDetailView(GundamDetailView& view, GundamInfo* gundam) {
     view.setDelegate(this);
@@ -70,7 +74,10 @@ void GundamDelegate::showInfoView(GundamViewType type, GundamInfo* gundam,
     }
 }
 
+// A material given while the compose view is closed starts a chain afresh: one left by any route, the back key or the
+// screen's leaving, from the view or from an ingredient's item view, leads nowhere when the next one closes.
 void GundamDelegate::showGundamMaterialCompose(GundamMaterialInfo* material, int count, GundamViewType returnType) {
+    if (material && !isOpen(m_compose.kept())) endChain();
     if (returnType != kGundamViewNone) m_composeReturn = returnType;
     m_compose.open([&](GundamMaterialComposeView& view) {
         view.setDelegate(this);
@@ -120,16 +127,16 @@ void GundamDelegate::changeGundam(GundamInfoView* infoView, GundamInfo*) {
 void GundamDelegate::showMultiDecoposeView() {
     m_decompose.open([&](GundamMultiDecomposeView& view) {
         closeAllViews();
-        if (m_container) addToContainer(&view);
+        if (m_container) addToContainer(&view, false);
     });
 }
 
-std::array<engine::Node*, 5> GundamDelegate::backOrder() const {
+std::array<engine::Node*, 5> GundamDelegate::chainViews() const {
     return {m_itemInfo.kept(), m_compose.kept(), m_promote.kept(), m_enhance.kept(), m_info.kept()};
 }
 
 bool GundamDelegate::hasOpenView() const {
-    for (engine::Node* view : backOrder())
+    for (engine::Node* view : chainViews())
         if (isOpen(view)) return true;
     return false;
 }
@@ -137,19 +144,7 @@ bool GundamDelegate::hasOpenView() const {
 bool GundamDelegate::isCovered() const { return hasOpenView() || isOpen(m_decompose.kept()); }
 
 void GundamDelegate::closeAllViews() {
-    for (engine::Node* view : backOrder()) takeOff(view);
-}
-
-// A chain left by the back key, from the compose view or from an ingredient's item view, starts over, and leads
-// nowhere when the next one closes.
-void GundamDelegate::onBackKey() {
-    for (engine::Node* view : backOrder()) {
-        if (!isOpen(view)) continue;
-        view->removeFromParent();
-        if (view == m_compose.kept() || (view == m_itemInfo.kept() && m_itemReturn == kGundamViewCompose)) endChain();
-        return;
-    }
-    BackKeyInterface::onBackKey();
+    for (engine::Node* view : chainViews()) takeOff(view);
 }
 
 void GundamDelegate::endChain() {

@@ -14,6 +14,7 @@ class GundamMaterialComposeView;
 class GundamMultiDecomposeView;
 class GundamPromoteView;
 class ItemInfoView;
+class Observing;
 namespace engine {
 class Node;
 }
@@ -22,7 +23,8 @@ class GundamMaterialInfo;
 }
 
 // The host of the gundam views: the detail, enhance, promote, material compose, item and decompose views, each made
-// once and added to the container, with the way back from the item and compose views to the view they came from.
+// once and opened in the container as a child of its screen, with the way back from the item and compose views to the
+// view they came from. The back key closes the top one, as it closes any child.
 class GundamDelegate : public InventoryDelegate, public BackKeyInterface {
 public:
     enum GundamViewType : int {
@@ -47,15 +49,15 @@ public:
     virtual void changeGundam(GundamInfoView* infoView, gundam::GundamInfo* gundam);
     virtual void showItemInfo(item::ItemInfo* item, GundamViewType returnType);
     virtual void showMultiDecoposeView();
-    // Closes the topmost gundam view, else the screen's own back action.
-    void onBackKey() override;
     virtual engine::Node* getContainer() const { return m_container; }
     virtual void setContainer(engine::Node* container) { m_container = container; }
 
     gundam::GundamInfo* getGundam() const { return m_gundam; }
 
 protected:
-    // Whether one of the views that the back key closes is open.
+    // The view whose children the gundam views are: this one, unless it is a page of a screen.
+    virtual Observing* viewHost();
+    // Whether one of the views of the chain is open.
     bool hasOpenView() const;
     // Whether any gundam view is open, the batch decompose included.
     bool isCovered() const;
@@ -63,12 +65,12 @@ protected:
     void closeAllViews();
 
 private:
-    void addToContainer(engine::Node* view);
+    void addToContainer(engine::Node* view, bool forBackKey = true);
     // Shows the gundam in the view, which the container takes when there is one.
     void addDetailView(GundamDetailView& view, gundam::GundamInfo* gundam);
     void endChain();
-    // The views that the back key closes, topmost first.
-    std::array<engine::Node*, 5> backOrder() const;
+    // The views of the chain, the batch decompose aside.
+    std::array<engine::Node*, 5> chainViews() const;
 
     RefPtr<gundam::GundamInfo> m_gundam;
     GundamViewType m_itemReturn = kGundamViewNone, m_composeReturn = kGundamViewNone;

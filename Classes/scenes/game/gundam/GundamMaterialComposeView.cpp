@@ -194,15 +194,15 @@ void GundamMaterialComposeView::responseCompose(JsonView, JsonView reply) {
     if (held >= need) onCancelClick();
 }
 
+// One step back along the chain, the view staying open; past its first material it closes.
 void GundamMaterialComposeView::onCancelClick() {
-    removeFromParent();
-    if (m_counts.empty()) return;
+    if (m_counts.empty()) return removeFromParent();
     m_chain.removeAt(m_chain.size() - 1);
     m_counts.pop_back();
-    if (!m_delegate) return;
-    if (!m_counts.empty())
+    if (m_delegate && !m_counts.empty())
         return m_delegate->showGundamMaterialCompose(m_chain.back(), 1, GundamDelegate::kGundamViewNone);
-    m_delegate->closeGundamMaterialCompose();
+    removeFromParent();
+    if (m_delegate) m_delegate->closeGundamMaterialCompose();
 }
 
 void GundamMaterialComposeView::onCloseClick() {

@@ -160,6 +160,18 @@ engine::Node* HomeView::addGlow(const Node* place) {
     return glow;
 }
 
+bool HomeView::closeMenus() {
+    bool closed = false;
+    for (Node* child : getChildren()) {
+        auto* menu = dynamic_cast<HomeMenu*>(child);
+        if (menu && menu->isOpen()) {
+            menu->hide();
+            closed = true;
+        }
+    }
+    return closed;
+}
+
 // The glow leads the way to the campaign: first to the main button, then to the entry.
 void HomeView::menuToggleCallBack(HomeMenu* menu) {
     const auto isOpenMenu = [](const Node* child) {

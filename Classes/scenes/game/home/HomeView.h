@@ -19,6 +19,8 @@ public:
 
     void onEnter() override;
     std::vector<std::string> layoutsAhead() const override { return {kLayouts.begin(), kLayouts.end()}; }
+    // Closes the main buttons' open menus; false when none was open.
+    bool closeMenus();
 
 private:
     // The navigation groups that have a main button.

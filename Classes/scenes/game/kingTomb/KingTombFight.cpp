@@ -34,6 +34,12 @@ void addHead(engine::Node* holder, unsigned sid, bool beaten) {
     fillHolder(holder, head);
 }
 
+// A level sits in a row with its caption, which goes with it when there is no fighter.
+void showLevel(engine::Label* level, const std::string& text) {
+    level->setString(text);
+    if (engine::Node* row = level->getParent()) row->setVisible(!text.empty());
+}
+
 // The first fighter not yet beaten fights next.
 template <class Mark>
 void markNext(engine::Array* fighters, Mark mark) {
@@ -74,13 +80,13 @@ void KingTombfightCell::setAttackData(userData* user, bool changeable) {
     m_pContainer->removeAllChildren();
     if (!user) {
         m_pNameTf->setString("");
-        m_pLvTF->setString("");
+        showLevel(m_pLvTF, "");
         m_pAddFriendBtn->setEnabled(true);
         showAll({m_pClickImg, m_pdefaultFace, m_pdefaultEnemyFace}, true);
         m_pWinImg->setVisible(false);
         return;
     }
-    m_pLvTF->setString(fmt::format("{}", user->getLv()));
+    showLevel(m_pLvTF, fmt::format("{}", user->getLv()));
     m_pNameTf->setString(user->getName());
     m_pAddFriendBtn->setEnabled(changeable);
     showAll({m_pClickImg, m_pdefaultFace}, false);
@@ -91,7 +97,7 @@ void KingTombfightCell::setAttackData(userData* user, bool changeable) {
 void KingTombfightCell::isActivate(bool enable) {
     m_pContainer->removeAllChildren();
     m_pNameTf->setString("");
-    m_pLvTF->setString("");
+    showLevel(m_pLvTF, "");
     m_pAddFriendBtn->setEnabled(enable);
     m_pClickImg->setVisible(enable);
     showAll({m_pdefaultFace, m_pdefaultEnemyFace}, true);
@@ -100,7 +106,7 @@ void KingTombfightCell::isActivate(bool enable) {
 
 void KingTombfightCell::setMyData() {
     user::UserInfo* me = player();
-    m_pLvTF->setString(fmt::format("{}", me->getUserLv()));
+    showLevel(m_pLvTF, fmt::format("{}", me->getUserLv()));
     m_pNameTf->setString(me->getUserName());
     warrior::WarriorCurInfo* leader =
         models()->getWarriorModel()->getWarriorCurInfoByWID(models()->getFormationModel()->getFormationLeader());
@@ -116,7 +122,7 @@ void KingTombfightCell::setEnemyData(userData* user) {
     m_pEnemyContainer->removeAllChildren();
     if (!user) {
         m_pNameEnemyTf->setString("");
-        m_pLvEnemyTF->setString("");
+        showLevel(m_pLvEnemyTF, "");
         m_pdefaultEnemyFace->setVisible(true);
         m_pEnemyWinImg->setVisible(false);
         return;
@@ -124,7 +130,7 @@ void KingTombfightCell::setEnemyData(userData* user) {
     m_pNameEnemyTf->setString(user->getName());
     m_pdefaultEnemyFace->setVisible(false);
     addHead(m_pEnemyContainer, user->getSid(), user->getDie());
-    m_pLvEnemyTF->setString(fmt::format("{}", user->getLv()));
+    showLevel(m_pLvEnemyTF, fmt::format("{}", user->getLv()));
     m_pEnemyWinImg->setVisible(user->getDie());
 }
 

@@ -5,15 +5,19 @@
 #include "engine/widget/BitmapLabel.h"
 #include "engine/widget/MenuItem.h"
 #include "engine/widget/Sprite.h"
+#include "engine/widget/TtfLabel.h"
 #include "model/DataManager.h"
 #include "model/drop/Drop.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/user/UserInfoView.h"
+#include "utils/Bits.h"
+#include "utils/Lang.h"
 
 namespace {
 
-constexpr int kIdleTag = 110, kSpinTag = 104;
+constexpr int kIdleTag = 110, kSpinTag = 104, kClaimedTag = 111;
+constexpr engine::Color3B kClaimedColor{0x74, 0xdc, 0x6c};
 constexpr const char* kDefaultFace = "ui/loginReward/loginReward/default.png";
 constexpr const char* kTitles[] = {"fristday", "secondday", "thridday"};
 
@@ -32,6 +36,22 @@ void addPicture(engine::Node* holder, const std::string& picture) {
 void addAnimation(engine::Node* holder, const char* name, int tag = -1) {
     if (sp::Armature* animation = resources()->getUIAnimate(name, sp::RENDER_TYPE(0)))
         holder->addChild(animation, 0, tag);
+}
+
+// A claimed day says so in place of its button, unlike a day still to come.
+void showClaimed(engine::MenuItem* button) {
+    engine::Node* holder = button->getParent();
+    if (!holder || holder->getChildByTag(kClaimedTag)) return;
+    button->setVisible(false);
+    engine::Sprite* stamp = engine::Sprite::create("ui/loginReward/claimed.png");
+    if (!stamp) return;
+    stamp->setPosition(button->getPosition());
+    holder->addChild(stamp, 0, kClaimedTag);
+    engine::TtfLabel* label = engine::TtfLabel::create(localText("LoginRewardClaimed"), "Arial", 22);
+    label->setColor(kClaimedColor);
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(stamp->getContentSize().center());
+    stamp->addChild(label);
 }
 
 }  // namespace
@@ -104,6 +124,7 @@ void LoginReward::UpdateInfo() {
         addPicture(m_background[i], lit ? "ui/loginReward/bg_OneArmBandit_h.png" : "ui/loginReward/OneArmBandit_l.png");
         addPicture(m_title[i], fmt::format("ui/loginReward/font_{}_{}.png", kTitles[i], lit ? "h" : "l"));
         if (lit) addAnimation(m_background[i], "loginreward_n", kIdleTag);
+        if (loginRewards()->getLoginAward() & nthBit(i + 1)) showClaimed(m_claim[i]);
     }
 }
 
@@ -168,6 +189,7 @@ void LoginReward::onComplete(engine::Node* reel) {
     m_background[i]->removeChildByTag(kSpinTag);
     if (engine::Node* idle = m_background[i]->getChildByTag(kIdleTag)) idle->setVisible(true);
     addAnimation(m_pEffectNode[i], "loginreward_o");
+    showClaimed(m_claim[i]);
     m_done[i] = true;
     m_claiming[i] = false;
     if (m_pending[i]) UserInfoView::sharedUserInfoView()->removeDiff(std::exchange(m_pending[i], nullptr));

@@ -52,5 +52,7 @@ void CardButton::updateInfo() {
     m_pFirstNBCard->setVisible(firstPurchase);
     m_pTimes->setString(std::to_string(card->getTimes()));
     m_pPrice->setString(std::to_string(card->getPrice()));
+    // The clock shows only while there is something to wait for, not "00:00:00" beside a free draw.
+    m_pCD->getParent()->setVisible(card->getWaitTime() > 0);
     if (m_countdown) m_countdown->refresh();
 }

@@ -4,6 +4,4 @@
 
 void Manor::runLua() { runModule("Manor", "manor.manor"); }
 
-void Manor::onBackKey() {
-    if (!onBackKeyForInfoView()) passBackKey(kManorOnback);
-}
+void Manor::onBackKey() { passBackKey(kManorOnback); }

@@ -96,7 +96,7 @@ void MapInfoView::updateView() {
         m_pRewardItemBox->setInfo(m_chapter, box ? box->vipLv : 0);
         m_pLblPlan->setString(fmt::format("{}/{}", m_chapter->pres, m_chapter->getMaxPrestige()));
     }
-    m_mapName->setString(fmt::format("{}.{}", m_stage->mapId % 100, m_stage->name));
+    m_mapName->setString(fmt::format("{}. {}", m_stage->mapId % 100, m_stage->name));
     // A stage without steps has no track to walk.
     const unsigned step = m_stage->steps == 0 ? 0 : m_stage->times % m_stage->steps;
     AdjustExplorePoint(step, m_stage->steps, m_stage->mapType);

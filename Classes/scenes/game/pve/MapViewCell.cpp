@@ -94,7 +94,7 @@ void MapViewCell::updateView() {
             m_pNewMapEffectNode->addChild(glow);
         }
     }
-    m_mapName->setString(fmt::format("{}.{}", m_stage->mapId % 100, m_stage->name));
+    m_mapName->setString(fmt::format("{}. {}", m_stage->mapId % 100, m_stage->name));
     m_suggestLev->setString(std::to_string(m_stage->suggestLev));
 
     m_limitFight->setVisible(false);

@@ -112,6 +112,8 @@ void SoulWayView::bind(LayoutBinder& layout) {
     layout.member("m_pTime", m_pTime);
     layout.member("m_pWin", m_pWin);
     layout.member("m_pWinwin", m_pWinwin);
+    layout.member("m_pWinsToGoText", m_pWinsToGoText);
+    layout.member("m_pWinsNeededText", m_pWinsNeededText);
     layout.member("m_pWinRewardNum", m_pWinRewardNum);
     layout.member("m_pirceTxt", m_pirceTxt);
     layout.member("m_priceNode", m_priceNode);
@@ -167,8 +169,11 @@ void SoulWayView::updataView() {
     showAll({m_pWinwin, m_pWinRewardNum, m_pTipsNode}, next != nullptr);
     m_pTipsNode1->setVisible(next == nullptr);
     if (next) {
-        m_pWinwin->setString(fmt::format("{}", next->getNeedNum() - m_model->getTws()));
+        const unsigned toGo = next->getNeedNum() - m_model->getTws();
+        m_pWinwin->setString(fmt::format("{}", toGo));
+        m_pWinsToGoText->setString(pluralText(localText("SoulRoadWinsToGo"), toGo));
         m_pWinRewardNum->setString(fmt::format("{}", next->getNeedNum()));
+        m_pWinsNeededText->setString(pluralText(localText("SoulRoadWinsNeeded"), next->getNeedNum()));
     }
     upDataRewardView();
 }

@@ -72,7 +72,8 @@ private:
     SubView<SoulHunterStore> m_store;
     SubView<SoulRoadRankView> m_rank;
     unsigned m_level = 0;
-    RefPtr<engine::Label> m_pLv, m_pExp, m_pMaxWin, m_pTime, m_pWin, m_pWinwin, m_pWinRewardNum, m_pirceTxt, m_pAtm;
+    RefPtr<engine::Label> m_pLv, m_pExp, m_pMaxWin, m_pTime, m_pWin, m_pWinwin, m_pWinRewardNum, m_pWinsToGoText,
+        m_pWinsNeededText, m_pirceTxt, m_pAtm;
     RefPtr<engine::Node> m_priceNode, m_pTimeNode, m_pRewarded, m_pGet, m_pTipsNode, m_pTipsNode1, m_pOpenNode,
         m_pCloseNode, m_pOpenServerTime, m_pOpenTime;
     RefPtr<engine::MenuItemImage> m_pFindBtn;

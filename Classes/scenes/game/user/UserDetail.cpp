@@ -32,7 +32,8 @@ void UserDetailPrivilegeCell::setData(user::Privilege* privilege) {
     m_privilege = privilege;
     m_pContents->setString(privilege->getContent());
     const unsigned left = remaining(privilege->getEndTs(), GameManager::sharedGameManager()->getServerTime());
-    m_pEndTsD->setString(fmt::format("{:03}", left / 86400));
+    m_pEndTsD->setString(fmt::format("{}", left / 86400));
+    // Hours and minutes read as a clock.
     m_pEndTsH->setString(fmt::format("{:02}", left % 86400 / 3600));
     m_pEndTsM->setString(fmt::format("{:02}", left % 3600 / 60));
 }

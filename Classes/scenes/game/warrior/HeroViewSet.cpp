@@ -83,6 +83,11 @@ bool HeroViewSet::open(WarriorViewType type, WarriorCurInfo* hero, engine::Objec
     }
 }
 
+std::function<void()> HeroViewSet::wayBack(WarriorViewType type) const {
+    if (type != kSkillInfoView && type != kDressChangeView) return {};
+    return [host = m_host, type] { host->closeInfoView(type); };
+}
+
 void HeroViewSet::openDevelopResult(WarriorCurInfo* hero) {
     m_developResult.open([&](WarriorDevelopSettleView& view) {
         view.setDelegate(m_host);

@@ -29,6 +29,9 @@ public:
     // for a type that is no view. A training whose result is pending opens that result over it.
     bool open(WarriorViewType type, warrior::WarriorCurInfo* hero, engine::Object* sender,
               const std::function<void(engine::Node*)>& show);
+    // What the back key does on the view of that type, for its host's `ChildPlace::back`: a skill's or a dress's view
+    // closes as its own button does, back to the hero's details that it was opened from; the others just close.
+    std::function<void()> wayBack(WarriorViewType type) const;
     // The training's result, as a popup.
     void openDevelopResult(warrior::WarriorCurInfo* hero);
     // Null until first shown.

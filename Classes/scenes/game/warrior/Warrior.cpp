@@ -55,20 +55,44 @@ void Warrior::SelectTabAtIndex(DTabView* tabs, unsigned) {
 }
 
 void Warrior::showViewList() {
-    m_pContainer->removeAllChildren(false);
+    closeChildren();
     UserInfoView::showIn(m_pContainer);
 }
 
-// A view may close itself while it is given its hero; it is then not shown.
+// In place of the header bar and of the view before, as a child of the screen: as the last one closes, by whatever
+// route, the header bar comes back and no view is shown. A view may close itself while it is given its hero; it is
+// then not shown.
 void Warrior::show(engine::Node* view, WarriorViewType type) {
-    if (view && m_shown == type && !view->getParent()) m_pContainer->addChild(view);
+    if (!view || m_shown != type) return;
+    hideHeader();
+    openInstead(view, {.parent = m_pContainer, .zOrder = 0, .back = m_views.wayBack(type)}, [this] {
+        if (!isRunning()) return;
+        WarriorDelegate::closeInfoView(kWarriorNone);
+        m_shown = kWarriorNone;
+        showViewList();
+    });
 }
 
 void Warrior::showInfoView(WarriorViewType type, WarriorCurInfo* hero, engine::Object* sender) {
     m_shown = type;
     WarriorDelegate::showInfoView(type, hero, sender);
-    m_pContainer->removeAllChildren(false);
-    if (!m_views.open(type, hero, sender, [&](engine::Node* view) { show(view, type); })) closeInfoView(type);
+    bool shown = false;
+    const bool made = m_views.open(type, hero, sender, [&](engine::Node* view) {
+        shown = true;
+        show(view, type);
+    });
+    if (!made) return closeInfoView(type);
+    // With the training's result open as a popup, the container stays empty.
+    if (!shown) {
+        closeChildren();
+        hideHeader();
+        m_shown = type;
+    }
+}
+
+void Warrior::hideHeader() {
+    UserInfoView* bar = UserInfoView::sharedUserInfoView();
+    if (bar->getParent() == m_pContainer) bar->removeFromParentAndCleanup(false);
 }
 
 void Warrior::closeInfoView(WarriorViewType type) {
@@ -80,11 +104,4 @@ void Warrior::closeInfoView(WarriorViewType type) {
     showViewList();
     WarriorDelegate::closeInfoView(type);
     m_shown = kWarriorNone;
-}
-
-// The recruit result takes the key itself: first for its detail view.
-void Warrior::onBackKey() {
-    if (m_shown == kRecruitSettleView && pressBackKey(m_views.recruitResult())) return;
-    if (m_shown != kWarriorNone) return closeInfoView(m_shown);
-    BackKeyInterface::onBackKey();
 }

@@ -9,7 +9,8 @@
 
 class SoulListView;
 
-// The heroes screen: the hero and soul tabs, and every hero view, one at a time in place of the header bar.
+// The heroes screen: the hero and soul tabs, and every hero view, one at a time in place of the header bar, each a
+// child of the screen, which the back key closes (the recruit result takes the key itself, for its detail view first).
 class Warrior : public DLayer,
                 public LayoutOwner,
                 public WarriorDelegate,
@@ -23,7 +24,6 @@ public:
     void showInfoView(WarriorViewType type, warrior::WarriorCurInfo* hero, engine::Object* sender) override;
     void closeInfoView(WarriorViewType type) override;
     void showDevSettleView(warrior::WarriorCurInfo* hero) { m_views.openDevelopResult(hero); }
-    void onBackKey() override;
     void showViewList();
 
     WarriorViewType getShownType() const { return m_shown; }
@@ -34,6 +34,7 @@ private:
     // The souls' list fills once its tab is first shown.
     void SelectTabAtIndex(DTabView*, unsigned index) override;
     void show(engine::Node* view, WarriorViewType type);
+    void hideHeader();
 
     RefPtr<engine::Node> m_pContainer, m_pPageContainer, m_pTabContainer;
     RefPtr<DTabView> m_tabs;

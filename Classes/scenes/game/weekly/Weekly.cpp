@@ -4,6 +4,4 @@
 
 void Weekly::runLua() { runModule("Weekly", "weekly.weekly"); }
 
-void Weekly::onBackKey() {
-    if (!onBackKeyForInfoView()) passBackKey(kWeeklyOnback);
-}
+void Weekly::onBackKey() { passBackKey(kWeeklyOnback); }

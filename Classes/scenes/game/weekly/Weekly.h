@@ -9,6 +9,6 @@ public:
     void runLua() override;
     // What its script reads, so that the pictures come in while the screen is built.
     std::vector<std::string> layoutsAhead() const override { return {kBackground, "ui/ccb/weekly/weekly"}; }
-    // An open info view closes first; otherwise the script hears the key and decides, unless it failed.
+    // Once no view of the screen is open, the script hears the key and decides, unless it failed.
     void onBackKey() override;
 };

@@ -145,6 +145,10 @@ void Wish::showWishRes() {
     }
     if (wishes()->getWishRes()->count() != 1 || m_awards.empty()) return showDrop();
     m_single = m_awards.at(0)->getSoul();
+    // The souls won count in their hero's place once the light stops on it.
+    for (WishCellVip* cell : vipCells()) {
+        if (cell->getWishItem()->getWarriorId() == m_single->getWid()) cell->holdBack(m_single->getNum());
+    }
     const float fraction = float(lrand48()) / float(1u << 31);
     m_stepsLeft = kFastSteps + unsigned(float(kRandomSteps) * fraction);
     m_searched = 0;
@@ -199,8 +203,18 @@ void Wish::animateEnd() {
     showDrop();
 }
 
+std::vector<WishCellVip*> Wish::vipCells() const {
+    std::vector<WishCellVip*> cells;
+    for (unsigned i = 0; i < kCells; ++i) {
+        auto* cell = dynamic_cast<WishCellVip*>(m_cells[i].get());
+        if (cell && cell->getWishItem()) cells.push_back(cell);
+    }
+    return cells;
+}
+
 void Wish::showDrop() {
     setButtonsEnabled(true);
+    for (WishCellVip* cell : vipCells()) cell->holdBack(0);
     if (m_awards.empty()) return;
     game()->openPopup(AwardViewFactory::create(m_awards));
 }

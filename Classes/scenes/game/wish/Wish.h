@@ -54,6 +54,7 @@ private:
     void showWishRes();
     void showSingleRes();
     bool matches(unsigned cell) const;
+    std::vector<WishCellVip*> vipCells() const;
     void showAnimation(WishCell* cell);
     void animateEnd();
     void showDrop();

@@ -86,8 +86,13 @@ void WishCellVip::updateView() {
     if (souls != m_soul.get())
         m_soul.watch(souls, kUpdateSoulInfo, &WishCellVip::updateView, Observing::Refresh::later);
     m_pSoulNumNode->setVisible(true);
-    const unsigned held = souls ? souls->getNum() : 0, needed = heroes()->getWarriorUpSoul(hero);
+    const unsigned owned = souls ? souls->getNum() : 0, held = owned - std::min(owned, m_heldBack),
+                   needed = heroes()->getWarriorUpSoul(hero);
     m_pSoulNum->setString(needed ? fmt::format("{}/{}", held, needed) : fmt::format("{}/-", held));
+}
+
+void WishCellVip::holdBack(unsigned souls) {
+    if (std::exchange(m_heldBack, souls) != souls) updateView();
 }
 
 void WishCellVip::showPrompt() {

@@ -46,6 +46,8 @@ public:
     void setWishItem(wish::WishItem* slot) { m_slot = slot; }
     void setDelegate(WishDelegate* delegate) { m_delegate = delegate; }
     void updateView();
+    // Shows that many fewer souls of its hero, while the light runs to the ones just won.
+    void holdBack(unsigned souls);
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -59,4 +61,5 @@ private:
     RefPtr<engine::Node> m_pHead, m_pLock, m_pSelectWarrior, m_pVipContainer, m_pEffectNode, m_pSoulNumNode;
     RefPtr<engine::Label> m_pVipLevel, m_pSoulNum;
     RefPtr<engine::MenuItem> m_pButton;
+    unsigned m_heldBack = 0;
 };

@@ -23,11 +23,17 @@ players.share("campaign", function(campaign, player)
     campaign.stages, campaign.chapters = {}, {}
     if not player.veteran then return end
     player.user.mid = VETERAN_PROGRESS
+    -- Each chapter holds the prestige that its stages' walks and battles earned, the first one all of it.
+    local earned = {}
     for _, stage in ipairs(tables.rows("map")) do
         if stage.id > VETERAN_PROGRESS then break end
         campaign.stages[stage.id] = { mid = stage.id, score = BEST_GRADE, times = stage.steps, todayTimes = 0, lastBattleTs = 0 }
+        earned[stage.chapter] = (earned[stage.chapter] or 0) + WALK_PRESTIGE * (stage.steps - 1) + BATTLE_PRESTIGE
     end
-    campaign.chapters[1] = { cid = 1, pres = prestigeCap(player, 1), af = 0, grade_award = false, video_award = false }
+    for cid, pres in pairs(earned) do
+        pres = cid == 1 and prestigeCap(player, cid) or math.min(pres, prestigeCap(player, cid))
+        campaign.chapters[cid] = { cid = cid, pres = pres, af = 0, grade_award = false, video_award = false }
+    end
 end)
 
 players.onNewDay(function(player)

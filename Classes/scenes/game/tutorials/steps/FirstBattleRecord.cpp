@@ -8,18 +8,18 @@ const char* const kFirstBattleRecord = R"json({
   "forces": [
     // The Wardens, on the left: five champions at their full strength.
     {"id": 1, "speed": 1800, "user_id": 0, "is_mob": false, "level": 60, "units": [
-      {"id": 1, "sid": 303, "level": 60, "max_hp": 5200, "hp": 5200, "position": 1, "type": 1},
-      {"id": 2, "sid": 301, "level": 60, "max_hp": 4100, "hp": 4100, "position": 2, "type": 1},
-      {"id": 3, "sid": 302, "level": 60, "max_hp": 3900, "hp": 3900, "position": 3, "type": 1},
-      {"id": 4, "sid": 304, "level": 60, "max_hp": 3600, "hp": 3600, "position": 4, "type": 1},
-      {"id": 5, "sid": 401, "level": 60, "max_hp": 4400, "hp": 4400, "position": 5, "type": 1}
+      {"id": 1, "sid": 303, "level": 60, "max_hp": 5200, "hp": 5200, "fight_factor": 1000, "position": 1, "type": 1},
+      {"id": 2, "sid": 301, "level": 60, "max_hp": 4100, "hp": 4100, "fight_factor": 1000, "position": 2, "type": 1},
+      {"id": 3, "sid": 302, "level": 60, "max_hp": 3900, "hp": 3900, "fight_factor": 1000, "position": 3, "type": 1},
+      {"id": 4, "sid": 304, "level": 60, "max_hp": 3600, "hp": 3600, "fight_factor": 1000, "position": 4, "type": 1},
+      {"id": 5, "sid": 401, "level": 60, "max_hp": 4400, "hp": 4400, "fight_factor": 1000, "position": 5, "type": 1}
     ]},
     // The Hollow King and his drakes, on the right.
     {"id": 2, "speed": 900, "user_id": 0, "is_mob": true, "level": 70, "units": [
-      {"id": 6, "sid": 718, "level": 70, "max_hp": 30000, "hp": 30000, "position": 1, "is_boss": true, "type": 1},
-      {"id": 7, "sid": 716, "level": 60, "max_hp": 5000, "hp": 5000, "position": 2, "type": 1},
-      {"id": 8, "sid": 715, "level": 60, "max_hp": 4200, "hp": 4200, "position": 3, "type": 1},
-      {"id": 9, "sid": 717, "level": 60, "max_hp": 5400, "hp": 5400, "position": 5, "type": 1}
+      {"id": 6, "sid": 718, "level": 70, "max_hp": 30000, "hp": 30000, "fight_factor": 1000, "position": 1, "is_boss": true, "type": 1},
+      {"id": 7, "sid": 716, "level": 60, "max_hp": 5000, "hp": 5000, "fight_factor": 1000, "position": 2, "type": 1},
+      {"id": 8, "sid": 715, "level": 60, "max_hp": 4200, "hp": 4200, "fight_factor": 1000, "position": 3, "type": 1},
+      {"id": 9, "sid": 717, "level": 60, "max_hp": 5400, "hp": 5400, "fight_factor": 1000, "position": 5, "type": 1}
     ]}
   ],
   "actions": [
