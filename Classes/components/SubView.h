@@ -26,13 +26,6 @@ public:
         return true;
     }
 
-    // Makes the view ahead of its first `open`, unless it is kept; false when it could not be built.
-    template <class... Args>
-    bool make(Args&&... args) {
-        if (!m_view) m_view = View::create(std::forward<Args>(args)...);
-        return m_view;
-    }
-
     // As `open`, for the view of one record: one kept for another record is taken off and let go of, and a new one
     // made, so that nothing of that record shows while this one's reply is awaited and no reply to it arrives here.
     template <class Use, class... Args>

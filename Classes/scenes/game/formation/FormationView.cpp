@@ -160,44 +160,31 @@ void FormationView::onEnter() {
 }
 
 // A step a frame once the line-up has been on show a moment, so that a turn of the page finds what it shows ready: the
-// pictures of the other positions' details and of the engineers' and stars' views start decoding, the hero pages off
-// stage are filled, the details of each other position are shown, laid out and taken back in one frame, so that the
-// threads paint the glyphs of their texts, and the two views are built.
+// pictures of the other positions' details start decoding, the hero pages off stage are filled, and the details of
+// each other position are shown, laid out and taken back in one frame, so that the threads paint the glyphs of their
+// texts.
 void FormationView::prepareAhead(float) {
     const unsigned heroes = heroCount();
-    switch (m_aheadStep) {
-    case 0:
+    if (m_aheadStep == 0) {
+        ++m_aheadStep;
         for (unsigned i = 0; i < heroes; ++i) {
             if (const PositionInfo* position = lineUp()->getUnlockedPositionInfoByIndex(i)) preloadDetails(*position);
         }
         if (m_gundamPage) GundamEngineerFItem::preloadPictures();
-        return void(++m_aheadStep);
-    case 1:
-        if (m_gundamPage) preloadLayoutPictures({GundamEngineerFView::kOwnLayout});
-        return void(++m_aheadStep);
-    case 2:
-        if (m_starsPage) preloadLayoutPictures({StarsView::kLayout});
-        return void(++m_aheadStep);
+        return;
     }
     for (engine::Node* node : m_pages) {
         auto* page = dynamic_cast<FormationWarriorInfoView*>(node);
         if (page && page->fill()) return;
     }
-    // A position a step after the three above, then the two views.
-    const unsigned step = m_aheadStep++ - 3;
-    if (step < heroes) {
-        const PositionInfo* shown = currentPosition();
-        const PositionInfo* other = lineUp()->getUnlockedPositionInfoByIndex(step);
-        if (shown && other && other != shown) {
-            showDetails(other);
-            m_layoutRoot->refreshLayouts();
-            showDetails(shown);
-        }
-        return;
-    }
-    if (step == heroes && m_gundamPage) return void(m_engineers.make(true));
-    if (step == heroes + 1 && m_starsPage) return void(m_stars.make());
-    if (step > heroes + 1) unschedule(&FormationView::prepareAhead);
+    const unsigned step = m_aheadStep++ - 1;  // a position a step
+    if (step >= heroes) return unschedule(&FormationView::prepareAhead);
+    const PositionInfo* shown = currentPosition();
+    const PositionInfo* other = lineUp()->getUnlockedPositionInfoByIndex(step);
+    if (!shown || !other || other == shown) return;
+    showDetails(other);
+    m_layoutRoot->refreshLayouts();
+    showDetails(shown);
 }
 
 void FormationView::updateFormation() {
@@ -281,6 +268,16 @@ void FormationView::updateView() {
         updateInfo();
     }
     showCurrent(headCount(), litHead());
+    readNextViewAhead(page);
+}
+
+// The engineers' and stars' views are large: their pictures start decoding only once the page before theirs shows.
+void FormationView::readNextViewAhead(unsigned page) {
+    const unsigned next = page + 1;
+    if (next < m_pages.size() && m_pages.at(next) == m_gundamPage && !std::exchange(m_engineersAhead, true))
+        preloadLayoutPictures({GundamEngineerFView::kOwnLayout});
+    if (next < m_pages.size() && m_pages.at(next) == m_starsPage && !std::exchange(m_starsAhead, true))
+        preloadLayoutPictures({StarsView::kLayout});
 }
 
 void FormationView::fillHead(FormationListViewCell* cell, unsigned index) {

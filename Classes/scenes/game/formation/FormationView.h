@@ -63,6 +63,7 @@ private:
     void showFormations();
     void updateView() override;
     void prepareAhead(float);
+    void readNextViewAhead(unsigned page);
     // The stats, skills, gear and fates of that position under the pages.
     void showDetails(const formation::PositionInfo* position);
     unsigned heroOfPage(engine::Node* page) const override;
@@ -96,4 +97,5 @@ private:
     RefPtr<engine::Node> m_pWarriorListContainer, m_pWarriorInfoContainer;
     RefPtr<engine::MenuItem> m_pDress1, m_pDress2, m_pViewWarrior;
     unsigned m_aheadStep = 0;
+    bool m_engineersAhead = false, m_starsAhead = false;
 };
