@@ -3,6 +3,7 @@
 #include "armature/Armature.h"
 #include "components/ResourceManager.h"
 #include "engine/base/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/MenuItem.h"
 #include "model/DataManager.h"
 #include "model/share/ShareModel.h"
@@ -11,6 +12,8 @@
 #include "utils/Crypto.h"
 
 namespace {
+
+constexpr float kHandReach = 155;  // how far right of its point the hand's picture ends
 
 // A page that points at a share button has a variant for builds that hide those.
 std::string variantOf(const std::string& layout) {
@@ -67,7 +70,12 @@ void StepEnForce::addPointingPage(const std::string& layout, std::string content
     m_pAwContainer.reset();
     addPage(layout, std::move(contentKey));
     if (!m_pAwContainer) return;
-    if (Node* hand = resources()->getUIAnimate("tutorialaw")) m_pAwContainer->addChild(hand);
+    Node* hand = resources()->getUIAnimate("tutorialaw");
+    if (!hand) return;
+    // The hand points from the right of the button, clear of its caption; from its left where the screen ends first.
+    float x = m_pAwContainer->convertToWorldSpace({}).x;
+    if (x + kHandReach > engine::Director::shared()->getWinSize().width) hand->setScaleX(-1);
+    m_pAwContainer->addChild(hand);
 }
 
 void StepEnForce::buttonCallBack(engine::MenuItem* sender) {
