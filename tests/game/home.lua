@@ -22,6 +22,13 @@ tap("menu2")
 back()
 assert(not shows("nav12") and not device().quit, "the back key closes an open menu, and the game goes on")
 equal(screen(), "HomeView")
+tap("m_pToggleMenuItem")
+back()
+wait(0.5)
+assert(not device().quit, "the back key folds the tool bar, and the game goes on")
+tap("m_pToggleMenuItem")
+assert(shows("m_pMailMenuItem"), "the folded bar opens again")
+back()
 
 -- An open entry leads to its screen; the bottom bar and the back key lead home again. A group of two entries gets a
 -- box of one row.

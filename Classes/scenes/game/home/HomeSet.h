@@ -13,6 +13,7 @@ public:
 
     void showNav(bool open);
     void hideNav() { showNav(false); }
+    bool isOpen() const { return m_open; }
     void removeFromParentAndCleanup(bool cleanup) { removeFromParent(cleanup); }
 
     void onEnter() override;

@@ -168,6 +168,11 @@ bool HomeView::closeMenus() {
             menu->hide();
             closed = true;
         }
+        auto* bar = dynamic_cast<HomeSet*>(child);
+        if (bar && bar->isOpen()) {
+            bar->hideNav();
+            closed = true;
+        }
     }
     return closed;
 }

@@ -19,7 +19,7 @@ public:
 
     void onEnter() override;
     std::vector<std::string> layoutsAhead() const override { return {kLayouts.begin(), kLayouts.end()}; }
-    // Closes the main buttons' open menus; false when none was open.
+    // Closes the main buttons' open menus and the tool bar; false when none was open.
     bool closeMenus();
 
 private:
