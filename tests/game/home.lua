@@ -65,3 +65,7 @@ request("User", "get")
 request("Item", "getItems")
 assert(not shows("m_pReCharge") and shows("m_pDiscount"))
 equal(select(2, center("m_pDiscount")), rechargeAt)
+
+-- With nothing open, the back key leaves the game.
+back()
+assert(device().quit, "the back key on the bare home screen leaves the game")

@@ -115,7 +115,12 @@ bool Game::init() {
     initNoticeBar();
     initMemoryReadout();
     addNotifyHandler();
-    BackKeyInterface::setDefaultAction({this, [this] { NavigateTo(kNavHome); }});
+    // What the back key does once a screen has nothing left to close: the home screen leaves the game, another leads
+    // home.
+    BackKeyInterface::setDefaultAction({this, [this] {
+                                            if (isHomeScreen(m_focus)) return BaseScenes::keyBackClicked();
+                                            NavigateTo(kNavHome);
+                                        }});
 
     if (!models()->getTutorialModel()->isAllStepComplete()) m_tutorialLayer->addChild(Tutorial::sharedTutorial());
     NavigationModel* navigationModel = models()->getNavigationModel();
@@ -318,13 +323,7 @@ void Game::keyBackClicked() {
     if (models()->getTutorialModel()->getIsRunning()) return BaseScenes::keyBackClicked();
     RefPtr<Node> held[] = {this, m_focus.get()};
     if (closeTopmostOverlay()) return;
-    if (pressBackKey(m_focus)) return;
-    if (isHomeScreen(m_focus)) {
-        // An open menu of the home screen closes first; only then does the key quit.
-        if (static_cast<HomeView*>(m_focus.get())->closeMenus()) return;
-        return BaseScenes::keyBackClicked();
-    }
-    NavigateTo(kNavHome);
+    if (!pressBackKey(m_focus)) NavigateTo(kNavHome);
 }
 
 bool Game::ignoresBackKey() const {

@@ -160,7 +160,11 @@ engine::Node* HomeView::addGlow(const Node* place) {
     return glow;
 }
 
-bool HomeView::closeMenus() {
+void HomeView::onBackKey() {
+    if (!foldMenus()) BackKeyInterface::onBackKey();
+}
+
+bool HomeView::foldMenus() {
     bool closed = false;
     for (Node* child : getChildren()) {
         auto* menu = dynamic_cast<HomeMenu*>(child);

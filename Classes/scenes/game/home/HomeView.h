@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "components/BackKeyInterface.h"
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
 #include "model/navigation/NavigationType.h"
@@ -10,7 +11,7 @@ class HomeMenu;
 class NavigationDelegate;
 
 // The player's hub: six main menus, the line-up's heroes, and side buttons whose badges tell where something waits.
-class HomeView : public DLayer, public LayoutOwner {
+class HomeView : public DLayer, public LayoutOwner, public BackKeyInterface {
 public:
     static HomeView* create(NavigationDelegate* delegate) { return engine::make<HomeView>(delegate); }
     bool init(NavigationDelegate* delegate);
@@ -19,8 +20,8 @@ public:
 
     void onEnter() override;
     std::vector<std::string> layoutsAhead() const override { return {kLayouts.begin(), kLayouts.end()}; }
-    // Closes the main buttons' open menus and the tool bar; false when none was open.
-    bool closeMenus();
+    // An open menu of a main button, or the open tool bar, folds first; only then does the key leave the game.
+    void onBackKey() override;
 
 private:
     // The navigation groups that have a main button.
@@ -36,6 +37,8 @@ private:
     Node* addGlow(const Node* place);
     void navigate(navigation::NavigationType type);
     void menuToggleCallBack(HomeMenu* menu);
+    // False when none was open.
+    bool foldMenus();
 
     // HomeViewBadges.cpp
     void observeBadges();
