@@ -80,24 +80,21 @@ void Team::TeamNavigateTo(TeamNav nav) {
     if (nav == m_nav) return;
     RefPtr<Team> held = this;
     closeFormation();
-    closeChildren();
-    if (nav >= kTeamNavChapter && nav < kTeamNavTreasure) {
-        m_content->removeAllChildren();
-        m_overlay->removeAllChildren();
+    // A page takes the place of the one before and of every popup; a popup shows over the page.
+    const bool page = (nav >= kTeamNavChapter && nav < kTeamNavTreasure) || nav == kTeamNavHelpReward;
+    if (page) {
+        closeChildren();
         m_nav = nav;
-    } else if (nav == kTeamNavHelpReward) {
-        m_overlay->removeAllChildren();
-        m_nav = nav;
-        if (auto* view = made<TeamHelpReward>(this)) m_overlay->addChild(view);
-        return;
+    } else {
+        closeChildrenIn(this);
     }
     switch (nav) {
-    case kTeamNavMake:
-        if (auto* view = made<TeamMake>(this)) m_content->addChild(view);
-        break;
+    case kTeamNavMake: openPage(nav, made<TeamMake>(this), m_content); break;
+    // The back key leads from the friend picker to the line-up that it was opened from.
     case kTeamNavFriends:
-        if (auto* view = made<TeamFriends>(this)) m_content->addChild(view);
+        openPage(nav, made<TeamFriends>(this), m_content, [this] { TeamNavigateTo(kTeamNavMake); });
         break;
+    case kTeamNavHelpReward: openPage(nav, made<TeamHelpReward>(this), m_overlay); break;
     case kTeamNavFormation:
         // On the screen's own layer, it stays through the run's battles and goes with the screen.
         if ((m_formation = made<TeamFormation>(this))) openChild(m_formation, {.zOrder = kZPopups});
@@ -108,11 +105,14 @@ void Team::TeamNavigateTo(TeamNav nav) {
     }
 }
 
-void Team::onBackKey() {
-    switch (m_nav) {
-    case kTeamNavFormation: return;
-    case kTeamNavFriends: return TeamNavigateTo(kTeamNavMake);
-    case kTeamNavChapter: return BackKeyInterface::onBackKey();
-    default: return TeamNavigateTo(kTeamNavChapter);
+// A page over the chapter list, closed by its own buttons, the back key or the screen's leaving: as it goes, the
+// chapter list is the screen's view again. One that has nothing to show leads back to the list as it enters.
+void Team::openPage(TeamNav nav, engine::Node* page, engine::Node* place, std::function<void()> back) {
+    if (!page) {
+        m_nav = kTeamNavChapter;
+        return;
     }
+    RefPtr<engine::Node> held = page;
+    openInstead(page, {.parent = place, .zOrder = 0, .back = std::move(back)}, [this] { m_nav = kTeamNavChapter; });
+    if (m_nav != nav) closeChild(page);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "components/BackKeyInterface.h"
+#include <functional>
+
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
 #include "scenes/game/team/TeamDelegate.h"
@@ -11,14 +12,13 @@ class TeamFormation;
 
 // The friends team dungeon: the chapter list, and above it the one view that the player moved to, with its popups as
 // children.
-class Team : public DLayer, public LayoutOwner, public BackKeyInterface, public TeamViewDelegate {
+class Team : public DLayer, public LayoutOwner, public TeamViewDelegate {
 public:
     static Team* create() { return engine::make<Team>(); }
     bool init();
     ~Team() override;
 
     void TeamNavigateTo(TeamNav nav) override;
-    void onBackKey() override;
     void onEnter() override;
     std::vector<std::string> layoutsAhead() const override;
 
@@ -28,6 +28,7 @@ private:
     void updateView();
     void updateSelected();
     void closeFormation();
+    void openPage(TeamNav nav, engine::Node* page, engine::Node* place, std::function<void()> back = nullptr);
 
     RefPtr<engine::Node> m_content, m_overlay;
     RefPtr<TeamFormation> m_formation;
