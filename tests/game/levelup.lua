@@ -1,4 +1,4 @@
--- A new level: its popup waits behind an award on show, unlocks a position, and offers the next level prize.
+-- A new level: its popup waits behind an award on show, unlocks a position, and offers a level prize to come or to claim.
 local tutorial = require("tutorial")
 login("Ash")
 tutorial.finish()
@@ -20,7 +20,7 @@ assert(shows("m_pCloseButton") and not shows("m_pNavButton"))
 assert(shows("Stamina Draught") and shows("Reach level 3") and not shows("lingCallBack"))
 equal(text("m_pPoorLevel"), "1")
 -- The heading of the prize keeps clear of the panel of the gains above it, whose last line stands 10 from its edge.
-local heading = bounds("Next level prize")
+local heading = bounds("Level prize")
 assert(bounds("Hero positions").y - 10 - (heading.y + heading.height) >= 8, "the prize heading has room")
 -- The headline stays once its animation has ended.
 wait(3)

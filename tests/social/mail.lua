@@ -59,3 +59,10 @@ waitUntil(function() return count("callBackLeft") == #letters - 1 end)
 tap("callBackLeft")
 waitUntil(function() return count("callBackLeft") == #letters - 2 end)
 equal(lastRequest("Friend_deleteMail").mailId, letters[1].id)
+
+-- A tab without mail says so, and only there.
+equal(count("callBackLeft"), 0)
+waitFor("No mail here yet.")
+tap("m_pBtnSystem")
+waitFor("m_pBtnAttach")
+assert(not shows("No mail here yet."), "the system tab holds its mails")

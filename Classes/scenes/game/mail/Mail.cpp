@@ -137,6 +137,7 @@ void MailListView::updateMailList() {
     m_sizes.clear();
     m_table->setCount(m_list ? m_list->count() : 0);
     m_table->setContentOffset(m_table->minContainerOffset());
+    if (m_emptyNote) m_emptyNote->setVisible(!m_list || m_list->count() == 0);
 }
 
 engine::Size MailListView::sizeOf(unsigned index) {
@@ -175,6 +176,7 @@ bool Mail::init(NavigationDelegate* delegate) {
     m_list = MailListView::create(m_pContainer->getContentSize());
     if (!m_list) return false;
     m_pContainer->addChild(m_list);
+    m_list->setEmptyNote(m_pEmpty);
     UserInfoView::showIn(this, 1);
     m_pBtnSystem->setTag(0);
     m_pBtnUser->setTag(1);
@@ -191,6 +193,7 @@ void Mail::bind(LayoutBinder& layout) {
     layout.member("m_pBtnUser", m_pBtnUser);
     layout.member("m_pNodeNewSystem", m_pNodeNewSystem);
     layout.member("m_pNodeNewFriend", m_pNodeNewFriend);
+    layout.member("m_pEmpty", m_pEmpty);
     layout.menu("closeCallBack", &Mail::closeCallBack);
 }
 

@@ -61,6 +61,7 @@ public:
     bool init(engine::Size size);
 
     void setType(unsigned type);
+    void setEmptyNote(engine::Node* note) { m_emptyNote = note; }
     void updateMailList();
     void onEnter() override;
     void MailListViewCellPickUp(MailListViewCell* cell) override;
@@ -74,6 +75,7 @@ private:
     RefPtr<engine::Array> m_list;
     RefPtr<ListView<MailListViewCell>> m_table;
     RefPtr<MailListViewCell> m_measure;
+    RefPtr<engine::Node> m_emptyNote;          // shown over a tab without mail
     std::map<unsigned, engine::Size> m_sizes;  // by mail id
 };
 
@@ -98,6 +100,6 @@ private:
 
     WeakRef<NavigationDelegate> m_delegate;
     RefPtr<MailListView> m_list;
-    RefPtr<engine::Node> m_pContainer, m_pNodeNewSystem, m_pNodeNewFriend;
+    RefPtr<engine::Node> m_pContainer, m_pNodeNewSystem, m_pNodeNewFriend, m_pEmpty;
     RefPtr<engine::MenuItem> m_pCloseBut, m_pBtnSystem, m_pBtnUser;
 };

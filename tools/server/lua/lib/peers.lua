@@ -5,7 +5,7 @@ local peers = {}
 -- Accounts that begin with "Warden" are well equipped; the rest start out.
 local ROSTER = {
     "Warden Maelis", "Warden Corvin", "Warden Isolde", "Warden Tamsin", "Warden Oren",
-    "Bramble", "Wren Ashdown", "Pip Marlow", "Hollis", "林月",
+    "Bramble", "Wren Ashdown", "Pip Marlow", "Hollis", "Linnet Fairweather",
 }
 
 -- Every peer, in the roster's order.
