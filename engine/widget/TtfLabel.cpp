@@ -1,5 +1,7 @@
 #include "engine/widget/TtfLabel.h"
 
+#include <limits>
+
 #include "engine/base/Text.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlyphAtlas.h"
@@ -10,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float kShrinkStep = 0.05f, kSmallestShare = 0.6f;
+constexpr char32_t kEllipsis = 0x2026;
 // Scales that differ by less than this share are drawn from the same glyphs.
 constexpr float kScaleTolerance = 0.002f;
 // Less than this would mean the glyph itself, in its own colours.
@@ -38,6 +41,13 @@ void TtfLabel::copyTextStyle(const TtfLabel* other) {
     restyle(m_shadow, other->m_shadow);
 }
 
+std::string TtfLabel::getShownLetters() const {
+    getContentSize();  // lays the text out when it is stale
+    std::u32string letters;
+    for (const Letter& letter : m_letters) letters += letter.character;
+    return encodeUtf8(letters);
+}
+
 float TtfLabel::lineHeightFor(float fontSize) { return std::max(1.0f, std::round(fontSize * Font::kLineHeight)); }
 
 TtfLabel::StyledText TtfLabel::styledText() const {
@@ -58,13 +68,19 @@ void TtfLabel::updateLayout() {
 
     const Size& box = getDimensions();
     std::vector<TextLine> lines;
+    bool cut = false;
     for (float share = 1; share > kSmallestShare - kShrinkStep / 2; share -= kShrinkStep) {
         m_fittedSize = std::max(1.0f, m_fontSize * share);
         lines = breakLines(text, advances, box.width / m_fittedSize);
         // The gap below the last line need not fit.
         float room = (box.height - m_fittedSize) / lineHeightFor(m_fittedSize) + 1;
-        if (box.height <= 0 || lines.size() <= std::max(1.0f, room)) break;
+        cut = box.height > 0 && lines.size() > std::max(1.0f, room);
+        if (!cut) break;
         lines.resize(std::max(1.0f, room));
+    }
+    if (cut) {
+        float width = box.width > 0 ? box.width / m_fittedSize : std::numeric_limits<float>::infinity();
+        endWithEllipsis(lines.back(), {text, styles}, faces, advances, width, font);
     }
 
     float lineHeight = lineHeightFor(m_fittedSize);
@@ -80,6 +96,26 @@ void TtfLabel::updateLayout() {
     }
     m_quadsStale = true;
     paintAhead();
+}
+
+// The last line that fits ends in an ellipsis, so that a cut text does not read as whole.
+void TtfLabel::endWithEllipsis(TextLine& line, StyledTextRef styled, std::vector<FontFace*>& faces,
+                               std::vector<float>& advances, float width, Font& font) {
+    auto& [text, styles] = styled;
+    const Font::Character& ellipsis = font[kEllipsis];
+    std::size_t end = line.end;
+    float used = line.width;
+    while (end > line.begin && (used + ellipsis.advance > width || text[end - 1] == ' ')) used -= advances[--end];
+    Style style = end > 0 ? styles[end - 1] : Style();
+    text.resize(end);
+    styles.resize(end);
+    faces.resize(end);
+    advances.resize(end);
+    text.push_back(kEllipsis);
+    styles.push_back(style);
+    faces.push_back(ellipsis.face);
+    advances.push_back(ellipsis.advance);
+    line = {line.begin, end + 1, used + ellipsis.advance};
 }
 
 // A label that has not been drawn will be drawn first at the window's scale, most often a frame or more later; one

@@ -8,10 +8,12 @@
 
 namespace engine {
 
+class Font;
 class FontFace;
+struct TextLine;
 
 // TrueType text, painted for the size that it has on the screen. Text that overflows a fixed height is set smaller,
-// and what still does not fit is left out.
+// and what still does not fit is left out, the last line shown ending in an ellipsis.
 class TtfLabel : public Label {
 public:
     struct Stroke {
@@ -54,6 +56,8 @@ public:
     const Shadow& getShadow() const { return m_shadow; }
     void enableShadow(Point offset, Color4B color, float blur = 0) { restyle(m_shadow, {offset, color, blur}); }
     void disableShadow() { restyle(m_shadow, {}); }
+    // The letters drawn, without the spaces: less than the text, and ending in "…", where the box cuts it.
+    std::string getShownLetters() const;
     // Takes another label's font, size, dimensions, alignments, fill, stroke and shadow.
     void copyTextStyle(const TtfLabel* other);
 
@@ -84,6 +88,12 @@ private:
     };
     enum class Layer { kShadow, kStroke, kFill };
 
+    struct StyledTextRef {
+        std::u32string& characters;
+        std::vector<Style>& styles;
+    };
+    static void endWithEllipsis(TextLine& line, StyledTextRef styled, std::vector<FontFace*>& faces,
+                                std::vector<float>& advances, float width, Font& font);
     float choosePixelScale(float shown, float unscaled);
     void paintAhead();
     void buildQuads();

@@ -70,6 +70,7 @@ waitFor("MatchFormation")
 wait(0.5)
 shot("cup-lineups")
 assert(count{"m_pContainer", within = "MatchFormation"} >= 6, "both line-ups show their heroes")
+equal(count{"m_pLevel", within = "MatchFormation"}, count{"m_pContainer", within = "MatchFormation"})
 -- The back key closes the popup and its line-ups, and leaves the bracket.
 back()
 assert(not shows("MatchDefaultBet") and not shows("MatchFormation"))

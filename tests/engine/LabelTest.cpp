@@ -91,6 +91,21 @@ TEST_F(Labels, NeverSpillOutOfAFixedBox) {
     }
 }
 
+TEST_F(Labels, EndWhereABoxCutsThemInAnEllipsis) {
+    const std::tuple<const char*, Size, const char*> cases[] = {
+        {"Sword of the First Fire", {300, 30}, "SwordoftheFirstFire"},
+        {"Sword of the First Fire", {90, 20}, "Swordofth…"},
+        {"Sword of the First Fire", {90, 0}, "SwordoftheFirstFire"},
+        {"Unbreakable", {40, 20}, "Unb…"},
+        {"One\nTwo", {0, 20}, "One…"},
+    };
+    for (const auto& [text, box, shown] : cases) {
+        TtfLabel* label = stage.add(TtfLabel::create(text, "", 24, box), {100, 100});
+        EXPECT_EQ(label->getShownLetters(), shown) << text << " in " << box.width << " x " << box.height;
+        label->removeFromParent();
+    }
+}
+
 TEST_F(Labels, FallBackToTheChineseAndEmojiFonts) {
     TtfLabel* label = stage.add(TtfLabel::create("一", "", 40), {100, 100});
     EXPECT_EQ(label->getContentSize().width, 40);

@@ -6,6 +6,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
 #include "engine/widget/RichLabel.h"
+#include "engine/widget/TtfLabel.h"
 #include "model/battle/BattleDialogInfo.h"
 #include "model/drop/AwardModels.h"
 #include "model/drop/Drop.h"
@@ -108,6 +109,31 @@ TEST_F(Widgets, TheSmallHeadBordersAndStarsFollowTheColourGrade) {
     EXPECT_TRUE(head->getDefault()->isVisible());
     EXPECT_FALSE(head->getHead()->isVisible());
     EXPECT_EQ(head->getHeadContainer()->getChildrenCount(), 0u);
+}
+
+// Icons stand side by side in rows and strips: a name wider than its icon would run into the next one.
+TEST_F(Widgets, EveryIconKeepsItsNameWithinItsOwnWidth) {
+    for (std::string name :
+         {"common/equipBox", "common/itemBox", "common/skillBox", "common/alchemyBox", "common/awardItemSmall",
+          "common/warriorHeadMid", "common/warriorHeadSmall", "skill/warriorHeadUpLevel", "destiny/destinyWarriorIcon",
+          "formation/formationHeadSmallView", "formation/formationHeadSmallSelect"}) {
+        engine::Node* icon = readLayout("ui/ccb/" + name);
+        ASSERT_TRUE(icon) << name;
+        held.add(icon);
+        engine::Rect own = icon->worldBoundingBox();
+        std::vector<engine::Node*> nodes{icon};
+        while (!nodes.empty()) {
+            engine::Node* node = nodes.back();
+            nodes.pop_back();
+            for (engine::Node* child : node->getChildren()) nodes.push_back(child);
+            auto* label = dynamic_cast<engine::TtfLabel*>(node);
+            if (!label || label->getDimensions().width <= 0) continue;
+            engine::Rect box = label->worldBoundingBox();
+            EXPECT_TRUE(box.minX() >= own.minX() && box.maxX() <= own.maxX())
+                << name << ": " << label->getName() << " spans " << box.minX() << " to " << box.maxX() << " in "
+                << own.minX() << " to " << own.maxX();
+        }
+    }
 }
 
 TEST_F(Widgets, TheTypeMarkShowsATankADamageDealerOrNeither) {

@@ -11,6 +11,19 @@ equal(count("FormationWarriorInfoView"), 1)
 wait(1)
 shot("lineup-single")
 
+-- A jerkin worn beside the sword: each name keeps to its own box, clear of the other.
+server.control("player", { awards = { { 3, 20101, 1 } } })
+request("Equip", "getEquips")
+tap{ "m_pTouchEvent", within = "m_pEquipBox2" }
+waitFor("EquipSelectView")
+tap{ "onSelectClick", index = 1 }
+tap("m_pConfirmButton")
+waitFor{ "Leather Jerkin", within = "m_pEquipBox2" }
+local sword, jerkin = { "m_pNameCenter", within = "m_pEquipBox1" }, { "m_pNameCenter", within = "m_pEquipBox2" }
+equal(text(sword), "Rusty Sword")
+assert(not require("gear").overlap(sword, jerkin), "the names of the sword and the jerkin run together")
+shot("lineup-two-pieces")
+
 -- Three places are open and two manned; the fourth head is locked at the level of its row, and does not answer.
 equal(text{ "m_pUnlockLevel", index = 1, within = "FormationListView" }, "6")
 tap{ "Old Garrick", within = "FormationListView" }

@@ -75,8 +75,9 @@ void MatchFormation::fill(const std::array<RefPtr<WarriorHeadSmall>, 9>& heads, 
             head->resetWarriorInfo();
             continue;
         }
-        head->setWarriorInfo(base);
+        // The level goes first: the head shows its badge only when it has a level to show.
         head->getTfLevel()->setString(fmt::format("{}", entry->lv));
+        head->setWarriorInfo(base);
     }
 }
 
