@@ -24,6 +24,12 @@ waitUntil(function()
         shot("cover-two")
         pictured = true
     end
+    -- A caster's name over the far edge of the field stays whole as it pops up.
+    for index = 1, count("Eldrin Starweaver") do
+        local name, field = bounds{ "Eldrin Starweaver", index = index }, bounds("Battle")
+        assert(name.x > field.x and name.x + name.width < field.x + field.width,
+               ("the name reaches the edge at %.0f, %.0f wide"):format(name.x, name.width))
+    end
     for _, cover in ipairs(field.checkCoverNames()) do
         reads[cover.kind] = math.max(reads[cover.kind] or 0, cover.across)
         widest[cover.kind] = math.max(widest[cover.kind] or 0, cover.lines)

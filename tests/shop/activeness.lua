@@ -39,6 +39,8 @@ waitUntil(function() return not shows("ActivenessAwardView") end)
 equal(server.control("player").user.coin, coins + 18000) -- as the box showed them
 equal(text("m_pTextLeft"), "20")
 assert(shows("m_pBoxOpened") and not shows("m_pEffectNode1"), "the box is open and no longer lit")
+wait(0.5)
+shot("activeness-opened")
 equal(lastRequest("Activeness_getReward").point, 20)
 
 -- The next box is out of reach: its claim is disabled, and the back key closes its popup first.

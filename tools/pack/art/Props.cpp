@@ -38,6 +38,24 @@ void chest(Canvas& canvas, Color color) {
     canvas.fill(circle({100, 98}, 7) | capsule({100, 100}, {100, 115}, 2.5f, 4), kInk);
 }
 
+// The chest with its lid thrown back and its coins aglow.
+void openChest(Canvas& canvas, Color color) {
+    Shape lid = box({22, 6, 156, 66}, 18), body = box({18, 96, 164, 76}, 7);
+    part(canvas, lid, kWood);
+    canvas.fill(box({36, 18, 128, 46}, 10), kWood.darker(0.55f));
+    part(canvas, both(box({40, 6, 18, 66}, 4)), color);
+    canvas.fill(box({24, 76, 152, 30}, 8), kInk);
+    canvas.soft(ellipse({100, 82}, 74, 30), 16, kGold.lighter(0.35f).faded(0.75f));
+    for (Point coin :
+         {Point(72, 84), Point(100, 82), Point(128, 84), Point(56, 94), Point(86, 94), Point(114, 94), Point(144, 94)})
+        part(canvas, ellipse(coin, 15, 7), kGold);
+    part(canvas, body, kWood.darker(0.15f));
+    for (float y : {128.f, 150.f}) canvas.fill(box({20, y, 160, 2.5f}), kWood.darker(0.55f), Blend::kAtop);
+    part(canvas, both(box({38, 96, 20, 78}, 4)) | box({11, 92, 178, 14}, 4) | box({14, 161, 172, 14}, 4), color);
+    part(canvas, box({80, 104, 40, 40}, 11), color.lighter(0.2f));
+    canvas.fill(circle({100, 120}, 7) | capsule({100, 122}, {100, 136}, 2.5f, 4), kInk);
+}
+
 void potion(Canvas& canvas, Color color) {
     Shape glass = circle({100, 128}, 62).blended(box({82, 34, 36, 50}), 16);
     part(canvas, box({86, 8, 28, 34}, 6), kWood.lighter(0.2f));
@@ -168,9 +186,9 @@ void coins(Canvas& canvas, Color color) {
 void orb(Canvas& canvas, Color color) { jewel(canvas, {100, 100}, 90, color); }
 
 const std::pair<const char*, Painter> kProps[] = {
-    {"chest", chest}, {"potion", potion},   {"tunic", tunic}, {"armour", armour}, {"sword", sword},
-    {"spear", spear}, {"staff", staff},     {"ring", ring},   {"amulet", amulet}, {"book", book},
-    {"ingot", ingot}, {"crystal", crystal}, {"coins", coins}, {"orb", orb},
+    {"chest", chest}, {"open-chest", openChest}, {"potion", potion},   {"tunic", tunic}, {"armour", armour},
+    {"sword", sword}, {"spear", spear},          {"staff", staff},     {"ring", ring},   {"amulet", amulet},
+    {"book", book},   {"ingot", ingot},          {"crystal", crystal}, {"coins", coins}, {"orb", orb},
 };
 
 }  // namespace

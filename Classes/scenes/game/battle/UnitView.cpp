@@ -222,11 +222,12 @@ void UnitNormalView::showName() {
     }
 }
 
-// A long name over a fighter at the edge of the field slides in so that it is read whole.
+// A long name over a fighter at the edge of the field slides in so that it is read whole, even at the height of the
+// pop with which it shows.
 void UnitNormalView::keepNameOnScreen() {
-    constexpr float kMargin = 4;
+    constexpr float kMargin = 4, kPopPeak = 1.19f;
     const Point origin = convertToWorldSpace({});
-    const float half = std::abs(convertToWorldSpace({m_nameWidth, 0}).x - origin.x) / 2 + kMargin;
+    const float half = std::abs(convertToWorldSpace({m_nameWidth, 0}).x - origin.x) / 2 * kPopPeak + kMargin;
     const float width = Director::shared()->getWinSize().width;
     const float inside = half * 2 < width ? std::clamp(origin.x, half, width - half) : width / 2;
     m_name->setPositionX(convertToNodeSpace({inside, origin.y}).x);
