@@ -47,12 +47,14 @@ assert(long.width <= 450, "and stays inside its bubble")
 wait(1)
 shot("chat-full")
 
--- Closed by the back key with the emoticons open, the window takes them along; opened again, it shows what was said
--- meanwhile.
+-- The back key closes the emoticons first and the window next; opened again, it shows what was said meanwhile.
 tap("emoticonCallBack")
 waitFor("ChatEmoticonCell")
 back()
-waitUntil(function() return not shows("m_pSend") and not shows("ChatEmoticonCell") end)
+waitUntil(function() return not shows("ChatEmoticonCell") end)
+assert(shows("m_pSend"), "the window stays open under the emoticons")
+back()
+waitUntil(function() return not shows("m_pSend") end)
 server.control("chat", { peer = 4, msg = "Anyone for the tower tonight?" })
 tap("ChatButton")
 waitFor("Anyone for the tower tonight?")

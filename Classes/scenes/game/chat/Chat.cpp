@@ -232,8 +232,7 @@ void Chat::emoticonCallBack() {
         if (!m_emoticons) return;
         m_emoticons->setDelegate(this);
     }
-    m_overlay->removeAllChildren();
-    m_overlay->addChild(m_emoticons);
+    openChild(m_emoticons, {.parent = m_overlay});
 }
 
 void Chat::addEmoticonToEditBox(unsigned id) {
@@ -252,6 +251,7 @@ void Chat::recordBeforeCallback(int& refusal) {
 
 void Chat::recordStartCallback() {
     sp::Armature* recording = resources()->getUIAnimate("luyin");
+    closeChildrenIn(m_overlay);
     m_overlay->removeAllChildren();
     if (!recording) return;
     recording->setPosition(kDesignSize.center());
