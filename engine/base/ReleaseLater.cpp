@@ -33,10 +33,17 @@ void goDark(Object& object) {
     --anchor->holders;  // the object's own hold stays
 }
 
+// What follows the freeing runs a frame after it, so that the two do not add up in one frame.
+std::vector<std::function<void()>>& followingNow() {
+    static auto& following = *new std::vector<std::function<void()>>;
+    return following;
+}
+
 void freeRetired(std::vector<Retired> retired) {
+    for (std::function<void()>& then : std::exchange(followingNow(), {})) then();
     for (Retired& each : retired) {
         each.objects.clear();
-        if (each.then) each.then();
+        if (each.then) followingNow().push_back(std::move(each.then));
     }
 }
 
@@ -67,6 +74,7 @@ void releaseLaterWithin(double budgetMs) {
 void releaseLaterNow() {
     freeRetired(std::exchange(retiredDue(), {}));
     freeRetired(std::exchange(retiredNow(), {}));
+    freeRetired({});
     auto& objects = held();
     while (!objects.empty()) {
         RefPtr<Object> object = std::move(objects.front());

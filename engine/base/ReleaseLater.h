@@ -11,8 +11,8 @@ namespace engine {
 // animation data, is spread over frames rather than stalling one. Main thread only.
 void releaseLater(RefPtr<Object> object);
 // For what is done with but better freed after the frame under way, such as the screen that a navigation left: each
-// object that nothing else holds goes dark to weak references at once, as at its death, and all are let go of at the
-// end of the next frame, `then` running after them.
+// object that nothing else holds goes dark to weak references at once, as at its death, all are let go of at the end
+// of the next frame, and `then` runs at the end of the frame after, so that the two do not add up in one frame.
 void retire(std::vector<RefPtr<Object>> objects, std::function<void()> then);
 // Lets go of what was retired a frame ago, then of what `releaseLater` holds, oldest first, until `budgetMs` have
 // passed; always at least one.

@@ -50,7 +50,7 @@ TEST(Objects, WhatIsReleasedLaterGoesOldestFirstAtLeastOneAFrame) {
     EXPECT_EQ(kept->retainCount(), 1u) << "only its own reference went";
 }
 
-TEST(Objects, WhatIsRetiredGoesDarkAtOnceAndIsFreedAtTheEndOfTheNextFrame) {
+TEST(Objects, WhatIsRetiredGoesDarkAtOnceIsFreedAtTheEndOfTheNextFrameAndThenFollowsAFrameLater) {
     releaseLaterNow();
     AutoreleasePool pool;
     RefPtr<Integer> holder = Integer::create(2);
@@ -67,8 +67,10 @@ TEST(Objects, WhatIsRetiredGoesDarkAtOnceAndIsFreedAtTheEndOfTheNextFrame) {
     EXPECT_EQ(trims, 0);
     releaseLaterWithin(0);
     EXPECT_EQ(Object::liveCount(), before - 1);
-    EXPECT_EQ(trims, 1) << "after what it frees";
     EXPECT_EQ(holder->retainCount(), 1u);
+    EXPECT_EQ(trims, 0);
+    releaseLaterWithin(0);
+    EXPECT_EQ(trims, 1) << "a frame after what it frees";
 }
 
 TEST(Objects, DictionaryKeepsInsertionOrder) {

@@ -22,8 +22,8 @@ bool switchesFormationView(NavigationType from, NavigationType to) {
     return (from == kNavFormation && to == kNavChangeFormation) || (from == kNavChangeFormation && to == kNavFormation);
 }
 
-// The screens that go leave the stage at once, but are freed, and the idle textures trimmed after them, at the end of
-// the next frame: not in the one that builds the new screen.
+// The screens that go leave the stage at once, but are freed at the end of the next frame, not in the one that builds
+// the new screen, and the idle textures are trimmed a frame after that.
 void leaveScreens(engine::Node* layer, engine::Callback<> trim) {
     std::vector<RefPtr<engine::Object>> left;
     for (engine::Node* screen : layer->getChildren()) left.emplace_back(screen);
