@@ -50,6 +50,29 @@ TEST(Objects, WhatIsReleasedLaterGoesOldestFirstAtLeastOneAFrame) {
     EXPECT_EQ(kept->retainCount(), 1u) << "only its own reference went";
 }
 
+TEST(Objects, WhatIsRetiredGoesDarkAtOnceIsFreedAtTheEndOfTheNextFrameAndThenFollowsAFrameLater) {
+    releaseLaterNow();
+    AutoreleasePool pool;
+    RefPtr<Integer> holder = Integer::create(2);
+    WeakRef<Integer> goneRef = Integer::create(1), staysRef = holder.get();
+    std::vector<RefPtr<Object>> retired{goneRef.get(), holder.get()};
+    pool.drain();
+    const std::size_t before = Object::liveCount();
+    int trims = 0;
+    retire(std::move(retired), [&] { ++trims; });
+    EXPECT_FALSE(goneRef) << "dark as if it had died";
+    EXPECT_TRUE(staysRef) << "another holder keeps it alive, and reachable";
+    releaseLaterWithin(0);
+    EXPECT_EQ(Object::liveCount(), before) << "the frame under way frees nothing";
+    EXPECT_EQ(trims, 0);
+    releaseLaterWithin(0);
+    EXPECT_EQ(Object::liveCount(), before - 1);
+    EXPECT_EQ(holder->retainCount(), 1u);
+    EXPECT_EQ(trims, 0);
+    releaseLaterWithin(0);
+    EXPECT_EQ(trims, 1) << "a frame after what it frees";
+}
+
 TEST(Objects, DictionaryKeepsInsertionOrder) {
     DictionaryOf<Integer> numbers;
     numbers.set(9, Integer::create(1));

@@ -1,6 +1,7 @@
 #include "components/BaseTips.h"
 #include "components/ScreenEntrance.h"
 #include "components/SoundManager.h"
+#include "engine/base/ReleaseLater.h"
 #include "model/DataManager.h"
 #include "model/formation/FormationDelegate.h"
 #include "model/navigation/NavigationModel.h"
@@ -21,6 +22,15 @@ bool switchesFormationView(NavigationType from, NavigationType to) {
     return (from == kNavFormation && to == kNavChangeFormation) || (from == kNavChangeFormation && to == kNavFormation);
 }
 
+// The screens that go leave the stage at once, but are freed at the end of the next frame, not in the one that builds
+// the new screen, and the idle textures are trimmed a frame after that.
+void leaveScreens(engine::Node* layer, engine::Callback<> trim) {
+    std::vector<RefPtr<engine::Object>> left;
+    for (engine::Node* screen : layer->getChildren()) left.emplace_back(screen);
+    layer->removeAllChildren();
+    engine::retire(std::move(left), std::move(trim));
+}
+
 }  // namespace
 
 void Game::NavigateTo(NavigationType type, bool force, Object* userObject) {
@@ -28,10 +38,7 @@ void Game::NavigateTo(NavigationType type, bool force, Object* userObject) {
     RefPtr<Object> argument = userObject;  // may belong to the screen that goes
 
     Node* kept = switchesFormationView(m_navigationType, type) ? m_contentLayer->getChildByTag(kFocusTag) : nullptr;
-    if (!kept) {
-        m_contentLayer->removeAllChildren();
-        clearCache();
-    }
+    if (!kept) leaveScreens(m_contentLayer, {this, [this] { clearCache(); }});
     playSound(type);
     const NavigationType previous = std::exchange(m_navigationType, type);
     m_focus = nullptr;

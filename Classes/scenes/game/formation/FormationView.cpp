@@ -2,6 +2,7 @@
 
 #include "components/BaseTips.h"
 #include "components/DMessageBox.h"
+#include "engine/render/TextureCache.h"
 #include "engine/widget/Menu.h"
 #include "model/DataManager.h"
 #include "model/alchemy/AlchemyEvents.h"
@@ -43,7 +44,8 @@ constexpr unsigned kAllPositions = 9;
 constexpr unsigned kStarsHeadLevel = 40;  // the stars head's own level, not the stars feature's
 constexpr unsigned kAnyPillBox = 3;
 constexpr unsigned kHeroTab = 0, kEngineerTab = 1;
-constexpr float kAheadAfterSeconds = 0.2f;  // once the opening is drawn and its entrance under way
+constexpr float kAheadAfterSeconds = 0.2f;       // once the opening is drawn and its entrance under way
+constexpr float kBuildAheadAfterSeconds = 0.3f;  // once the turn has settled and the pictures are on their way
 
 FormationModel* lineUp() { return models()->getFormationModel(); }
 
@@ -160,9 +162,9 @@ void FormationView::onEnter() {
 }
 
 // A step a frame once the line-up has been on show a moment, so that a turn of the page finds what it shows ready: the
-// pictures of the other positions' details start decoding, the hero pages off stage are filled, and the details of
-// each other position are shown, laid out and taken back in one frame, so that the threads paint the glyphs of their
-// texts.
+// pictures of the other positions' details start decoding, the hero pages off stage are filled and laid out, and the
+// details of each other position are shown, laid out and taken back in one frame, so that the threads paint the glyphs
+// of their texts.
 void FormationView::prepareAhead(float) {
     const unsigned heroes = heroCount();
     if (m_aheadStep == 0) {
@@ -173,9 +175,10 @@ void FormationView::prepareAhead(float) {
         if (m_gundamPage) GundamEngineerFItem::preloadPictures();
         return;
     }
+    // Laid out as it is filled, so that the threads paint its texts' glyphs before it first shows.
     for (engine::Node* node : m_pages) {
         auto* page = dynamic_cast<FormationWarriorInfoView*>(node);
-        if (page && page->fill()) return;
+        if (page && page->fill()) return page->refreshLayouts();
     }
     const unsigned step = m_aheadStep++ - 1;  // a position a step
     if (step >= heroes) return unschedule(&FormationView::prepareAhead);
@@ -271,13 +274,28 @@ void FormationView::updateView() {
     readNextViewAhead(page);
 }
 
-// The engineers' and stars' views are large: their pictures start decoding only once the page before theirs shows.
+// The engineers' and stars' views are large: only once the page before theirs shows do their pictures start decoding,
+// and a moment later, in a frame of its own, the view is built.
 void FormationView::readNextViewAhead(unsigned page) {
     const unsigned next = page + 1;
-    if (next < m_pages.size() && m_pages.at(next) == m_gundamPage && !std::exchange(m_engineersAhead, true))
+    if (next < m_pages.size() && m_pages.at(next) == m_gundamPage && !std::exchange(m_engineersAhead, true)) {
         preloadLayoutPictures({GundamEngineerFView::kOwnLayout});
-    if (next < m_pages.size() && m_pages.at(next) == m_starsPage && !std::exchange(m_starsAhead, true))
+        scheduleOnce({this, &FormationView::buildNextViewAhead}, kBuildAheadAfterSeconds);
+    }
+    if (next < m_pages.size() && m_pages.at(next) == m_starsPage && !std::exchange(m_starsAhead, true)) {
         preloadLayoutPictures({StarsView::kLayout});
+        scheduleOnce({this, &FormationView::buildNextViewAhead}, kBuildAheadAfterSeconds);
+    }
+}
+
+// Once the pictures are in, so that building it decodes none of them at once.
+void FormationView::buildNextViewAhead(float) {
+    engine::TextureCache::shared()->whenPreloaded({this, &FormationView::buildNextView});
+}
+
+void FormationView::buildNextView() {
+    if (m_engineersAhead && !m_engineers.kept()) m_engineers.open([](GundamEngineerFView&) {}, true);
+    if (m_starsAhead && !m_stars.kept()) m_stars.open([](StarsView&) {});
 }
 
 void FormationView::fillHead(FormationListViewCell* cell, unsigned index) {

@@ -64,6 +64,8 @@ private:
     void updateView() override;
     void prepareAhead(float);
     void readNextViewAhead(unsigned page);
+    void buildNextViewAhead(float);
+    void buildNextView();
     // The stats, skills, gear and fates of that position under the pages.
     void showDetails(const formation::PositionInfo* position);
     unsigned heroOfPage(engine::Node* page) const override;

@@ -1,5 +1,16 @@
 #include "scenes/game/formation/LineUpPager.h"
 
+#include "engine/scene/Director.h"
+
+void LineUpPager::setCurrentPage(int page) {
+    if (page == m_currentPage) return;
+    m_currentPage = page;
+    updateView();
+    if (!m_mode || !m_mode->isRunning()) return;
+    m_mode->refreshLayouts();
+    engine::Director::shared()->holdFrame();
+}
+
 void LineUpPager::showWarrior(unsigned wid) {
     int page = 0;
     for (unsigned i = 0; i < m_pages.size(); ++i) {
@@ -37,6 +48,7 @@ void LineUpPager::place(engine::Node* host, engine::Node* mode, engine::Node* li
                         engine::Node* infoContainer) {
     if (m_pageView->getParent() != infoContainer) m_pageView->removeFromParent(false);
     if (m_strip->getParent() != listContainer) m_strip->removeFromParent(false);
+    m_mode = mode;
     if (host && mode->getParent() != host) {
         mode->removeFromParent(false);
         host->addChild(mode);

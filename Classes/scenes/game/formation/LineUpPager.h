@@ -12,12 +12,9 @@ public:
     static constexpr float kPageWidth = 370;
 
     int getCurrentPage() const { return m_currentPage; }
-    // Redraws for another page.
-    void setCurrentPage(int page) {
-        if (page == m_currentPage) return;
-        m_currentPage = page;
-        updateView();
-    }
+    // Redraws for another page. On show, the turn's frame is held while the threads paint the glyphs of what changed,
+    // and the next frame draws it: the frame that a turn would have taken anyway.
+    void setCurrentPage(int page);
     // The page of that hero, or the first.
     void showWarrior(unsigned wid);
     DPageView* getPageView() const { return m_pageView; }
@@ -52,5 +49,6 @@ protected:
     ArrayOf<engine::Node> m_pages;
     RefPtr<DPageView> m_pageView;
     RefPtr<FormationListView> m_strip;
+    engine::Node* m_mode = nullptr;  // the layout on show, which holds the strip and the page view
     bool m_headsFilled = false;
 };
