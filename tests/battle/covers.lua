@@ -1,5 +1,6 @@
 -- The covers of skills with long names, from one, two and three casters and from a gundam: every letter of the name
--- stays inside the cover's band, its words written across in lines, one under the other where one would not fit.
+-- stays inside the cover's band, its words written across in lines, one under the other where one would not fit;
+-- the casters' name plates never run into each other.
 local battle = require("battle")
 local field = require("field")
 login()
@@ -17,6 +18,7 @@ while not shows("m_p1xLabel") do tap("m_px") end -- at its own pace, so that the
 local widest = {} -- the most lines that a cover of each kind wrote
 local reads = {}  -- the most letters that each line of it held at once: its words read across
 local pictured = false
+local plates = 0 -- the most name plates on show at once, none running into another
 waitUntil(function()
     while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
     if shows("SkillCoverTwo") and not pictured then
@@ -30,6 +32,7 @@ waitUntil(function()
         assert(name.x > field.x and name.x + name.width < field.x + field.width,
                ("the name reaches the edge at %.0f, %.0f wide"):format(name.x, name.width))
     end
+    plates = math.max(plates, field.checkPlates())
     for _, cover in ipairs(field.checkCoverNames()) do
         reads[cover.kind] = math.max(reads[cover.kind] or 0, cover.across)
         widest[cover.kind] = math.max(widest[cover.kind] or 0, cover.lines)
@@ -39,6 +42,7 @@ waitUntil(function()
         and (reads.SkillCoverGundam or 0) > 1 or shows("Win") or shows("Lose")
 end, 400)
 assert(pictured, "the two-caster cover was pictured")
+assert(plates > 1, "name plates were on show side by side: " .. plates)
 for _, kind in ipairs({ "SkillCoverOne", "SkillCoverTwo", "SkillCoverThree", "SkillCoverGundam" }) do
     assert((reads[kind] or 0) > 1, kind .. " wrote its words across: " .. tostring(reads[kind]))
 end

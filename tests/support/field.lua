@@ -59,6 +59,19 @@ function field.plates()
     return plates
 end
 
+-- Fails when two name plates on show run into each other; gives how many there are.
+function field.checkPlates()
+    local plates = field.plates()
+    for i = 1, #plates do
+        for j = i + 1, #plates do
+            local one, other = plates[i], plates[j]
+            assert(not overlaps(one, other), ("%s at %.0f, %.0f wide, runs into %s at %.0f, %.0f wide"):format(
+                one.name, one.x, one.width, other.name, other.x, other.width))
+        end
+    end
+    return #plates
+end
+
 -- Fails when a floating number covers one of `faces`, a name plate or another number; gives how many it saw.
 function field.checkNumbers(faces)
     local numbers = {}

@@ -69,7 +69,8 @@ void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<Nu
             {{seen.minX(), seen.center().y - kSway}, {seen.size.width, seen.size.height / 2 + 2 * kSway}});
         // A reserve waits in its position's place, and its numbers rise in the same room.
         for (Node* child : places[position]->getChildren()) {
-            if (auto* view = dynamic_cast<UnitView*>(child)) view->setNumberRoom(room, figure.minY() + tallest);
+            if (auto* view = dynamic_cast<UnitView*>(child))
+                view->setNumberRoom(room, figure.minY() + tallest, (width - kSpace) / scale);
         }
     }
 }

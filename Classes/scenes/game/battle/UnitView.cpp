@@ -45,8 +45,9 @@ constexpr const char* kBossHalo = "bosshalo";
 // Where a floating number's movement starts it above its origin and how far it rises, the most that it grows on the
 // way, and the room kept below it.
 constexpr float kNumberStart = 190, kNumberRise = 70, kNumberGrowth = 1.55f, kCritGrowth = 1.7f, kNumberGap = 6;
-// The scale of a fighter's place at which its name plate is drawn as made, and the plate's height in the plate.
-constexpr float kNamePlateScale = 0.9f, kNamePlateAt = 255;
+// The scale of a fighter's place at which its name plate is drawn as made, the plate's height in the plate, and the
+// most that it grows as it pops up.
+constexpr float kNamePlateScale = 0.9f, kNamePlateAt = 255, kNamePlatePop = 1.19f;
 
 // The movements that may end a stun.
 bool isActiveAction(const std::string& name) {
@@ -198,9 +199,14 @@ void UnitNormalView::showName() {
         RichLabel* label = RichLabel::create(text, "Arial", fontSize);
         label->enableShadow({2, -2}, {0, 0, 0, 200});
         label->setAnchorPoint({0.5f, 0.5f});
-        if (sp::Bone* bone = m_name->getBone("name")) bone->replaceDisplayAt(label, 0);
         // The plate reads the same on a fighter drawn small to make room for others, and stays over its head.
         float grown = getParent() ? std::max(1.f, kNamePlateScale / getParent()->getScale()) : 1;
+        // A long name keeps within its fighter's column, even at the height of its pop, so that it never runs into
+        // the neighbour's: it is set smaller, and what still does not fit ends in "…".
+        float room = m_column / (grown * getScale() * kNamePlatePop);
+        if (room > 0 && label->getContentSize().width > room)
+            label->setDimensions({room, TtfLabel::lineHeightFor(fontSize)});
+        if (sp::Bone* bone = m_name->getBone("name")) bone->replaceDisplayAt(label, 0);
         m_name->setScale(grown);
         m_name->setPositionY(kNamePlateAt * (1 - grown));
         m_nameWidth = label->getContentSize().width * grown;
@@ -225,9 +231,9 @@ void UnitNormalView::showName() {
 // A long name over a fighter at the edge of the field slides in so that it is read whole, even at the height of the
 // pop with which it shows.
 void UnitNormalView::keepNameOnScreen() {
-    constexpr float kMargin = 4, kPopPeak = 1.19f;
+    constexpr float kMargin = 4;
     const Point origin = convertToWorldSpace({});
-    const float half = std::abs(convertToWorldSpace({m_nameWidth, 0}).x - origin.x) / 2 * kPopPeak + kMargin;
+    const float half = std::abs(convertToWorldSpace({m_nameWidth, 0}).x - origin.x) / 2 * kNamePlatePop + kMargin;
     const float width = Director::shared()->getWinSize().width;
     const float inside = half * 2 < width ? std::clamp(origin.x, half, width - half) : width / 2;
     m_name->setPositionX(convertToNodeSpace({inside, origin.y}).x);

@@ -46,10 +46,12 @@ public:
     virtual void setHpLayers(engine::Node*, engine::Node*) {}
     // The box of the fighter as it stands, in the view's parent; none for a unit that shows nothing.
     virtual std::optional<engine::Rect> figure() { return std::nullopt; }
-    // Where its floating numbers find room, and the height in the view's parent above which they rise.
-    void setNumberRoom(std::shared_ptr<NumberRoom> room, float from) {
+    // Where its floating numbers find room, the height in the view's parent above which they rise, and the width of
+    // its column there, which its name plate keeps within.
+    void setNumberRoom(std::shared_ptr<NumberRoom> room, float from, float column) {
         m_numberRoom = std::move(room);
         m_numbersFrom = from;
+        m_column = column;
     }
 
     // `loop` restarts a movement that is already playing.
@@ -84,6 +86,7 @@ protected:
     RefPtr<engine::Node> m_numLayer;
     std::shared_ptr<NumberRoom> m_numberRoom;
     float m_numbersFrom = 0;
+    float m_column = 0;  // none known at 0
 };
 
 // A hero on the field.
