@@ -1,11 +1,17 @@
 #include "engine/base/BackgroundWork.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 
 namespace engine {
 namespace {
+
+// A nice value between the main thread's 0 and the idle 19: the thread still gets its share of a free core.
+constexpr int kWorkerNiceness = 10;
 
 // Jobs may still end on their threads while the process exits, so the count is never destroyed.
 struct Count {
@@ -36,5 +42,7 @@ bool BackgroundWork::waitUntilIdle(double seconds) {
     std::unique_lock lock(shared.mutex);
     return shared.idle.wait_for(lock, std::chrono::duration<double>(seconds), [&shared] { return shared.jobs == 0; });
 }
+
+void BackgroundWork::giveWayToTheMainThread() { setpriority(PRIO_PROCESS, gettid(), kWorkerNiceness); }
 
 }  // namespace engine

@@ -13,6 +13,9 @@ public:
 
     // False when jobs remain after that many real seconds.
     static bool waitUntilIdle(double seconds);
+    // For a worker thread as it starts: when the cores are all busy, the main thread, whose frames the player waits
+    // on, goes first.
+    static void giveWayToTheMainThread();
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@ void Worker::submit(Step work, Step report) {
 }
 
 void Worker::run() {
+    BackgroundWork::giveWayToTheMainThread();
     std::unique_lock lock(m_mutex);
     while (true) {
         m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });

@@ -14,6 +14,10 @@ namespace {
 
 // As many as 16-bit indices reach.
 constexpr std::size_t kMaxQuads = 16384;
+// How many waiting calls a quad looks back across for one of its material.
+constexpr std::size_t kLookBack = 16;
+// A call of more quads than this counts as covering all of its bounds, to keep the search short.
+constexpr std::size_t kQuadsLookedAt = 16;
 
 void drawQuads(const std::vector<Quad>& quads, const std::uint16_t* indices) {
     const Vertex& first = quads.front().topLeft;
@@ -27,6 +31,12 @@ void drawQuads(const std::vector<Quad>& quads, const std::uint16_t* indices) {
 }
 
 }  // namespace
+
+bool Renderer::Batch::covers(const Box& area) const {
+    if (!bounds.overlaps(area)) return false;
+    if (quads.size() > kQuadsLookedAt) return true;
+    return std::ranges::any_of(quads, [&area](const Quad& quad) { return Box::of(quad).overlaps(area); });
+}
 
 Renderer& Renderer::shared() {
     static auto& renderer = *new Renderer;
@@ -93,17 +103,57 @@ void Renderer::draw(const Material& material, std::span<const Quad> quads) {
     Material wanted = material;
     if (!wanted.program) wanted.program = m_standardProgram;
     for (const Quad& quad : quads) {
-        if (m_quads.empty() || m_quads.size() == kMaxQuads || wanted != m_material) startBatch(wanted);
-        m_quads.emplace_back(quad).transform(m_state.transform);
+        Quad placed = quad;
+        placed.transform(m_state.transform);
+        Batch* latest = m_order.empty() ? nullptr : &m_batches[m_order.back()];
+        if (latest && latest->material == wanted && latest->quads.size() < kMaxQuads) {
+            latest->add(placed, Box::of(placed));
+        } else {
+            add(wanted, placed);
+        }
     }
 }
 
-void Renderer::startBatch(const Material& material) {
-    flush();
-    m_material = material;
-    m_held[0] = material.texture;
-    m_held[1] = material.mask;
-    m_held[2] = material.program;
+void Renderer::add(const Material& material, const Quad& quad) {
+    const Box bounds = Box::of(quad);
+    const Rect& visible = m_state.scissor ? *m_state.scissor : Rect({}, m_state.target.size);
+    // Nothing of a quad wholly outside the target, or the scissor, would show.
+    if (!bounds.overlaps({visible.minX(), visible.minY(), visible.maxX(), visible.maxY()})) return;
+    // Back from the latest call, while what lies between does not overlap the quad. A call of its own goes in just
+    // after the latest one that it overlaps, so that later quads of the calls after that may still join them.
+    const std::size_t waiting = m_order.size(), reach = waiting > kLookBack ? waiting - kLookBack : 0;
+    std::size_t place = reach;
+    for (std::size_t index = waiting; index > reach; --index) {
+        Batch& batch = m_batches[m_order[index - 1]];
+        if (batch.material == material && batch.quads.size() < kMaxQuads) return batch.add(quad, bounds);
+        if (batch.covers(bounds)) {
+            place = index;
+            break;
+        }
+    }
+    startBatch(material, place).add(quad, bounds);
+}
+
+void Renderer::Batch::add(const Quad& quad, const Box& area) {
+    if (quads.empty()) {
+        bounds = area;
+    } else {
+        bounds.extend(area);
+    }
+    quads.push_back(quad);
+}
+
+Renderer::Batch& Renderer::startBatch(const Material& material, std::size_t place) {
+    // The waiting calls take the first of the batches, in any order; the next is spare.
+    const std::size_t spare = m_order.size();
+    if (spare == m_batches.size()) m_batches.emplace_back();
+    m_order.insert(m_order.begin() + place, spare);
+    Batch& batch = m_batches[spare];
+    batch.material = material;
+    batch.held[0] = material.texture;
+    batch.held[1] = material.mask;
+    batch.held[2] = material.program;
+    return batch;
 }
 
 void Renderer::drawDirectly(const Material& material, const std::function<void()>& glCalls) {
@@ -113,15 +163,20 @@ void Renderer::drawDirectly(const Material& material, const std::function<void()
 }
 
 void Renderer::flush() {
-    if (m_quads.empty()) return;
-    ++m_drawCalls;
-    if (bind(m_material, {})) drawQuads(m_quads, m_indices.data());
-    m_quads.clear();
-    for (auto& held : m_held) held.reset();
+    for (std::size_t index : m_order) {
+        Batch& batch = m_batches[index];
+        ++m_drawCalls;
+        if (bind(batch.material, {})) drawQuads(batch.quads, m_indices.data());
+        batch.quads.clear();
+        for (auto& held : batch.held) held.reset();
+    }
+    m_order.clear();
 }
 
 void Renderer::flushIfUsing(const ShaderProgram* program) {
-    if (program == m_material.program) flush();
+    for (std::size_t index : m_order) {
+        if (m_batches[index].material.program == program) return flush();
+    }
 }
 
 bool Renderer::bind(const Material& material, const AffineTransform& toWorld) {

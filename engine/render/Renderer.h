@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <span>
@@ -12,7 +13,10 @@ namespace engine {
 
 struct Image;
 
-// Collects quads and sends each run of one material to GL as one draw call.
+// Collects quads and sends those of one material to GL as one draw call. A quad joins a waiting call of its material
+// across the later calls that it does not overlap, and one that starts a call goes before the waiting calls that it
+// does not overlap, so that the picture is the same as if each quad went out in turn. A quad that would not show is
+// left out.
 class Renderer {
 public:
     // What is drawn to: the window or a texture.
@@ -72,8 +76,43 @@ private:
         ShaderProgram* stencilProgram = nullptr;
     };
 
+    // What quads cover, in the target's space.
+    struct Box {
+        static Box of(const Quad& quad) {
+            const Point a = quad.topLeft.position, b = quad.bottomLeft.position, c = quad.topRight.position,
+                        d = quad.bottomRight.position;
+            return {std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y)),
+                    std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
+        }
+        // Areas that merely touch share no pixel.
+        bool overlaps(const Box& other) const {
+            return right > other.left && other.right > left && top > other.bottom && other.top > bottom;
+        }
+        void extend(const Box& other) {
+            left = std::min(left, other.left);
+            bottom = std::min(bottom, other.bottom);
+            right = std::max(right, other.right);
+            top = std::max(top, other.top);
+        }
+
+        float left, bottom, right, top;
+    };
+
+    // Quads of one material, in the target's space, and what they cover.
+    struct Batch {
+        void add(const Quad& quad, const Box& area);
+        // Whether a quad drawn over that area would overlap one of these.
+        bool covers(const Box& area) const;
+
+        Material material;
+        RefPtr<Object> held[3];  // what its quads need
+        std::vector<Quad> quads;
+        Box bounds{};
+    };
+
     Renderer();
-    void startBatch(const Material& material);
+    void add(const Material& material, const Quad& quad);
+    Batch& startBatch(const Material& material, std::size_t place);
     bool bind(const Material& material, const AffineTransform& toWorld);
     void applyTarget();
     void applyScissor();
@@ -83,10 +122,9 @@ private:
 
     State m_state;
     std::vector<State> m_outerStates;
-    Material m_material;
-    std::vector<Quad> m_quads;
+    std::vector<Batch> m_batches;      // the spare ones keep their memory
+    std::vector<std::size_t> m_order;  // of the waiting batches, as they will be drawn
     std::vector<std::uint16_t> m_indices;
-    RefPtr<Object> m_held[3];  // what the waiting quads need
     RefPtr<Texture> m_white;
     RefPtr<ShaderProgram> m_standardProgram, m_stencilProgram;
     unsigned m_drawCalls = 0;

@@ -42,6 +42,14 @@ void RichText::removeAllElements() {
     invalidateLayout();
 }
 
+// Laid out at once, so that its labels ask the threads for their glyphs before it is drawn.
+void RichText::onEnter() {
+    Node::onEnter();
+    if (m_placed) return;
+    invalidateLayout();
+    getContentSize();
+}
+
 void RichText::setWrapWidth(float width) {
     m_wrapWidth = width;
     invalidateLayout();
@@ -65,9 +73,15 @@ Node* RichText::nodeFor(const Element& element, std::u32string_view part) {
     return label;
 }
 
+// What a piece of the element takes on its line; a text's label is one line high.
+float RichText::heightOf(const Element& element) {
+    return element.node ? roomOf(element.node).size.height : TtfLabel::lineHeightFor(std::max(1.0f, element.fontSize));
+}
+
 void RichText::updateLayout() {
     for (Node* label : m_labels) removeChild(label);
     m_labels.clear();
+    m_placed = isRunning();
 
     std::u32string text;
     std::vector<float> advances;
@@ -92,9 +106,10 @@ void RichText::updateLayout() {
         for (std::size_t begin = line.begin, end = begin; begin < line.end; begin = end) {
             Point start(x, 0);
             while (end < line.end && owners[end] == owners[begin]) x += advances[end++];
-            Node* piece = nodeFor(*owners[begin], std::u32string_view(text).substr(begin, end - begin));
-            leftMiddles.emplace_back(piece, start);
-            lineHeight = std::max(lineHeight, roomOf(piece).size.height);
+            lineHeight = std::max(lineHeight, heightOf(*owners[begin]));
+            if (m_placed)
+                leftMiddles.emplace_back(nodeFor(*owners[begin], std::u32string_view(text).substr(begin, end - begin)),
+                                         start);
         }
         if (line.begin == line.end) {
             lineHeight = TtfLabel::lineHeightFor(owners[std::min(line.begin, text.size() - 1)]->fontSize);

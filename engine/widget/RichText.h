@@ -29,7 +29,11 @@ public:
     // The texts, joined.
     std::string getPlainText() const;
 
+    void onEnter() override;
+
 protected:
+    // Off the stage a text only reckons its size, which is what a list measuring its rows needs; its labels are made
+    // once it is on the stage.
     void updateLayout() override;
 
 private:
@@ -43,10 +47,12 @@ private:
     };
 
     Node* nodeFor(const Element& element, std::u32string_view part);
+    static float heightOf(const Element& element);
 
     std::vector<Element> m_elements;
     ArrayOf<Node> m_labels;
     float m_wrapWidth = 0;
+    bool m_placed = false;  // its labels are made and its pieces placed for what it holds
 };
 
 }  // namespace engine

@@ -1,10 +1,15 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "engine/base/Boxed.h"
 #include "engine/base/ByteReader.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/FileSaver.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
 #include "engine/base/ReleaseLater.h"
@@ -131,6 +136,34 @@ TEST(Worker, ReportsInOrderAtItsPace) {
     EXPECT_THAT(reported, ElementsAre(1, 2));
     test::passTime(0);
     EXPECT_THAT(reported, ElementsAre(1, 2, 3));
+}
+
+TEST(Worker, ItsThreadGivesWayToTheMainThread) {
+    auto worker = RefPtr<Worker>::adopt(new Worker);
+    int niceness = 0;
+    worker->submit([&] { niceness = getpriority(PRIO_PROCESS, gettid()); }, [] {});
+    test::passTime(0);
+    EXPECT_GT(niceness, getpriority(PRIO_PROCESS, gettid()));
+}
+
+TEST(FileSaver, WritesOnItsThreadInTheOrderAskedAndFinishWaitsForIt) {
+    const std::string path = test::scratchFolder() + "saved";
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::thread::id writer;
+    FileSaver& saver = FileSaver::shared();
+    saver.save(path, [&writer, released] {
+        released.wait_for(std::chrono::seconds(10));
+        writer = std::this_thread::get_id();
+        return std::optional<std::string>("one");
+    });
+    saver.save(path, [] { return std::optional<std::string>("two"); });
+    saver.save(path, [] { return std::optional<std::string>(); });
+    EXPECT_FALSE(readFile(path)) << "the caller goes on while the first waits";
+    release.set_value();
+    saver.finish();
+    EXPECT_EQ(readFile(path), "two") << "the last to write wins, and nothing leaves the file as it is";
+    EXPECT_NE(writer, std::this_thread::get_id());
 }
 
 TEST(Files, JoinCannotLeaveItsRoot) {

@@ -220,6 +220,40 @@ TEST_F(Drawing, ConsecutiveSpritesOfOneTextureAreOneDrawCall) {
     EXPECT_EQ(drawCalls(), 3u);
 }
 
+// Boxes drawn additively over black show their own colour, in a draw call apart from the plain ones.
+Sprite* additive(const Rect& rect, Color3B color) {
+    Sprite* sprite = box(rect, color);
+    sprite->setBlendFunc(kBlendAdditive);
+    return sprite;
+}
+
+TEST_F(Drawing, QuadsOfOneMaterialShareACallAcrossThoseThatTheyDoNotOverlapAndUnseenOnesNone) {
+    for (float x : {0.f, 20.f}) {
+        stage.add(box({x, 0, 10, 40}, kBlue));
+        stage.add(additive({x + 10, 0, 10, 40}, kGreen));
+    }
+    stage.add(Sprite::create("quarters.png"), {60, 20});  // wholly off the window
+    EXPECT_EQ(cells(), "BGBG BGBG BGBG BGBG");
+    EXPECT_EQ(drawCalls(), 2u);
+
+    // The blue box lies over the additive one, which lies over the red: neither may go out before the other.
+    stage.scene()->removeAllChildren();
+    stage.add(box({0, 0, 40, 40}, kRed));
+    stage.add(additive({0, 0, 20, 40}, kGreen));
+    stage.add(box({10, 0, 20, 20}, kBlue));
+    EXPECT_EQ(cells(), "YYRR YYRR YBBR YBBR");
+    EXPECT_EQ(drawCalls(), 3u);
+
+    // Two buttons of their own pictures, each with a caption over it: the captions share a call.
+    stage.scene()->removeAllChildren();
+    stage.add(Sprite::create("quarters.png"), {10, 30});
+    stage.add(additive({0, 20, 20, 20}, kGreen));
+    stage.add(box({20, 20, 20, 20}, kBlue));
+    stage.add(additive({20, 20, 20, 20}, kRed));
+    EXPECT_EQ(cells(), "YGMM CGMM .... ....");
+    EXPECT_EQ(drawCalls(), 3u);
+}
+
 struct Shaded : Sprite {
     Material material() const override { return {getTexture(), getShaderProgram(), {}, mask, true}; }
     void draw() override {

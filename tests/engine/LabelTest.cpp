@@ -320,5 +320,27 @@ TEST_F(Labels, RichTextFlowsTextsPicturesAndNodes) {
     EXPECT_TRUE(ink().isEmpty());
 }
 
+TEST_F(Labels, RichTextOffTheStageMeasuresAsOnItWithoutMakingLabels) {
+    for (float wrap : {0.f, 90.f}) {
+        SCOPED_TRACE(wrap);
+        RichText* shown = stage.add(RichText::create());
+        RichText* measured = RichText::create();
+        for (RichText* text : {shown, measured}) {
+            Node* icon = Node::create();
+            icon->setContentSize({23, 34});
+            text->addText("Need one more for the team", 20, kGreen);
+            text->addNode(icon);
+            text->addText("\nbring healers", 12);
+            text->setWrapWidth(wrap);
+        }
+        EXPECT_EQ(measured->getContentSize(), shown->getContentSize());
+        EXPECT_EQ(measured->getChildrenCount(), 1u) << "its node alone";
+        stage.add(measured);
+        stage.runFrames();
+        EXPECT_EQ(measured->getContentSize(), shown->getContentSize());
+        EXPECT_EQ(measured->getChildrenCount(), shown->getChildrenCount());
+    }
+}
+
 }  // namespace
 }  // namespace engine

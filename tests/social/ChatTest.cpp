@@ -1,3 +1,4 @@
+#include "engine/base/FileSaver.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
 #include "model/chat/ChatModel.h"
@@ -49,6 +50,12 @@ protected:
     void restart() {
         DataManager::purgeSharedDataManager();
         becomePlayer(812);
+    }
+
+    // What the saver's thread has written there.
+    static std::string written(const std::string& path) {
+        engine::FileSaver::shared().finish();
+        return engine::readFile(path).value_or("");
     }
 
     void pullPrivate(const std::string& messages) {
@@ -218,7 +225,7 @@ TEST_F(Chat, PrivateHistorySurvivesARestart) {
     pullPrivate(privateMessage(1, 7, 812, "<b>& x</b>") + "," + privateMessage(2, 812, 7));
     const std::string path = chat()->privateHistoryPath();
     EXPECT_THAT(path, testing::EndsWith("chatmsg/ChatPrivate0-812.xml"));
-    std::string text = engine::readFile(path).value_or("");
+    std::string text = written(path);
     EXPECT_THAT(text, testing::StartsWith("<?1.0?>\n<chatInfo>\n    <812 lastId=\"2\">"));
 
     restart();
@@ -249,7 +256,7 @@ TEST_F(Chat, ADamagedHistoryStartsAfresh) {
     restart();
     EXPECT_THAT(shown(chat::kChatChannelPrivate), IsEmpty()) << "another player's history";
     pullPrivate(privateMessage(5, 7, 812));
-    EXPECT_THAT(engine::readFile(path).value_or(""), HasSubstr("<9 lastId=\"3\"/>"));
+    EXPECT_THAT(written(path), HasSubstr("<9 lastId=\"3\"/>"));
 }
 
 TEST_F(Chat, VoiceMessagesTravelAsFiles) {
@@ -262,12 +269,12 @@ TEST_F(Chat, VoiceMessagesTravelAsFiles) {
     const std::string stored = engine::FileUtils::shared().getWritablePath() + "record/" + md5("abc") + ".mp3";
     EXPECT_FALSE(FileUtil::access(ChatModel::recordingPath()));
     EXPECT_EQ(engine::readFile(stored).value_or(""), "recorded");
-    EXPECT_THAT(engine::readFile(ChatModel::voiceListPath()).value_or(""), HasSubstr(stored));
+    EXPECT_THAT(written(ChatModel::voiceListPath()), HasSubstr(stored));
 
     // A list that names a file elsewhere, as a damaged or altered one might.
     const std::string elsewhere = engine::FileUtils::shared().getWritablePath() + "keep.txt";
     ASSERT_TRUE(engine::writeFileAtomically(elsewhere, "kept"));
-    std::string list = engine::readFile(ChatModel::voiceListPath()).value_or("");
+    std::string list = written(ChatModel::voiceListPath());
     list.insert(list.find("</info>"), "<content name=\"" + elsewhere + "\"/>");
     ASSERT_TRUE(engine::writeFileAtomically(ChatModel::voiceListPath(), list));
 

@@ -43,6 +43,9 @@ drive::Scenario& scenario() {
         )");
         figures.launchMs = millisecondsSince(session().launchTime()) - session().waitedSeconds() * 1000;
         figures.launchWorstFrameMs = session().takeLongestFrameMs();
+        // The software GL compiles its shaders in the first frame that it rasterises, which a game in a window does
+        // at its first frame; drawn here, untimed, so that the login's own figure leaves that out.
+        engine::Director::shared()->captureFrame();
         // The veteran has claimed every prize, which would leave no prize screen to open.
         made->play(R"(
             server.control("player", { account = "Warden", prizes = { tLoginAward = 0 } })
@@ -51,6 +54,7 @@ drive::Scenario& scenario() {
             enter("Warden")
         )");
         figures.loginMs = gameSideMs([&] {
+            const Mark mark("login");
             made->play(R"(tap("enterGameCallBack"))");
             if (!session().runUntil([] { return drive::screenName() == "HomeView"; }, 10)) {
                 throw std::runtime_error("the home screen did not come after the login");

@@ -1,9 +1,12 @@
 #include <tinyxml2.h>
 
 #include <cctype>
+#include <optional>
+#include <vector>
 
 #include "components/SoundManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/FileSaver.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
 #include "model/DataManager.h"
@@ -57,15 +60,21 @@ XMLElement* openDocument(XMLDocument& document, const std::string& path) {
     return document.InsertEndChild(document.NewElement("chatInfo"))->ToElement();
 }
 
-// Element names go back to what they were, then the file is replaced in one step.
-void saveDocument(XMLDocument& document, const std::string& path) {
+// The text of the document, its element names back to what they were.
+std::string printed(XMLDocument& document) {
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
-    std::string text = printer.CStr();
-    text = engine::replaceAll(engine::replaceAll(text, "<" + std::string(kDigitMark), "<"),
+    const std::string text = printer.CStr();
+    return engine::replaceAll(engine::replaceAll(text, "<" + std::string(kDigitMark), "<"),
                               "</" + std::string(kDigitMark), "</");
-    if (!engine::writeFileAtomically(path, text)) logWarning("could not write {}", path);
 }
+
+// A private message as the history writes it, copied for the saver's thread.
+struct SavedMessage {
+    unsigned id, uid;
+    std::string msg;
+    unsigned friendId, ts, type, delay;
+};
 
 std::string chatFolder() { return engine::FileUtils::shared().getWritablePath() + "chatmsg/"; }
 
@@ -86,27 +95,37 @@ std::string ChatModel::privateHistoryPath() const {
 std::string ChatModel::voiceListPath() { return chatFolder() + "ChatWorldGuildAudio.xml"; }
 
 void ChatModel::savePrivateLocalInfo() {
-    XMLDocument document;
-    XMLElement* root = openDocument(document, privateHistoryPath());
-    const std::string self = std::string(kDigitMark) + std::to_string(player()->getUserId());
-    XMLElement* user = root->FirstChildElement(self.c_str());
-    if (!user) user = root->InsertEndChild(document.NewElement(self.c_str()))->ToElement();
-    user->DeleteChildren();
-    user->SetAttribute("lastId", channel(kChatChannelPrivate).lastId);
+    std::vector<SavedMessage> messages;
     for (auto* message : ArrayOf<ChatPrivateInfo>(channel(kChatChannelPrivate).shown.get())) {
-        XMLElement* content = user->InsertEndChild(document.NewElement("content"))->ToElement();
-        content->SetAttribute("id", message->getId());
-        content->SetAttribute("uid", message->getSendUid());
-        content->SetAttribute("msg", message->getMsg().c_str());
-        content->SetAttribute("friendid", message->getReceiveUid());
-        content->SetAttribute("ts", message->getTs());
-        content->SetAttribute("type", message->getType());
-        content->SetAttribute("delay", message->getDelay());
+        messages.push_back({message->getId(), message->getSendUid(), message->getMsg(), message->getReceiveUid(),
+                            message->getTs(), message->getType(), message->getDelay()});
     }
-    saveDocument(document, privateHistoryPath());
+    std::string path = privateHistoryPath();
+    engine::FileSaver::shared().save(
+        path, [path, self = std::string(kDigitMark) + std::to_string(player()->getUserId()),
+               lastId = channel(kChatChannelPrivate).lastId, messages = std::move(messages)] {
+            XMLDocument document;
+            XMLElement* root = openDocument(document, path);
+            XMLElement* user = root->FirstChildElement(self.c_str());
+            if (!user) user = root->InsertEndChild(document.NewElement(self.c_str()))->ToElement();
+            user->DeleteChildren();
+            user->SetAttribute("lastId", lastId);
+            for (const SavedMessage& message : messages) {
+                XMLElement* content = user->InsertEndChild(document.NewElement("content"))->ToElement();
+                content->SetAttribute("id", message.id);
+                content->SetAttribute("uid", message.uid);
+                content->SetAttribute("msg", message.msg.c_str());
+                content->SetAttribute("friendid", message.friendId);
+                content->SetAttribute("ts", message.ts);
+                content->SetAttribute("type", message.type);
+                content->SetAttribute("delay", message.delay);
+            }
+            return std::optional(printed(document));
+        });
 }
 
 void ChatModel::loadPrivateLocalInfo() {
+    engine::FileSaver::shared().finish();
     auto text = engine::readFile(privateHistoryPath());
     if (!text) return;
     XMLDocument document;
@@ -130,18 +149,22 @@ void ChatModel::loadPrivateLocalInfo() {
 }
 
 void ChatModel::saveWorldGuildAudio() {
-    XMLDocument document;
-    XMLElement* root = openDocument(document, voiceListPath());
-    XMLElement* info = root->FirstChildElement();
-    if (!info) info = root->InsertEndChild(document.NewElement("info"))->ToElement();
-    info->DeleteChildren();
-    for (const std::string& file : m_voiceFiles) {
-        info->InsertEndChild(document.NewElement("content"))->ToElement()->SetAttribute("name", file.c_str());
-    }
-    saveDocument(document, voiceListPath());
+    std::string path = voiceListPath();
+    engine::FileSaver::shared().save(path, [path, files = m_voiceFiles] {
+        XMLDocument document;
+        XMLElement* root = openDocument(document, path);
+        XMLElement* info = root->FirstChildElement();
+        if (!info) info = root->InsertEndChild(document.NewElement("info"))->ToElement();
+        info->DeleteChildren();
+        for (const std::string& file : files) {
+            info->InsertEndChild(document.NewElement("content"))->ToElement()->SetAttribute("name", file.c_str());
+        }
+        return std::optional(printed(document));
+    });
 }
 
 void ChatModel::loadWorldGuildAudio() {
+    engine::FileSaver::shared().finish();
     auto text = engine::readFile(voiceListPath());
     XMLDocument document;
     if (!text || document.Parse(text->c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) return;
