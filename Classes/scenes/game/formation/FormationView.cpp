@@ -163,9 +163,9 @@ void FormationView::onEnter() {
 }
 
 // A step a frame once the line-up has been on show a moment, so that a turn of the page finds what it shows ready: the
-// pictures of the other positions' details start decoding, the hero pages off stage are filled and laid out, and the
-// details of each other position are shown, laid out and taken back in one frame, so that the threads paint the glyphs
-// of their texts.
+// pictures of the other positions' details start decoding, the hero pages off stage are filled and laid out, so are
+// the heads out of view, and the details of each other position are shown, laid out and taken back in one frame, so
+// that the threads paint the glyphs of their texts.
 void FormationView::prepareAhead(float) {
     const unsigned heroes = heroCount();
     if (m_aheadStep == 0) {
@@ -180,6 +180,10 @@ void FormationView::prepareAhead(float) {
     for (engine::Node* node : m_pages) {
         auto* page = dynamic_cast<FormationWarriorInfoView*>(node);
         if (page && page->fill()) return page->refreshLayouts();
+    }
+    if (!m_headsAhead) {
+        m_headsAhead = m_strip->layOutHeadsAhead();
+        return;
     }
     const unsigned step = m_aheadStep++ - 1;  // a position a step
     if (step >= heroes) return unschedule(&FormationView::prepareAhead);

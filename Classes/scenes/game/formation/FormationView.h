@@ -104,5 +104,5 @@ private:
     unsigned m_aheadStep = 0;
     std::uint64_t m_totalPower = 0;
     std::uint64_t m_gearFrame = 0;  // the frame in which a drag's turn shows the gear
-    bool m_engineersAhead = false, m_starsAhead = false;
+    bool m_engineersAhead = false, m_starsAhead = false, m_headsAhead = false;
 };
