@@ -118,18 +118,26 @@ void TtfLabel::endWithEllipsis(TextLine& line, StyledTextRef styled, std::vector
     line = {line.begin, end + 1, used + ellipsis.advance};
 }
 
-// A label that has not been drawn will be drawn first at the window's scale, most often a frame or more later; one
-// that has, at the scale that it was last drawn at: the threads then paint from the back of its text while the draw
-// that follows paints from the front.
+// A label that has not been drawn will be drawn first at the window's scale, most often a frame or more later, and
+// once that has lasted two frames at the scale that it is shown at, which for one on the stage under a scaled parent
+// is another: the threads paint for both. One that has been drawn, at the scale that it was last drawn at. The threads
+// paint from the back of its text while the draw that follows paints from the front.
 void TtfLabel::paintAhead() {
     if (m_letters.empty() || !isVisible() || getOpacity() == 0) return;
-    float scale = m_pixelScale > 0
-                      ? m_pixelScale
-                      : std::min(Renderer::shared().getPixelScale().y, GlyphAtlas::kMaxPixelSize / m_fittedSize);
+    const float unscaled = Renderer::shared().getPixelScale().y;
+    std::vector<float> scales{m_pixelScale > 0 ? m_pixelScale : unscaled};
+    if (m_pixelScale == 0 && isRunning()) {
+        const AffineTransform toWorld = nodeToWorldTransform();
+        const float shown = unscaled * std::hypot(toWorld.c, toWorld.d);
+        if (shown > 0 && !isAbout(shown, unscaled)) scales.push_back(shown);
+    }
     std::vector<GlyphAtlas::Request> requests;
-    forEachLayer([&](Layer layer) {
-        for (const Letter& letter : m_letters) requests.push_back(placed(letter, layer, scale).first);
-    });
+    for (float scale : scales) {
+        scale = std::min(scale, GlyphAtlas::kMaxPixelSize / m_fittedSize);
+        forEachLayer([&](Layer layer) {
+            for (const Letter& letter : m_letters) requests.push_back(placed(letter, layer, scale).first);
+        });
+    }
     GlyphAtlas::shared()->paintAhead(requests);
 }
 

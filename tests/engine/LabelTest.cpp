@@ -203,6 +203,25 @@ TEST_F(Labels, ANewTextOfALabelOnShowIsPaintedAhead) {
     label->removeFromParent();
 }
 
+// A new label on the stage under a scaled parent is drawn first at the window's scale and, once that scale has
+// lasted, at its own: laid out before its first draw, it has the threads paint its glyphs for both.
+TEST_F(Labels, ANewLabelUnderAScaledParentIsPaintedAheadForBothItsScales) {
+    singletonSlot<GlyphAtlas>() = RefPtr<GlyphAtlas>::adopt(new GlyphAtlas);
+    GlyphAtlas& atlas = *GlyphAtlas::shared();
+    engine::Node* parent = stage.add(engine::Node::create(), {100, 100});
+    parent->setScale(0.7f);
+    TtfLabel* label = TtfLabel::create("Wyrm 字", "fonts/bold.ttf", 27);
+    label->enableStroke(kRed, 2);
+    parent->addChild(label);
+    label->refreshLayouts();
+    for (int wait = 0; atlas.unpaintedAhead() > 0 && wait < 5000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::uint64_t before = atlas.paintedAtOnce();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_GT(count(kRed), 20);
+    EXPECT_EQ(atlas.paintedAtOnce(), before);
+    parent->removeFromParent();
+}
+
 // The font library tears itself down as the process ends, so the threads that paint ahead stop before: the glyphs being
 // painted are finished and the rest are painted when asked for.
 TEST_F(Labels, ThePaintingThreadsEndWhenToldToStop) {

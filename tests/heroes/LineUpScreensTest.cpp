@@ -130,6 +130,9 @@ TEST_F(LineUpScreens, AnotherPlayersLineUpFromTheArena) {
         assert(not require("gear").overlap(close, "FormationListView"), "the close button keeps off the heads")
         wait(1)
         shot("lineup-other-stars")
+        drag(200, 600, 460, 600)
+        waitFor("GundamEngineerFView")
+        assert(not shows("OtherStarsFormation"), "a swipe across the constellation turns back to the engineers")
         tap{{ "Sylva Everbloom", within = "FormationListView" }}
         waitFor{{ "Sylva Everbloom", within = "OtherFormationWarriorInfoView" }}
         assert(not shows("OtherStarsFormation"))

@@ -163,6 +163,15 @@ assert(lastRow.y >= bar.y + bar.height, "the last stat row stays above the navig
 wait(1)
 shot("lineup-stars")
 
+-- A swipe across the constellation's artwork turns back to the engineers, and one across the golem to the heroes.
+drag(200, 600, 460, 600)
+waitFor("GundamEngineerFView")
+assert(not shows("StarsView"), "the stars page turned back")
+local golem = bounds("DPageView")
+drag(golem.x + 40, golem.y + golem.height / 2, golem.x + golem.width - 40, golem.y + golem.height / 2)
+waitFor("FormationWarriorInfoView")
+assert(not shows("GundamEngineerFView"), "the gundam page turned back")
+
 -- The back key: from the hero details, from a skill, and from a picker, to the page; from a skill opened from the
 -- details, to the details; from the page, home.
 page("Kael Emberblade")

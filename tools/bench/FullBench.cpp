@@ -142,38 +142,37 @@ engine::ScrollView* mainList() {
 
 constexpr int kMostDrags = 400;
 
-// Drags the list by most of its view's length at a time, toward its end or its start, until it moves no more.
+// Drags the list by most of its view's length at a time, toward its end or its start, until it moves no more. Its
+// area is taken again before each drag: the line-up's pages move to another place as they turn to the gundam or the
+// stars.
 int dragToEnd(engine::ScrollView* list, bool towardEnd) {
-    const engine::Rect area = *drive::visibleArea(list);
     const bool vertical = list->getDirection() != engine::kScrollHorizontal;
     const float from = 0.15f, to = 0.85f;
-    // Across the list, where no button would take the touch at either end.
-    auto point = [&](float along, float across) {
-        return vertical ? engine::Point(area.minX() + area.size.width * across, area.minY() + area.size.height * along)
-                        : engine::Point(area.minX() + area.size.width * along, area.minY() + area.size.height * across);
-    };
-    float across = 0.5f;
-    auto at = [&](float share) { return point(share, across); };
-    auto isFree = [&](float share) {
-        return !drive::buttonFor(list, point(from, share)) && !drive::buttonFor(list, point(to, share));
-    };
     // A vertical list's end is below: the finger moves up. A horizontal one's is to the right: the finger moves left.
-    const bool upOrLeft = vertical == towardEnd;
+    const bool fingerFromLowToHigh = vertical == towardEnd;
     int drags = 0;
     for (engine::Point last{-1e9f, -1e9f}; drags < kMostDrags; ++drags) {
         const engine::Point offset = list->getContentOffset();
         if (std::abs(offset.x - last.x) < 1 && std::abs(offset.y - last.y) < 1) break;
         last = offset;
+        const engine::Rect area = *drive::visibleArea(list);
+        auto point = [&](float along, float across) {
+            return vertical
+                       ? engine::Point(area.minX() + area.size.width * across, area.minY() + area.size.height * along)
+                       : engine::Point(area.minX() + area.size.width * along, area.minY() + area.size.height * across);
+        };
+        // Across the list, where no button would take the touch at either end.
+        float across = 0.5f;
         for (float share : {0.5f, 0.05f, 0.95f, 0.3f, 0.7f}) {
-            if (isFree(share)) {
+            if (!drive::buttonFor(list, point(from, share)) && !drive::buttonFor(list, point(to, share))) {
                 across = share;
                 break;
             }
         }
-        if (vertical == upOrLeft) {
-            drive::Finger(session()).drag(at(from), at(to));
+        if (fingerFromLowToHigh) {
+            drive::Finger(session()).drag(point(from, across), point(to, across));
         } else {
-            drive::Finger(session()).drag(at(to), at(from));
+            drive::Finger(session()).drag(point(to, across), point(from, across));
         }
     }
     return drags;

@@ -110,6 +110,15 @@ void FormationListView::light(unsigned litHead) {
     scrollTo(litHead);
 }
 
+bool FormationListView::layOutHeadsAhead() {
+    if (m_table->isScrolling() || m_table->isDragging()) return false;
+    const engine::Point offset = m_table->getContentOffset();
+    m_table->setContentOffset({m_table->minContainerOffset().x, 0});
+    m_table->refreshLayouts();
+    m_table->setContentOffset(offset);
+    return true;
+}
+
 void FormationListView::scrollTo(unsigned litHead) {
     const float least = m_table->minContainerOffset().x, most = m_table->maxContainerOffset().x;
     // Not std::clamp: a strip shorter than its view has least above most.

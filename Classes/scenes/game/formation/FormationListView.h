@@ -58,6 +58,9 @@ public:
     void updateView(unsigned count, unsigned litHead);
     // Lights another head, the others as they were filled.
     void light(unsigned litHead);
+    // Shows the heads at the strip's end for a moment, laid out, and goes back, so that the threads paint their texts'
+    // glyphs before a turn brings them in. False while the strip moves, which leaves it as it is.
+    bool layOutHeadsAhead();
     Heads* getView() const { return m_table; }
 
 private:

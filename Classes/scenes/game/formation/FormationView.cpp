@@ -3,6 +3,7 @@
 #include "components/BaseTips.h"
 #include "components/DMessageBox.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/Menu.h"
 #include "model/DataManager.h"
 #include "model/alchemy/AlchemyEvents.h"
@@ -162,9 +163,9 @@ void FormationView::onEnter() {
 }
 
 // A step a frame once the line-up has been on show a moment, so that a turn of the page finds what it shows ready: the
-// pictures of the other positions' details start decoding, the hero pages off stage are filled and laid out, and the
-// details of each other position are shown, laid out and taken back in one frame, so that the threads paint the glyphs
-// of their texts.
+// pictures of the other positions' details start decoding, the hero pages off stage are filled and laid out, so are
+// the heads out of view, and the details of each other position are shown, laid out and taken back in one frame, so
+// that the threads paint the glyphs of their texts.
 void FormationView::prepareAhead(float) {
     const unsigned heroes = heroCount();
     if (m_aheadStep == 0) {
@@ -179,6 +180,10 @@ void FormationView::prepareAhead(float) {
     for (engine::Node* node : m_pages) {
         auto* page = dynamic_cast<FormationWarriorInfoView*>(node);
         if (page && page->fill()) return page->refreshLayouts();
+    }
+    if (!m_headsAhead) {
+        m_headsAhead = m_strip->layOutHeadsAhead();
+        return;
     }
     const unsigned step = m_aheadStep++ - 1;  // a position a step
     if (step >= heroes) return unschedule(&FormationView::prepareAhead);
@@ -268,7 +273,7 @@ void FormationView::updateView() {
         detach(m_engineers.kept());
         detach(m_stars.kept());
         LineUpPager::place(this, m_layoutRoot, m_pWarriorListContainer, m_pWarriorInfoContainer);
-        updateInfo();
+        showDetails(currentPosition(), m_dragTurn);
     }
     showCurrent(headCount(), litHead());
     readNextViewAhead(page);
@@ -349,18 +354,21 @@ WarriorCurInfo* FormationView::currentHero() const { return heroAt(currentPositi
 
 void FormationView::updateInfo() { showDetails(currentPosition()); }
 
-void FormationView::showDetails(const PositionInfo* position) {
+// A drag's turn shows the stats, skills and fates in its frame, held while the threads paint their glyphs, and the
+// gear in the frame after the one that draws them, held too: each half of the details a frame of its own. The power
+// is the line-up's, the same on every page.
+void FormationView::showDetails(const PositionInfo* position, bool turning) {
     if (!position) return;
     WarriorCurInfo* hero = heroAt(position);
     m_pViewWarrior->setVisible(hero);
     const warrior::WarriorBaseInfo* base = hero ? hero->getBaseInfo() : nullptr;
-    const std::uint64_t total = lineUp()->getFormationTotalForce();
-    if (!base) return m_details.showEmpty(total, true);
+    if (!turning) m_totalPower = lineUp()->getFormationTotalForce();
+    if (!base) return m_details.showEmpty(m_totalPower, true);
     m_details.showStats(
         {hero->computeWarriorFinalProps(warrior::kPropTypeAttak),
          hero->computeWarriorFinalProps(warrior::kPropTypeDefence),
          hero->computeWarriorFinalProps(warrior::kPropTypeHp), hero->computeWarriorFinalProps(warrior::kPropTypeSpeed)},
-        total);
+        m_totalPower);
     const Skills skills = skillsOf(*hero, *base);
     m_details.showSkills(skills.own, skills.ownLevel, skills.combined, skills.combinedLevel, base->getSkillId(),
                          base->getSpSkillId());
@@ -368,13 +376,32 @@ void FormationView::showDetails(const PositionInfo* position) {
     const bool dressed = dresses && dresses->count() > 0;
     m_pDress1->setVisible(dressed);
     m_pDress2->setVisible(!dressed);
-    const unsigned id = position->id;
-    m_details.showGear(
-        hero->getWid(), [id](equip::EquipType type) { return pieceOf(id, type); },
-        [id](unsigned slot) { return pillOf(id, slot); });
     WarriorModel* heroes = models()->getWarriorModel();
     m_details.fates.show(base->getFateArray(),
                          [heroes](const warrior::FateInfo* fate) { return heroes->checkFateActivated(fate); });
+    if (!turning) {
+        unschedule(&FormationView::showGearAfterTurn);
+        return showGear(*position);
+    }
+    m_gearFrame = getScheduler()->updateCount() + 2;
+    schedule({this, &FormationView::showGearAfterTurn}, 0);
+}
+
+void FormationView::showGearAfterTurn(float) {
+    if (getScheduler()->updateCount() < m_gearFrame) return;
+    unschedule(&FormationView::showGearAfterTurn);
+    const PositionInfo* position = currentPosition();
+    if (!position || !heroAt(position) || !m_layoutRoot->isRunning()) return;
+    showGear(*position);
+    m_layoutRoot->refreshLayouts();
+    engine::Director::shared()->holdFrame();
+}
+
+void FormationView::showGear(const PositionInfo& position) {
+    const unsigned id = position.id;
+    m_details.showGear(
+        heroAt(&position)->getWid(), [id](equip::EquipType type) { return pieceOf(id, type); },
+        [id](unsigned slot) { return pillOf(id, slot); });
     m_details.m_pBoxGundam->setData(models()->getGundamModel()->getGundamByFid(id), true);
 }
 

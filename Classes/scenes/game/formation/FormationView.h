@@ -66,8 +66,11 @@ private:
     void readNextViewAhead(unsigned page);
     void buildNextViewAhead(float);
     void buildNextView();
-    // The stats, skills, gear and fates of that position under the pages.
-    void showDetails(const formation::PositionInfo* position);
+    // The stats, skills, gear and fates of that position under the pages; without the gear, and with the line-up's
+    // power as last reckoned, for a drag's turn.
+    void showDetails(const formation::PositionInfo* position, bool turning = false);
+    void showGearAfterTurn(float);
+    void showGear(const formation::PositionInfo& position);
     unsigned heroOfPage(engine::Node* page) const override;
     unsigned heroCount() const;
     unsigned headCount() const;
@@ -99,5 +102,7 @@ private:
     RefPtr<engine::Node> m_pWarriorListContainer, m_pWarriorInfoContainer;
     RefPtr<engine::MenuItem> m_pDress1, m_pDress2, m_pViewWarrior;
     unsigned m_aheadStep = 0;
-    bool m_engineersAhead = false, m_starsAhead = false;
+    std::uint64_t m_totalPower = 0;
+    std::uint64_t m_gearFrame = 0;  // the frame in which a drag's turn shows the gear
+    bool m_engineersAhead = false, m_starsAhead = false, m_headsAhead = false;
 };

@@ -26,7 +26,10 @@ void LineUpPager::showWarrior(unsigned wid) {
 engine::Size LineUpPager::cellSizeForTable(DPageView* view) { return {kPageWidth, view->getViewSize().height}; }
 
 void LineUpPager::scrollViewDidScroll(engine::ScrollView*) {
-    if (m_pageView) setCurrentPage(m_pageView->getCurrentPage());
+    if (!m_pageView) return;
+    m_dragTurn = true;
+    setCurrentPage(m_pageView->getCurrentPage());
+    m_dragTurn = false;
 }
 
 void LineUpPager::buildPager(engine::Node* infoContainer, FormationListView::Heads::CellCallback fill,

@@ -46,6 +46,7 @@ protected:
     void resetPages();
 
     int m_currentPage = 0;
+    bool m_dragTurn = false;  // while a drag turns the page
     ArrayOf<engine::Node> m_pages;
     RefPtr<DPageView> m_pageView;
     RefPtr<FormationListView> m_strip;
