@@ -24,6 +24,15 @@ void Worker::submit(Step work, Step report) {
     if (m_unreported++ == 0) Scheduler::main()->schedule({this, &Worker::reportFinished}, 0);
 }
 
+void Worker::letGo(Step work) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_waiting.push_back(std::make_unique<Job>(Job{std::move(work), {}, nullptr}));
+    }
+    m_wake.notify_one();
+    if (!m_thread.joinable()) m_thread = std::thread(&Worker::run, this);
+}
+
 void Worker::run() {
     BackgroundWork::giveWayToTheMainThread();
     std::unique_lock lock(m_mutex);
@@ -34,6 +43,11 @@ void Worker::run() {
         m_waiting.pop_front();
         lock.unlock();
         job->work();
+        if (!job->report) {
+            job.reset();
+            lock.lock();
+            continue;
+        }
         lock.lock();
         job->counted.reset();
         m_finished.push_back(std::move(job));

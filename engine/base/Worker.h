@@ -27,6 +27,9 @@ public:
     // `work` runs on the thread and must touch no Object's count; `report` follows on the main thread. Both are
     // destroyed on the main thread, so they may hold references. They share results through a captured shared_ptr.
     void submit(Step work, Step report);
+    // `work` runs on the thread after the jobs before it and is destroyed there, unreported and uncounted: for letting
+    // go on the thread of what it made, such as a reply it parsed. It must hold no Object.
+    void letGo(Step work);
 
 private:
     struct Job {

@@ -17,15 +17,18 @@ void HttpAgent::send(HttpRequest* request) {
 
     auto result = std::make_shared<TransferResult>();
     m_worker->submit(
-        [transfer = m_transfer, options = std::move(options), result, read = request->getBodyReader()] {
+        [transfer = m_transfer, options = std::move(options), result, read = request->getBodyReader()]() mutable {
             *result = transfer->perform(options);
             if (result->succeeded && read) result->read = read(result->body);
+            result.reset();
         },
-        [request = RefPtr(request), result] {
+        [request = RefPtr(request), result, worker = m_worker.get()]() mutable {
             // The query may hold a token.
             const std::string url = Transfer::reachedAs(request->getUrl());
             if (!result->succeeded) logWarning("{}: {}", url.substr(0, url.find('?')), result->error);
             request->getResponseCallback()(request, *result);
+            // The body and what the thread read of it are freed there, unless the callback kept a share.
+            worker->letGo([result = std::move(result)] {});
         });
 }
 

@@ -141,9 +141,11 @@ void TtfLabel::paintAhead() {
     GlyphAtlas::shared()->paintAhead(requests);
 }
 
-// Glyphs are painted anew only for a scale that has lasted two frames, so a zoom does not flood the atlas.
+// Glyphs are painted anew only for a scale that has lasted three frames, so a zoom does not flood the atlas, nor the
+// turn of an overshoot, which two frames on either side of it share, paint them at once.
 float TtfLabel::choosePixelScale(float shown, float unscaled) {
-    bool steady = isAbout(shown, std::exchange(m_lastShownScale, shown));
+    bool steady = isAbout(shown, m_shownScales[0]) && isAbout(shown, m_shownScales[1]);
+    m_shownScales = {shown, m_shownScales[0]};
     float scale = steady && !isAbout(shown, m_pixelScale) ? shown : m_pixelScale > 0 ? m_pixelScale : unscaled;
     // A label that rested while tiny must not grow blurred.
     if (!steady && scale < shown && scale < unscaled) scale = unscaled;

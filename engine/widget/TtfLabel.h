@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -114,7 +115,8 @@ private:
     float m_fittedSize = 0;
     // The quads of consecutive glyphs on one page of the atlas.
     std::vector<std::pair<RefPtr<Texture>, std::vector<Quad>>> m_runs;
-    float m_pixelScale = 0, m_lastShownScale = 0;
+    float m_pixelScale = 0;
+    std::array<float, 2> m_shownScales{};  // in the last two draws, the latest first
     unsigned m_atlasGeneration = 0;
     bool m_quadsStale = true;
 };

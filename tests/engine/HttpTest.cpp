@@ -1,7 +1,11 @@
 #include <openssl/x509.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/net/HttpAgent.h"
@@ -84,6 +88,39 @@ TEST_F(Http, ReadsABodyOnItsThreadForTheMainThread) {
     EXPECT_FALSE(results[1].read.has_value());  // no success, nothing read
     ASSERT_EQ(readers.size(), 1u);
     EXPECT_NE(readers[0], mainThread);
+}
+
+TEST_F(Http, FreesWhatItsThreadReadOnThatThreadOnceAnswered) {
+    test::WebServer server([](const httplib::Request&, httplib::Response& response) { response.body = "reply"; });
+    struct Read {
+        std::function<void()> onFree;
+        ~Read() { onFree(); }
+    };
+    std::atomic<bool> freed = false;
+    std::thread::id freer;
+    bool freedBeforeAnswer = false;
+    auto* request = construct<HttpRequest>();
+    request->setUrl(server.url() + "/read");
+    request->setRequestType(HttpRequest::kHttpGet);
+    request->setBodyReader([&](std::string_view) -> std::any {
+        auto read = std::make_shared<Read>();
+        read->onFree = [&] {
+            freer = std::this_thread::get_id();
+            freed = true;
+        };
+        return read;
+    });
+    request->setResponseCallback({agent.get(), [&](HttpRequest*, const TransferResult& result) {
+                                      freedBeforeAnswer = freed;
+                                      EXPECT_TRUE(result.read.has_value());
+                                  }});
+    agent->send(request);
+    test::passTime(0);
+    for (int wait = 0; wait < 500 && !freed; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    EXPECT_FALSE(freedBeforeAnswer);
+    ASSERT_TRUE(freed);
+    EXPECT_NE(freer, mainThread);
 }
 
 TEST_F(Http, KeepsCookiesInAPrivateFileAndNowhereElse) {

@@ -141,6 +141,18 @@ TEST_F(Labels, AreAsSharpScaledUpAsAtThatFontSize) {
     EXPECT_NEAR(count(kWhite), solid, solid / 10);
 }
 
+// A popup opens with an overshoot: the two frames about its turn show one scale, which the text is not painted at.
+TEST_F(Labels, PaintNothingAtTheTurnOfAnOvershoot) {
+    TtfLabel* label = stage.add(TtfLabel::create("Overshoot", "", 24), {100, 100});
+    stage.runFrames(3);
+    const std::uint64_t before = GlyphAtlas::shared()->paintedAtOnce();
+    for (float scale : {0.6f, 0.95f, 1.1f, 1.1f, 1.04f, 1.0f}) {
+        label->setScale(scale);
+        stage.runFrames();
+    }
+    EXPECT_EQ(GlyphAtlas::shared()->paintedAtOnce(), before);
+}
+
 TEST_F(Labels, SurviveTheAtlasStartingAfresh) {
     stage.add(TtfLabel::create("Stays", "", 30), {100, 100});
     Image before = stage.capture();

@@ -147,6 +147,27 @@ TEST_F(Chat, ListsKeepTheNewestAndTheirVoicesOnly) {
     EXPECT_EQ(chat()->getPrivateUnreadByUid(7), 0u);
 }
 
+TEST_F(Chat, TheGuildKeepsItsMembersNewestAndPullsOnAfterTheLast) {
+    setConfig("CHAT_BUFFER_NUM", "2");
+    feedReply("Guild_get",
+              "{'guild':{'id':5,'lv':1,'arUser':[{'uid':812},{'uid':5}]},'guildUser':{'uid':812,'gid':5}}");
+    const std::string trimmed = ChatModel::voiceFilePath("t.snd"), left = ChatModel::voiceFilePath("l.snd");
+    ASSERT_TRUE(engine::writeFileAtomically(trimmed, "sound"));
+    ASSERT_TRUE(engine::writeFileAtomically(left, "sound"));
+    server.reply("Chat_getGuild", "{'chatMsg':[{'id':1,'uid':5,'type':2,'msg':'t.snd'}," + message(2, 5) +
+                                      ",{'id':3,'uid':6,'type':2,'msg':'l.snd'}," + message(4, 5) + "," +
+                                      message(5, 6) + "," + message(6, 6) + "]}");
+    chat()->syncGuild(false);
+    test::passTime(0.1);
+    EXPECT_THAT(shown(chat::kChatChannelGuild), ElementsAre(2, 4)) << "newer words of those who left go first";
+    EXPECT_FALSE(FileUtil::access(trimmed)) << "a member's voice trimmed away";
+    EXPECT_TRUE(FileUtil::access(left)) << "the voice of one who left is not trimmed";
+    server.sent();
+    chat()->syncGuild(false);
+    test::passTime(0.1);
+    EXPECT_THAT(server.sent(), ElementsAre("Chat_getGuild {'gid':5,'id':7}"));
+}
+
 TEST_F(Chat, SendingRules) {
     auto events = engine::construct<test::Events>();
     events->listen(globalEvents(), {"not enough items"});

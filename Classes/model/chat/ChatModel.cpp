@@ -46,6 +46,17 @@ void deleteVoiceOf(engine::Object* message) {
     if (type == kChatMsgVoice) FileUtil::remove(ChatModel::voiceFilePath(path));
 }
 
+// The peer of a private message not yet made.
+unsigned peerIn(JsonView json) {
+    const unsigned sender = json["uid"].asUInt();
+    return sender == selfId() ? json["friendid"].asUInt() : sender;
+}
+
+// The sound file of a voice message not yet made, which the trim drops.
+void deleteVoiceIn(JsonView json) {
+    if (json["type"].asUInt() == kChatMsgVoice) FileUtil::remove(ChatModel::voiceFilePath(json["msg"].asString()));
+}
+
 }  // namespace
 
 bool ChatModel::init() {
@@ -127,24 +138,25 @@ void ChatModel::applyPull(unsigned index, JsonView list) {
     Channel& pulled = channel(index);
     pulled.inFlight = false;
     if (list.empty()) return;
-    for (JsonView json : list.elements()) {
-        engine::Object* message;
-        unsigned id;
+    const std::vector<JsonView> messages = list.elements();
+    const std::vector<Fate> fates =
+        pulled.gradual ? std::vector<Fate>(messages.size(), Fate::kKept) : fatesAfterTheTrim(index, messages);
+    for (std::size_t at = 0; at < messages.size(); ++at) {
+        const JsonView json = messages[at];
+        if (index == kChatChannelPrivate) ++m_unread[peerIn(json)];  // the player's own count too
+        if (fates[at] == Fate::kTrimmed) deleteVoiceIn(json);
+        if (fates[at] != Fate::kKept) continue;
         if (index == kChatChannelPrivate) {
             auto* personal = ChatPrivateInfo::create();
             personal->parse(json);
-            ++m_unread[personal->getPeer(selfId())];  // the player's own count too
-            message = personal;
-            id = personal->getId();
+            pulled.pending.add(personal);
         } else {
             auto* shared = ChatInfo::create();
             shared->parse(json);
-            message = shared;
-            id = shared->getId();
+            pulled.pending.add(shared);
         }
-        pulled.lastId = id;
-        pulled.pending.add(message);
     }
+    pulled.lastId = messages.back()["id"].asUInt();
     if (pulled.gradual) {
         reveal(index);
         if (!pulled.pending.empty()) scheduleReveal(index);
@@ -154,6 +166,30 @@ void ChatModel::applyPull(unsigned index, JsonView list) {
     pulled.pending.clear();
     settle(index);
     if (index == kChatChannelPrivate) savePrivateLocalInfo();
+}
+
+// What the trim after a pull shown at once (`filterGuildUser`, then `checkNumber`) does to each of its messages: from
+// the newest back, it keeps the channel's last `CHAT_BUFFER_NUM`, of each peer in private, of the members in the
+// guild. Only those kept are worth making.
+std::vector<ChatModel::Fate> ChatModel::fatesAfterTheTrim(unsigned index, const std::vector<JsonView>& messages) const {
+    const unsigned limit = configUInt("CHAT_BUFFER_NUM");
+    GuildModel* guild = models()->getGuildModel();
+    const bool members = index == kChatChannelGuild && guild->getGuildUser();
+    std::vector<Fate> fates(messages.size(), Fate::kTrimmed);
+    std::map<unsigned, unsigned> later;  // kept, by peer in private; under 0 otherwise
+    for (std::size_t at = messages.size(); at-- > 0;) {
+        const JsonView json = messages[at];
+        if (members && !guild->getGuildUserBasicsByUserId(json["uid"].asUInt())) {
+            fates[at] = Fate::kLeftTheGuild;
+            continue;
+        }
+        unsigned& count = later[index == kChatChannelPrivate ? peerIn(json) : 0];
+        if (count < limit) {
+            fates[at] = Fate::kKept;
+            ++count;
+        }
+    }
+    return fates;
 }
 
 void ChatModel::parseWorldInfo(JsonView, JsonView data) { applyPull(kChatChannelWorld, data["chatMsg"]); }

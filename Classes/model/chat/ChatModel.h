@@ -95,6 +95,8 @@ private:
     Channel& channel(unsigned index) { return m_channels[index]; }
     void sendPull(unsigned index);
     void applyPull(unsigned index, JsonView list);
+    enum class Fate : char { kKept, kTrimmed, kLeftTheGuild };
+    std::vector<Fate> fatesAfterTheTrim(unsigned index, const std::vector<JsonView>& messages) const;
     void reveal(unsigned index);
     void settle(unsigned index);
     void scheduleReveal(unsigned index);

@@ -141,20 +141,26 @@ void Chat::onEnter() {
     chat->closeCheckNew();
     chat->setPrivateChatNew(0);
     globalEvents()->postNotification(kChatCheckNew, engine::Integer::create(0));
-    chat->syncWorld(false);
     m_guildStart = true;
+    observe(models()->getGuildModel(), kGuildGet, &Chat::updateGuildInfo);
+    observe(models()->getFriendsModel(), kFriendsGet, &Chat::updatePrivateInfo);
+    // From the next frame, so that the frame that opens the window does not also take in what the pulls bring.
+    scheduleOnce({this, &Chat::startPulls}, 0);
+}
+
+void Chat::startPulls(float) {
+    models()->getChatModel()->syncWorld(false);
     GuildModel* guild = models()->getGuildModel();
-    observe(guild, kGuildGet, &Chat::updateGuildInfo);
     if (guild->isSynced()) {
         updateGuildInfo();
     } else {
         guild->syncFromServer();
     }
-    observe(models()->getFriendsModel(), kFriendsGet, &Chat::updatePrivateInfo);
     models()->getFriendsModel()->syncFriends();
 }
 
 void Chat::onExit() {
+    unschedule(engine::MethodId(&Chat::startPulls));
     unschedule(engine::MethodId(&Chat::pullWorld));
     unschedule(engine::MethodId(&Chat::pullGuild));
     unschedule(engine::MethodId(&Chat::pullPrivate));

@@ -52,6 +52,7 @@ private:
     void guildGetSuc() { schedulePull(&Chat::pullGuild); }
     void privateGetSuc() { schedulePull(&Chat::pullPrivate); }
     void sendSuc();
+    void startPulls(float = 0);
     void schedulePull(void (Chat::*pull)(float));
     void pullWorld(float = 0);
     void pullGuild(float = 0);

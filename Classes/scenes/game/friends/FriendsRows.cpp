@@ -1,3 +1,4 @@
+#include "components/ResourceManager.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/GameEvents.h"
 #include "scenes/game/friends/Friends.h"
@@ -9,6 +10,11 @@ namespace {
 const ScreenRows kScreens{
     {navigation::kNavFriends, [](NavigationDelegate*) -> engine::Node* { return Friends::create(); }},
 };
+
+// The rows of friends that the model already holds are made as the screen enters, with their gifts' animations.
+void readAhead() { resources()->preloadUIAnimates({"friendPower", "friendCoins"}); }
+
+const ScreenAheadRows kAhead{{navigation::kNavFriends, readAhead}};
 
 // A message to the player that the record names, from the mail or the guild's members.
 void showEditMessage(engine::Object* posted) {
