@@ -352,8 +352,7 @@ TEST_F(Views, ALongNameStandsWholeOnAPlateWithinItsColumn) {
                     engine::RichLabel* alone =
                         engine::RichLabel::create("[b]" + word + "[/b]", "Arial", name->getFontSize());
                     EXPECT_LE(alone->getContentSize().width, name->getDimensions().width)
-                        << who << ": " << word << " is split " << alone->getContentSize().width << " "
-                        << name->getDimensions().width << " " << name->getFontSize();
+                        << who << ": " << word << " is split";
                 }
                 // The backdrop's picture, stretched or not, holds a plate 190 wide in a margin for its shadow, which
                 // the stretch keeps.
