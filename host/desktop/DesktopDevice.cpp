@@ -14,6 +14,7 @@
 #include "host/desktop/TextDialog.h"
 #include "host/desktop/VideoPanel.h"
 #include "host/desktop/WebPanel.h"
+#include "host/desktop/plugins/StandInDialog.h"
 #include "host/desktop/plugins/StandIns.h"
 #include "utils/BuildSettings.h"
 
@@ -159,6 +160,7 @@ void DesktopDevice::touch(native::TouchPhase phase, engine::Point pixel) {
 
 void DesktopDevice::backKey() {
     if (TextDialog* dialog = textDialog()) return dialog->cancel();
+    if (StandInDialog::takeBackKey()) return;
     native::backKey();
 }
 

@@ -4,6 +4,9 @@
 #include "armature/Armature.h"
 #include "armature/ArmatureDataManager.h"
 #include "armature/DisplayManager.h"
+#include "engine/render/View.h"
+#include "engine/widget/NineSlice.h"
+#include "engine/widget/RichLabel.h"
 #include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
 #include "model/battle/BattleFormats.h"
@@ -11,6 +14,7 @@
 #include "scenes/game/battle/BattleEffects.h"
 #include "scenes/game/battle/BattleOutcome.h"
 #include "scenes/game/battle/EffectNodes.h"
+#include "scenes/game/battle/FieldPlaces.h"
 #include "scenes/game/battle/SkillCover.h"
 #include "scenes/game/battle/SkillName.h"
 #include "scenes/game/battle/UnitView.h"
@@ -302,6 +306,80 @@ TEST_F(Views, AnUprightNameStandsOneLetterUnderTheOtherAndBreaksIntoColumns) {
     EXPECT_EQ(two.places[0]->y, two.places[3]->y);
     EXPECT_LT(two.places[0]->x, two.places[3]->x);
     EXPECT_FLOAT_EQ(two.fit, 1);
+}
+
+// A side full of the longest names, at the window shapes of two phones and a tablet: each name stands whole on its
+// plate, and the plate keeps within its column all through its pop, clear of the neighbours'.
+TEST_F(Views, ALongNameStandsWholeOnAPlateWithinItsColumn) {
+    const engine::View window = engine::View::shared();
+    const std::vector<unsigned> heroes{401, 403, 306, 402, 305, 406, 405, 308, 303};
+    for (engine::Size frame : {engine::Size{640, 960}, {720, 1280}, {768, 1024}}) {
+        engine::View::shared().setFrameSize(frame);
+        engine::View::shared().setDesignResolutionSize({640, 960}, frame.height / frame.width < 1.5f
+                                                                       ? engine::FitPolicy::kFixedHeight
+                                                                       : engine::FitPolicy::kFixedWidth);
+        RefPtr<engine::Node> side = engine::Node::create(), numbers = engine::Node::create();
+        stage->addChild(side);
+        FieldPlaces places;
+        std::vector<UnitView*> views;
+        for (int position = 1; position < 10; ++position) {
+            BattleUnit* record = unit(kUnitHero, 100);
+            record->sid = heroes[position - 1];
+            views.push_back(UnitView::create(record));
+            places[position] = engine::Node::create();
+            places[position]->addChild(views.back());
+            side->addChild(places[position]);
+        }
+        arrangeSide(places, false, std::make_shared<NumberRoom>(), numbers);
+        for (UnitView* view : views) view->playAction(UnitView::ATTACK, 0);
+        for (int step = 0; step < 30; ++step) {  // past the height of the pop
+            test::passTime(1.0 / 60);
+            std::vector<engine::Rect> plates;
+            for (std::size_t i = 0; i < views.size(); ++i) {
+                const std::string who = fmt::format("{}x{}, hero {}", frame.width, frame.height, heroes[i]);
+                engine::Node* backdrop = nullptr;
+                engine::RichLabel* name = nullptr;
+                for (engine::Node* child : views[i]->getChildren()) {
+                    auto* armature = dynamic_cast<sp::Armature*>(child);
+                    if (!armature || !armature->getBone("plate")) continue;
+                    backdrop = armature->getBone("plate")->getDisplayManager()->getDisplayRenderNode();
+                    name = dynamic_cast<engine::RichLabel*>(
+                        armature->getBone("name")->getDisplayManager()->getDisplayRenderNode());
+                }
+                ASSERT_TRUE(backdrop && name) << who;
+                EXPECT_EQ(name->getShownLetters(), engine::replaceAll(name->getPlainText(), " ", "")) << who;
+                for (const std::string& word : engine::split(name->getPlainText(), ' ')) {
+                    engine::RichLabel* alone =
+                        engine::RichLabel::create("[b]" + word + "[/b]", "Arial", name->getFontSize());
+                    EXPECT_LE(alone->getContentSize().width, name->getDimensions().width)
+                        << who << ": " << word << " is split";
+                }
+                // The backdrop's picture, stretched or not, holds a plate 190 wide in a margin for its shadow, which
+                // the stretch keeps.
+                auto* stretched = backdrop->getChildren().empty()
+                                      ? nullptr
+                                      : dynamic_cast<engine::NineSlice*>(backdrop->getChildren().front());
+                if (stretched) backdrop = stretched;
+                const float margin =
+                    ((stretched ? stretched->getOriginalSize() : backdrop->getContentSize()).width - 190) / 2;
+                const engine::Rect plate = backdrop->nodeToWorldTransform().apply(
+                                       engine::Rect{margin, 0, backdrop->getContentSize().width - 2 * margin,
+                                                    backdrop->getContentSize().height}),
+                                   letters = name->worldBoundingBox();
+                EXPECT_TRUE(letters.minX() >= plate.minX() && letters.maxX() <= plate.maxX() &&
+                            letters.minY() >= plate.minY() && letters.maxY() <= plate.maxY())
+                    << who << ": the name reaches out of its backdrop";
+                EXPECT_LE(plate.size.width, 304.f / 3) << who << ": wider than its column";
+                for (const engine::Rect& other : plates) {
+                    EXPECT_TRUE(plate.intersection(other).isEmpty())
+                        << who << ": runs into the plate at " << other.minX() << ", " << other.minY();
+                }
+                plates.push_back(plate);
+            }
+        }
+        stage->removeChild(side);
+    }
+    engine::View::shared() = window;
 }
 
 TEST_F(Views, AFrameEffectCallsBackOnce) {

@@ -1,5 +1,6 @@
 -- Battles with line-ups of every size, at any window size: no fighter covers another, the labels stay in their panels,
--- and the numbers that float up from the hits keep clear of faces, name plates and each other.
+-- the numbers that float up from the hits keep clear of faces, name plates and each other, and the name plates of
+-- neighbouring columns never run into each other.
 local battle = require("battle")
 local field = require("field")
 login()
@@ -39,9 +40,10 @@ equal(field.checkApart(), 18)
 local faces = field.faces() -- as the fighters stand, between their moves
 shot("battle-full")
 while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
-local seen, shown = 0, false
+local seen, shown, plates = 0, false, 0
 waitUntil(function()
     local numbers = field.checkNumbers(faces)
+    plates = math.max(plates, field.checkPlates())
     if numbers >= 4 and not shown then
         shot("battle-numbers")
         shown = true
@@ -51,6 +53,7 @@ waitUntil(function()
     return seen >= 150 or shows("Win") or shows("Lose")
 end, 60)
 assert(seen >= 150, "numbers floated up: " .. seen)
+assert(plates > 1, "name plates were on show side by side: " .. plates)
 finish()
 
 -- A reserve that takes a fallen fighter's place takes its room for numbers too: its hits float clear as well.

@@ -1,7 +1,10 @@
--- Transfer: a source picked from the heroes that have experience to give, the two previews, the warning before the
--- target's level limit, and a drained experience carrier gone from the list.
+-- Transfer: a source picked from the heroes that have experience to give, its rows' line-up marks clear of their check
+-- boxes, the two previews, the warning before the target's level limit, and a drained experience carrier gone from the
+-- list.
 local helpers = require("login")
 local heroes = require("heroes")
+-- Kael drives a golem: his row in the picker carries both line-up marks.
+server.control("player", { account = "Warden", engineers = { 301 } })
 login("Warden")
 navigate(NAV.Warrior)
 heroes.find("Old Garrick")
@@ -20,6 +23,8 @@ equal(helpers.sent("Warrior_inherit"), 0)
 tap("selectCallBack")
 waitFor("WarriorSelectPopup")
 assert(not shows{ "Old Garrick", within = "WarriorSelectPopup" } and not shows{ "Fenn Quickpaw", within = "WarriorSelectPopup" })
+assert(heroes.inRow("m_pInDriverFormation", "Kael Emberblade"), "Kael's row carries the engineer mark")
+assert(heroes.checkPickerMarks() > 5, "the line-up marks stand clear of the check boxes")
 tap{ "m_pSelect", near = "Aurelia the Phoenix", within = "WarriorSelectPopup" }
 tap("m_pConfirmButton")
 assert(not shows("WarriorSelectPopup"))

@@ -1,6 +1,6 @@
 -- sizes: 720x1280 768x1024
--- Too few gems lead to the first-recharge offer; a payment whose credit comes late is asked for until it shows, and
--- the page then takes its ordinary form.
+-- Too few gems lead to the first-recharge offer; a payment closed by the back key buys nothing; a payment whose credit
+-- comes late is asked for until it shows, and the page then takes its ordinary form.
 local tutorial = require("tutorial")
 login("Rookie")
 tutorial.finish()
@@ -41,10 +41,21 @@ for badge = 1, 4 do -- the bonuses of the 300, 980, 1980 and 6480 gems stay insi
     assert(mark.x >= card.x + 8 and mark.x + mark.width <= card.x + card.width - 8, "bonus " .. badge .. " sticks out")
 end
 
+-- The back key closes the payment under its busy layer: nothing is bought, and the page takes touches again.
+tap("$6")
+waitFor("Pay")
+assert(shows("BusyLayer"), "the page waits for the payment")
+back()
+waitUntil(function() return not shows("Pay") end)
+assert(not shows("BusyLayer"), "the wait ends with the payment")
+equal(sent("Charge_getResult"), 0)
+equal(text("points"), "100")
+assert(shows("RechargeFirstView"), "the recharge stays open")
+
 -- The payment is credited four seconds after it is made: the third answer brings the gems.
 server.control("creditDelay", { seconds = 4 })
 tap("$6")
-equal(sent("Charge_getOrder"), 1)
+equal(sent("Charge_getOrder"), 2)
 equal(lastRequest("Charge_getOrder").amount, "6")
 waitFor("Pay")
 assert(shows{containing = "60 gems for $6"}, "the payment names the price as the button does")

@@ -3,6 +3,7 @@
 -- souls counted once, and a wished hero swapped.
 -- sizes: 720x1280 768x1024
 local awards = require("awards")
+local heroes = require("heroes")
 
 -- Kael, Seris and Thorne are wished; VIP 6 opens three places of five.
 server.control("player", { account = "Warden", wishes = { heroes = { 301, 302, 303 } } })
@@ -113,6 +114,7 @@ tap{"m_pButton", within = "m_pCell7"}
 waitFor("WarriorSelectPopup")
 assert(not shows{"Seris Moonveil", within = "WarriorSelectPopup"}, "a wished hero is not offered")
 shot("wish-picker")
+assert(heroes.checkPickerMarks() > 0, "the line-up marks stand clear of the check boxes")
 tap{"m_pSelect", near = "Aurelia the Phoenix", within = "WarriorSelectPopup"}
 tap("m_pConfirmButton")
 waitUntil(function() return not shows("WarriorSelectPopup") end)

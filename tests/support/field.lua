@@ -45,13 +45,19 @@ function field.faces()
     return faces
 end
 
--- The name plates shown over the fighters now, each as the box of its name.
+-- The name plates shown over the fighters now, each as the box of its name and the backdrop behind it.
 function field.plates()
     local plates = {}
     for _, fighter in ipairs(field.fighters()) do
-        local name = { "RichLabel", within = fighter.name }
+        local name, backdrop = { "RichLabel", within = fighter.name }, { "plate", within = fighter.name }
         if shows(name) then
             local box = bounds(name)
+            if shows(backdrop) then
+                local behind = bounds(backdrop)
+                local right, top = math.max(box.x + box.width, behind.x + behind.width), math.max(box.y + box.height, behind.y + behind.height)
+                box.x, box.y = math.min(box.x, behind.x), math.min(box.y, behind.y)
+                box.width, box.height = right - box.x, top - box.y
+            end
             box.name = "the name plate of " .. fighter.name
             plates[#plates + 1] = box
         end

@@ -43,6 +43,25 @@ function heroes.inRow(member, name)
     return math.abs((mark.y + mark.height / 2) - (label.y + label.height / 2)) < 56
 end
 
+-- Fails when a line-up mark of a picker's row on show runs into the row's check box; gives how many marks it saw.
+function heroes.checkPickerMarks()
+    local seen = 0
+    for index = 1, count("WarriorListCellSelect") do
+        local row = { "WarriorListCellSelect", index = index }
+        local box = shows{ "m_pSelect", within = row } and bounds{ "m_pSelect", within = row }
+        for _, mark in ipairs({ "m_pInFormation", "m_pInDriverFormation" }) do
+            if box and shows{ mark, within = row } then
+                local at = bounds{ mark, within = row }
+                assert(at.x + at.width <= box.x or box.x + box.width <= at.x or at.y + at.height <= box.y
+                    or box.y + box.height <= at.y, ("%s at %.0f, %.0f wide, runs into the check box at %.0f in row %d")
+                    :format(mark, at.x, at.width, box.x, index))
+                seen = seen + 1
+            end
+        end
+    end
+    return seen
+end
+
 -- Turns the line-up to that hero's page by its head in the strip.
 function heroes.page(name)
     for _ = 1, 3 do

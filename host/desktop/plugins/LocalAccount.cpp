@@ -31,7 +31,7 @@ void LocalAccount::login() {
     m_dialog = StandInDialog::show(kTitle, localText("standIn.signInMessage"),
                                    {{"standIn.signIn", {this, &LocalAccount::signInTyped}},
                                     {"standIn.guest", {this, [this] { signIn(""); }}},
-                                    {"Cancel", {this, [this] { report(engine::UserListener::kLoginFailed); }}}});
+                                    {"Cancel", {this, [this] { report(engine::UserListener::kLoginFailed); }}, true}});
     if (m_dialog) m_nameBox = m_dialog->addField(accountName(), localText("standIn.accountName"));
 }
 
@@ -55,7 +55,7 @@ void LocalAccount::signOut() {
 void LocalAccount::showCenter() {
     std::string name = accountName();
     StandInDialog::show(kTitle, name.empty() ? localText("standIn.isGuest") : localText("standIn.signedIn%s", name),
-                        {{"login.close"}, {"standIn.signOut", {this, &LocalAccount::signOut}}});
+                        {{"login.close", {}, true}, {"standIn.signOut", {this, &LocalAccount::signOut}}});
 }
 
 engine::PluginValue LocalAccount::call(const std::string& function, const engine::PluginParams& params) {

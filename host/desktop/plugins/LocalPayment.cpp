@@ -20,7 +20,7 @@ void LocalPayment::startPayment(const engine::PluginInfo& product) {
     std::string query = Query().add("billno", product.at("billNO")).add("token", product.at("token")).text();
     bool shown = StandInDialog::show("standIn.payment", localText("standIn.payMessage%s", product.at("desc")),
                                      {{"standIn.pay", {this, [this, query] { tellServer(query); }}},
-                                      {"Cancel", {this, [this] { report(Result::kCancelled); }}}});
+                                      {"Cancel", {this, [this] { report(Result::kCancelled); }}, true}});
     if (!shown) report(Result::kFailed);
 }
 

@@ -47,8 +47,22 @@ bool StandInDialog::init(const std::string& titleKey, const std::string& message
         if (i >= choices.size()) continue;
         m_pChoiceLabels[i]->setString(localText(choices[i].textKey));
         m_pChoices[i]->setCallback({this, [this, action = choices[i].action] { choose(action); }});
+        if (choices[i].onBackKey) m_backAction = choices[i].action;
     }
     return true;
+}
+
+bool StandInDialog::takeBackKey() {
+    engine::Node* overlay = engine::Director::shared()->getOverlay();
+    if (!overlay) return false;
+    const auto& shown = overlay->getChildren();
+    for (unsigned index = shown.size(); index-- > 0;) {
+        RefPtr<StandInDialog> dialog = dynamic_cast<StandInDialog*>(shown.at(index));
+        if (!dialog || !dialog->isVisible()) continue;
+        if (dialog->m_backAction) dialog->choose(*dialog->m_backAction);
+        return true;
+    }
+    return false;
 }
 
 engine::EditBox* StandInDialog::addField(const std::string& text, const std::string& placeholder) {

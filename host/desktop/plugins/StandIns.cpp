@@ -15,7 +15,7 @@ class LocalShare : public engine::SharePlugin {
     void share(const engine::PluginInfo& info) override {
         StandInDialog::show("standIn.sharing", localText("standIn.shareMessage%s", info.at("SharedText")),
                             {{"standIn.share", {this, [this] { report(engine::ShareListener::kShared); }}},
-                             {"Cancel", {this, [this] { report(engine::ShareListener::kCancelled); }}}});
+                             {"Cancel", {this, [this] { report(engine::ShareListener::kCancelled); }}, true}});
     }
 };
 

@@ -5,9 +5,11 @@
 
 #include "armature/Animation.h"
 #include "armature/Armature.h"
+#include "armature/ArmatureData.h"
 #include "armature/ArmatureDataManager.h"
 #include "armature/Bone.h"
 #include "armature/DisplayManager.h"
+#include "armature/SPContainer.h"
 #include "components/DMaskedSprite.h"
 #include "components/DesignSize.h"
 #include "components/ResourceManager.h"
@@ -16,7 +18,9 @@
 #include "engine/base/Text.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/widget/NineSlice.h"
 #include "engine/widget/RichLabel.h"
+#include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
 #include "model/battle/BattleEvents.h"
 #include "model/battle/BattleModel.h"
@@ -48,6 +52,40 @@ constexpr float kNumberStart = 190, kNumberRise = 70, kNumberGrowth = 1.55f, kCr
 // The scale of a fighter's place at which its name plate is drawn as made, the plate's height in the plate, and the
 // most that it grows as it pops up.
 constexpr float kNamePlateScale = 0.9f, kNamePlateAt = 255, kNamePlatePop = 1.19f;
+// The plate's backdrop as made, the room kept beside and above a name on a narrowed one, and the backdrop's rounded
+// corners in its picture.
+constexpr Size kNamePlate{190, 40};
+constexpr Size kNamePlatePadding{5, 8};
+constexpr float kNamePlateCorner = 28;
+constexpr float kNameSmallest = 0.5f;  // of its size, the least that a name is set at to keep its words whole
+
+// The first display of a bone, whether or not it shows yet.
+sp::DecorativeDisplay* firstDisplay(sp::Bone* bone) {
+    return dynamic_cast<sp::DecorativeDisplay*>(
+        bone->getDisplayManager()->getDecorativeDisplayList()->objectAtIndex(0));
+}
+
+// A plate narrower than made: there a long name stands in lines, word by word, set smaller if need be, and the backdrop
+// grows to hold them. Gives the backdrop's size.
+Size fitName(RichLabel* label, const std::string& name, float room) {
+    Size backdrop = kNamePlate;
+    const float width = room - 2 * kNamePlatePadding.width, fontSize = label->getFontSize();
+    if (room <= 0 || room >= backdrop.width) return backdrop;
+    backdrop.width = room;
+    if (label->getContentSize().width <= width) return backdrop;
+    // The longest word still fits on a line of its own, with a point to spare for the rounding of its width.
+    float widest = 0;
+    for (const std::string& word : split(name, ' ')) {
+        RichLabel* measure = RichLabel::create("[b]" + escapeMarkup(word) + "[/b]", "Arial", fontSize);
+        widest = std::max(widest, measure->getContentSize().width);
+    }
+    if (widest > width - 1) label->setFontSize(std::max(kNameSmallest, (width - 1) / widest) * fontSize);
+    label->setDimensions({width, 2 * TtfLabel::lineHeightFor(fontSize)});
+    label->setHorizontalAlignment(TextAlignment::kCenter);
+    label->setVerticalAlignment(VerticalAlignment::kCenter);
+    backdrop.height = std::max(backdrop.height, label->getContentSize().height + 2 * kNamePlatePadding.height);
+    return backdrop;
+}
 
 // The movements that may end a stun.
 bool isActiveAction(const std::string& name) {
@@ -194,21 +232,23 @@ void UnitNormalView::showName() {
         Color3B color = models()->getWarriorModel()->getWarriorColorByWid(m_unit->sid);
         Size window = Director::shared()->getWinSize();
         int fontSize = static_cast<int>(std::min(window.width, window.height) / 320 * 12);
-        std::string text = formatText("[color=ff%02x%02x%02x][b]%s[/b][/color]", color.r, color.g, color.b,
-                                      escapeMarkup(base ? base->getWarriorName() : ""));
-        RichLabel* label = RichLabel::create(text, "Arial", fontSize);
+        const std::string name = base ? base->getWarriorName() : "";
+        RichLabel* label = RichLabel::create(
+            formatText("[color=ff%02x%02x%02x][b]%s[/b][/color]", color.r, color.g, color.b, escapeMarkup(name)),
+            "Arial", fontSize);
         label->enableShadow({2, -2}, {0, 0, 0, 200});
         label->setAnchorPoint({0.5f, 0.5f});
         // The plate reads the same on a fighter drawn small to make room for others, and stays over its head.
         float grown = getParent() ? std::max(1.f, kNamePlateScale / getParent()->getScale()) : 1;
-        // A long name keeps within its fighter's column, even at the height of its pop, so that it never runs into
-        // the neighbour's: it is set smaller, and what still does not fit ends in "…".
-        float room = m_column / (grown * getScale() * kNamePlatePop);
-        if (room > 0 && label->getContentSize().width > room)
-            label->setDimensions({room, TtfLabel::lineHeightFor(fontSize)});
+        // The plate keeps within its fighter's column, even at the height of its pop, so that it never runs into the
+        // neighbour's.
+        const Size backdrop = fitName(label, name, m_column / (grown * getScale() * kNamePlatePop));
         if (sp::Bone* bone = m_name->getBone("name")) bone->replaceDisplayAt(label, 0);
+        fitBackdrop(backdrop);
         m_name->setScale(grown);
-        m_name->setPositionY(kNamePlateAt * (1 - grown));
+        // A taller plate grows upwards, clear of the head below it even at the height of its pop.
+        const float taller = backdrop.height - kNamePlate.height;
+        m_name->setPositionY(kNamePlateAt * (1 - grown) + taller / 2 * kNamePlatePop * grown);
         m_nameWidth = label->getContentSize().width * grown;
         m_nameHeight = label->getContentSize().height * grown;
         addChild(m_name, 3);
@@ -226,6 +266,25 @@ void UnitNormalView::showName() {
         plate = {{middle.x - width / 2, middle.y - height / 2}, {width, height}};
         m_numberRoom->showPlate(m_name, m_numLayer->worldToNodeTransform().apply(nodeToWorldTransform().apply(plate)));
     }
+}
+
+// The plate's backdrop, stretched to that size with its corners kept.
+void UnitNormalView::fitBackdrop(Size size) {
+    sp::Bone* bone = m_name->getBone("plate");
+    sp::DecorativeDisplay* display = bone ? firstDisplay(bone) : nullptr;
+    auto* made = display ? dynamic_cast<Sprite*>(display->getDisplay()) : nullptr;
+    const sp::TextureData* texture = display ? display->getTextureData() : nullptr;
+    if (!made || !texture || size == kNamePlate) return;
+    NineSlice* backdrop = NineSlice::createWithSpriteFrame(made->displayFrame());
+    if (!backdrop) return;
+    backdrop->setInsets({kNamePlateCorner, kNamePlateCorner, kNamePlateCorner, kNamePlateCorner});
+    // The picture's margin round the plate, for its shadow, stays as it is, and so the plate's middle stays on the
+    // bone's pivot.
+    const Size picture = backdrop->getOriginalSize();
+    backdrop->setContentSize(
+        {picture.width + size.width - kNamePlate.width, picture.height + size.height - kNamePlate.height});
+    backdrop->setPosition(picture.center() - Point{texture->pivotX, texture->height - texture->pivotY});
+    bone->replaceDisplayAt(sp::SPContainer::around(backdrop), 0);
 }
 
 // A long name over a fighter at the edge of the field slides in so that it is read whole, even at the height of the
@@ -288,9 +347,7 @@ void UnitNormalView::placeNumber(Node* number) {
     auto* armature = dynamic_cast<sp::Armature*>(number);
     if (!armature || !m_numberRoom) return number->setPosition(m_numLayer->convertToNodeSpace(convertToWorldSpace({})));
     sp::Bone* bone = armature->getBone("num");
-    auto* shown = bone ? dynamic_cast<sp::DecorativeDisplay*>(
-                             bone->getDisplayManager()->getDecorativeDisplayList()->objectAtIndex(0))
-                       : nullptr;
+    sp::DecorativeDisplay* shown = bone ? firstDisplay(bone) : nullptr;
     Node* content = shown ? shown->getDisplay() : nullptr;
     if (!content) return number->setPosition(m_numLayer->convertToNodeSpace(convertToWorldSpace({})));
     float grown =

@@ -122,6 +122,7 @@ private:
     void startAction(const std::string& name, bool loop);
     void onMovement(sp::Armature*, const std::string& event, const std::string& movement);
     void showName();
+    void fitBackdrop(engine::Size size);
     void keepNameOnScreen();
     void showHp(unsigned hp);
     void placeNumber(engine::Node* number);
