@@ -73,6 +73,7 @@ Texture* TextureCache::textureForKey(const std::string& key) const {
 
 Texture* TextureCache::use(const Cached& cached) const {
     cached.used = ++m_uses;
+    cached.ahead = false;
     return cached.texture.get();
 }
 
@@ -160,6 +161,7 @@ void TextureCache::handOver() {
         Arrival& next = m_arrivals.front();
         m_bytesThisFrame += std::max<std::size_t>(1, next.packed.bytes.size());
         addImage(std::move(next.packed), next.key);
+        m_textures[next.key].ahead = true;
         m_arrivals.pop_front();
     }
     callBackIfPreloaded();
@@ -217,7 +219,7 @@ void TextureCache::removeUnusedTextures(std::size_t bytes) {
     if (Texture::totalBytes() <= bytes) return;
     std::vector<std::pair<std::uint64_t, std::string>> idle;
     for (const auto& [key, cached] : m_textures)
-        if (isIdle(key, cached)) idle.emplace_back(cached.used, key);
+        if (isIdle(key, cached) && !cached.ahead) idle.emplace_back(cached.used, key);
     std::sort(idle.begin(), idle.end());
     for (const auto& [used, key] : idle) {
         if (Texture::totalBytes() <= bytes) break;

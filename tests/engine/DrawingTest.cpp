@@ -372,6 +372,32 @@ TEST_F(Drawing, PreloadedPicturesComePackedWithinABudgetOfBytesAFrame) {
     EXPECT_EQ(cache->textureForKey("third.png"), cache->addImage("third.png"));
 }
 
+// A trim to a budget leaves a picture read ahead until it has been asked for, however old; clearing drops it.
+TEST_F(Drawing, APictureReadAheadOutlastsTrimsUntilItIsAskedFor) {
+    TextureCache* cache = TextureCache::shared();
+    auto readAhead = [&] {
+        cache->preloadImages({"quarters.png"});
+        bool arrived = false;
+        cache->whenPreloaded({cache, [&] { arrived = true; }});
+        for (int frame = 0; frame < 20 && !arrived; ++frame) stage.runFrames();
+        ASSERT_TRUE(arrived);
+    };
+    readAhead();
+    {
+        AutoreleasePool pool;
+        cache->addImage(Image(2, 2, {}), "newer");
+    }
+    cache->removeUnusedTextures(0);
+    EXPECT_EQ(cache->textureForKey("newer"), nullptr);
+    ASSERT_NE(cache->textureForKey("quarters.png"), nullptr);
+    cache->removeUnusedTextures(0);
+    EXPECT_EQ(cache->textureForKey("quarters.png"), nullptr);
+
+    readAhead();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("quarters.png"), nullptr);
+}
+
 TEST_F(Drawing, APictureAskedForOnItsWayIsAddedOnceAndDrawn) {
     test::LoggedErrors errors;
     TextureCache* cache = TextureCache::shared();
