@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <tuple>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -217,11 +218,12 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeUnusedTextures(std::size_t bytes) {
     if (Texture::totalBytes() <= bytes) return;
-    std::vector<std::pair<std::uint64_t, std::string>> idle;
+    // Pictures read ahead and not yet shown go last.
+    std::vector<std::tuple<bool, std::uint64_t, std::string>> idle;
     for (const auto& [key, cached] : m_textures)
-        if (isIdle(key, cached) && !cached.ahead) idle.emplace_back(cached.used, key);
+        if (isIdle(key, cached)) idle.emplace_back(cached.ahead, cached.used, key);
     std::sort(idle.begin(), idle.end());
-    for (const auto& [used, key] : idle) {
+    for (const auto& [ahead, used, key] : idle) {
         if (Texture::totalBytes() <= bytes) break;
         m_textures.erase(key);
     }

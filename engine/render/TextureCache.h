@@ -59,7 +59,7 @@ public:
     // Drops those that nothing else holds and that are not kept.
     void removeUnusedTextures();
     // Drops those that nothing else holds and that are not kept, the least recently used first, until the living
-    // textures take at most `bytes`. A picture read ahead stays until it has been asked for once.
+    // textures take at most `bytes`; a picture read ahead and not yet asked for only once every other has gone.
     void removeUnusedTextures(std::size_t bytes);
     void removeAllTextures() { m_textures.clear(); }
 
