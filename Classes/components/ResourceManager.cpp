@@ -76,8 +76,8 @@ void ResourceManager::clearCache() const {
 
 void ResourceManager::trimCache() const {
     if (!isOverTextureBudget()) return;
-    // What the screen on show holds stays: the idle textures go from the oldest, the pictures read ahead and not yet
-    // shown last, and the animations only when those are not enough.
+    // What the screen on show and the pictures read ahead for the next use are the most recently used: the idle
+    // ones go from the oldest, and the animations only when those are not enough.
     textures()->removeUnusedTextures(kTextureBudget);
     if (isOverTextureBudget()) clearCache();
 }

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <ranges>
-#include <tuple>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -74,7 +73,6 @@ Texture* TextureCache::textureForKey(const std::string& key) const {
 
 Texture* TextureCache::use(const Cached& cached) const {
     cached.used = ++m_uses;
-    cached.ahead = false;
     return cached.texture.get();
 }
 
@@ -162,7 +160,6 @@ void TextureCache::handOver() {
         Arrival& next = m_arrivals.front();
         m_bytesThisFrame += std::max<std::size_t>(1, next.packed.bytes.size());
         addImage(std::move(next.packed), next.key);
-        m_textures[next.key].ahead = true;
         m_arrivals.pop_front();
     }
     callBackIfPreloaded();
@@ -218,12 +215,11 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeUnusedTextures(std::size_t bytes) {
     if (Texture::totalBytes() <= bytes) return;
-    // Pictures read ahead and not yet shown go last.
-    std::vector<std::tuple<bool, std::uint64_t, std::string>> idle;
+    std::vector<std::pair<std::uint64_t, std::string>> idle;
     for (const auto& [key, cached] : m_textures)
-        if (isIdle(key, cached)) idle.emplace_back(cached.ahead, cached.used, key);
+        if (isIdle(key, cached)) idle.emplace_back(cached.used, key);
     std::sort(idle.begin(), idle.end());
-    for (const auto& [ahead, used, key] : idle) {
+    for (const auto& [used, key] : idle) {
         if (Texture::totalBytes() <= bytes) break;
         m_textures.erase(key);
     }

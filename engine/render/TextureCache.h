@@ -59,7 +59,7 @@ public:
     // Drops those that nothing else holds and that are not kept.
     void removeUnusedTextures();
     // Drops those that nothing else holds and that are not kept, the least recently used first, until the living
-    // textures take at most `bytes`; a picture read ahead and not yet asked for only once every other has gone.
+    // textures take at most `bytes`.
     void removeUnusedTextures(std::size_t bytes);
     void removeAllTextures() { m_textures.clear(); }
 
@@ -92,7 +92,6 @@ private:
     struct Cached {
         RefPtr<Texture> texture;
         mutable std::uint64_t used = 0;  // the count of uses when it was last added or looked up
-        mutable bool ahead = false;      // read ahead, and not asked for since
     };
     Texture* use(const Cached& cached) const;
     bool isIdle(const std::string& key, const Cached& cached) const;

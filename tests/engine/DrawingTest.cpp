@@ -372,29 +372,6 @@ TEST_F(Drawing, PreloadedPicturesComePackedWithinABudgetOfBytesAFrame) {
     EXPECT_EQ(cache->textureForKey("third.png"), cache->addImage("third.png"));
 }
 
-// A trim to a budget drops a picture read ahead after every other idle one, however old, until it has been asked for.
-TEST_F(Drawing, APictureReadAheadIsTrimmedLastUntilItIsAskedFor) {
-    TextureCache* cache = TextureCache::shared();
-    cache->preloadImages({"quarters.png"});
-    bool arrived = false;
-    cache->whenPreloaded({cache, [&] { arrived = true; }});
-    for (int frame = 0; frame < 20 && !arrived; ++frame) stage.runFrames();
-    ASSERT_TRUE(arrived);
-    auto addIdle = [cache](const std::string& key) {
-        AutoreleasePool pool;
-        cache->addImage(Image(2, 2, {}), key);
-    };
-    addIdle("newer");
-    cache->removeUnusedTextures(Texture::totalBytes() - 1);
-    EXPECT_EQ(cache->textureForKey("newer"), nullptr);
-    ASSERT_NE(cache->textureForKey("quarters.png"), nullptr);
-
-    addIdle("newest");  // the picture has been shown: now the oldest goes first
-    cache->removeUnusedTextures(Texture::totalBytes() - 1);
-    EXPECT_EQ(cache->textureForKey("quarters.png"), nullptr);
-    EXPECT_NE(cache->textureForKey("newest"), nullptr);
-}
-
 TEST_F(Drawing, APictureAskedForOnItsWayIsAddedOnceAndDrawn) {
     test::LoggedErrors errors;
     TextureCache* cache = TextureCache::shared();
