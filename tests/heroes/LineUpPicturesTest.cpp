@@ -47,4 +47,29 @@ TEST(LineUpPictures, TheOpeningAfterABattleFindsItsPicturesDecoded) {
     EXPECT_EQ(decodedAtOnce(), before);
 }
 
+// A player months in fills the texture budget: the heads' strip trims the cache as it fills, yet the pages swiped to,
+// the engineers' and the stars' among them, find their pictures read ahead.
+TEST(LineUpPictures, SwipingToTheStarsDecodesNoPictureForAFullPlayer) {
+    drive::Session session;
+    drive::Scenario scenario{session};
+    scenario.play(R"(
+        server.control("full", { account = "WardenFull" })
+        login("WardenFull")
+        navigate(NAV.Formation)
+        waitFor("FormationView")
+        wait(1)
+    )");
+    const std::uint64_t before = decodedAtOnce();
+    scenario.play(R"(
+        for _ = 1, 14 do
+            if shows("StarsView") then break end
+            local info = bounds("m_pWarriorInfoContainer")
+            drag(info.x + info.width - 20, info.y + info.height / 2, info.x + 20, info.y + info.height / 2)
+        end
+        waitFor("StarsView")
+        wait(0.5)
+    )");
+    EXPECT_EQ(decodedAtOnce(), before);
+}
+
 }  // namespace

@@ -289,6 +289,7 @@ void FormationView::readNextViewAhead(unsigned page) {
     }
     if (next < m_pages.size() && m_pages.at(next) == m_starsPage && !std::exchange(m_starsAhead, true)) {
         preloadLayoutPictures({StarsView::kLayout});
+        StarsView::preloadPictures();
         scheduleOnce({this, &FormationView::buildNextViewAhead}, kBuildAheadAfterSeconds);
     }
 }

@@ -38,6 +38,14 @@ bool StarsView::init() {
     return true;
 }
 
+void StarsView::preloadPictures() {
+    for (unsigned k = 1; k <= ConstellationFace::kSlots; ++k) {
+        const StarCurInfo* star = model()->findStarByPos(ConstellationFace::position(kStarFront, k));
+        if (star && star->getBaseInfo())
+            resources()->preload(&ResourceManager::getStarIcon, star->getBaseInfo()->getType());
+    }
+}
+
 void StarsView::bind(LayoutBinder& layout) {
     m_face.bind(layout);
     layout.members("m_pTouch{}", m_touches, 1);

@@ -24,6 +24,8 @@ public:
 
     static StarsView* create() { return engine::make<StarsView>(); }
     bool init();
+    // Starts decoding the icons of the stars inlaid on the front, the side that every entry shows.
+    static void preloadPictures();
 
     void setDelegate(FormationDelegate* delegate) { m_delegate = delegate; }
     FormationDelegate* getDelegate() const { return m_delegate; }
