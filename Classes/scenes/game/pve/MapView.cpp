@@ -62,7 +62,10 @@ void MapView::updateView() {
     if (!m_chapter || !m_chapter->isSynced()) return;
     for (MapInfo* stage : m_pveModel->getUnlockedMapsByChapterId(m_chapter->cid))
         preloadStageAward(AwardPlace::kStageRow, stage->dropType, stage->dropId);
-    // The rows wait for their icons, a frame or two the first time, rather than decoding them as they fill.
+    if (const pve::PrestigeReward* box = m_chapter->getAwardToShow())
+        preloadStageAward(AwardPlace::kPrestigeBox, box->type, box->id);
+    // The rows and the header's prestige box wait for their icons, a frame or two the first time, rather than decoding
+    // them as they fill.
     engine::TextureCache::shared()->whenPreloaded({this, [this] {
                                                        if (isRunning()) showStages();
                                                    }});
