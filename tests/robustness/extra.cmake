@@ -38,6 +38,9 @@ foreach(shard RANGE ${last_shard})
     set_tests_properties(robustness.hostile_${shard} PROPERTIES LABELS "robustness;scenario" COST 120
         ENVIRONMENT "${headless};TARV_HOSTILE_SHARD=${shard};TARV_HOSTILE_SHARDS=${hostile_shards};TARV_HOSTILE_GROUP=${hostile_group}")
 endforeach()
+# How the trial judges its cases: who is named with a fault, and a shard left without a case.
+add_test(NAME robustness.hostile_judge COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/hostile/judge.lua)
+set_tests_properties(robustness.hostile_judge PROPERTIES LABELS "robustness;scenario" ENVIRONMENT "${headless}")
 
 # The damaged-content trial's shards. With no times of earlier runs, as on a fresh clone, ctest starts tests in the
 # order of their numbers and these would come last; a higher cost starts them, and the other long trials, first.
