@@ -28,6 +28,13 @@ foreach(seed RANGE 1 8)
             ENVIRONMENT "${headless};TARV_MONKEY_SEED=${seed};TARV_MONKEY_FAULTS=${faults};TARV_MONKEY_INPUTS=${monkey_inputs}")
     endforeach()
 endforeach()
+# A run shorter than the stretch between two checks is checked at its end, and one of no input fails.
+add_test(NAME robustness.monkey_short COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/monkey/run.lua)
+set_tests_properties(robustness.monkey_short PROPERTIES LABELS "robustness;scenario" ENVIRONMENT
+    "${headless};TARV_MONKEY_INPUTS=5" PASS_REGULAR_EXPRESSION "home after 5 inputs" FAIL_REGULAR_EXPRESSION "FAILED")
+add_test(NAME robustness.monkey_none COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/monkey/run.lua)
+set_tests_properties(robustness.monkey_none PROPERTIES LABELS "robustness;scenario" ENVIRONMENT
+    "${headless};TARV_MONKEY_INPUTS=0" PASS_REGULAR_EXPRESSION "FAILED: no input to play")
 
 # Hostile replies to every service, each kind for a group of services followed by a tour of every screen; the shards
 # share the cases out.
