@@ -63,6 +63,16 @@ endforeach()
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake CONTENT "${costs}")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake)
 
+# A shard that TARV_DAMAGED_FILE leaves without a file to damage fails: so does a text that names no file, and one file
+# gives cases (its three damages) to the first three shards only.
+set(damaged_shard Shards/DamagedContent.IsLoggedByNameAndNeverCrashes)
+add_test(NAME robustness.damaged_none COMMAND test-robustness --gtest_filter=${damaged_shard}/0)
+set_tests_properties(robustness.damaged_none PROPERTIES LABELS robustness ENVIRONMENT
+    "${headless};TARV_DAMAGED_FILE=no/such/file" PASS_REGULAR_EXPRESSION "no/such/file names no file of the content")
+add_test(NAME robustness.damaged_past_one_file COMMAND test-robustness --gtest_filter=${damaged_shard}/3)
+set_tests_properties(robustness.damaged_past_one_file PROPERTIES LABELS robustness ENVIRONMENT
+    "${headless};TARV_DAMAGED_FILE=ui/common/bg_login.jpg" PASS_REGULAR_EXPRESSION "no case in shard 3 of")
+
 # Every child that the tours open, closed by the back key and by a navigation, and every screen opened twenty rounds
 # over (five under the sanitizers); the shards share the tours and the navigation types out.
 set(children_shards 8)
