@@ -478,8 +478,8 @@ TEST_P(DamagedContent, IsLoggedByNameAndNeverCrashes) {
         }
     }
     ASSERT_GT(groups.size(), std::size_t(GetParam()))
-        << fmt::format("no case in shard {} of {}: the tours open {} files, {} of them picked, in {} groups", GetParam(),
-                       kShards, opened, pickedFiles, groups.size());
+        << fmt::format("no case in shard {} of {}: the tours open {} files, {} of them picked, in {} groups",
+                       GetParam(), kShards, opened, pickedFiles, groups.size());
     std::size_t games = 0, damaged = 0;
     for (std::size_t index = GetParam(); index < groups.size(); index += kShards) {
         const Group& group = groups[index];
