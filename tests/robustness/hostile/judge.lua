@@ -18,7 +18,8 @@ for _, case in ipairs({
     { { "Hero_list", "Bag_list" }, {} },
     { { "Equip_list" }, { equip } },
     { { "Hero_list", "Equip_list", "Bag_list" }, { equip } },
-    { { "Bag_list", "Hero_list", "Bag_use" }, { 'Bag_list Hero_list Bag_use together, numbers -1: BagView shows "-5"' } },
+    { { "Bag_list", "Hero_list", "Bag_use" },
+        { 'Bag_list Hero_list Bag_use together, numbers -1: BagView shows "-5"' } },
     { { "Bag_use", "Equip_list", "Bag_list" },
         { equip, 'Bag_use Equip_list Bag_list together, numbers -1: BagView shows "-5"' } },
 }) do
