@@ -207,6 +207,7 @@ std::optional<Canvas> paintNamed(std::span<const std::pair<const char*, Painter>
 std::optional<Canvas> prop(const std::string& name, Color color) {
     if (auto painted = paintNamed(kProps, name, color, 200)) return painted;
     if (auto painted = paintNamed(kSupplies, name, color, 200)) return painted;
+    if (auto painted = paintNamed(kFaces, name, color, 200)) return painted;
     return landmark(name, color);
 }
 
