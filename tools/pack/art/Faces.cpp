@@ -1,4 +1,4 @@
-// The faces that players send each other, painted in the colour given, designed in a square of 200.
+// The faces that players send each other, designed in a square of 200.
 #include "tools/pack/art/Props.h"
 
 namespace art {
@@ -6,8 +6,9 @@ namespace {
 
 constexpr Color kFeature = rgb(0x2a1420), kMouth = rgb(0x6a1a24), kTear = rgb(0x58b0f0);
 
+// Gold, leaning towards the colour given.
 void head(Canvas& canvas, Color tone) {
-    part(canvas, circle({100, 100}, 92), tone);
+    part(canvas, circle({100, 100}, 92), kGold.mixed(tone, 0.3f));
     canvas.soft(ellipse({76, 50}, 34, 18).rotated(-30, {76, 50}), 12, kWhite.faded(0.35f));
 }
 
@@ -68,7 +69,8 @@ void sad(Canvas& canvas, Color color) {
 }
 
 void angry(Canvas& canvas, Color color) {
-    head(canvas, color.mixed(rgb(0xe04830), 0.55f));
+    head(canvas, color);
+    canvas.fill(circle({100, 100}, 92), rgb(0xe04830, 0.45f), Blend::kAtop);
     eyes(canvas, 92);
     for (float side : {-1.f, 1.f}) canvas.fill(line({100 + side * 14, 76}, {100 + side * 52, 58}, 10), kFeature);
     canvas.fill(curve({70, 150}, {100, 132}, {130, 150}, 6, 6), kFeature);

@@ -14,7 +14,7 @@ Shape both(const Shape& left);
 
 // A traveller's kit and the lore of the Vale, in their own colours; `color` picks out a detail.
 extern const std::span<const std::pair<const char*, Painter>> kSupplies;
-// The faces that players send each other, in that colour.
+// The faces that players send each other, gold leaning towards that colour.
 extern const std::span<const std::pair<const char*, Painter>> kFaces;
 
 }  // namespace art
