@@ -33,8 +33,25 @@ bool isRegisteredType(lua_State* state, const char* type) {
     return registered;
 }
 
+// Whether the type named derives from that of the value at `index`.
+bool derives(lua_State* state, const char* type, int index) {
+    lua_getfield(state, LUA_REGISTRYINDEX, "tolua_super");
+    luaL_getmetatable(state, type);
+    lua_rawget(state, -2);
+    bool derived = false;
+    if (lua_istable(state, -1)) {
+        lua_getmetatable(state, index);
+        lua_rawget(state, LUA_REGISTRYINDEX);
+        lua_rawget(state, -2);
+        derived = lua_toboolean(state, -1);
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 2);
+    return derived;
+}
+
 // tolua.cast(value, type): the value itself when it is of that type or one derived from it; an engine object as that
-// type when its own class is that class or derives from it; else nil.
+// more derived type when its own class is that class or derives from it; else nil.
 int cast(lua_State* state) {
     const char* type = lua_type(state, 2) == LUA_TSTRING ? lua_tostring(state, 2) : nullptr;
     if (!type || !boundType(state, 1) || !isRegisteredType(state, type)) {
@@ -50,7 +67,8 @@ int cast(lua_State* state) {
     if (plain.starts_with("const ")) plain.remove_prefix(6);
     Object* object = toScriptObject(state, 1);
     ClassTest test = classTestOf(plain);
-    if (object && test && test(object)) {
+    // Only toward a type derived from the value's: the object keeps one value, which must not lose its functions.
+    if (object && test && test(object) && derives(state, type, 1)) {
         pushScriptObject(state, object, type);
     } else {
         lua_pushnil(state);
