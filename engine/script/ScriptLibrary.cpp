@@ -113,7 +113,8 @@ int takeOwnership(lua_State* state) {
     }
     if (!hasCollector(state, 1)) {
         // The library's own collector would free() what `new` made.
-        if (!toScriptObject(state, 1)) return luaL_error(state, "tolua.takeownership of a %s: it has no collector", type);
+        if (!toScriptObject(state, 1))
+            return luaL_error(state, "tolua.takeownership of a %s: it has no collector", type);
         tarv_setcollector(state, type, releaseObject);
     }
     tarv_register_gc(state, 1);

@@ -1,8 +1,8 @@
 #include "engine/script/ScriptObjects.h"
 
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/script/Lua.h"

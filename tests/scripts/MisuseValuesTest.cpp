@@ -18,7 +18,8 @@ using testing::HasSubstr;
 class MisuseValues : public testing::Test {
 protected:
     void SetUp() override {
-        test::provideFile("init.lua" + std::string(kEncryptedExtension), EncodeAES(build::kScriptKey, "started = true"));
+        test::provideFile("init.lua" + std::string(kEncryptedExtension),
+                          EncodeAES(build::kScriptKey, "started = true"));
         GameManager::sharedGameManager()->initScriptEngine();
         luaopen_Probe(test::scriptState());
     }
@@ -64,7 +65,7 @@ TEST_F(MisuseValues, DeletingAnObjectThatAParentHoldsLeavesItToTheParent) {
     // The child, pushed again, is the game's: not the script's to delete.
     EXPECT_THAT(failure("tolua.cast(parent:getChildren():objectAtIndex(0), 'Gadget'):delete()"),
                 HasSubstr("that the script did not make"));
-    // So is the game's table under its parent, and a model that the data manager holds.
+    // The same for the game's table; and a model that the data manager holds is not the script's to delete.
     run("table = DTableView:new() parent:addChild(table) table:delete()");
     EXPECT_THAT(failure("table:delete()"), HasSubstr("invalid 'self' in function 'delete'"));
     EXPECT_THAT(failure("DataManager:sharedDataManager():getPlatformModel():delete()"),
@@ -108,10 +109,11 @@ TEST_F(MisuseValues, ACastGivesAnObjectOnlyAsAClassThatItIs) {
     engine::pushScriptObject(test::scriptState(), label, "Node");
     lua_setglobal(test::scriptState(), "label");
     run("node, point = Node:create(), Point(1, 2)");
-    for (const char* cast : {"tolua.cast(node, 'Label')", "tolua.cast(node, 'TtfLabel')", "tolua.cast(point, 'Rect')",
-                             "tolua.cast(node, 'Point')", "tolua.cast(point, 'Node')", "tolua.cast(label, 'Sprite')",
-                             "tolua.cast(label, 'Unheard')", "tolua.cast(nil, 'Node')", "tolua.cast(1, 'Node')",
-                             "tolua.cast(io.stdout, 'Node')", "tolua.cast(node)", "tolua.cast(label, 'TouchDelegate')"}) {
+    for (const char* cast :
+         {"tolua.cast(node, 'Label')", "tolua.cast(node, 'TtfLabel')", "tolua.cast(point, 'Rect')",
+          "tolua.cast(node, 'Point')", "tolua.cast(point, 'Node')", "tolua.cast(label, 'Sprite')",
+          "tolua.cast(label, 'Unheard')", "tolua.cast(nil, 'Node')", "tolua.cast(1, 'Node')",
+          "tolua.cast(io.stdout, 'Node')", "tolua.cast(node)", "tolua.cast(label, 'TouchDelegate')"}) {
         EXPECT_EQ(test::evaluate(cast), "nil") << cast;
     }
     EXPECT_THAT(failure("tolua.cast(Node:create(), 'Label'):setString('x')"), HasSubstr("attempt to index"));
