@@ -162,9 +162,11 @@ for name, class in pairs(classes) do
     end
 end
 
--- Every cast of a value is either the value itself, for its own type and its bases, or nil.
-for name, arguments in pairs(made) do
-    local value = classes[name]:new_local(unpack(arguments))
+-- Every cast of a value is either the value itself, for its own type and its bases, or nil: a value of each class
+-- made, and a plain node.
+local samples = { Node = Node:create() }
+for name, arguments in pairs(made) do samples[name] = classes[name]:new_local(unpack(arguments)) end
+for name, value in pairs(samples) do
     for _, target in ipairs(types) do
         local cast = tolua.cast(value, target)
         local fits = target == name or (super[getmetatable(value)] or {})[target] == true
