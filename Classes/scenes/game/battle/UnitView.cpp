@@ -324,9 +324,11 @@ void UnitNormalView::settle(long long hp, bool shown) {
     m_hp = static_cast<unsigned>(std::clamp<long long>(hp, 0, m_unit->max_hp));
     showHp(m_hp);
     shown ? showUnit() : hideUnit();
-    if (m_hp > 0 || m_dead) return;
+    if (m_hp > 0) return;
+    // A fatal blow still to land was marked dead when it was dealt, and its fall was stopped with the view's actions.
     m_dead = true;
-    if (m_armature) m_armature->getAnimation()->play(DEATH, -1, 0, true);
+    if (m_armature && m_armature->getAnimation()->getCurrentMovementName() != DEATH)
+        m_armature->getAnimation()->play(DEATH, -1, 0, true);
 }
 
 void UnitNormalView::playNum(battle::Result* result, float t) {
