@@ -148,7 +148,14 @@ void TableView::scrollViewDidScroll(ScrollView*) {
     if (getRowCount() == 0) return;
     RefPtr<Object> held = m_tableDelegate.hold();
     if (m_tableDelegate) m_tableDelegate->scrollViewDidScroll(this);
+    showCellsInView();
+}
 
+void TableView::offsetKept() {
+    if (getRowCount() > 0) showCellsInView();
+}
+
+void TableView::showCellsInView() {
     const Rect view = getContainer()->parentToNodeTransform().apply(Rect({}, getViewSize()));
     const unsigned low = indexFromOffset({view.minX() + kEdge, view.minY() + kEdge});
     const unsigned high = indexFromOffset({view.maxX() - kEdge, view.maxY() - kEdge});
