@@ -229,7 +229,8 @@ TEST_F(MisuseHandlers, ABackKeyHandlerGoesWithItsProxy) {
 }
 
 // The weekly screen's script replaced by one whose first list's row count reloads the list, whose second answers a
-// hundred million rows, whose third holds its offset in its scroll handler, and which hears the back key.
+// hundred million rows, whose third holds its offset in its scroll handler, and which hears the back key, an event
+// and the frames.
 constexpr const char* kMisusingWeekly = R"(
     local screen = require("screen")
     local view = screen.open("weekly.weekly", "ui/ccb/weekly/weekly")
@@ -254,8 +255,10 @@ constexpr const char* kMisusingWeekly = R"(
             table:setContentOffset(Point(0, -120))
         end
     end)
-    backKeys = backKeys or 0
+    backKeys, updates, ticks = backKeys or 0, updates or 0, ticks or 0
     view.proxy:handleKeypad(function() backKeys = backKeys + 1 end)
+    screen.events():registerScriptObserver(view.host, function() updates = updates + 1 end, "weekly update")
+    view.root:runAction(LuaCallFuncInterval:create(1000, function() ticks = ticks + 1 end))
     screen.events():registerScriptObserver(view.host, screen.goHome, "weekly onback")
 )";
 
@@ -283,6 +286,7 @@ TEST(MisusingScreen, MeetsErrorsAndRefusalsAndLeavesNoBackKeyHandlerBehind) {
         wait(0.5)
         equal(screen(), "Weekly")
         drag(320, 600, 320, 700)
+        post("weekly update")
         wait(0.5)
         back()
         wait(0.5)
@@ -298,6 +302,9 @@ TEST(MisusingScreen, MeetsErrorsAndRefusalsAndLeavesNoBackKeyHandlerBehind) {
     // One error for the list that reloads itself at each of the three visits, and none for the one that holds its
     // offset.
     EXPECT_EQ(scriptGlobal("backKeys"), "1");
+    EXPECT_EQ(scriptGlobal("updates"), "1");
+    const std::string ticks = scriptGlobal("ticks");
+    EXPECT_NE(ticks, "0");
     EXPECT_NE(scriptGlobal("scrolls"), "nil") << "the drag reached the list that holds its offset";
     auto count = [&](const std::string& words) {
         std::size_t found = 0;
@@ -309,11 +316,15 @@ TEST(MisusingScreen, MeetsErrorsAndRefusalsAndLeavesNoBackKeyHandlerBehind) {
 
     scenario.play(R"(
         equal(screen(), "HomeView")
+        post("weekly update")
         back()
         wait(0.5)
     )");
     engine::setLogSink(inner);
-    EXPECT_EQ(scriptGlobal("backKeys"), "1") << "the weekly screen's handlers have gone with it";
+    // The weekly screen's handlers have gone with it.
+    EXPECT_EQ(scriptGlobal("backKeys"), "1");
+    EXPECT_EQ(scriptGlobal("updates"), "1");
+    EXPECT_EQ(scriptGlobal("ticks"), ticks);
 }
 
 }  // namespace
