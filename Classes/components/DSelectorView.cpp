@@ -35,10 +35,7 @@ engine::TableViewCell* DSelectorView::cellForTouch(engine::Touch* touch) const {
 
 unsigned DSelectorView::rowOrLast(Point offset) const { return std::min(indexFromOffset(offset), getRowCount() - 1); }
 
-void DSelectorView::scrollViewDidScroll(engine::ScrollView*) {
-    if (getRowCount() == 0) return;
-    if (getDelegate()) getDelegate()->scrollViewDidScroll(this);
-
+void DSelectorView::showCellsInView() {
     const Point corner = -getContentOffset();
     m_nTopIndex = rowOrLast(corner + Point(0, getViewSize().height / getContainer()->getScaleY()));
     const unsigned first = m_nTopIndex - std::min(m_nTopIndex, kRowsAboveTop);

@@ -20,9 +20,9 @@ public:
     void setDirection(engine::ScrollDirection direction) override { ScrollView::setDirection(direction); }
     void setVerticalFillOrder(engine::TableFillOrder order) override;
     engine::TableViewCell* cellForTouch(engine::Touch* touch) const override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
 
 private:
+    void showCellsInView() override;
     void _setIndexForCell(unsigned index, engine::TableViewCell* cell) override;
     unsigned rowOrLast(engine::Point offset) const;
 

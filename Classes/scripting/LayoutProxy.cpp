@@ -12,6 +12,10 @@ using engine::Node;
 
 LayoutProxy* LayoutProxy::create() { return engine::make<LayoutProxy>(); }
 
+LayoutProxy::~LayoutProxy() {
+    for (LuaEventHandler* handler : m_keypadHandlers) engine::KeypadDispatcher::shared()->removeDelegate(handler);
+}
+
 Node* LayoutProxy::readCCBFromFile(const char* name) {
     if (!name) return nullptr;
     DCCBReader reader;
@@ -87,6 +91,7 @@ LuaEventHandler* LayoutProxy::handlerOf(lua_State* state, int index) const {
 LuaEventHandler* LayoutProxy::handleKeypad(int id) {
     LuaEventHandler* handler = addHandler(id);
     engine::KeypadDispatcher::shared()->addDelegate(handler);
+    m_keypadHandlers.emplace_back(handler);
     return handler;
 }
 

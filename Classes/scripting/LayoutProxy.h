@@ -20,6 +20,8 @@ class TimelinePlayer;
 class LayoutProxy : public engine::Layer, public engine::LayoutTarget {
 public:
     static LayoutProxy* create();
+    // Takes its keypad handlers out of the dispatcher: they go with the screen that holds the proxy.
+    ~LayoutProxy() override;
     void initProxy(lua_State* state) { m_state = state; }
 
     // The root, or null when the layout cannot be read. Names read before stay, unless the layout names them again.
@@ -68,4 +70,5 @@ private:
     RefPtr<LuaEventHandler> m_selectorHandler;
     // Controls do not hold their targets.
     std::vector<std::pair<WeakRef<engine::Control>, RefPtr<LuaEventHandler>>> m_controlHandlers;
+    std::vector<WeakRef<LuaEventHandler>> m_keypadHandlers;
 };

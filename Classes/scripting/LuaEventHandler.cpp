@@ -17,6 +17,9 @@ using engine::Touch;
 namespace {
 
 constexpr const char* kOwnType = "LuaEventHandler";
+// More rows than any list of the game holds: a bag keeps at most 300 pieces of equipment and 200 pills, and the arena
+// ranks 10000 players. A table measures every row it has, so a count beyond this would stall the game.
+constexpr int kMostRows = 10000;
 
 }  // namespace
 
@@ -161,7 +164,10 @@ ScriptEngine* LuaEventHandler::beginTableEvent(const char* event, TableView* tab
 }
 
 unsigned LuaEventHandler::numberOfCellsInTableView(TableView* table) {
-    return beginTableEvent("numberOfCells", table) ? std::max(0, runLuaFunction(m_id, 2, true)) : 0;
+    const int count = beginTableEvent("numberOfCells", table) ? runLuaFunction(m_id, 2, true) : 0;
+    if (count <= kMostRows) return std::max(count, 0);
+    logError("LuaEventHandler.numberOfCells: {} rows refused, more than the {} that a list may have", count, kMostRows);
+    return 0;
 }
 
 TableViewCell* LuaEventHandler::tableCellAtIndex(TableView* table, unsigned index) {

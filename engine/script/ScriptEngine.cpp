@@ -31,6 +31,10 @@ int logWithTraceback(lua_State* state) {
     return 1;
 }
 
+int refuseNesting(lua_State* state) {
+    return luaL_error(state, "calls into scripts nested more than %d deep", ScriptEngine::kMostNestedCalls);
+}
+
 int print(lua_State* state) {
     std::string line;
     for (int index = 1, count = lua_gettop(state); index <= count; ++index) {
@@ -175,7 +179,7 @@ int ScriptEngine::executeEvent(int id, std::string_view name, Object* sender, co
 void ScriptEngine::callHandler(int id, int argCount) {
     if (pushHandler(id)) {
         lua_insert(m_state, -argCount - 1);
-        protectedCall(argCount);
+        protectedCall(argCount, id);
     } else {
         lua_pop(m_state, argCount);
         lua_pushnil(m_state);
@@ -191,7 +195,11 @@ int ScriptEngine::popResult() {
     return result;
 }
 
-int ScriptEngine::protectedCall(int argCount) {
+bool ScriptEngine::isRefused(int id) const {
+    return m_refusingAll || (id != 0 && std::ranges::find(m_refused, id) != m_refused.end());
+}
+
+int ScriptEngine::protectedCall(int argCount, int id) {
     int errorHandler = lua_gettop(m_state) - argCount;
     lua_pushstring(m_state, kScriptErrorHandler);
     lua_rawget(m_state, LUA_GLOBALSINDEX);
@@ -202,12 +210,28 @@ int ScriptEngine::protectedCall(int argCount) {
     lua_insert(m_state, errorHandler);
 
     retain();
-    int status = lua_pcall(m_state, argCount, 1, errorHandler);
-    if (status != 0) {
-        if (status != LUA_ERRRUN) logError("Script error: {}", describe(m_state, -1));
-        lua_pop(m_state, 1);
-        lua_pushnil(m_state);
+    int status = LUA_ERRRUN;
+    if (isRefused(id)) {
+        lua_pop(m_state, argCount + 1);
+    } else {
+        if (m_calls.size() == kMostNestedCalls) {
+            m_refusingAll = true;
+            m_refused = m_calls;
+            m_refused.push_back(id);
+            lua_pushcfunction(m_state, refuseNesting);
+            lua_replace(m_state, errorHandler + 1);
+        }
+        m_calls.push_back(id);
+        status = lua_pcall(m_state, argCount, 1, errorHandler);
+        m_calls.pop_back();
+        if (m_calls.size() <= 1) m_refusingAll = false;
+        if (m_calls.empty()) m_refused.clear();
+        if (status != 0) {
+            if (status != LUA_ERRRUN) logError("Script error: {}", describe(m_state, -1));
+            lua_pop(m_state, 1);
+        }
     }
+    if (status != 0) lua_pushnil(m_state);
     lua_remove(m_state, errorHandler);
     // After a purge inside the call, the caller still has a result to read.
     this == current() ? release() : autorelease();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
 
@@ -14,11 +15,17 @@ namespace engine {
 // Native code keeps a script's function as an id. Ids are never reused, not even by a later engine, so whatever still
 // holds one after a purge calls nothing. Script errors never reach native code: they go to the global
 // "__G__TRACKBACK__" when the scripts define it, and otherwise to the log, with a traceback.
+//
+// A script may call native code that calls scripts again, and so on; those calls nest at most `kMostNestedCalls`
+// deep, as Lua bounds its own C calls. The call past the bound fails with a script error. Then, so that a handler that
+// calls itself back several times over still ends soon, every call gives nil at once until the outermost call is
+// reached again, and the functions that were under way do until it has returned.
 class ScriptEngine : public Object {
 public:
     using Function = int (*)(lua_State*);
     // The script type of every engine object, and the base of their other types.
     static constexpr const char* kObjectType = "Object";
+    static constexpr int kMostNestedCalls = 200;
 
     // Null until `defaultEngine` has made one, and after a purge.
     static ScriptEngine* current();
@@ -65,10 +72,14 @@ public:
     int popResult();
 
 private:
-    // Replaces a function and its arguments by one value.
-    int protectedCall(int argCount);
+    // Replaces a function and its arguments by one value. Strings and files run with an id of 0.
+    int protectedCall(int argCount, int id = 0);
+    bool isRefused(int id) const;
 
     lua_State* m_state;
+    std::vector<int> m_calls;  // the ids of the calls under way, the outermost first
+    bool m_refusingAll = false;
+    std::vector<int> m_refused;
 };
 
 }  // namespace engine

@@ -66,7 +66,9 @@ Point ScrollView::alongDirection(Point distance) const {
 }
 
 void ScrollView::moveContainer(Point offset) {
+    const Point from = getContentOffset();
     m_container->setPosition(m_bounceable ? offset : offset - overshoot(offset));
+    if (getContentOffset() == from) return offsetKept();
     RefPtr<Object> held = m_delegate.hold();
     if (m_delegate) m_delegate->scrollViewDidScroll(this);
 }

@@ -84,6 +84,9 @@ public:
 protected:
     // Forgets the finger and leaves the content where it is.
     virtual void endDrag();
+    // An offset set to where the content already is tells the delegate nothing, so that a delegate may set the offset
+    // it hears; a view whose content follows the offset brings it up to date here.
+    virtual void offsetKept() {}
     void visitContents() override;
 
 private:

@@ -36,13 +36,16 @@ void TableView::reloadData() {
 }
 
 bool TableView::measureRows() {
+    RefPtr<Object> held = m_dataSource.hold();
     const unsigned count = m_dataSource ? m_dataSource->numberOfCellsInTableView(this) : 0;
     if (count != getRowCount()) cancelCellTap();
-    m_rowStarts.assign(count + 1, 0);
-    for (unsigned i = 0; i < count; ++i) {
+    // The data source may reload the table while it answers, so the rows are measured apart until the last.
+    std::vector<float> starts(count + 1, 0);
+    for (unsigned i = 0; i < count && m_dataSource; ++i) {
         const Size size = m_dataSource->tableCellSizeForIndex(this, i);
-        m_rowStarts[i + 1] = m_rowStarts[i] + std::max(isHorizontal() ? size.width : size.height, 0.f);
+        starts[i + 1] = starts[i] + std::max(isHorizontal() ? size.width : size.height, 0.f);
     }
+    m_rowStarts = std::move(starts);
     const float length = m_rowStarts.back();
     setContentSize(isHorizontal() ? Size(length, getViewSize().height) : Size(getViewSize().width, length));
 
@@ -148,7 +151,14 @@ void TableView::scrollViewDidScroll(ScrollView*) {
     if (getRowCount() == 0) return;
     RefPtr<Object> held = m_tableDelegate.hold();
     if (m_tableDelegate) m_tableDelegate->scrollViewDidScroll(this);
+    showCellsInView();
+}
 
+void TableView::offsetKept() {
+    if (getRowCount() > 0) showCellsInView();
+}
+
+void TableView::showCellsInView() {
     const Rect view = getContainer()->parentToNodeTransform().apply(Rect({}, getViewSize()));
     const unsigned low = indexFromOffset({view.minX() + kEdge, view.minY() + kEdge});
     const unsigned high = indexFromOffset({view.maxX() - kEdge, view.maxY() - kEdge});

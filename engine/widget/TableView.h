@@ -90,7 +90,7 @@ public:
     // The row at a point of the container: the first for a point before it, kInvalidIndex for one behind the last.
     unsigned indexFromOffset(Point offset) const;
 
-    // Recycles the cells that have left the view and asks for those that have entered.
+    // Tells the delegate, then shows the cells in view.
     void scrollViewDidScroll(ScrollView* view) override;
     void scrollViewDidZoom(ScrollView* view) override;
     bool ccTouchBegan(Touch* touch) override;
@@ -105,6 +105,9 @@ protected:
     // The length of a row along the direction.
     float rowExtent(unsigned index) const { return m_rowStarts[index + 1] - m_rowStarts[index]; }
 
+    // Recycles the cells that have left the view and asks for those that have entered.
+    virtual void showCellsInView();
+    void offsetKept() override;
     // The shown cell at a point of the container, or null.
     TableViewCell* cellAtOffset(Point offset) const;
     // Gives a cell its index and its place.
