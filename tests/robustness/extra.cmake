@@ -60,5 +60,5 @@ math(EXPR last_shard "${children_shards} - 1")
 foreach(shard RANGE ${last_shard})
     add_test(NAME robustness.children_${shard} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/children/run.lua)
     set_tests_properties(robustness.children_${shard} PROPERTIES LABELS "robustness;scenario" COST 120
-        ENVIRONMENT "${headless};TARV_CHILDREN_SHARD=${shard};TARV_CHILDREN_SHARDS=${children_shards};TARV_CHILDREN_ROUNDS=${children_rounds};TARV_CHILDREN_TOURS=${CMAKE_BINARY_DIR}/damage-tours.txt")
+        ENVIRONMENT "${headless};TARV_CHILDREN_SHARD=${shard};TARV_CHILDREN_SHARDS=${children_shards};TARV_CHILDREN_ROUNDS=${children_rounds};TARV_CHILDREN_TOURS=${CMAKE_BINARY_DIR}/damage-tours.txt;TARV_DRIVE=$<TARGET_FILE:tarv-drive>")
 endforeach()
