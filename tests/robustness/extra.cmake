@@ -62,3 +62,8 @@ foreach(shard RANGE ${last_shard})
     set_tests_properties(robustness.children_${shard} PROPERTIES LABELS "robustness;scenario" COST 120
         ENVIRONMENT "${headless};TARV_CHILDREN_SHARD=${shard};TARV_CHILDREN_SHARDS=${children_shards};TARV_CHILDREN_ROUNDS=${children_rounds};TARV_CHILDREN_TOURS=${CMAKE_BINARY_DIR}/damage-tours.txt;TARV_DRIVE=$<TARGET_FILE:tarv-drive>")
 endforeach()
+
+# The trial's own failures: a tour that stops early, and a shard with no tour.
+add_test(NAME robustness.children_trial COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/children/trial.lua)
+set_tests_properties(robustness.children_trial PROPERTIES LABELS "robustness;scenario"
+    ENVIRONMENT "${headless};TARV_DRIVE=$<TARGET_FILE:tarv-drive>")

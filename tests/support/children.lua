@@ -74,7 +74,7 @@ local function withLines(message)
     for level = 2, 40 do
         local frame = debug.getinfo(level, "Sl")
         if not frame then break end
-        if frame.currentline > 0 and not frame.source:find("children%.lua$") then
+        if frame.currentline > 0 and not frame.source:find("children%.lua$") and not frame.source:find("play%.lua$") then
             lines[#lines + 1] = ("  at %s:%d"):format(frame.source:gsub("^[@=]", ""), frame.currentline)
         end
     end
@@ -180,7 +180,7 @@ function trial.play()
     if ok then
         print("children: whole")
     else
-        print(("children: stopped, with %s on show: %s"):format(onShow(), (problem:gsub("\n", "\n  "))))
+        print(("children: stopped with %s on show: %s"):format(onShow(), (problem:gsub("\n", "\n  "))))
     end
 end
 
@@ -238,8 +238,8 @@ local function playWhole(tour, routes)
             return
         end
         if newly == 0 then
-            return fail(("%s by %s stops early: %s\n  (%d children closed in the games before, the last %s)")
-                :format(tourName(tour), table.concat(routes, " and "), ending or "no ending",
+            return fail(("%s by %s stops early %s\n  (%d children closed in the games before, the last %s)")
+                :format(tourName(tour), table.concat(routes, " and "), ((ending or "with no ending"):gsub("^stopped ", "")),
                     #closed, last))
         end
     end
