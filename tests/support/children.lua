@@ -74,7 +74,8 @@ local function withLines(message)
     for level = 2, 40 do
         local frame = debug.getinfo(level, "Sl")
         if not frame then break end
-        if frame.currentline > 0 and not frame.source:find("children%.lua$") and not frame.source:find("play%.lua$") then
+        local trial = frame.source:find("children%.lua$") or frame.source:find("play%.lua$")
+        if frame.currentline > 0 and not trial then
             lines[#lines + 1] = ("  at %s:%d"):format(frame.source:gsub("^[@=]", ""), frame.currentline)
         end
     end
@@ -156,7 +157,9 @@ function trial.play()
             raw.navigate(other)
             wait(0.5)
             for _, child in ipairs(open) do
-                if child.screen and isShown(child.id) then fail(("%s: %s is left on show"):format(where, child.name)) end
+                if child.screen and isShown(child.id) then
+                    fail(("%s: %s is left on show"):format(where, child.name))
+                end
             end
             if screen() == screenName then fail(where .. ": the screen is still on show") end
         end
@@ -200,21 +203,27 @@ local function messages(output)
     return list
 end
 
+-- Plays one game of the tour in a game of its own, which leaves those children open; gives what it printed.
+local function playOnce(tour, routes, closed)
+    local file = os.tmpname()
+    local request = assert(io.open(file, "w"))
+    request:write(tour, "\n", table.concat(routes, " "), "\n", table.concat(closed, "\n"), "\n")
+    request:close()
+    local game = assert(io.popen(("TARV_CHILDREN_PLAY='%s' timeout %d '%s' '%s' 2>&1; echo \"children: exit $?\"")
+        :format(file, LONGEST_PLAY, os.getenv("TARV_DRIVE"), SOURCE_FOLDER .. "tests/robustness/children/play.lua")))
+    local output = game:read("*a")
+    game:close()
+    os.remove(file)
+    return output
+end
+
 -- Plays the tour until one game of it plays whole, each game closing the children that the ones before did not. A
 -- game that stopped having closed none is a tour that stops early.
 local function playWhole(tour, routes)
     local closed, last = {}, "none"
     -- Each game closes at least one child that the games before did not, or the tour stops early.
     for games = 1, 100 do
-        local file = os.tmpname()
-        local out = assert(io.open(file, "w"))
-        out:write(tour, "\n", table.concat(routes, " "), "\n", table.concat(closed, "\n"), "\n")
-        out:close()
-        local game = assert(io.popen(("TARV_CHILDREN_PLAY='%s' timeout %d '%s' '%s' 2>&1; echo \"children: exit $?\"")
-            :format(file, LONGEST_PLAY, os.getenv("TARV_DRIVE"), SOURCE_FOLDER .. "tests/robustness/children/play.lua")))
-        local output, newly, ending = game:read("*a"), 0, nil
-        game:close()
-        os.remove(file)
+        local output, newly, ending = playOnce(tour, routes, closed), 0, nil
         for _, message in ipairs(messages(output)) do
             local key = message:match("^closed (.+) by %S+$")
             if key then
@@ -238,9 +247,9 @@ local function playWhole(tour, routes)
             return
         end
         if newly == 0 then
+            local reason = (ending or "with no ending"):gsub("^stopped ", "")
             return fail(("%s by %s stops early %s\n  (%d children closed in the games before, the last %s)")
-                :format(tourName(tour), table.concat(routes, " and "), ((ending or "with no ending"):gsub("^stopped ", "")),
-                    #closed, last))
+                :format(tourName(tour), table.concat(routes, " and "), reason, #closed, last))
         end
     end
     fail(tourName(tour) .. ": a hundred games did not play it whole")
