@@ -203,6 +203,14 @@ local function messages(output)
     return list
 end
 
+-- The program that plays this scenario, to play each game of a tour in a process of its own.
+function trial.driver()
+    local link = assert(io.popen("readlink /proc/$PPID/exe"))
+    local path = link:read("*l")
+    link:close()
+    return path
+end
+
 -- Plays one game of the tour in a game of its own, which leaves those children open; gives what it printed.
 local function playOnce(tour, routes, closed)
     local file = os.tmpname()
@@ -210,7 +218,7 @@ local function playOnce(tour, routes, closed)
     request:write(tour, "\n", table.concat(routes, " "), "\n", table.concat(closed, "\n"), "\n")
     request:close()
     local game = assert(io.popen(("TARV_CHILDREN_PLAY='%s' timeout %d '%s' '%s' 2>&1; echo \"children: exit $?\"")
-        :format(file, LONGEST_PLAY, os.getenv("TARV_DRIVE"), SOURCE_FOLDER .. "tests/robustness/children/play.lua")))
+        :format(file, LONGEST_PLAY, trial.driver(), SOURCE_FOLDER .. "tests/robustness/children/play.lua")))
     local output = game:read("*a")
     game:close()
     os.remove(file)
@@ -220,7 +228,7 @@ end
 -- Plays the tour until one game of it plays whole, each game closing the children that the ones before did not. A
 -- game that stopped having closed none is a tour that stops early.
 local function playWhole(tour, routes)
-    local closed, last = {}, "none"
+    local closed, last, start = {}, "none", os.time()
     -- Each game closes at least one child that the games before did not, or the tour stops early.
     for games = 1, 100 do
         local output, newly, ending = playOnce(tour, routes, closed), 0, nil
@@ -242,8 +250,8 @@ local function playWhole(tour, routes)
             end
         end
         if ending == "whole" then
-            print(("children: %s by %s played whole, %d children closed in %d games: %s"):format(tourName(tour),
-                table.concat(routes, " and "), #closed, games, table.concat(closed, ", ")))
+            print(("children: %s by %s played whole, %d children closed in %d games, %d s: %s"):format(tourName(tour),
+                table.concat(routes, " and "), #closed, games, os.time() - start, table.concat(closed, ", ")))
             return
         end
         if newly == 0 then
@@ -278,15 +286,18 @@ local function rounds(types, count)
     end
 end
 
--- The shard's tours, each in passes of the routes: both routes in passes of their own, or in turns in one pass.
+-- The shard's passes of the tours: each tour in a pass by each route, or in one pass where the routes take turns. The
+-- passes, not the tours, are shared out, so that a long tour's two take two shards.
 function trial.run(shard, shards, count, turns)
-    local tours = mine(tourFiles(), shard, shards)
-    if #tours == 0 then fail("the list of tours names none for this shard") end
-    table.insert(tours, 1, "every screen")
-    local passes = turns and { { "back", "navigation" } } or { { "back" }, { "navigation" } }
-    for _, tour in ipairs(tours) do
-        for _, routes in ipairs(passes) do playWhole(tour, routes) end
+    local routes = turns and { { "back", "navigation" } } or { { "back" }, { "navigation" } }
+    local passes = {}
+    for _, tour in ipairs(tourFiles()) do
+        for _, route in ipairs(routes) do passes[#passes + 1] = { tour, route } end
     end
+    passes = mine(passes, shard, shards)
+    if #passes == 0 then fail("the list of tours names none for this shard") end
+    for _, route in ipairs(routes) do table.insert(passes, 1, { "every screen", route }) end
+    for _, pass in ipairs(passes) do playWhole(pass[1], pass[2]) end
     rounds(mine(everyType(), shard, shards), count)
     if #failures > 0 then error(#failures .. " faults:\n" .. table.concat(failures, "\n"), 0) end
 end
