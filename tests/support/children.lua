@@ -3,11 +3,11 @@
 -- back from the header) is, while open, closed by the back key in one pass and left by a navigation to another screen
 -- in the other; where the routes take turns, one pass closes the children by each in turn. After each, nothing of the
 -- child, nor after the navigation of its screen, is on show, no award that it was to show still waits, and the header
--- holds nothing back. The tour then plays on; when a step fails after a child was closed, which may have taken what the
--- step needed, the tour is played again from the start in a new game, closing only the children not yet closed. A tour
--- that fails with no child closed in that game stops early, and fails the trial. Then every navigation type is opened
--- round after round (twenty in the trial): the game objects after the last round are within 2% of those after the
--- first.
+-- holds nothing back. The input that opened it is then given again, which opens it again where it can, and the tour
+-- plays on; when a step fails after a child was closed, which may have taken what the step needed, the tour is played
+-- again from the start in a new game, closing only the children not yet closed. A tour that fails with no child closed
+-- in that game stops early, and fails the trial. Then every navigation type is opened round after round (twenty in the
+-- trial): the game objects after the last round are within 2% of those after the first.
 local trial = {}
 
 local SPARE_SHARE = 0.02
@@ -131,17 +131,17 @@ function trial.play()
     for _, name in ipairs(INPUTS) do raw[name] = _G[name] end
     local before = stats()
     local function probe()
-        if busy then return end
+        if busy then return false end
         local open = children()
         local now = stats()
         local top = open[#open]
         if not top then
             before = now
-            return
+            return false
         end
         local key = screen() .. ">" .. top.name .. (now.awardsWaiting > before.awardsWaiting and " awarding" or "") ..
             (now.heldBack > before.heldBack and " holding" or "")
-        if closed[key] then return end
+        if closed[key] then return false end
         closed[key] = true
         busy = true
         local route = routes[count % #routes + 1]
@@ -169,11 +169,18 @@ function trial.play()
         if route ~= "back" and type ~= 0 then pcall(raw.navigate, type) end
         before = stats()
         busy = false
+        return true
     end
     for _, name in ipairs(INPUTS) do
         _G[name] = function(...)
             local results = { raw[name](...) }
-            probe()
+            -- The same input again opens what was closed, where it can, so that the tour plays on.
+            if probe() then
+                busy = true
+                pcall(raw[name], ...)
+                before = stats()
+                busy = false
+            end
             return unpack(results)
         end
     end
