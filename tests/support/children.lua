@@ -110,6 +110,27 @@ local function settled(where, before)
     end
 end
 
+-- Closes the top child of those open by the route, and checks what that leaves; a navigation then goes back to the
+-- screen. `input` holds the inputs as the tour's own are before the trial sees them.
+local function closeBy(route, top, open, where, before, input)
+    local screenName, type = screen(), navigation()
+    if route == "back" then
+        input.back()
+        gone(top.id)
+    else
+        input.navigate(screenName == "HomeView" and NAV.Inventory or NAV.Home)
+        wait(0.5)
+        for _, child in ipairs(open) do
+            if child.screen and isShown(child.id) then fail(("%s: %s is left on show"):format(where, child.name)) end
+        end
+        if screen() == screenName then fail(where .. ": the screen is still on show") end
+    end
+    -- A child that is still open, as one whose own rule keeps it through the key or a game's popup that a
+    -- navigation leaves, may still hold what it holds.
+    if not isShown(top.id) then settled(where, before) end
+    if route ~= "back" and type ~= 0 then pcall(input.navigate, type) end
+end
+
 -- One game of a tour, as the file that TARV_CHILDREN_PLAY names asks: its first line the tour, its second the routes
 -- that take turns, and then the children already closed, which this game leaves open. It closes every other child
 -- that the tour opens, printing each, and then whether the tour played whole or where it stopped.
@@ -127,11 +148,10 @@ function trial.play()
     TYPES = mine(everyType(), tonumber(os.getenv("TARV_CHILDREN_SHARD") or "0"),
         tonumber(os.getenv("TARV_CHILDREN_SHARDS") or "1"))
 
-    local raw, busy = {}, false
+    local raw = {}
     for _, name in ipairs(INPUTS) do raw[name] = _G[name] end
     local before = stats()
     local function probe()
-        if busy then return false end
         local open = children()
         local now = stats()
         local top = open[#open]
@@ -143,32 +163,10 @@ function trial.play()
             (now.heldBack > before.heldBack and " holding" or "")
         if closed[key] then return false end
         closed[key] = true
-        busy = true
         local route = routes[count % #routes + 1]
         count = count + 1
         print(("children: closed %s by %s"):format(key, route))
-        local where = ("%s, %s by %s"):format(tourName(tour), key, route)
-        local screenName, type = screen(), navigation()
-        if route == "back" then
-            raw.back()
-            gone(top.id)
-        else
-            local other = screenName == "HomeView" and NAV.Inventory or NAV.Home
-            raw.navigate(other)
-            wait(0.5)
-            for _, child in ipairs(open) do
-                if child.screen and isShown(child.id) then
-                    fail(("%s: %s is left on show"):format(where, child.name))
-                end
-            end
-            if screen() == screenName then fail(where .. ": the screen is still on show") end
-        end
-        -- A child that is still open, as one whose own rule keeps it through the key or a game's popup that a
-        -- navigation leaves, may still hold what it holds.
-        if not isShown(top.id) then settled(where, before) end
-        if route ~= "back" and type ~= 0 then pcall(raw.navigate, type) end
-        before = stats()
-        busy = false
+        closeBy(route, top, open, ("%s, %s by %s"):format(tourName(tour), key, route), before, raw)
         return true
     end
     for _, name in ipairs(INPUTS) do
@@ -176,10 +174,8 @@ function trial.play()
             local results = { raw[name](...) }
             -- The same input again opens what was closed, where it can, so that the tour plays on.
             if probe() then
-                busy = true
                 pcall(raw[name], ...)
                 before = stats()
-                busy = false
             end
             return unpack(results)
         end
