@@ -139,18 +139,36 @@ local renames = {
     {"tolua_pushusertype%s*%(%s*tolua_S%s*,%s*%(void%*%)%s*static_cast<", "tarv_pushbaseview(tolua_S,(void*)static_cast<"},
     {"tolua_pushusertype%s*%(", "tarv_pushusertype("},
     {"tolua_register_gc%s*%(", "tarv_register_gc("},
-    {"Mtolua_delete%s*%(%s*self%s*%)", "tarv_delete(self)"},
     {"%*%(%(LUA_FUNCTION%*%)%s*tarv_tofunction", "((LUA_FUNCTION) tarv_tofunction"},
 }
 local function rename(name, body)
+    -- A collector destroys the value being collected; `delete` first voids the script's value, which must be its own.
+    local destroy = string.find(name, "^tolua_collect_") and "tarv_collect(self)" or "tarv_delete(tolua_S,self)"
     for i, line in ipairs(body) do
         for _, pair in ipairs(renames) do line = string.gsub(line, pair[1], pair[2]) end
+        line = string.gsub(line, "Mtolua_delete%s*%(%s*self%s*%)", destroy)
         if string.find(line, "tolua_pushusertype_and_takeownership", 1, true) then
             refuse(name, "it hands ownership over in a way the conventions do not know")
         end
         body[i] = line
     end
     return body
+end
+
+-- What `new` makes is the script's to delete, or to hand to the collector.
+local function mark_new(name, body)
+    if not string.find(name, "_new%d+$") then return body end
+    local out, marked = {}, false
+    for _, line in ipairs(body) do
+        out[table.getn(out) + 1] = line
+        local indent = string.match(line, "^(%s*)tolua_pushusertype%s*%(%s*tolua_S%s*,%s*%(void%*%)%s*tolua_ret%s*,")
+        if indent then
+            out[table.getn(out) + 1] = indent .. "tarv_made(tolua_S,lua_gettop(tolua_S));"
+            marked = true
+        end
+    end
+    if not marked then refuse(name, "it does not push what it makes") end
+    return out
 end
 
 local function collectors(text)
@@ -173,6 +191,15 @@ local function base_checks(text)
     local pattern = 'tolua_cclass%s*%(%s*tolua_S%s*,%s*"[^"]*"%s*,%s*"([^"]+)"%s*,%s*"([^"]+)"%s*,'
     for ctype, base in string.gfind(text, pattern) do
         calls[table.getn(calls) + 1] = "  tarv_checkbase<" .. ctype .. ", " .. base .. '>("' .. ctype .. '");\n'
+    end
+    return table.concat(calls)
+end
+
+-- Every class of engine objects tells a cast how to test an object for it.
+local function class_tests(text)
+    local calls = {}
+    for ctype in string.gfind(text, 'tolua_cclass%s*%(%s*tolua_S%s*,%s*"[^"]*"%s*,%s*"([^"]+)"') do
+        calls[table.getn(calls) + 1] = "  tarv_declareclass<" .. ctype .. '>("' .. ctype .. '");\n'
     end
     return table.concat(calls)
 end
@@ -211,7 +238,8 @@ local function drop_namespaces(text)
     end))
 end
 
--- The open function ends by setting the collectors, checking the bases and guarding the class events.
+-- The open function ends by setting the collectors, checking the bases, declaring the class tests and guarding the
+-- class events.
 local function close_module(lines, additions)
     local opener = "^TOLUA_API%s+int%s+tolua_" .. package_name .. "_open%s*%b()%s*$"
     for i, line in ipairs(lines) do
@@ -231,10 +259,10 @@ function post_output_hook(package)
     local text = string.gsub(table.concat(parts), "\n%*%* Generated automatically by [^\n]*", "")
     text = string.gsub(text, '#include "tolua%+%+.h"\n', '%0#include "engine/script/Glue.h"\n', 1)
     local lines = each_function(lines_of(text), function(name, body)
-        return rename(name, copy_structures(name, strict_arguments(name, body)))
+        return rename(name, mark_new(name, copy_structures(name, strict_arguments(name, body))))
     end)
     text = table.concat(lines, "\n") .. "\n"
-    local additions = collectors(text) .. base_checks(text) .. "  tarv_guardclasses(tolua_S);"
+    local additions = collectors(text) .. base_checks(text) .. class_tests(text) .. "  tarv_guardclasses(tolua_S);"
     lines = declare_bases(close_module(lines_of(text), additions), external_bases(text))
     write_out(drop_namespaces(table.concat(lines, "\n") .. "\n"))
 end

@@ -19,3 +19,16 @@ build() {
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
+
+# What the tests read from the environment to narrow, rewrite or skip what they check: the trials' filters and shards
+# (TARV_HOSTILE_*, TARV_DAMAGED_FILE, TARV_MONKEY_*, TARV_CHILDREN_*), the rewrite of the shots' fingerprints
+# (TARV_SHOTS_REWRITE), GoogleTest's filters, shards and repeats (GTEST_*) and the sanitizers' options, which can
+# suppress their findings. A full check clears them all, whatever its environment holds; ctest sets the trials' own.
+clear_test_environment() {
+    local name
+    for name in $(compgen -e); do
+        case $name in
+            TARV_* | GTEST_* | ASAN_OPTIONS | LSAN_OPTIONS | UBSAN_OPTIONS) unset "$name" ;;
+        esac
+    done
+}

@@ -2,7 +2,6 @@
 
 #include "armature/Armature.h"
 #include "components/ResourceManager.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
@@ -25,7 +24,7 @@ std::string extensionOf(const std::string& url) {
 }  // namespace
 
 std::string ImageLoader::localPathFor(const std::string& url) {
-    return engine::FileUtils::shared().getWritablePath() + "dimages/" + md5(url) + extensionOf(url);
+    return ImageDownloader::folder() + md5(url) + extensionOf(url);
 }
 
 bool ImageLoader::init(const std::string& url) {

@@ -8,6 +8,7 @@
 #include "components/BusyLayer.h"
 #include "engine/base/ByteReader.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Files.h"
 #include "engine/net/HttpAgent.h"
 #include "engine/script/ScriptEngine.h"
 #include "model/RequestEvents.h"
@@ -68,6 +69,8 @@ void HttpClient::HttpRequest::doCallbackLua(std::string_view recordText, std::st
 bool HttpClient::init() {
     m_busyLayer = BusyLayer::create();
     m_agent = engine::HttpAgent::create();
+    // What a write cut short left of the cookies.
+    engine::removeTemporaryCopies(cookieFile());
     m_agent->setCookieFile(cookieFile());
     m_agent->setConnectTimeout(kConnectTimeout);
     return true;

@@ -1,5 +1,6 @@
 #include "network/ImageDownloader.h"
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpAgent.h"
@@ -21,7 +22,12 @@ void store(const std::string& bytes, const std::string& localFile) {
 
 }  // namespace
 
-void ImageDownloader::init() { m_agent = engine::construct<engine::HttpAgent>(kPicturesPerFrame); }
+void ImageDownloader::init() {
+    engine::removeTemporaryCopies(folder());
+    m_agent = engine::construct<engine::HttpAgent>(kPicturesPerFrame);
+}
+
+std::string ImageDownloader::folder() { return engine::FileUtils::shared().getWritablePath() + "dimages/"; }
 
 ImageRequest* ImageDownloader::download(const std::string& url, const std::string& localFile) {
     if (auto* pending = m_pending.find([&](ImageRequest* each) { return each->getLocalFile() == localFile; })) {

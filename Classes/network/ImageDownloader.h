@@ -28,7 +28,10 @@ public:
     static ImageDownloader* getInstance() { return engine::singleton<ImageDownloader>(); }
     // Breaks off what is pending, without telling anybody.
     static void destroyInstance() { engine::singletonSlot<ImageDownloader>().reset(); }
+    // Clears what a write cut short left in the folder.
     void init();
+    // Of the downloaded pictures.
+    static std::string folder();
 
     // A request for that file that is still pending is returned in place of a new one.
     ImageRequest* download(const std::string& url, const std::string& localFile);

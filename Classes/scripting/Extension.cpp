@@ -1,5 +1,6 @@
 // The extension module: the engine's classes that its own bindings lack. This file has the layouts' timelines.
 #include "engine/layout/LayoutFile.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/layout/TimelinePlayer.h"
 #include "scripting/HostGlue.h"
 #include "scripting/ScriptHost.h"

@@ -97,10 +97,14 @@ void openScrollViews(lua_State* L) {
     // In the form of generated bindings.
     glue::openClass<DTableView, engine::TableView>(
         L,
-        {{"new", glue::classFunction<&newTable>},
+        {{"new", glue::classFunction<[] { return glue::Made<DTableView>{newTable()}; }>},
          {"new_local", glue::classFunction<[] { return glue::Owned<DTableView>{newTable()}; }>},
          {".call", glue::classFunction<[] { return glue::Owned<DTableView>{newTable()}; }>},
-         {"delete", method<[](DTableView* self) { self->release(); }>},
+         // Only a table that the script made, voided first, so that a parent that holds it keeps it.
+         {"delete", method<[](DTableView* self, lua_State* state) {
+              engine::takeScriptValue(state, 1);
+              self->release();
+          }>},
          {"create", glue::classFunction<[](TableViewDataSource* source, const Size& size, Nullable<Node> container) {
               return DTableView::create(source, size, container);
           }>},

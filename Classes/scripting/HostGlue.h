@@ -25,6 +25,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/script/Lua.h"
+#include "engine/script/ScriptClasses.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/script/ScriptObjects.h"
 #include "scripting/ScriptTypes.h"
@@ -72,6 +73,7 @@ void openClass(lua_State* state, const char* name, const char* base, std::initia
                Form form);
 template <class T, class Base = void>
 void openClass(lua_State* state, std::initializer_list<luaL_Reg> functions, Form form = host) {
+    if constexpr (std::is_base_of_v<engine::Object, T>) engine::declareClassTest(nameOf<T>(), engine::isOfClass<T>);
     if constexpr (std::is_void_v<Base>) {
         openClass(state, nameOf<T>(), "", functions, form);
     } else {
@@ -184,6 +186,11 @@ template <class T>
 struct Owned {
     T* object;
 };
+// An engine object that `new` made: the script's to delete.
+template <class T>
+struct Made {
+    T* made;
+};
 struct ByName {
     engine::Object* object;
     const char* type;
@@ -265,6 +272,9 @@ void push(lua_State* state, const R& result) {
         pushObject(state, result.object, result.type);
     } else if constexpr (std::is_same_v<T, ByName>) {
         pushByName(state, result.object, result.type);
+    } else if constexpr (requires { result.made; }) {
+        pushObject(state, result.made, nameOf<std::remove_pointer_t<decltype(result.made)>>());
+        if (result.made) engine::markScriptMade(state, lua_gettop(state));
     } else if constexpr (requires { result.object; }) {
         releaseWhenCollected(state, nameOf<std::remove_pointer_t<decltype(result.object)>>());
         pushObject(state, result.object, nameOf<std::remove_pointer_t<decltype(result.object)>>());

@@ -39,6 +39,17 @@ bool readAll(int file, std::string& bytes) {
     return true;
 }
 
+// The name of the file whose copy, as `writeFileAtomically` names them, this is, or nothing.
+std::optional<std::string> copiedFile(std::string_view name) {
+    if (!name.ends_with(".tmp")) return {};
+    name.remove_suffix(4);
+    const std::size_t dot = name.rfind('.');
+    if (dot == 0 || dot == name.npos || dot + 1 == name.size()) return {};
+    const std::string_view thread = name.substr(dot + 1);
+    if (!std::ranges::all_of(thread, [](char c) { return c >= '0' && c <= '9'; })) return {};
+    return std::string(name.substr(0, dot));
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -65,16 +76,13 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAc
 }
 
 void removeTemporaryCopies(const std::string& path) {
-    const fs::path file(path);
-    const std::string prefix = file.filename().string() + ".";
+    const fs::path given(path);
+    const std::string file = given.filename().string();  // none for a folder
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
-        const std::string_view thread = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
-        if (!thread.empty() && std::ranges::all_of(thread, [](char c) { return c >= '0' && c <= '9'; })) {
+    for (const auto& entry : fs::directory_iterator(given.parent_path(), error)) {
+        if (auto original = copiedFile(entry.path().filename().string());
+            original && (file.empty() || *original == file))
             fs::remove(entry.path(), error);
-        }
     }
 }
 

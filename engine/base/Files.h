@@ -16,8 +16,8 @@ std::optional<std::string> readFile(const std::string& path);
 [[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes,
                                        FileAccess access = FileAccess::kDefault);
 
-// Removes the copies that `writeFileAtomically` left of that file when a process ended while writing it. For the start,
-// before anything writes it.
+// Removes the copies that `writeFileAtomically` left when a process ended while writing: those of that file, or of
+// every file in the folder for a folder's path. For a writer's start, before it writes there.
 void removeTemporaryCopies(const std::string& path);
 
 // `root` + `name`, or nothing when the name is empty, absolute, or holds "..", a backslash or a zero byte.

@@ -71,8 +71,11 @@ void tarv_pushbaseview(lua_State* state, void* view, const char* type) {
     addScriptView(state, 1, -1);
 }
 
+void tarv_made(lua_State* state, int index) { markScriptMade(state, index); }
+
 void tarv_register_gc(lua_State* state, int index) {
     tolua_register_gc(state, index);
+    markScriptMade(state, index);
     ownScriptValue(state, index);
     // A copy is the script's own, and no part of the object that gave it.
     removeScriptView(state, 1, index);

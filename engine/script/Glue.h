@@ -6,6 +6,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/script/Lua.h"
+#include "engine/script/ScriptClasses.h"
 #include "engine/script/ScriptObjects.h"
 
 // The bindings name engine classes without their namespace.
@@ -18,14 +19,28 @@ void tarv_pushusertype(lua_State* state, void* value, const char* type);
 void tarv_pushbaseview(lua_State* state, void* view, const char* type);
 // Registers the value at `index` for collection; an engine object then no longer keeps its value alive.
 void tarv_register_gc(lua_State* state, int index);
-// `delete` and the collectors: an engine object gives up the script's reference, so that a native owner may keep it.
+// The value at `index` was made by `new`, and is the script's to delete.
+void tarv_made(lua_State* state, int index);
+// The collectors: an engine object gives up the script's reference, so that a native owner may keep it.
 template <class T>
-void tarv_delete(T* value) {
+void tarv_collect(T* value) {
     if constexpr (std::is_base_of_v<Object, T>) {
         value->release();
     } else {
         delete value;
     }
+}
+// `delete` of the value at 1, which must be one that the script made: it is voided first, so that nothing reaches
+// it again, then destroyed or released as the collector would.
+template <class T>
+void tarv_delete(lua_State* state, T* value) {
+    takeScriptValue(state, 1);
+    tarv_collect(value);
+}
+// Lets a cast test an engine object for the class: the object's own class, not the type its value has.
+template <class T>
+void tarv_declareclass(const char* type) {
+    if constexpr (std::is_base_of_v<Object, T>) declareClassTest(type, isOfClass<T>);
 }
 void tarv_misplacedbase(const char* type);
 // A class is bound with its first base at its own address, so that one of its values serves as one of the base.

@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/script/Lua.h"
+#include "engine/script/ScriptClasses.h"
 #include "engine/script/ScriptEngine.h"
 
 namespace engine {
@@ -16,6 +18,8 @@ constexpr const char* kValuesKey = "engine.objects";
 constexpr const char* kOwnedKey = "engine.owned";
 // Object address to the values that view it as a further base.
 constexpr const char* kViewsKey = "engine.views";
+// The values that the script made, as weak keys.
+constexpr const char* kMadeKey = "engine.made";
 
 int lastScriptId = 0;
 
@@ -106,20 +110,23 @@ bool isRegistered(lua_State* state, const char* type) {
 void openScriptObjects(lua_State* state) {
     int top = lua_gettop(state);
     tolua_open(state);
+    openScriptLibrary(state);
     tolua_usertype(state, ScriptEngine::kObjectType);
     tolua_module(state, nullptr, 0);
     tolua_beginmodule(state, nullptr);
     tolua_cclass(state, ScriptEngine::kObjectType, ScriptEngine::kObjectType, "", nullptr);
     tolua_endmodule(state);
-    for (const char* key : {kValuesKey, kOwnedKey, kViewsKey}) {
+    for (const char* key : {kValuesKey, kOwnedKey, kViewsKey, kMadeKey}) {
         lua_newtable(state);
         lua_setfield(state, LUA_REGISTRYINDEX, key);
     }
-    lua_getfield(state, LUA_REGISTRYINDEX, kOwnedKey);
-    lua_newtable(state);
-    lua_pushstring(state, "v");
-    lua_setfield(state, -2, "__mode");
-    lua_setmetatable(state, -2);
+    for (auto [key, mode] : {std::pair{kOwnedKey, "v"}, std::pair{kMadeKey, "k"}}) {
+        lua_getfield(state, LUA_REGISTRYINDEX, key);
+        lua_newtable(state);
+        lua_pushstring(state, mode);
+        lua_setfield(state, -2, "__mode");
+        lua_setmetatable(state, -2);
+    }
     lua_settop(state, top);
     // The engine's request: a type name only, whose values are engine objects all the same.
     declareObjectType(state, "HttpRequest");
@@ -258,6 +265,55 @@ void addScriptView(lua_State* state, int objectIndex, int viewIndex) {
         }
     }
     lua_pop(state, 2);
+}
+
+void markScriptMade(lua_State* state, int index) {
+    if (index < 0) index += lua_gettop(state) + 1;
+    lua_getfield(state, LUA_REGISTRYINDEX, kMadeKey);
+    lua_pushvalue(state, index);
+    lua_pushboolean(state, 1);
+    lua_rawset(state, -3);
+    lua_pop(state, 1);
+}
+
+bool isScriptMade(lua_State* state, int index) {
+    if (index < 0) index += lua_gettop(state) + 1;
+    if (lua_type(state, index) != LUA_TUSERDATA) return false;
+    lua_getfield(state, LUA_REGISTRYINDEX, kMadeKey);
+    lua_pushvalue(state, index);
+    lua_rawget(state, -2);
+    bool made = lua_toboolean(state, -1);
+    lua_pop(state, 2);
+    return made;
+}
+
+void takeScriptValue(lua_State* state, int index) {
+    if (index < 0) index += lua_gettop(state) + 1;
+    if (!isScriptMade(state, index)) {
+        luaL_error(state, "'delete' of a value that the script did not make: it belongs to the game");
+    }
+    lua_getfield(state, LUA_REGISTRYINDEX, kMadeKey);
+    lua_pushvalue(state, index);
+    lua_pushnil(state);
+    lua_rawset(state, -3);
+    lua_pop(state, 1);
+    void* address = *static_cast<void**>(lua_touserdata(state, index));
+    // The collector must not find it, whether or not the library still keeps it for the address.
+    lua_getfield(state, LUA_REGISTRYINDEX, "tolua_gc");
+    if (lua_istable(state, -1)) eraseKey(state, address);
+    lua_pop(state, 1);
+    if (toScriptObject(state, index)) {
+        for (const char* key : {kValuesKey, kOwnedKey}) {
+            lua_getfield(state, LUA_REGISTRYINDEX, key);
+            lua_pushlightuserdata(state, address);
+            lua_rawget(state, -2);
+            const bool same = lua_rawequal(state, -1, index);
+            lua_pop(state, 1);
+            if (same) eraseKey(state, address);
+            lua_pop(state, 1);
+        }
+    }
+    forgetScriptValue(state, index);
 }
 
 Object* toScriptObject(lua_State* state, int index) {

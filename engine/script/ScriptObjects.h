@@ -28,4 +28,12 @@ void removeScriptView(lua_State* state, int objectIndex, int viewIndex);
 // The value at `viewIndex` views the object at `objectIndex` as a further base, and is voided with it.
 void addScriptView(lua_State* state, int objectIndex, int viewIndex);
 
+// A script may delete, or hand to the collector, only a value that it made: by `new`, by `new_local` or by calling
+// the class, or a copy that a function gave. Marks the value at `index` as one.
+void markScriptMade(lua_State* state, int index);
+bool isScriptMade(lua_State* state, int index);
+// For `delete`: raises an error unless the script made the value at `index`; then voids it everywhere, so that a
+// second `delete`, a method or the collector finds nothing. The caller then destroys or releases what it held.
+void takeScriptValue(lua_State* state, int index);
+
 }  // namespace engine

@@ -31,6 +31,7 @@ std::runtime_error cannotWrite(const std::string& folder, const std::string& rea
 // Writes and removes a file in `folder`, as the game and the server write theirs.
 void probe(const std::string& dataFolder, const std::string& folder) {
     const std::string file = folder + ".writable";
+    engine::removeTemporaryCopies(file);
     if (!engine::writeFileAtomically(file, "")) throw cannotWrite(dataFolder, "nothing can be saved in " + folder);
     std::error_code ignored;
     std::filesystem::remove(file, ignored);

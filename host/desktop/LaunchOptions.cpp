@@ -23,8 +23,9 @@ void overlayPlatform(const std::vector<std::string>& settings, const std::string
     std::string text = "key\tvalue\r\n";
     for (const TableRow& row : readTable(table)) text += row.text(0) + '\t' + row.text(1) + "\r\n";
     for (std::string setting : settings) text += setting.replace(setting.find('='), 1, "\t") + "\r\n";
-    if (!engine::writeFileAtomically(folder + table + ".txt" + kEncryptedExtension,
-                                     EncodeAES(build::kTableKey, text))) {
+    const std::string file = folder + table + ".txt" + kEncryptedExtension;
+    engine::removeTemporaryCopies(file);
+    if (!engine::writeFileAtomically(file, EncodeAES(build::kTableKey, text))) {
         throw std::runtime_error("Cannot write to " + folder);
     }
     std::vector<std::string> paths = engine::FileUtils::shared().getSearchPaths();

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/widget/Sprite.h"
+#include "network/ImageDownloader.h"
 #include "tests/armature/Skeletons.h"
 #include "tests/support/WebServer.h"
 #include "utils/Crypto.h"
@@ -121,6 +122,14 @@ TEST(ImageLoader, FetchesOnceAndKeepsTheFile) {
     TextureCache::shared()->removeAllTextures();
     EXPECT_TRUE(showsPicture(ImageLoader::create(url)));
     EXPECT_EQ(fetches, 1);
+
+    // What a write cut short left goes as the next process starts its downloads.
+    const std::string leftover = ImageLoader::localPathFor(url) + ".4242.tmp";
+    ASSERT_TRUE(writeFileAtomically(leftover, "cut short"));
+    ImageDownloader::destroyInstance();
+    ImageDownloader::getInstance();
+    EXPECT_FALSE(readFile(leftover));
+    EXPECT_EQ(readFile(ImageLoader::localPathFor(url)), sheetPng());
 }
 
 TEST(ImageLoader, AFailedOrForbiddenDownloadLeavesNothing) {

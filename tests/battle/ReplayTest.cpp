@@ -1,5 +1,6 @@
 #include <json/json.h>
 
+#include "armature/Armature.h"
 #include "components/ResourceManager.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -188,6 +189,38 @@ TEST_F(Timeline, ACupReplayMaySkipAtOnce) {
     play("waitFor('skipBattle', 20) tap('skipBattle')");
     ASSERT_TRUE(session.runUntil([] { return onShow<Win>(); }, 5));
     EXPECT_EQ(onShow<Battle>()->getBattleView()->getUnit(2)->getShowHp(), 0u);
+}
+
+TEST_F(Timeline, ASkippedBattleLaysItsFallenDownWhenEverTheBlowWasToLand) {
+    // The hero strikes the monster down with one blow.
+    constexpr const char* kBattle = R"({"scene": 1, "winner": 1, "grade": 3,
+        "forces": [{"id": 1, "units": [{"id": 1, "sid": 701, "position": 1, "max_hp": 100, "hp": 100}]},
+                   {"id": 2, "units": [{"id": 2, "sid": 702, "position": 1, "max_hp": 100, "hp": 100}]}],
+        "actions": [{"type": 1, "actor": 1, "results": [{"type": 1, "actor": 2, "damage": 100}]}]})";
+    // The movement that the fighter of a unit's view shows.
+    auto movementOf = [](UnitView* view) {
+        for (engine::Node* child : view->getChildren()) {
+            auto* fighter = dynamic_cast<sp::Armature*>(child);
+            if (fighter && fighter->getAnimation()->getMovementSeconds(UnitView::DEATH) > 0)
+                return fighter->getAnimation()->getCurrentMovementName();
+        }
+        return std::string("no fighter");
+    };
+    for (bool landed : {false, true}) {
+        SCOPED_TRACE(landed ? "skipped after the blow landed" : "skipped with the blow still to land");
+        start(kBattle, battle::kSkipCup);
+        ASSERT_TRUE(session.runUntil([] { return onShow<Battle>() && onShow<Battle>()->getBattleView(); }, 20));
+        UnitView* monster = onShow<Battle>()->getBattleView()->getUnit(2);
+        ASSERT_TRUE(session.runUntil([&] { return monster->isDead() && (monster->getShowHp() == 0) == landed; }, 20));
+        play("tap('skipBattle')");
+        ASSERT_TRUE(session.runUntil([] { return onShow<Win>(); }, 5));
+        session.run(1);
+        EXPECT_EQ(monster->getShowHp(), 0u);
+        EXPECT_EQ(movementOf(monster), UnitView::DEATH);
+        EXPECT_EQ(movementOf(onShow<Battle>()->getBattleView()->getUnit(1)), UnitView::STAND);
+        globalEvents()->postNotification("end battle");
+        ASSERT_TRUE(session.runUntil([] { return !onShow<Battle>(); }, 5));
+    }
 }
 
 TEST_F(Timeline, AFighterThatCannotBeLoadedHoldsNothingUp) {

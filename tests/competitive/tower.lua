@@ -48,7 +48,10 @@ waitUntil(function() return text("m_attackAdd") == "10%" end)
 wait(1)
 shot("tower-difficulty")
 
--- A hard floor beyond the line-up: lost, watched again, then fought on for coins.
+-- A hard floor beyond the line-up, higher up: lost, watched again, then fought on for coins.
+server.control("player", { tower = { mid = 40 } })
+request("Tower", "get")
+waitUntil(function() return text("m_MissionName") == "40" end)
 tap("m_btnHardFight")
 equal(battle.playOut(), "Lose")
 waitFor("TowerContinue")
@@ -66,7 +69,7 @@ local price = tonumber(text("m_Money"))
 tap("m_btnContinueOk")
 waitFor("TowerDifficulty")
 equal(helpers.player().user.coin, coins - price)
-equal(text("m_MissionName"), "4")
+equal(text("m_MissionName"), "40")
 
 -- Lost again, and given up: the round is over.
 tap("m_btnHardFight")

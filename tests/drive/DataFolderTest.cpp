@@ -132,8 +132,15 @@ TEST(DataFolder, IsOneGamesAtATimeAndFreeOnceItEndsOrIsKilled) {
     ASSERT_TRUE(appears(signals.path() + "ready"));
     killed.kill();
     killed.end();
-    Outcome afterKill = play({"--data", data.path()});
+    // As a kill in the middle of saving leaves them.
+    for (const char* leftover :
+         {"server/world.lua.4242.tmp", "server/.writable.7.tmp", "game/settings.4242.tmp", "game/cookie.31.tmp",
+          "game/.writable.7.tmp", "overlay/platform/config.txt.varne.5.tmp"})
+        ASSERT_TRUE(engine::writeFileAtomically(data.path() + leftover, "cut short"));
+    Outcome afterKill = play({"--data", data.path(), "--platform", "commentAppUrl=https://rate.example/tarv"});
     EXPECT_EQ(afterKill.exitCode, 0) << "a killed game let go of the folder: " << afterKill.output;
+    EXPECT_EQ(coinsIn(data.path()), "5003080") << "what the killed game saved";
+    for (const std::string& file : listing(data.path())) EXPECT_FALSE(file.ends_with(".tmp")) << file;
 }
 
 TEST(DataFolder, AFolderThatCannotServeIsRefusedByNameAndLeftAsItWas) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <future>
+#include <set>
 #include <thread>
 
 #include "engine/base/Boxed.h"
@@ -203,6 +204,16 @@ TEST(Settings, CopiesLeftByAnEndedWriteAreRemovedAtStart) {
     for (const char* gone : {"settings.4242.tmp", "settings.7.tmp"})
         EXPECT_FALSE(std::filesystem::exists(folder + gone));
     for (const char* kept : {"settings.old.tmp", "other.4242.tmp"}) EXPECT_TRUE(std::filesystem::exists(folder + kept));
+}
+
+TEST(Files, AFolderLosesTheCopiesLeftOfAnyOfItsFiles) {
+    const std::string folder = test::scratchFolder() + "saved/";
+    for (const char* name : {"a", "a.12.tmp", "b.mp3.7.tmp", "a.old.tmp", "a.tmp", ".5.tmp"})
+        ASSERT_TRUE(writeFileAtomically(folder + name, name));
+    removeTemporaryCopies(folder);
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) left.insert(entry.path().filename());
+    EXPECT_THAT(left, testing::ElementsAre(".5.tmp", "a", "a.old.tmp", "a.tmp"));
 }
 
 TEST(Text, CutsKeepCharactersWhole) {

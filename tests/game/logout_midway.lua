@@ -1,4 +1,9 @@
--- A logout in the middle of things: what the game opened or waits for goes with it.
+-- A logout in the middle of things: what the game opened or waits for goes with it, in the frame of the logout.
+-- What the login waits for in that frame, with nothing of the game's under way:
+login()
+postNow("logout Succeed")
+local loginWaits = stats().busy
+wait(0.2)
 login()
 
 -- A payment under way, whose credit comes late: the platform's own dialog stays, but its end no longer reaches a game,
@@ -8,7 +13,10 @@ post("show recharge")
 waitFor("RechargeView")
 tap("$6")
 waitFor("Pay")
-post("logout Succeed")
+equal(stats().busy, 1)  -- the payment covers the screen while it waits
+postNow("logout Succeed")
+equal(stats().busy, loginWaits)  -- the payment's wait ends with the logout, not with the old game a frame later
+wait(0.2)
 equal(screen(), "Login")
 tap("Pay")
 wait(1)
@@ -22,7 +30,9 @@ post("show recharge")
 waitFor("RechargeView")
 tap("$6")
 waitFor("Pay")
-post("logout Succeed")
+postNow("logout Succeed")
+equal(stats().busy, loginWaits)
+wait(0.2)
 tap("Cancel")
 wait(1)
 assert(not shows("BusyLayer"), "the login is not covered by the old game's wait")

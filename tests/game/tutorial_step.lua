@@ -18,7 +18,8 @@ shot("tutorial-step")
 tap(615, 250)
 tap(492, 162)
 assert(not shows("nav30") and not shows("nav31"), "the guild menu stays closed")
-assert(not pcall(tap, "menu7"), "a covered button cannot be tapped")
+local tapped, failure = pcall(tap, "menu7")
+assert(not tapped and failure:find("is covered by StepPve", 1, true), "the step covers the other buttons: " .. failure)
 
 -- A message box still takes its answer: a failed request's retry box lies above the step.
 post("request failed")

@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "components/BusyLayer.h"
+#include "engine/base/Files.h"
 #include "engine/script/ScriptEngine.h"
 #include "host/Device.h"
 #include "model/user/UserModel.h"
@@ -224,8 +225,11 @@ TEST_F(Client, KeepsTheCookieAcrossARestartUntilTheLoginExpires) {
     client->login("u=a");
     test::passTime(0);
     std::string url = client->getURL();
+    const std::string leftover = HttpClient::cookieFile() + ".4242.tmp";
+    ASSERT_TRUE(engine::writeFileAtomically(leftover, "cut short"));
     GameManager::purgeGameManager();
     httpClient()->setURL(url);
+    EXPECT_FALSE(engine::readFile(leftover)) << "what a write cut short left goes at the start";
 
     server.replyError("User_get", "9000");
     httpClient()->getUserInfo();

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/base/Files.h"
 #include "engine/net/Transfer.h"
 #include "model/drop/AwardModels.h"
@@ -90,6 +92,22 @@ TEST_F(Server, RefusesToStartOnADamagedFileAndLeavesIt) {
     EXPECT_EQ(engine::readFile(file), "{[1]=");
     std::filesystem::remove(file);
     server.restart();
+}
+
+TEST_F(Server, ClearsWhatAWriteCutShortLeftAtItsStart) {
+    server.login("Ash");
+    const std::string folder = test::scratchFolder() + "server/";
+    const std::optional<std::string> world = engine::readFile(folder + "world.lua");
+    ASSERT_TRUE(world);
+    const std::vector<std::string> leftovers{"world.lua.4242.tmp", "voice-1.mp3.77.tmp"};
+    for (const std::string& name : leftovers) ASSERT_TRUE(engine::writeFileAtomically(folder + name, "{[1]="));
+    ASSERT_TRUE(engine::writeFileAtomically(folder + "notes.tmp", "kept"));
+    server.restart();
+    for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(folder + "notes.tmp"));
+    EXPECT_EQ(engine::readFile(folder + "world.lua"), world);
+    server.login("Ash");
+    EXPECT_EQ(code("User", "get"), "0000");
 }
 
 TEST_F(Server, GivesPowerBackAsTheClientExpects) {

@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/base/Text.h"
 #include "engine/render/Image.h"
 #include "tests/support/Packing.h"
 #include "tests/support/Support.h"
@@ -40,6 +41,37 @@ TEST(Art, LandmarksFillThePictureInTheirColour) {
         }
         EXPECT_GT(opaque, red.width * red.height / 4) << name;
         EXPECT_GT(recoloured, 20) << name;
+    }
+}
+
+// Each painted thing draws a picture of its own under its name.
+TEST(Art, PaintedThingsAreDrawnAndDifferFromEachOther) {
+    const char* list =
+        "chest,potion,tunic,armour,sword,spear,staff,ring,amulet,book,ingot,crystal,coins,orb,wisp,quill,tree,satchel,"
+        "bandage,chart,banner,pouch,shard,grin,laugh,smitten,sad,angry,masked,sleepy";
+    ASSERT_TRUE(test::pack({{"a/p.recipe", fmt::format("{{{0}}}.png icon size=48 icon={{{0}}}", list)}}).ok);
+    const std::vector<std::string> names = engine::split(list, ',');
+    std::vector<engine::Image> images;
+    for (const std::string& name : names) {
+        images.push_back(engine::Image::decode(engine::readFile(test::packedFolder() + name + ".png").value()).value());
+        int opaque = 0;
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 48; ++x) opaque += images.back().at(x, y).a > 250;
+        }
+        EXPECT_GT(opaque, 48 * 48 / 8) << name;
+    }
+    for (std::size_t a = 0; a < names.size(); ++a) {
+        for (std::size_t b = 0; b < a; ++b) {
+            int differing = 0;
+            for (int y = 0; y < 48; ++y) {
+                for (int x = 0; x < 48; ++x) {
+                    engine::Color4B p = images[a].at(x, y), q = images[b].at(x, y);
+                    differing +=
+                        std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a) > 80;
+                }
+            }
+            EXPECT_GT(differing, 48 * 48 / 10) << names[a] << " looks like " << names[b];
+        }
     }
 }
 

@@ -434,10 +434,22 @@ protected:
     std::string m_copy;
 };
 
+// Whether a file of the content has a name that holds the text.
+bool namesContent(const std::string& text) {
+    for (const auto& entry : fs::recursive_directory_iterator(contentFolder())) {
+        if (entry.is_regular_file() && fs::relative(entry.path(), contentFolder()).string().find(text) != text.npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Files are damaged a few at a time, each of another folder; a file whose damage the run does not show to be handled
 // is then played on its own, which is what the test judges. TARV_DAMAGED_FILE, when set, picks the files whose names
-// contain it.
+// contain it. A shard that is left without a file to damage fails.
 TEST_P(DamagedContent, IsLoggedByNameAndNeverCrashes) {
+    const char* picked = std::getenv("TARV_DAMAGED_FILE");
+    ASSERT_TRUE(!picked || namesContent(picked)) << "TARV_DAMAGED_FILE=" << picked << " names no file of the content";
     const std::vector<Tour> list = tours();
     const Survey found = sharedSurvey(list);
     ASSERT_EQ(found.problems, "") << "every tour plays on whole content";
@@ -447,13 +459,15 @@ TEST_P(DamagedContent, IsLoggedByNameAndNeverCrashes) {
         const Damage* damage;
         std::vector<std::string> files;
     };
-    const char* picked = std::getenv("TARV_DAMAGED_FILE");
     std::vector<Group> groups;
+    std::size_t opened = 0, pickedFiles = 0;
     for (std::size_t tour = 0; tour < list.size(); ++tour) {
         std::vector<std::string> files;
         for (const std::string& file : found.owned[tour]) {
             if (!picked || file.find(picked) != file.npos) files.push_back(file);
         }
+        opened += found.owned[tour].size();
+        pickedFiles += files.size();
         const std::size_t count = (files.size() + kFilesAtOnce - 1) / kFilesAtOnce;
         for (const Damage& damage : kDamages) {
             for (std::size_t first = 0; first < count; ++first) {
@@ -463,6 +477,9 @@ TEST_P(DamagedContent, IsLoggedByNameAndNeverCrashes) {
             }
         }
     }
+    ASSERT_GT(groups.size(), std::size_t(GetParam()))
+        << fmt::format("no case in shard {} of {}: the tours open {} files, {} of them picked, in {} groups",
+                       GetParam(), kShards, opened, pickedFiles, groups.size());
     std::size_t games = 0, damaged = 0;
     for (std::size_t index = GetParam(); index < groups.size(); index += kShards) {
         const Group& group = groups[index];
@@ -497,9 +514,7 @@ TEST_P(DamagedContent, IsLoggedByNameAndNeverCrashes) {
             }
         }
     }
-    std::size_t files = 0;
-    for (const auto& owned : found.owned) files += owned.size();
-    std::printf("%zu damages in %zu games; of %zu files that %zu tours open\n", damaged, games, files, list.size());
+    std::printf("%zu damages in %zu games; of %zu files that %zu tours open\n", damaged, games, opened, list.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, DamagedContent, testing::Range(0, kShards));

@@ -30,6 +30,13 @@ foreach(seed RANGE 1 8)
             ENVIRONMENT "${headless};TARV_MONKEY_SEED=${seed};TARV_MONKEY_FAULTS=${faults};TARV_MONKEY_INPUTS=${monkey_inputs}")
     endforeach()
 endforeach()
+# A run shorter than the stretch between two checks is checked at its end, and one of no input fails.
+add_test(NAME robustness.monkey_short COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/monkey/run.lua)
+set_tests_properties(robustness.monkey_short PROPERTIES LABELS "robustness;scenario" ENVIRONMENT
+    "${headless};TARV_MONKEY_INPUTS=5" PASS_REGULAR_EXPRESSION "home after 5 inputs" FAIL_REGULAR_EXPRESSION "FAILED")
+add_test(NAME robustness.monkey_none COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/monkey/run.lua)
+set_tests_properties(robustness.monkey_none PROPERTIES LABELS "robustness;scenario" ENVIRONMENT
+    "${headless};TARV_MONKEY_INPUTS=0" PASS_REGULAR_EXPRESSION "FAILED: no input to play")
 
 # Hostile replies to every service, each kind for a group of services followed by a tour of every screen; the shards
 # share the cases out.
@@ -40,6 +47,9 @@ foreach(shard RANGE ${last_shard})
     set_tests_properties(robustness.hostile_${shard} PROPERTIES LABELS "robustness;scenario" COST 120
         ENVIRONMENT "${headless};TARV_HOSTILE_SHARD=${shard};TARV_HOSTILE_SHARDS=${hostile_shards};TARV_HOSTILE_GROUP=${hostile_group}")
 endforeach()
+# How the trial judges its cases: who is named with a fault, and a shard left without a case.
+add_test(NAME robustness.hostile_judge COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/hostile/judge.lua)
+set_tests_properties(robustness.hostile_judge PROPERTIES LABELS "robustness;scenario" ENVIRONMENT "${headless}")
 
 # The damaged-content trial's shards. With no times of earlier runs, as on a fresh clone, ctest starts tests in the
 # order of their numbers and these would come last; a higher cost starts them, and the other long trials, first.
@@ -54,6 +64,16 @@ foreach(shard RANGE ${last_shard})
 endforeach()
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake CONTENT "${costs}")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake)
+
+# A shard that TARV_DAMAGED_FILE leaves without a file to damage fails: so does a text that names no file, and one file
+# gives cases (its three damages) to the first three shards only.
+set(damaged_shard Shards/DamagedContent.IsLoggedByNameAndNeverCrashes)
+add_test(NAME robustness.damaged_none COMMAND test-robustness --gtest_filter=${damaged_shard}/0)
+set_tests_properties(robustness.damaged_none PROPERTIES LABELS robustness ENVIRONMENT
+    "${headless};TARV_DAMAGED_FILE=no/such/file" PASS_REGULAR_EXPRESSION "no/such/file names no file of the content")
+add_test(NAME robustness.damaged_past_one_file COMMAND test-robustness --gtest_filter=${damaged_shard}/3)
+set_tests_properties(robustness.damaged_past_one_file PROPERTIES LABELS robustness ENVIRONMENT
+    "${headless};TARV_DAMAGED_FILE=ui/common/bg_login.jpg" PASS_REGULAR_EXPRESSION "no case in shard 3 of")
 
 # Every child that the tours open, closed by the back key and by a navigation (in turns under the sanitizers), each
 # tour played whole in as many games as that takes, and every screen opened twenty rounds over (five under the

@@ -89,15 +89,21 @@ waitFor("LotteryEffect")
 back()
 waitUntil(function() return not shows("LotteryEffect") end)
 equal(screen(), "Lottery")
+-- Every free draw counts, a type's only one of the day too: its clock then runs to the next.
+equal(text{"m_pTimes", within = "m_pCard2"}, "0")
+assert(shows{"m_pCD", within = "m_pCard2"}, "the silver draw counts down to its next free one")
 back()
 waitUntil(function() return screen() == "HomeView" end)
 
 -- Drawn elsewhere, the screen shows the record as it is now.
 request("Card", "draw", { type = 2, cost = 1 })
+equal(request("Card", "draw", { type = 3, cost = 0 }).data.card.times, 0)
 tap("m_pNodeRight0")
 waitFor("m_pCard1")
 assert(shows{"m_pFee", within = "m_pCard2"}, "the silver draw was spent elsewhere")
-equal(text("m_pBMFPoint"), "121")
+equal(text{"m_pTimes", within = "m_pCard3"}, "0")
+assert(shows{"m_pFee", within = "m_pCard3"}, "the gold draw of the day was taken elsewhere")
+equal(text("m_pBMFPoint"), "131")
 
 -- The exchange panel opens the exchange itself.
 tap("m_pBtnEnter")

@@ -11,12 +11,12 @@ waitFor("drawCallBack")
 wait(0.5)
 shot("prize-list")
 equal(screen(), "Prize")
-equal(text{"m_pDesc", index = 1}, "Log in on 1 day")
-assert(not shows{"In progress", near = "Log in on 3 days"})
+equal(text{"m_pDesc", index = 1}, "Log in for the first time")
+assert(not shows{"In progress", near = "Log in on 3 different days"})
 drag(320, 200, 320, 900) -- the login prizes still to come close the list
 wait(1)
-assert(shows{"In progress", near = "Log in on 7 days"})
-assert(shows{"In progress", near = "Log in on 14 days"})
+assert(shows{"In progress", near = "Log in on 7 different days"})
+assert(shows{"In progress", near = "Log in on 14 different days"})
 shot("prize-end")
 drag(320, 680, 320, 120)
 drag(320, 680, 320, 120)
@@ -25,15 +25,15 @@ local button, row = bounds{"drawCallBack", index = 1}, bounds{"m_pBg1", index = 
 assert(button.x >= row.x and button.x + button.width <= row.x + row.width, "the claim button fits its row")
 
 local coins = server.control("player").user.coin
-tap{"drawCallBack", near = "Log in on 1 day"}
+tap{"drawCallBack", near = "Log in for the first time"}
 equal(lastRequest("Activity_tLoginAward").d, 1)
 equal(awards.take(), 1)
-waitUntil(function() return not shows("Log in on 1 day") end)
+waitUntil(function() return not shows("Log in for the first time") end)
 equal(server.control("player").user.coin, coins + 10000)
-equal(text{"m_pDesc", index = 1}, "Log in on 2 days")
+equal(text{"m_pDesc", index = 1}, "Log in on 2 different days")
 
 -- An item's details open over the list; the back key closes them first, then the screen.
-tap{"viewCallBack", near = "Log in on 5 days"}
+tap{"viewCallBack", near = "Log in on 5 different days"}
 waitFor("ItemInfoView")
 shot("prize-item")
 back()
@@ -41,7 +41,7 @@ waitUntil(function() return not shows("ItemInfoView") end)
 equal(screen(), "Prize")
 
 -- A hero's details, its skill, and back to the hero.
-tap{"viewCallBack", near = "Log in on 2 days"}
+tap{"viewCallBack", near = "Log in on 2 different days"}
 waitFor("WarriorInfoView")
 back()
 waitUntil(function() return not shows("WarriorInfoView") end)

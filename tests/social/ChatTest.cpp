@@ -280,6 +280,21 @@ TEST_F(Chat, ADamagedHistoryStartsAfresh) {
     EXPECT_THAT(written(path), HasSubstr("<9 lastId=\"3\"/>"));
 }
 
+TEST_F(Chat, TheNextStartClearsWhatASaveCutShortLeft) {
+    pullPrivate(privateMessage(4, 7, 812));
+    const std::string history = chat()->privateHistoryPath(), saved = written(history);
+    const std::string voice = ChatModel::voiceFilePath("abc");
+    ASSERT_TRUE(engine::writeFileAtomically(voice, "sound"));
+    const std::vector<std::string> leftovers{history + ".4242.tmp", ChatModel::voiceListPath() + ".77.tmp",
+                                             voice + ".31.tmp", ChatModel::recordingPath() + ".5.tmp"};
+    for (const std::string& leftover : leftovers) ASSERT_TRUE(engine::writeFileAtomically(leftover, "<cut"));
+    restart();
+    EXPECT_THAT(shown(chat::kChatChannelPrivate), ElementsAre(4));
+    for (const std::string& leftover : leftovers) EXPECT_FALSE(FileUtil::access(leftover)) << leftover;
+    EXPECT_EQ(engine::readFile(history), saved);
+    EXPECT_EQ(engine::readFile(voice), "sound");
+}
+
 TEST_F(Chat, VoiceMessagesTravelAsFiles) {
     receive("'items':[{'itemId':2007,'num':3}]");
     ASSERT_TRUE(engine::writeFileAtomically(ChatModel::recordingPath(), "recorded"));

@@ -1,5 +1,6 @@
 #include "components/DEditBox.h"
 #include "components/DLoadingTableView.h"
+#include "components/DRoot.h"
 #include "engine/base/Text.h"
 #include "engine/widget/EditBox.h"
 #include "engine/widget/NineSlice.h"
@@ -132,8 +133,35 @@ TEST_F(GuildViews, APagingTableEndsAtAPageThatIsNotFull) {
         EXPECT_EQ(table->getReachTheEnd(), end) << count;
         EXPECT_EQ(table->getContentOffset().y, offset.y) << count;
     }
-    table->setLoadingEnabled(false);
-    EXPECT_FALSE(table->getLoadingEnabled());
+}
+
+// A pull past the last row asks for a page and shows the loading row under it; with paging switched off, as while
+// search results are shown, the row is hidden and the same pull asks for nothing.
+TEST_F(GuildViews, PagingSwitchedOffHidesTheLoadingRowAndAsksForNoPage) {
+    struct Pages : DLoadingTableViewDelegate {
+        void startLoading() override { ++asked; }
+        int asked = 0;
+    };
+    DRoot* root = stage.add(DRoot::create());  // passes touches on as the game's scenes do
+    for (bool enabled : {true, false}) {
+        Rows rows;
+        rows.count = 10;
+        Pages pages;
+        DLoadingTableView* table = DLoadingTableView::create(&rows, {640, 550});
+        ASSERT_TRUE(table);
+        root->addChild(table);
+        table->setLoadingDelegate(&pages);
+        table->setLoadingEnabled(enabled);
+        table->setContentOffset({0, 0});  // the last row at the bottom
+        stage.drag({320, 100}, {320, 100 + 4 * DLoadingTableView::kPullDistance});
+        engine::Node* row = table->getContainer()->getChildren().find(
+            [](engine::Node* child) { return dynamic_cast<DLayer*>(child) != nullptr; });
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->isVisible(), enabled);
+        EXPECT_EQ(pages.asked, enabled ? 1 : 0);
+        EXPECT_EQ(table->isLoading(), enabled);
+        table->removeFromParent();
+    }
 }
 
 // The model's timed reset drops the applications under a table that shows them: reloaded, it shows no stale rows.

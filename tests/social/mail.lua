@@ -10,6 +10,7 @@ tap("m_pMailMenuItem")
 waitFor("m_pBtnAttach")
 wait(0.5)
 shot("mail-system")
+assert(shows{containing = "The Wardens welcome you, new warden of the Vale."}, "the welcome names its sender first")
 local coins = server.control("player").user.coin
 tap("m_pBtnAttach")
 waitFor("AwardListView")

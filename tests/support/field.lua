@@ -45,7 +45,8 @@ function field.faces()
     return faces
 end
 
--- The name plates shown over the fighters now, each as the box of its name and the backdrop behind it.
+-- The name plates shown over the fighters now, each as the box of its name and the backdrop behind it; fails when a
+-- name spills past its backdrop.
 function field.plates()
     local plates = {}
     for _, fighter in ipairs(field.fighters()) do
@@ -54,6 +55,8 @@ function field.plates()
             local box = bounds(name)
             if shows(backdrop) then
                 local behind = bounds(backdrop)
+                assert(inside(box, behind), ("the name over %s, %.0f wide, spills past its plate, %.0f wide"):format(
+                    fighter.name, box.width, behind.width))
                 local right, top = math.max(box.x + box.width, behind.x + behind.width), math.max(box.y + box.height, behind.y + behind.height)
                 box.x, box.y = math.min(box.x, behind.x), math.min(box.y, behind.y)
                 box.width, box.height = right - box.x, top - box.y
@@ -78,7 +81,8 @@ function field.checkPlates()
     return #plates
 end
 
--- Fails when a floating number covers one of `faces`, a name plate or another number; gives how many it saw.
+-- Fails when a floating number covers one of `faces`, a name plate, a side's name or power bar, the stage's name or
+-- another number; gives how many it saw.
 function field.checkNumbers(faces)
     local numbers = {}
     for _, kind in ipairs({ "ordinary", "crit" }) do
@@ -90,6 +94,17 @@ function field.checkNumbers(faces)
     local covered = {}
     for _, face in ipairs(faces) do covered[#covered + 1] = face end
     for _, plate in ipairs(field.plates()) do covered[#covered + 1] = plate end
+    -- The sides' names, power bars and golems at the top, and the stage's name.
+    local stage = { "NineSlice", within = "m_pSceneNode" }
+    local headers = { "m_pNameLeft", "m_pNameRight", "m_PowerLeft", "m_PowerRight", "m_pGundamBorderLeft",
+        "m_pGundamBorderRight", stage }
+    for _, header in ipairs(headers) do
+        if shows(header) then
+            local box = bounds(header)
+            box.name = header == stage and "the stage's name" or header
+            covered[#covered + 1] = box
+        end
+    end
     for i, number in ipairs(numbers) do
         for _, face in ipairs(covered) do
             assert(not overlaps(number, face), ("a number at %.0f,%.0f, %.0fx%.0f, lands on %s at %.0f,%.0f, %.0fx%.0f"):format(number.x, number.y, number.width, number.height, face.name, face.x, face.y, face.width, face.height))

@@ -226,52 +226,84 @@ local function relogin()
     monkey.goHome()
 end
 
--- Plays the cases of this shard of `shards`: a case is one kind of reply for one group of `group` services, and a group
--- whose tour shows a fault is played again one service at a time.
--- TARV_HOSTILE_KIND and TARV_HOSTILE_SERVICE, when set, pick the kinds and services whose names contain them.
-function hostile.run(shard, shards, group)
+-- The faults of one kind of reply for a group of services: `faultsOf(services)` plays the replies of those services
+-- and gives the faults that the tour then saw. A group that shows a fault is played again one service at a time, so
+-- that each fault is named with the service that shows it; one that no service shows alone, as when two replies do
+-- harm only together, is named with the group.
+function hostile.judge(group, kind, faultsOf)
+    local found = faultsOf(group)
+    local faults, alone = {}, {}
+    local function note(names, fault) faults[#faults + 1] = ("%s, %s: %s"):format(names, kind, fault) end
+    if #found > 0 and #group > 1 then
+        for _, name in ipairs(group) do
+            for _, fault in ipairs(faultsOf({ name })) do
+                alone[fault] = true
+                note(name, fault)
+            end
+        end
+    end
+    for _, fault in ipairs(found) do
+        if not alone[fault] then note(#group > 1 and table.concat(group, " ") .. " together" or group[1], fault) end
+    end
+    return faults
+end
+
+-- The cases of this shard of `shards`, each {kind=, group=}: one kind of reply for one group of `group` services.
+local function shardCases(services, kinds, group, shard, shards)
+    local groups = {}
+    for first = 1, #services, group do
+        groups[#groups + 1] = { unpack(services, first, math.min(first + group - 1, #services)) }
+    end
+    local cases = {}
+    for index = 0, #kinds * #groups - 1 do
+        if index % shards == shard then
+            cases[#cases + 1] = { kind = kinds[index % #kinds + 1], group = groups[math.floor(index / #kinds) + 1] }
+        end
+    end
+    return cases, #kinds * #groups
+end
+
+-- Plays the cases of one shard; `options` holds `shard` of `shards` (0 of 1), `group` (24), and `service` and `kind`,
+-- which pick the services and kinds whose names contain them. A shard that has no case to play fails.
+function hostile.run(options)
+    local shard, shards, group = options.shard or 0, options.shards or 1, options.group or 24
+    local declared, services, kinds = declaredServices(), {}, {}
+    for _, name in ipairs(declared) do
+        if not options.service or name:find(options.service, 1, true) then services[#services + 1] = name end
+    end
+    for _, kind in ipairs(KINDS) do
+        if not options.kind or kind[1]:find(options.kind, 1, true) then kinds[#kinds + 1] = kind end
+    end
+    local cases, all = shardCases(services, kinds, group, shard, shards)
+    if #cases == 0 then
+        error(("no case in shard %d of %d: %d services and %d kinds of reply make %d cases"):format(shard, shards,
+            #services, #kinds, all), 0)
+    end
+
     allowError("")
     login()
     require("tutorial").finish()
     monkey.goHome()
     local shown, sentBy = screens()
     local data, union = {}, {}
-    local services, kinds = {}, {}
-    local pickedService, pickedKind = os.getenv("TARV_HOSTILE_SERVICE"), os.getenv("TARV_HOSTILE_KIND")
-    for _, name in ipairs(declaredServices()) do
+    for _, name in ipairs(declared) do
         if sentBy[name] then data[name] = realData(name, sentBy[name], union) end
-        if not pickedService or name:find(pickedService, 1, true) then services[#services + 1] = name end
     end
     for _, name in ipairs(services) do data[name] = data[name] or union end
-    for _, kind in ipairs(KINDS) do
-        if not pickedKind or kind[1]:find(pickedKind, 1, true) then kinds[#kinds + 1] = kind end
-    end
 
-    local groups = {}
-    for first = 1, #services, group do
-        groups[#groups + 1] = { unpack(services, first, math.min(first + group - 1, #services)) }
-    end
-    local faults, cases = {}, 0
-    for index = 0, #kinds * #groups - 1 do
-        if index % shards == shard then
-            local kind, group = kinds[index % #kinds + 1], groups[math.floor(index / #kinds) + 1]
-            print(("%s for %s"):format(kind[1], table.concat(group, " ")))
-            send(group, kind, data, sentBy)
-            cases = cases + #group
-            local found = #tour(shown) > 0
+    local faults, played = {}, 0
+    for _, case in ipairs(cases) do
+        print(("%s for %s"):format(case.kind[1], table.concat(case.group, " ")))
+        played = played + #case.group
+        local found = hostile.judge(case.group, case.kind[1], function(some)
+            send(some, case.kind, data, sentBy)
+            local seen = tour(shown)
             relogin()
-            if found then
-                for _, name in ipairs(group) do
-                    send({ name }, kind, data, sentBy)
-                    for _, fault in ipairs(tour(shown)) do
-                        faults[#faults + 1] = ("%s, %s: %s"):format(name, kind[1], fault)
-                    end
-                    relogin()
-                end
-            end
-        end
+            return seen
+        end)
+        for _, fault in ipairs(found) do faults[#faults + 1] = fault end
     end
-    print(("%d services, %d screens, %d cases in this shard"):format(#services, #shown, cases))
+    print(("%d services, %d screens, %d cases in this shard"):format(#services, #shown, played))
     if #faults > 0 then error(table.concat(faults, "\n"), 0) end
 end
 

@@ -93,9 +93,11 @@ function monkey.act()
     if screen() == "Login" then logIn() end
 end
 
--- `inputs` random inputs from `seed`, going home every `every` of them, with one reply in `faultEvery` dropped or
--- mangled unless it is 0. The game objects must come back to about their number at the start each time.
+-- `inputs` random inputs from `seed`, going home every `every` of them and after the last, with one reply in
+-- `faultEvery` dropped or mangled unless it is 0. The game objects must come back to about their number at the start
+-- each time. A run of no input fails.
 function monkey.run(seed, inputs, every, faultEvery)
+    if not (inputs and inputs >= 1) then error(("no input to play: %s inputs"):format(tostring(inputs)), 0) end
     math.randomseed(seed)
     server.control("chaos", { every = faultEvery, seed = seed })
     logIn()
@@ -104,7 +106,7 @@ function monkey.run(seed, inputs, every, faultEvery)
     local start = stats().objects
     for done = 1, inputs do
         monkey.act()
-        if done % every == 0 then
+        if done % every == 0 or done == inputs then
             monkey.goHome()
             clearCaches()
             local objects, reached = stats().objects, 0
@@ -115,6 +117,7 @@ function monkey.run(seed, inputs, every, faultEvery)
                 error(("%d game objects after %d inputs, %d at the start, %d screens reached"):format(objects, done,
                     start, reached), 0)
             end
+            print(("home after %d inputs: %d game objects, %d at the start"):format(done, objects, start))
             -- The replies of the login meet the faults too.
             if faultEvery > 0 then
                 post("logout Succeed")

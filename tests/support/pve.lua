@@ -62,10 +62,12 @@ function pve.closePopups()
     if shows("StepPrompt") then tap{"closeCallBack", within = "StepPrompt"} end
 end
 
--- A story battle, which ends without a result screen.
+-- A story battle, which ends without a result screen; its name plates hold their names.
 function pve.watchStory()
+    local field = require("field")
     local next = { "m_pNextDialogButton", within = "Battle" }
     waitUntil(function()
+        field.checkPlates()
         if shows(next) then tap(next) end
         return not shows("Battle")
     end, 120)

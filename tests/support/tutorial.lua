@@ -26,11 +26,32 @@ local function describe(target)
     return table.concat(words, " ")
 end
 
+-- The headings of the screens and popups that a forced page lies over, which its guide must leave readable.
+local HEADINGS = { "Victory", "Defeat", "Rewards", "Well Done!", "Level", "Level prize" }
+
+local function overlaps(a, b)
+    return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
+end
+
+-- Fails when the guide of the page on show, his face and his words, lies over one of those headings.
+function tutorial.checkGuideClear()
+    if not shows("m_pSpriteHead") then return end
+    local face, words = bounds("m_pSpriteHead"), bounds("m_pContent")
+    local guide = { x = face.x, y = math.min(face.y, words.y), width = words.x + words.width - face.x,
+        height = math.max(face.y + face.height, words.y + words.height) - math.min(face.y, words.y) }
+    for _, heading in ipairs(HEADINGS) do
+        if shows(heading) and overlaps(guide, bounds(heading)) then
+            error(("the guide covers the heading %q"):format(heading), 3)
+        end
+    end
+end
+
 -- Taps the pointer of the forced page on show (its `buttonCallBack`, or the callback given), once it lies on the button
 -- that the page asks the player to tap: the pointer's middle, where the step replays the touch, lies in the middle half
 -- of the button, and the button's middle in the pointer.
 function tutorial.press(target, pointer)
     pointer = pointer or "buttonCallBack"
+    tutorial.checkGuideClear()
     local spot, button = bounds(pointer), bounds(target)
     local x, y = middle(spot)
     local buttonX, buttonY = middle(button)

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "components/BusyLayer.h"
 #include "components/DPopup.h"
 #include "components/ResourceManager.h"
 #include "engine/base/Clock.h"
@@ -94,12 +95,18 @@ int navigation(Scenario&, lua_State* state) {
     return pushJson(state, engine::singletonSlot<Game>() ? int(game()->getNavigationType()) : 0);
 }
 
-// Posts a global event, with a number or a text as its object.
-int post(Scenario& scenario, lua_State* state) {
+// Posts a global event, with a number or a text as its object, and runs no frame: what the next call sees is the
+// frame in which the event was handled.
+int postNow(Scenario&, lua_State* state) {
     engine::Object* object = nullptr;
     if (lua_type(state, 2) == LUA_TNUMBER) object = engine::Integer::create(int(lua_tointeger(state, 2)));
     if (lua_type(state, 2) == LUA_TSTRING) object = engine::String::create(lua_tostring(state, 2));
     globalEvents()->postNotification(luaL_checkstring(state, 1), object);
+    return 0;
+}
+
+int post(Scenario& scenario, lua_State* state) {
+    postNow(scenario, state);
     return settled(scenario);
 }
 
@@ -224,6 +231,7 @@ int stats(Scenario&, lua_State* state) {
     const bool playing = engine::singletonSlot<Game>() != nullptr;
     figures["heldBack"] = playing ? UserInfoView::sharedUserInfoView()->heldBackCount() : 0;
     figures["awardsWaiting"] = playing ? models()->getDropModel()->waitingCount() : 0;
+    figures["busy"] = httpClient()->getBusyLayer()->getBusyCount();
     figures["textureBytes"] = frame.textureBytes;
     figures["drawCalls"] = frame.drawCalls;
     figures["frameMs"] = frame.frameMs;
@@ -286,6 +294,7 @@ constexpr Function kFunctions[] = {
     {"navigate", navigate},
     {"navigation", navigation},
     {"post", post},
+    {"postNow", postNow},
     {"tap", tap},
     {"hold", hold},
     {"drag", drag},

@@ -38,7 +38,7 @@ function waitUntil(holds, seconds)
 end
 
 function equal(actual, expected)
-    if actual ~= expected then error(("expected %q, got %q"):format(tostring(expected), tostring(actual)), 0) end
+    if actual ~= expected then error(("expected %q, got %q"):format(tostring(expected), tostring(actual)), 2) end
 end
 
 function skipSplash()

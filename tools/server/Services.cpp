@@ -119,6 +119,8 @@ std::string errorText(lua_State* state) { return lua_isstring(state, -1) ? textA
 }  // namespace
 
 Services::Services(const Options& options) : m_state(luaL_newstate(), lua_close) {
+    // What a write cut short left beside the players' file and the voices.
+    engine::removeTemporaryCopies(options.dataFolder);
     lua_State* state = m_state.get();
     luaL_openlibs(state);
     openShell(state, options);

@@ -1,6 +1,8 @@
 #include "model/chat/ChatModel.h"
 
+#include "engine/base/FileSaver.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Files.h"
 #include "model/DataManager.h"
 #include "model/Prompts.h"
 #include "model/RequestEvents.h"
@@ -63,8 +65,12 @@ bool ChatModel::init() {
     m_emoticons = readRecords<ChatEmoticonInfo>("data/chat_emoticon");
     m_monthEmoticons = readRecords<ChatEmoticonInfo>("data/chat_emoticon_month");
     const std::string root = engine::FileUtils::shared().getWritablePath();
-    FileUtil::mkdir(root + "record/");
-    FileUtil::mkdir(root + "chatmsg/");
+    engine::FileSaver::shared().finish();  // a save still under way leaves nothing behind
+    for (const char* folder : {"record/", "chatmsg/"}) {
+        FileUtil::mkdir(root + folder);
+        // What a write cut short left of the voices, the recording, the history and the voice list.
+        engine::removeTemporaryCopies(root + folder);
+    }
     loadPrivateLocalInfo();
     loadWorldGuildAudio();
     models()->getFriendsModel()->addObserver(this, &ChatModel::updatePrivateMsgList, kFriendsGet);

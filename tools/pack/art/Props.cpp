@@ -1,16 +1,17 @@
 // Painted things, each designed in a square of 200.
-#include "tools/pack/art/Picture.h"
+#include "tools/pack/art/Props.h"
 
 namespace art {
-namespace {
-
-constexpr Color kWood = rgb(0x8a562e);
 
 void part(Canvas& canvas, const Shape& shape, Color color) {
     canvas.fill(shape.grown(2), color.darker(0.75f));
     canvas.fill(shape, shaded(color, shape.bounds, 0.35f));
     canvas.bevel(shape, 4, 0.4f);
 }
+
+Shape both(const Shape& left) { return left | left.mirrored(100); }
+
+namespace {
 
 void jewel(Canvas& canvas, Point center, float radius, Color color) {
     Shape ball = circle(center, radius);
@@ -23,7 +24,6 @@ void jewel(Canvas& canvas, Point center, float radius, Color color) {
     canvas.soft(ellipse(shine, radius * 0.26f, radius * 0.15f).rotated(-35, shine), radius / 14, kWhite.faded(0.9f));
 }
 
-Shape both(const Shape& left) { return left | left.mirrored(100); }
 // Weapons are designed upright and shown leaning.
 Shape leaning(const Shape& shape) { return shape.rotated(45, {100, 100}); }
 Point leaning(Point point) { return leaning(circle(point, 1)).bounds.center(); }
@@ -206,6 +206,8 @@ std::optional<Canvas> paintNamed(std::span<const std::pair<const char*, Painter>
 
 std::optional<Canvas> prop(const std::string& name, Color color) {
     if (auto painted = paintNamed(kProps, name, color, 200)) return painted;
+    if (auto painted = paintNamed(kSupplies, name, color, 200)) return painted;
+    if (auto painted = paintNamed(kFaces, name, color, 200)) return painted;
     return landmark(name, color);
 }
 

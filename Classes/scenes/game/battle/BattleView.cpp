@@ -168,13 +168,32 @@ void BattleView::initUnits() {
         if (unit->position < 10 && m_unitHolders[side][unit->position])
             m_unitHolders[side][unit->position]->addChild(view);
     }
+    m_pGundamLeft->setVisible(m_hasGundam[0]);
+    m_pGundamRight->setVisible(m_hasGundam[1]);
     auto room = std::make_shared<NumberRoom>();
+    room->marks = marksAtTheTop();
     arrangeSide(m_unitHolders[0], false, room, m_pNumLayer);
     arrangeSide(m_unitHolders[1], true, room, m_pNumLayer);
     for (UnitView* view : m_units) view->setHpLayers(m_pHpTracks, m_pHpFills);
-    m_pGundamLeft->setVisible(m_hasGundam[0]);
-    m_pGundamRight->setVisible(m_hasGundam[1]);
     doUpdatePower(0);
+}
+
+// The sides' names and power bars, and their golems when they show, in the number layer with a margin round each.
+std::vector<Rect> BattleView::marksAtTheTop() const {
+    constexpr float kMargin = 6;
+    std::vector<Rect> marks;
+    auto add = [&](Node* node, Rect box) {
+        Rect seen = m_pNumLayer->worldToNodeTransform().apply(node->nodeToWorldTransform().apply(box));
+        marks.push_back({{seen.minX() - kMargin, seen.minY() - kMargin},
+                         {seen.size.width + 2 * kMargin, seen.size.height + 2 * kMargin}});
+    };
+    for (Node* node : std::initializer_list<Node*>{m_pNameLeft, m_pNameRight, m_PowerLeft, m_PowerRight}) {
+        if (node) add(node, {{}, node->getContentSize()});
+    }
+    for (Node* golem : std::initializer_list<Node*>{m_pGundamBorderLeft, m_pGundamBorderRight}) {
+        if (golem && golem->getParent()->isVisible()) add(golem, {{}, golem->getContentSize()});
+    }
+    return marks;
 }
 
 void BattleView::placeGundam(battle::BattleUnit* unit) {

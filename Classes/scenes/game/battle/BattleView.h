@@ -61,6 +61,7 @@ private:
     void bind(LayoutBinder& layout) override;
     void initBattleInfo();
     void initUnits();
+    std::vector<engine::Rect> marksAtTheTop() const;
     void doUpdatePower(float duration);
     void nextDialog();
     void skipBattle();

@@ -13,13 +13,14 @@ using namespace engine;
 namespace {
 
 // The ground of each side, in design points: from the outer edge to the middle, less a strip between the sides, and
-// from above the buttons to below the stage's name.
+// from above the buttons to below the sides' names.
 constexpr float kOuter = 6, kMiddle = 320, kBetween = 10, kGround = 136, kSky = 736;
 constexpr float kLargest = 0.9f;    // the scale of a fighter that has room enough
 constexpr float kSpace = 10;        // kept free around each figure
 constexpr float kNumberRoom = 115;  // taken above a row by a rising number and the room round it
 constexpr float kSway = 16;         // how far a fighter's face moves as it stands and breathes
 constexpr float kCatchUp = 16;      // how far one number may gain on another
+constexpr float kAboveAll = 10000;  // a mark's wall reaches this far up, past the top of any screen
 
 UnitView* viewIn(Node* place) {
     for (Node* child : place->getChildren()) {
@@ -87,7 +88,9 @@ void NumberRoom::showPlate(Node* plate, const Rect& box) {
 
 Point NumberRoom::place(const Rect& box, float rise, float left, float right) {
     std::erase_if(rising, [](const Rising& each) { return !each.number->getParent(); });
-    std::vector<Rect> kept = faces;
+    std::vector<Rect> walls = faces;
+    for (const Rect& mark : marks) walls.push_back({mark.origin, {mark.size.width, kAboveAll}});
+    std::vector<Rect> kept = walls;
     for (const Plate& each : plates) {
         if (each.plate->isVisible() && each.plate->getParent()) kept.push_back(each.box);
     }
@@ -104,20 +107,20 @@ Point NumberRoom::place(const Rect& box, float rise, float left, float right) {
         return std::any_of(others.begin(), others.end(), [&](const Rect& other) { return meets(one, other); });
     };
     auto inside = [&](float x) { return std::clamp(x, left, std::max(left, right - box.size.width)); };
-    std::optional<Point> clearOfFaces, clearOfPlates;
+    std::optional<Point> clearOfWalls, clearOfPlates;
     for (int up = 0; up < 10; ++up) {
         for (float aside : {0.f, -0.6f, 0.6f, -1.2f, 1.2f}) {
             Point at{inside(box.minX() + aside * box.size.width), box.minY() + up * box.size.height / 2};
             const Rect path{at, {box.size.width, box.size.height + rise}};
-            if (meetsAny(path, faces)) continue;
-            if (!clearOfFaces) clearOfFaces = at;
+            if (meetsAny(path, walls)) continue;
+            if (!clearOfWalls) clearOfWalls = at;
             if (meetsAny(path, kept)) continue;
             if (!meetsAny({at, box.size}, taken)) return at;
             if (!clearOfPlates) clearOfPlates = at;
         }
     }
     // A crowd: the older numbers in the way make room for the newest, and so do the name plates.
-    Point at = clearOfPlates ? *clearOfPlates : clearOfFaces.value_or(Point{inside(box.minX()), box.minY()});
+    Point at = clearOfPlates ? *clearOfPlates : clearOfWalls.value_or(Point{inside(box.minX()), box.minY()});
     for (std::size_t each = 0; each < rising.size(); ++each) {
         if (meets({at, box.size}, taken[each])) rising[each].number->removeFromParent();
     }

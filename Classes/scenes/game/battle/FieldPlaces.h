@@ -19,8 +19,8 @@ class Armature;
 // 3) nearest the middle, each column as middle, top and bottom row.
 using FieldPlaces = std::array<engine::RefPtr<engine::Node>, 10>;
 
-// What floating numbers keep clear of, in the number layer: the fighters' faces, the name plates on show and the
-// numbers still rising.
+// What floating numbers keep clear of, in the number layer: the fighters' faces, the battle's marks at the top, the
+// name plates on show and the numbers still rising.
 struct NumberRoom {
     struct Rising {
         engine::RefPtr<sp::Armature> number;
@@ -32,6 +32,8 @@ struct NumberRoom {
         engine::Rect box;
     };
     std::vector<engine::Rect> faces;
+    // The sides' names, their power bars and golems: no number rises into one, nor past it to the top.
+    std::vector<engine::Rect> marks;
     std::vector<Plate> plates;
     std::vector<Rising> rising;
 
@@ -39,8 +41,9 @@ struct NumberRoom {
     void showPlate(engine::Node* plate, const engine::Rect& box);
 
     // Where to start a number that takes `box` and then rises by `rise`, between `left` and `right`: the lowest of a
-    // few places, near first, that keeps its path off every face and plate on show and its box off every rising number.
-    // When none does, the first that keeps it off the faces, where the rising numbers in its way give up their place.
+    // few places, near first, that keeps its path off every face, mark and plate on show and its box off every rising
+    // number. When none does, the first that keeps it off the faces and marks, where the rising numbers in its way give
+    // up their place.
     engine::Point place(const engine::Rect& box, float rise, float left, float right);
 };
 

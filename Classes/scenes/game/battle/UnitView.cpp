@@ -69,10 +69,12 @@ sp::DecorativeDisplay* firstDisplay(sp::Bone* bone) {
 // grows to hold them. Gives the backdrop's size.
 Size fitName(RichLabel* label, const std::string& name, float room) {
     Size backdrop = kNamePlate;
+    // A long name widens the plate, as far as its fighter's column allows; a narrow column narrows it.
+    const float needed = label->getContentSize().width + 2 * kNamePlatePadding.width;
+    backdrop.width = std::max(kNamePlate.width, needed);
+    if (room > 0) backdrop.width = std::min(backdrop.width, room);
+    if (needed <= backdrop.width) return backdrop;
     const float width = room - 2 * kNamePlatePadding.width, fontSize = label->getFontSize();
-    if (room <= 0 || room >= backdrop.width) return backdrop;
-    backdrop.width = room;
-    if (label->getContentSize().width <= width) return backdrop;
     // The longest word still fits on a line of its own, with a point to spare for the rounding of its width.
     float widest = 0;
     for (const std::string& word : split(name, ' ')) {
@@ -322,9 +324,11 @@ void UnitNormalView::settle(long long hp, bool shown) {
     m_hp = static_cast<unsigned>(std::clamp<long long>(hp, 0, m_unit->max_hp));
     showHp(m_hp);
     shown ? showUnit() : hideUnit();
-    if (m_hp > 0 || m_dead) return;
+    if (m_hp > 0) return;
+    // A fatal blow still to land was marked dead when it was dealt, and its fall was stopped with the view's actions.
     m_dead = true;
-    if (m_armature) m_armature->getAnimation()->play(DEATH, -1, 0, true);
+    if (m_armature && m_armature->getAnimation()->getCurrentMovementName() != DEATH)
+        m_armature->getAnimation()->play(DEATH, -1, 0, true);
 }
 
 void UnitNormalView::playNum(battle::Result* result, float t) {

@@ -14,8 +14,8 @@ local POOLS = {
     [4] = { grades = { [1] = 3, [2] = 4, [3] = 2, [4] = 1 }, souls = 0.5 },
 }
 
--- By type: the free draws left and the time of the last. Types of a single free draw are held back by their cool-down
--- alone; those of several have a day's worth.
+-- By type: the free draws left of the day and the time of the last. Every free draw counts, and each day brings the
+-- type's free draws back; the cool-down still runs between two of them.
 players.share("cards", function(cards)
     for _, row in ipairs(tables.rows("lottery")) do
         cards[row.type] = { times = row.freeDraws, ts = 0, is_paid = false }
@@ -76,7 +76,7 @@ function Card.draw(player, args)
         data.user = user.record(player)
     else
         need(isFree(row, state), "notReady")
-        if row.freeDraws > 1 then state.times = state.times - 1 end
+        state.times = state.times - 1
         state.ts = clock.now()
     end
     local pool = POOLS[type] or POOLS[1]

@@ -111,13 +111,14 @@ local function robotOf(rank)
     return tables.row("pvp_robot_formation", id), math.max(level, 1)
 end
 
+-- A robot fights at the level that the ladder shows for it; its line-up grows as the rank rises.
 local function robotSide(rank)
     local row, level = robotOf(rank)
     need(row, "gone")
     local monsters = {}
     for position = 1, 9 do
         local hero = row["hero" .. position]
-        if hero ~= 0 then monsters[#monsters + 1] = { id = hero, level = 3 * level, position = position } end
+        if hero ~= 0 then monsters[#monsters + 1] = { id = hero, level = level, position = position } end
     end
     return battle.monsterSide(monsters, row.name)
 end

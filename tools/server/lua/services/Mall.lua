@@ -1,8 +1,6 @@
 local Mall = service("Mall")
 
--- Daily offers end at this hour of the server's day.
-local OFFER_END_HOUR = 18
-
+-- Daily offers run to the end of the server's day; the next day's are sent from its start.
 local function offers()
     return lists.map(tables.rows("products"), function(row)
         local limited = row.daily == 1
@@ -11,7 +9,7 @@ local function offers()
             unit_price = row.price,
             pay_type = 1,
             if_time = limited,
-            end_ts = limited and clock.startOfDay() + OFFER_END_HOUR * clock.HOUR or 0,
+            end_ts = limited and clock.startOfDay() + clock.DAY or 0,
         }
     end)
 end

@@ -8,7 +8,13 @@ local ROUND_ENDED, TOO_FEW_POINTS, TOO_LITTLE_POWER = "1707", "1708", "1709"
 local CLIMBING, CONTINUE_OFFERED, NO_ROUND = 1, 3, 0
 -- By difficulty: the power and the points that a won floor gives, and how much stronger its monsters are.
 local POWER, POINTS = { 1, 3, 5 }, { 1, 3, 5 }
-local LEVEL, STRENGTH = { 5, 20, 90 }, { 0.6, 1.2, 30 }
+-- A floor's monsters: their level at floor 0 and what each floor adds, their strength at floor 0 and the floors that
+-- double it. Every difficulty's first floor is within reach of a new party; a harder one grows faster.
+local FLOORS = {
+    { level = 5, levelStep = 3, strength = 0.6, doubling = 10 },
+    { level = 6, levelStep = 3.5, strength = 0.7, doubling = 6 },
+    { level = 7, levelStep = 4, strength = 0.8, doubling = 3 },
+}
 local BUFF_EVERY = 3 -- floors
 local JUMP_FROM = 70 -- the automatic climb needs a floor above 69 passed, and starts from the tens below it
 local BONUS_ITEM = 5005
@@ -67,11 +73,11 @@ local function climbing(player, status)
 end
 
 local function floorSide(floor, difficulty)
-    local monsters = {}
+    local monsters, rise = {}, FLOORS[difficulty]
     for position = 1, 3 + math.min(math.floor(floor / 10), 3) do
         monsters[position] = {
-            id = MONSTERS[position], level = LEVEL[difficulty] + 3 * floor, position = position,
-            strength = STRENGTH[difficulty] * (1 + floor / 10), boss = position == 1,
+            id = MONSTERS[position], level = math.floor(rise.level + rise.levelStep * floor), position = position,
+            strength = rise.strength * (1 + floor / rise.doubling), boss = position == 1,
         }
     end
     return battle.monsterSide(monsters, string.format("Floor %d", floor))
