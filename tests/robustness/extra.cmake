@@ -77,7 +77,7 @@ set_tests_properties(robustness.damaged_past_one_file PROPERTIES LABELS robustne
 
 # Every child that the tours open, closed by the back key and by a navigation (in turns under the sanitizers), each
 # tour played whole in as many games as that takes, and every screen opened twenty rounds over (five under the
-# sanitizers); the shards share the tours and the navigation types out.
+# sanitizers); the shards share the passes of the tours and the navigation types out.
 set(children_shards 16)
 math(EXPR last_shard "${children_shards} - 1")
 foreach(shard RANGE ${last_shard})
