@@ -1,15 +1,17 @@
 # Under the sanitizers a game runs several times slower, so there the trials play fewer repeats of the same cases: the
-# random player makes fewer inputs, the children trial counts the game objects after fewer rounds, and more services
-# share a hostile tour and more files a damaged game. Every screen, service, kind of reply and damaged file is still
-# played.
+# random player makes fewer inputs, the children trial counts the game objects after fewer rounds and closes each child
+# by one route, the back key and a navigation taking turns, and more services share a hostile tour and more files a
+# damaged game. Every screen, child, service, kind of reply and damaged file is still played.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
     set(monkey_inputs 250)
     set(children_rounds 5)
+    set(children_turns 1)
     set(hostile_group 96)
     set(damaged_at_once 128)
 else()
     set(monkey_inputs 625)
     set(children_rounds 20)
+    set(children_turns "")
     set(hostile_group 24)
     set(damaged_at_once 24)
 endif()
@@ -73,12 +75,18 @@ add_test(NAME robustness.damaged_past_one_file COMMAND test-robustness --gtest_f
 set_tests_properties(robustness.damaged_past_one_file PROPERTIES LABELS robustness ENVIRONMENT
     "${headless};TARV_DAMAGED_FILE=ui/common/bg_login.jpg" PASS_REGULAR_EXPRESSION "no case in shard 3 of")
 
-# Every child that the tours open, closed by the back key and by a navigation, and every screen opened twenty rounds
-# over (five under the sanitizers); the shards share the tours and the navigation types out.
-set(children_shards 8)
+# Every child that the tours open, closed by the back key and by a navigation (in turns under the sanitizers), each
+# tour played whole in as many games as that takes, and every screen opened twenty rounds over (five under the
+# sanitizers); the shards share the passes of the tours and the navigation types out.
+set(children_shards 16)
 math(EXPR last_shard "${children_shards} - 1")
 foreach(shard RANGE ${last_shard})
     add_test(NAME robustness.children_${shard} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/children/run.lua)
     set_tests_properties(robustness.children_${shard} PROPERTIES LABELS "robustness;scenario" COST 120
-        ENVIRONMENT "${headless};TARV_CHILDREN_SHARD=${shard};TARV_CHILDREN_SHARDS=${children_shards};TARV_CHILDREN_ROUNDS=${children_rounds};TARV_CHILDREN_TOURS=${CMAKE_BINARY_DIR}/damage-tours.txt")
+        ENVIRONMENT "${headless};TARV_CHILDREN_SHARD=${shard};TARV_CHILDREN_SHARDS=${children_shards};TARV_CHILDREN_ROUNDS=${children_rounds};TARV_CHILDREN_TURNS=${children_turns};TARV_CHILDREN_TOURS=${CMAKE_BINARY_DIR}/damage-tours.txt")
 endforeach()
+
+# The trial's own failures: a tour that stops early, and a shard with no tour.
+add_test(NAME robustness.children_trial COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/children/trial.lua)
+set_tests_properties(robustness.children_trial PROPERTIES LABELS "robustness;scenario"
+    ENVIRONMENT "${headless}")

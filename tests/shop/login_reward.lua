@@ -30,6 +30,7 @@ assert(shows(tostring(won)), "the reel stops on the coins won")
 assert(text("coins") ~= shown, "the header shows them once it stops")
 shot("login-reward-done")
 equal(count("Claimed"), 2)
+equal(stats().awardsWaiting, 0) -- the reel showed the award: none is kept for another screen
 tap("onTouchBack")
 waitUntil(function() return not shows("LoginReward") end)
 equal(screen(), "HomeView")

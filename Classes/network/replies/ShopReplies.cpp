@@ -98,6 +98,8 @@ const DataKeyRows kDataKeys{
 
 const RequestRows kRequests{
     {requests::Mall_buy, productBuy},
+    // The day's reel shows the award; no screen is to show it again.
+    {requests::Activity_loginAward, removeDrops},
     {requests::Activity_getAward, activityGetAward},
     {requests::Activity_tLoginAward, activityTLoginAward},
     {requests::Activity_lvUpAward, activityLvUpAward},

@@ -1,0 +1,2 @@
+-- One game of a tour of the children trial, as tests/support/children.lua plays it.
+require("children").play()
