@@ -95,6 +95,18 @@ void setVisibleIfChanged(Node* node, bool visible) {
     if (node->isVisible() != visible) node->setVisible(visible);
 }
 
+// Whether the view shows a child, or a child of its child, across the whole width of the design area.
+bool showsWideChild(Node* view) {
+    auto* parent = dynamic_cast<Observing*>(view);
+    if (!parent) return false;
+    for (Node* child : parent->openChildren()) {
+        if (!child->isVisible()) continue;
+        const std::optional<engine::Rect> extent = child->worldExtent();
+        if ((extent && extent->size.width >= kDesignSize.width) || showsWideChild(child)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Game* Game::sharedGame() { return engine::singleton<Game>(); }
@@ -128,6 +140,7 @@ bool Game::init() {
         observe(navigationModel, kNvaLockUpdate, &Game::addChatButton);
         addChatButton();
     }
+    schedule({this, &Game::placeChatButton});
     if (!m_focus) NavigateTo(kNavHome);
     startUpdateCountDown();
     models()->getActivityModel()->syncFromServer();
@@ -205,6 +218,13 @@ void Game::addChatButton() {
     button->setPosition(designOrigin() + kChatButtonAt);
     m_chatLayer->addChild(button, 0, kChatButtonTag);
     models()->getChatModel()->openCheckNew();
+}
+
+// The chat button steps aside while the screen shows a child across its width, such as a picker, whose left edge it
+// would cover, and comes back as that child closes, by whatever route.
+void Game::placeChatButton(float) {
+    if (Node* button = m_chatLayer->getChildByTag(kChatButtonTag))
+        setVisibleIfChanged(button, !showsWideChild(m_focus));
 }
 
 engine::String* Game::getMarqueeText() {
