@@ -95,14 +95,14 @@ void setVisibleIfChanged(Node* node, bool visible) {
     if (node->isVisible() != visible) node->setVisible(visible);
 }
 
-// Whether the view shows a child, or a child of its child, across the whole width of the design area.
-bool showsWideChild(Node* view) {
+// Whether a child that the view opened, or a child of that child, shows on that part of the window.
+bool showsChildAt(Node* view, const engine::Rect& spot) {
     auto* parent = dynamic_cast<Observing*>(view);
     if (!parent) return false;
     for (Node* child : parent->openChildren()) {
-        if (!child->isVisible()) continue;
+        if (!child->isVisibleInTree()) continue;
         const std::optional<engine::Rect> extent = child->worldExtent();
-        if ((extent && extent->size.width >= kDesignSize.width) || showsWideChild(child)) return true;
+        if ((extent && !extent->intersection(spot).isEmpty()) || showsChildAt(child, spot)) return true;
     }
     return false;
 }
@@ -220,11 +220,12 @@ void Game::addChatButton() {
     models()->getChatModel()->openCheckNew();
 }
 
-// The chat button steps aside while the screen shows a child across its width, such as a picker, whose left edge it
-// would cover, and comes back as that child closes, by whatever route.
+// The chat button steps aside while a view that the screen opened over itself, such as a picker, lies under it, and
+// comes back once none does, however it closed. It keeps its state while it glides to an edge.
 void Game::placeChatButton(float) {
-    if (Node* button = m_chatLayer->getChildByTag(kChatButtonTag))
-        setVisibleIfChanged(button, !showsWideChild(m_focus));
+    Node* button = m_chatLayer->getChildByTag(kChatButtonTag);
+    if (button && button->numberOfRunningActions() == 0)
+        setVisibleIfChanged(button, !showsChildAt(m_focus, button->worldBoundingBox()));
 }
 
 engine::String* Game::getMarqueeText() {
