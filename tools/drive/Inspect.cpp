@@ -272,7 +272,7 @@ std::vector<Node*> childrenUnderTheChatButton() {
     if (!spot || !screen) return {};
     std::vector<Node*> under;
     std::function<void(const Observing&)> visit = [&](const Observing& view) {
-        for (Node* child : view.openChildren()) {
+        for (Node* child : view.viewsOver()) {
             const std::optional<Rect> area = visibleArea(child);
             const bool drawnBefore = std::find(nodes.begin(), button, child) != button;
             if (area && drawnBefore && !area->intersection(*spot).isEmpty()) under.push_back(child);

@@ -95,14 +95,14 @@ void setVisibleIfChanged(Node* node, bool visible) {
     if (node->isVisible() != visible) node->setVisible(visible);
 }
 
-// Whether a child that the view opened, or a child of that child, shows on that part of the window.
-bool showsChildAt(Node* view, const engine::Rect& spot) {
+// Whether a view that the view opened over itself, or one opened over that, shows on that part of the window.
+bool showsViewOverAt(Node* view, const engine::Rect& spot) {
     auto* parent = dynamic_cast<Observing*>(view);
     if (!parent) return false;
-    for (Node* child : parent->openChildren()) {
+    for (Node* child : parent->viewsOver()) {
         if (!child->isVisibleInTree()) continue;
         const std::optional<engine::Rect> extent = child->worldExtent();
-        if ((extent && !extent->intersection(spot).isEmpty()) || showsChildAt(child, spot)) return true;
+        if ((extent && !extent->intersection(spot).isEmpty()) || showsViewOverAt(child, spot)) return true;
     }
     return false;
 }
@@ -225,7 +225,7 @@ void Game::addChatButton() {
 void Game::placeChatButton(float) {
     Node* button = m_chatLayer->getChildByTag(kChatButtonTag);
     if (button && button->numberOfRunningActions() == 0)
-        setVisibleIfChanged(button, !showsChildAt(m_focus, button->worldBoundingBox()));
+        setVisibleIfChanged(button, !showsViewOverAt(m_focus, button->worldBoundingBox()));
 }
 
 engine::String* Game::getMarqueeText() {
