@@ -125,6 +125,8 @@ void Observing::openInside(engine::Node* view, int zOrder) {
     if (!self || !view || view->getParent() == self) return;
     view->removeFromParent(false);
     self->addChild(view, zOrder);
+    std::erase_if(m_inside, [self](const WeakRef<engine::Node>& each) { return !each || each->getParent() != self; });
+    m_inside.emplace_back(view);
     whenLeaving([view = WeakRef<engine::Node>(view), self] {
         if (view && view->getParent() == self) view->removeFromParent(false);
     });

@@ -107,6 +107,8 @@ public:
     bool hasChildren() const { return topChild() != nullptr; }
     // Those open, the first opened first.
     std::vector<engine::Node*> openChildren() const;
+    // Every view open over this one: its open children, then those opened inside it.
+    std::vector<engine::Node*> viewsOver() const;
     // The child opened last of those still open.
     engine::Node* topChild() const;
     void setBackKeyCloses(BackKey closes) { m_backKey = closes; }
@@ -164,6 +166,7 @@ private:
     std::vector<Entry> m_entries;
     std::vector<std::function<void()>> m_undos, m_settles;
     std::vector<Child> m_children;
+    std::vector<WeakRef<engine::Node>> m_inside;
     BackKey m_backKey = BackKey::top;
     bool m_away = false;            // off stage after having been on it
     bool m_usesServerTime = false;  // so that nodes without timers never touch the server's scheduler

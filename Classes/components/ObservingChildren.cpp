@@ -100,6 +100,15 @@ std::vector<engine::Node*> Observing::openChildren() const {
     return open;
 }
 
+std::vector<engine::Node*> Observing::viewsOver() const {
+    std::vector<engine::Node*> views = openChildren();
+    auto* self = dynamic_cast<const engine::Node*>(this);
+    for (const WeakRef<engine::Node>& view : m_inside) {
+        if (view && view->getParent() == self) views.push_back(view.get());
+    }
+    return views;
+}
+
 engine::Node* Observing::topChild() const {
     for (auto each = m_children.rbegin(); each != m_children.rend(); ++each) {
         if (shows(each->node.get())) return each->node.get();

@@ -89,6 +89,9 @@ public:
     // In the parent's space.
     virtual Rect boundingBox() const { return nodeToParentTransform().apply(Rect({}, getContentSize())); }
     Rect worldBoundingBox() const { return nodeToWorldTransform().apply(Rect({}, getContentSize())); }
+    // What the node covers in the world: its own box, or for a node without a size what its visible children cover;
+    // nothing when none of them has a size.
+    std::optional<Rect> worldExtent() const;
     bool containsWorldPoint(const Point& world) const;
 
     // The tree

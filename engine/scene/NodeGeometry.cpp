@@ -56,6 +56,16 @@ Point Node::convertToNodeSpaceAR(const Point& world) const {
     return convertToNodeSpace(world) - getAnchorPointInPoints();
 }
 
+std::optional<Rect> Node::worldExtent() const {
+    if (!Rect({}, getContentSize()).isEmpty()) return worldBoundingBox();
+    std::optional<Rect> extent;
+    for (Node* child : getChildren()) {
+        auto part = child->isVisible() ? child->worldExtent() : std::nullopt;
+        if (part) extent = extent ? extent->unionWith(*part) : *part;
+    }
+    return extent;
+}
+
 bool Node::containsWorldPoint(const Point& world) const {
     return Rect({}, getContentSize()).containsPoint(convertToNodeSpace(world));
 }

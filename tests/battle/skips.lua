@@ -1,4 +1,5 @@
--- Battles that may not be skipped say why, and go on.
+-- Battles that may not be skipped say why, and go on; one that may be, cut short as a fighter attacks, ends as a battle
+-- played out does, with no name plate left on the field.
 local battle = require("battle")
 login()
 local refusals = {
@@ -18,3 +19,15 @@ for skipType, tip in pairs(refusals) do
     tap(320, 480)
     waitFor("HomeView")
 end
+
+battle.start({ monsters = battle.strong, seed = 5 }, 0)
+waitFor("BattleStart")
+tap(320, 480)
+waitUntil(function() return count("name") > 0 end, 30)
+tap("skipBattle")
+waitUntil(function() return shows("Win") or shows("Lose") end)
+wait(0.5)
+equal(count("name"), 0)
+shot("battle-skipped")
+tap(320, 480)
+waitFor("HomeView")

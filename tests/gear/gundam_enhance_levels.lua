@@ -1,5 +1,5 @@
 -- Enhancing golems of high levels: the levels gained are told right beyond 255, and a level that the cost table
--- lacks shows no cost and is refused before any request.
+-- lacks says that there is no further level and is refused before any request.
 login()
 -- The game believes a level beyond the sample table's, whose cap of 303 is above any cost row.
 allowError("the level table has no level 101")
@@ -37,6 +37,7 @@ tap("closeCallBack")
 reach(301)
 tap{"onEnhanceClick", near = "Timber Strider"}
 waitFor("GundamEnhanceView")
+equal(text("m_pItemNeedName"), "No further level")
 equal(text("m_pItemNeedNum"), "")
 shot("enhance-no-cost")
 local sent = #requests()

@@ -13,6 +13,10 @@ tap{"m_pSelectButton", near = "Warden Oren"}
 tap("guild_agree")
 waitUntil(function() return not shows("GuildApplyCell") end)
 
+-- The chat button comes back once the management view, which lay over it, has closed.
+assert(not shows("ChatButton"))
+back()
+waitUntil(function() return not shows("GuildManageView") end)
 tap("ChatButton")
 waitFor("m_pSend")
 tabs.tap(2)

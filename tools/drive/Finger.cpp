@@ -106,6 +106,12 @@ void Finger::lift(Point point, double afterSeconds) {
         engine::logError("{} of {} lies partly past the window's edge, at {:.0f},{:.0f} {:.0f}x{:.0f}", describe(cut),
                          screenName(), box.origin.x, box.origin.y, box.size.width, box.size.height);
     }
+    // Nothing that a screen opens over itself lies under the floating chat button.
+    for (Node* under : childrenUnderTheChatButton()) {
+        const engine::Rect box = visibleArea(under).value_or(engine::Rect{});
+        engine::logError("the chat button lies over {} of {}, at {:.0f},{:.0f} {:.0f}x{:.0f}", describe(under),
+                         screenName(), box.origin.x, box.origin.y, box.size.width, box.size.height);
+    }
 }
 
 }  // namespace drive

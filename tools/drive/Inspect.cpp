@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -23,6 +24,7 @@
 #include "engine/widget/RichText.h"
 #include "engine/widget/ScrollView.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/chat/ChatButton.h"
 
 namespace drive {
 namespace {
@@ -90,16 +92,6 @@ const std::string& fullClassName(const Node* node) { return factsOf(node).fullNa
 
 bool isEngineClass(const Node* node) { return fullClassName(node).starts_with("engine::"); }
 
-std::optional<Rect> extentOf(Node* node) {
-    if (!Rect({}, node->getContentSize()).isEmpty()) return node->worldBoundingBox();
-    std::optional<Rect> extent;
-    for (Node* child : node->getChildren()) {
-        auto part = child->isVisible() ? extentOf(child) : std::nullopt;
-        if (part) extent = extent ? extent->unionWith(*part) : *part;
-    }
-    return extent;
-}
-
 // A screen's child, which no touch passes while it is open.
 bool takesEveryTouch(Node* node) {
     auto* layer = dynamic_cast<BaseLayer*>(node);
@@ -111,6 +103,11 @@ bool dimsTheScreen(Node* node) {
     engine::Size screen = Director::shared()->getWinSize();
     return factsOf(node).layerColor && node->getDisplayedOpacity() > 0 && box.size.width >= screen.width &&
            box.size.height >= screen.height;
+}
+
+Game* runningGame() {
+    engine::Scene* scene = Director::shared()->getRunningScene();
+    return scene && !scene->getChildren().empty() ? dynamic_cast<Game*>(scene->getChildren().front()) : nullptr;
 }
 
 std::string label(const Node* node) {
@@ -189,7 +186,7 @@ std::string textWithin(Node* node) {
 std::optional<Rect> visibleArea(Node* node) {
     if (!node->isVisibleInTree() || (textOf(node) && node->getDisplayedOpacity() == 0)) return std::nullopt;
     Rect dot(node->convertToWorldSpace({}), {1, 1});
-    Rect area = extentOf(node).value_or(dot).intersection({{}, Director::shared()->getWinSize()});
+    Rect area = node->worldExtent().value_or(dot).intersection({{}, Director::shared()->getWinSize()});
     for (Node* outer = node->getParent(); outer; outer = outer->getParent()) {
         const ClassFacts& facts = factsOf(outer);
         bool clips = facts.scrollView ? static_cast<engine::ScrollView*>(outer)->isClippingToBounds() : facts.clipping;
@@ -265,12 +262,32 @@ std::string describe(const Node* node) {
     return label(node) + (owner && owner != node ? " in " + className(owner) : "");
 }
 
+std::vector<Node*> childrenUnderTheChatButton() {
+    std::vector<Node*> nodes = nodesOnStage();
+    const auto button = std::ranges::find_if(nodes, [](Node* node) { return dynamic_cast<ChatButton*>(node); });
+    if (button == nodes.end() || (*button)->numberOfRunningActions() > 0) return {};
+    const std::optional<Rect> spot = visibleArea(*button);
+    Game* running = runningGame();
+    auto* screen = running ? dynamic_cast<Observing*>(running->getShownScreen()) : nullptr;
+    if (!spot || !screen) return {};
+    std::vector<Node*> under;
+    std::function<void(const Observing&)> visit = [&](const Observing& view) {
+        for (Node* child : view.viewsOver()) {
+            const std::optional<Rect> area = visibleArea(child);
+            const bool drawnBefore = std::find(nodes.begin(), button, child) != button;
+            if (area && drawnBefore && !area->intersection(*spot).isEmpty()) under.push_back(child);
+            if (auto* inner = dynamic_cast<const Observing*>(child)) visit(*inner);
+        }
+    };
+    visit(*screen);
+    return under;
+}
+
 std::string screenName() {
     engine::Scene* scene = Director::shared()->getRunningScene();
     if (!scene || scene->getChildren().empty()) return {};
-    Node* root = scene->getChildren().front();
-    auto* running = dynamic_cast<Game*>(root);
-    return className(running && running->getShownScreen() ? running->getShownScreen() : root);
+    Game* running = runningGame();
+    return className(running && running->getShownScreen() ? running->getShownScreen() : scene->getChildren().front());
 }
 
 std::string dumpTree(bool withHidden) {

@@ -37,6 +37,9 @@ Node* buttonFor(Node* node, engine::Point point);
 // and those that take a touch anywhere on the window are not counted.
 std::vector<Node*> buttonsPastTheEdge();
 
+// The views opened over the screen, and over them, that the chat button on show and at rest lies over.
+std::vector<Node*> childrenUnderTheChatButton();
+
 // The modal layer, or the dimming of a popup, that lies over the node; null when there is none.
 Node* coverOf(Node* node);
 

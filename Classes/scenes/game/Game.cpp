@@ -95,6 +95,18 @@ void setVisibleIfChanged(Node* node, bool visible) {
     if (node->isVisible() != visible) node->setVisible(visible);
 }
 
+// Whether a view that the view opened over itself, or one opened over that, shows on that part of the window.
+bool showsViewOverAt(Node* view, const engine::Rect& spot) {
+    auto* parent = dynamic_cast<Observing*>(view);
+    if (!parent) return false;
+    for (Node* child : parent->viewsOver()) {
+        if (!child->isVisibleInTree()) continue;
+        const std::optional<engine::Rect> extent = child->worldExtent();
+        if ((extent && !extent->intersection(spot).isEmpty()) || showsViewOverAt(child, spot)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Game* Game::sharedGame() { return engine::singleton<Game>(); }
@@ -128,6 +140,7 @@ bool Game::init() {
         observe(navigationModel, kNvaLockUpdate, &Game::addChatButton);
         addChatButton();
     }
+    schedule({this, &Game::placeChatButton});
     if (!m_focus) NavigateTo(kNavHome);
     startUpdateCountDown();
     models()->getActivityModel()->syncFromServer();
@@ -205,6 +218,14 @@ void Game::addChatButton() {
     button->setPosition(designOrigin() + kChatButtonAt);
     m_chatLayer->addChild(button, 0, kChatButtonTag);
     models()->getChatModel()->openCheckNew();
+}
+
+// The chat button steps aside while a view that the screen opened over itself, such as a picker, lies under it, and
+// comes back once none does, however it closed. It keeps its state while it glides to an edge.
+void Game::placeChatButton(float) {
+    Node* button = m_chatLayer->getChildByTag(kChatButtonTag);
+    if (button && button->numberOfRunningActions() == 0)
+        setVisibleIfChanged(button, !showsViewOverAt(m_focus, button->worldBoundingBox()));
 }
 
 engine::String* Game::getMarqueeText() {

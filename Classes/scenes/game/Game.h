@@ -82,6 +82,7 @@ private:
     void initNoticeBar();
     void initMemoryReadout();
     void addChatButton();
+    void placeChatButton(float = 0);
     void LoginRewardRetFunc(JsonView args, JsonView reply);
     std::vector<Node*> layersHiddenByBattle() const;
     bool ignoresBackKey() const;

@@ -321,6 +321,8 @@ void UnitNormalView::settle(long long hp, bool shown) {
         if (dynamic_cast<SkillCover*>(child)) covers.push_back(child);
     }
     for (Node* cover : covers) cover->removeFromParent();
+    // The name plate of an attack cut short goes, as it does once the attack has played.
+    if (m_name) m_name->setVisible(false);
     m_hp = static_cast<unsigned>(std::clamp<long long>(hp, 0, m_unit->max_hp));
     showHp(m_hp);
     shown ? showUnit() : hideUnit();

@@ -74,7 +74,7 @@ public:
     virtual bool isDead() const = 0;
     virtual bool isVertigo() const = 0;
     // Shows the end of a battle that was cut short: these hit points at once, the fallen in their last pose, and its
-    // skill cover gone.
+    // skill cover and name plate gone.
     virtual void settle(long long hp, bool shown) = 0;
 
     virtual bool init(battle::BattleUnit* unit);

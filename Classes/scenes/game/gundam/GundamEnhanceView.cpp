@@ -73,6 +73,7 @@ void GundamEnhanceView::bind(LayoutBinder& layout) {
     layout.member("m_pPropHeal", m_pPropHeal);
     layout.member("m_pItemBox", m_pItemBox);
     layout.member("m_pItemName", m_pItemName);
+    layout.member("m_pItemNeedName", m_pItemNeedName);
     layout.member("m_pItemNeedNum", m_pItemNeedNum);
     layout.member("m_pItemNum", m_pItemNum);
     layout.member("m_pEnhanceBtn", m_pEnhanceBtn);
@@ -90,10 +91,11 @@ void GundamEnhanceView::updateView() {
     m_stats.show(gundam);
     m_next.show(model->getNextLevelGundam(gundam));
 
-    // A level without a row in the table has no cost to show, and cannot be enhanced from.
+    // A level without a row in the table has no cost to show, and cannot be enhanced from: the line says so.
     const GundamLevelExp* cost = model->getLevelExp(gundam->getLevel());
     const unsigned need = cost && base ? cost->getExp(base->getGrade()) : 0;
     m_hasCost = cost && base;
+    m_pItemNeedName->setString(localText(m_hasCost ? "GundamCostOne" : "GundamCostNone"));
     m_pItemNeedNum->setString(m_hasCost ? fmt::format("X{}", need) : "");
     ItemModel* items = models()->getItemModel();
     const item::ItemBase* material = items->getItemBaseByID(kMaterial);

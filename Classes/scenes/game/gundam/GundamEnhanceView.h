@@ -46,7 +46,7 @@ private:
     // Now and after one more level.
     GundamStatLabels m_stats, m_next;
     RefPtr<engine::Node> m_pPropHurt, m_pPropHeal;
-    RefPtr<engine::Label> m_pItemName, m_pItemNeedNum, m_pItemNum, m_pVipLvNeed;
+    RefPtr<engine::Label> m_pItemName, m_pItemNeedName, m_pItemNeedNum, m_pItemNum, m_pVipLvNeed;
     RefPtr<ItemBox> m_pItemBox;
     RefPtr<DButton> m_pEnhanceBtn, m_pAutoEnhanceBtn;
 };
