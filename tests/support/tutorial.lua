@@ -33,12 +33,11 @@ local function overlaps(a, b)
     return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
 end
 
--- Fails when the guide of the page on show, his face and his words, lies over one of those headings.
+-- Fails when the guide of the page on show, the whole panel that frames his face and his words, lies over one of those
+-- headings.
 function tutorial.checkGuideClear()
-    if not shows("m_pSpriteHead") then return end
-    local face, words = bounds("m_pSpriteHead"), bounds("m_pContent")
-    local guide = { x = face.x, y = math.min(face.y, words.y), width = words.x + words.width - face.x,
-        height = math.max(face.y + face.height, words.y + words.height) - math.min(face.y, words.y) }
+    if not shows("m_pGuide") then return end
+    local guide = bounds("m_pGuide")
     for _, heading in ipairs(HEADINGS) do
         if shows(heading) and overlaps(guide, bounds(heading)) then
             error(("the guide covers the heading %q"):format(heading), 3)
