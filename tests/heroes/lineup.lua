@@ -36,6 +36,13 @@ wait(0.5)
 assert(not enabled("equipAlchemyCallBack"))
 wait(1)
 assert(enabled("equipAlchemyCallBack") and shows("m_pAlchemyBox1"))
+-- Each box's type stands inside its box, clear of the window's edge.
+for i = 1, 4 do
+    local box, label = bounds("m_pAlchemyBox" .. i), bounds{ "m_pAlchemyPropType", within = "m_pAlchemyBox" .. i }
+    assert(label.width > 0 and label.x >= box.x and label.x + label.width <= box.x + box.width,
+        "the type over pill box " .. i .. " runs past its box")
+end
+shot("lineup-pills")
 attack = text("m_pAttack")
 tap{ "m_pTouchEvent", within = "m_pAlchemyBox1" }
 waitFor("AlchemySelectView")
