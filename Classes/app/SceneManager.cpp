@@ -24,7 +24,8 @@ engine::Node* layerFor(SceneManager::sceneTag tag) {
 }  // namespace
 
 void SceneManager::goScene(sceneTag tag) {
-    if (tag < kSceneSplash || tag > kSceneGame) return engine::logError("no scene has the tag {}", static_cast<int>(tag));
+    if (tag < kSceneSplash || tag > kSceneGame)
+        return engine::logError("no scene has the tag {}", static_cast<int>(tag));
     if (std::exchange(shownTag, tag) != tag) mGoScene(layerFor(tag));
 }
 

@@ -130,7 +130,8 @@ void LuaTableView::resetScroll() {
 }
 
 void LuaTableView::updateScroll() {
-    if (!m_scrollBar.node || !m_scrollNode.node || !m_scrollBar.node->isVisible() || !m_scrollNode.node->isVisible()) return;
+    if (!m_scrollBar.node || !m_scrollNode.node || !m_scrollBar.node->isVisible() || !m_scrollNode.node->isVisible())
+        return;
     const bool vertical = isVertical();
     const Size view = getViewSize(), content = getContentSize();
     const float offset = along(Size(getContentOffset().x, getContentOffset().y), vertical);

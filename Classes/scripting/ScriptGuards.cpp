@@ -79,7 +79,8 @@ const char* refusal(lua_State* state, const Guard& guard) {
     case Test::kSceneTag: {
         const double tag = lua_tonumber(state, guard.index);
         const bool known = lua_isnumber(state, guard.index) && tag == std::trunc(tag) &&
-                           tag >= static_cast<int>(SceneManager::kSceneSplash) && tag <= static_cast<int>(SceneManager::kSceneGame);
+                           tag >= static_cast<int>(SceneManager::kSceneSplash) &&
+                           tag <= static_cast<int>(SceneManager::kSceneGame);
         return known ? nullptr : "scene tag 0, 1 or 2";
     }
     }
@@ -112,7 +113,8 @@ void guardScriptBindings(lua_State* state) {
             lua_rawget(state, -2);
         }
         if (!lua_isfunction(state, -1)) {
-            engine::logError("a guard of the script bindings names {}.{}, which no module binds", guard.type, guard.function);
+            engine::logError("a guard of the script bindings names {}.{}, which no module binds", guard.type,
+                             guard.function);
             lua_settop(state, top);
             continue;
         }

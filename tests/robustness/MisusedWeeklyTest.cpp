@@ -94,7 +94,8 @@ struct Attack {
 };
 
 const Attack kAttacks[] = {
-    {"ReferenceCount", R"(
+    {"ReferenceCount",
+     R"(
 local screen = require("screen")
 local view = screen.open("weekly.weekly", "ui/ccb/weekly/weekly")
 local lore = view:node("m_pLore")
@@ -115,7 +116,8 @@ lore:setVisible(true)
 error("misuses: " .. table.concat(errors, " | "))
 )",
      {"attempt to call method 'release'", "attempt to call method 'autorelease'", "attempt to call field 'release'"}},
-    {"NodesThatDrawThemselves", R"(
+    {"NodesThatDrawThemselves",
+     R"(
 local screen = require("screen")
 local view = screen.open("weekly.weekly", "ui/ccb/weekly/weekly")
 local root, lore = view.root, view:node("m_pLore")
@@ -154,7 +156,8 @@ error("misuses: " .. table.concat(errors, " | "))
      {"'setStencil'", "'addChild'", "'setNormalImage'", "'setSelectedImage'", "'setTitleLabel'", "'setUserObject'",
       "'UIUtil.changeParent'", "'LayoutProxy.deliverChildren'", "'showInfoView'", "'cacheMember'",
       "'Node other than the object and its ancestors' expected"}},
-    {"ScenesTablesAndTexts", R"(
+    {"ScenesTablesAndTexts",
+     R"(
 local screen = require("screen")
 local view = screen.open("weekly.weekly", "ui/ccb/weekly/weekly")
 local root = view.root

@@ -188,8 +188,8 @@ return nil
 )";
 
 // Functions that end or leave the game, or undo its state for good, whatever they are given.
-const std::set<std::string> kLeftOut = {"purgeGameManager", "purgeSharedDataManager", "purgeTimerUtil",
-                                        "purgeNotificationCenter", "purgeUserInfoView", "openURL"};
+const std::set<std::string> kLeftOut = {"purgeGameManager",        "purgeSharedDataManager", "purgeTimerUtil",
+                                        "purgeNotificationCenter", "purgeUserInfoView",      "openURL"};
 
 TEST_F(NodeGraph, NoBoundFunctionMakesANodeDrawItself) {
     lua_State* state = test::scriptState();
@@ -214,7 +214,8 @@ TEST_F(NodeGraph, NoBoundFunctionMakesANodeDrawItself) {
         std::vector<std::string> names;
         lua_pushnil(state);
         while (lua_next(state, table)) {
-            if (lua_type(state, -2) == LUA_TSTRING && lua_isfunction(state, -1)) names.push_back(lua_tostring(state, -2));
+            if (lua_type(state, -2) == LUA_TSTRING && lua_isfunction(state, -1))
+                names.push_back(lua_tostring(state, -2));
             lua_pop(state, 1);
         }
         for (const std::string& name : names) {

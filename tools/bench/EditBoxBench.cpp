@@ -18,8 +18,8 @@ void SetLongEditBoxText(benchmark::State& state) {
         box->setText("");
         box->setText(text);
     }
-    state.counters["laidOut"] = benchmark::Counter(
-        static_cast<double>(engine::TtfLabel::laidOutCharacters() - before) / state.iterations());
+    state.counters["laidOut"] =
+        benchmark::Counter(static_cast<double>(engine::TtfLabel::laidOutCharacters() - before) / state.iterations());
 }
 BENCHMARK(SetLongEditBoxText)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
