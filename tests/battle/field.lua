@@ -43,6 +43,7 @@ while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
 local seen, shown, plates = 0, false, 0
 waitUntil(function()
     local numbers = field.checkNumbers(faces)
+    battle.checkNumbers()
     plates = math.max(plates, field.checkPlates())
     if numbers >= 4 and not shown then
         shot("battle-numbers")
@@ -67,6 +68,7 @@ faces = field.faces()
 seen = 0
 waitUntil(function()
     seen = seen + field.checkNumbers(faces)
+    battle.checkNumbers()
     wait(0.05)
     return shows("Win") or shows("Lose")
 end, 90)

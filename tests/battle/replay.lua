@@ -45,6 +45,7 @@ wait(0.8)
 shot("battle-cover")
 waitUntil(function()
     if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
+    battle.checkNumbers()
     return shows("Win") or shows("Lose")
 end, 120)
 shot("battle-end")
