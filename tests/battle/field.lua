@@ -30,6 +30,7 @@ for _, size in ipairs({ 1, 2, 4, 6 }) do
     begin(lineUp(size, 1))
     equal(field.checkApart(), 9 + size)
     equal(field.checkLabels(), 2) -- the stage's name and the speed in force
+    battle.checkTalk()
     while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
     finish()
 end

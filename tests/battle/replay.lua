@@ -17,6 +17,7 @@ for row = 1, 3 do
     assert(gap >= 16, ("row %d: %.0f points between the sides"):format(row, gap))
 end
 
+battle.checkTalk()
 shot("battle-dialogue")
 for _ = 1, 3 do tap("m_pNextDialogButton") end
 assert(not shows("m_pNextDialogButton"), "the dialogue ends with its last line")

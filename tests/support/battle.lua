@@ -69,6 +69,20 @@ function helpers.checkNumbers()
     return seen
 end
 
+-- Fails when the story's talk box, with its speaker's portrait, covers a fighter on the field.
+function helpers.checkTalk()
+    if not shows("StoryTalk") then return end
+    local talk = bounds("StoryTalk")
+    for side = 1, 2 do
+        for position = 1, 9 do
+            for _, figure in ipairs(boxesOf("figure" .. side .. "_" .. position)) do
+                assert(not overlaps(talk, figure), ("the talk box at %s covers the fighter at %d_%d, %s"):format(
+                    describe(talk), side, position, describe(figure)))
+            end
+        end
+    end
+end
+
 -- Fights the player's line-up, hands the record to the game and starts its replay; gives the server's outcome.
 function helpers.start(setup, skipType)
     local outcome = server.control("battle", setup)
@@ -84,7 +98,10 @@ function helpers.playOut()
     waitFor("Battle", 10)
     waitUntil(function()
         if shows("BattleStart") then tap(320, 480) end
-        if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
+        if shows("m_pNextDialogButton") then
+            helpers.checkTalk()
+            tap("m_pNextDialogButton")
+        end
         helpers.checkNumbers()
         return shows("Win") or shows("Lose")
     end, 120)

@@ -263,8 +263,11 @@ void UnitNormalView::showName() {
         m_name->setScale(grown);
         // The plate stands just over the fighter's head even at the height of its pop, below the hit-point bars of
         // the row behind.
-        std::optional<Rect> standing = figure();
-        const float head = standing ? parentToNodeTransform().apply(*standing).maxY() : 0;
+        float head = 0;
+        if (m_armature) {
+            m_armature->update(0);
+            head = m_armature->nodeToParentTransform().apply(m_armature->getBoundingBox()).maxY();
+        }
         m_name->setPositionY(head + kPlateGap + backdrop.height / 2 * kNamePlatePop * grown - kNamePlateAt * grown);
         m_nameWidth = label->getContentSize().width * grown;
         m_nameHeight = label->getContentSize().height * grown;
