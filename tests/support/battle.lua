@@ -30,6 +30,9 @@ end
 -- design points; the least contrast ratio at which a number reads.
 local kAside, kAbove, kContrast = 40, 90, 3
 
+-- The tallest that each place's fighter has stood in the battle on show, by side and position: "2_5".
+local standing = {}
+
 -- Fails when a floating number on show lands away from the fighter it belongs to, over a hit-point bar, or too faint
 -- to read against what lies behind it; gives how many numbers it saw.
 function helpers.checkNumbers()
@@ -39,14 +42,16 @@ function helpers.checkNumbers()
         for position = 1, 9 do
             local place = side .. "_" .. position
             local own, figures = boxesOf("bar" .. place), boxesOf("figure" .. place)
+            -- A fighter stoops as it is hit, but its numbers rise from where its head stands.
+            for _, figure in ipairs(figures) do
+                standing[place] = math.max(standing[place] or 0, figure.height)
+            end
             for _, number in ipairs(boxesOf("number" .. place)) do
                 seen = seen + 1
                 local middle, near = number.x + number.width / 2, false
                 for _, bar in ipairs(own) do
-                    for _, figure in ipairs(figures) do
-                        near = near or (middle >= bar.x - kAside and middle <= bar.x + bar.width + kAside
-                            and number.y >= bar.y and number.y <= bar.y + figure.height + kAbove)
-                    end
+                    near = near or (middle >= bar.x - kAside and middle <= bar.x + bar.width + kAside
+                        and number.y >= bar.y and number.y <= bar.y + (standing[place] or 0) + kAbove)
                 end
                 assert(near, ("a number of the fighter at %s lands at %s, away from it%s"):format(place,
                     describe(number), own[1] and " (its bar at " .. describe(own[1]) .. ")" or ""))
@@ -69,10 +74,17 @@ function helpers.checkNumbers()
     return seen
 end
 
--- Fails when the story's talk box, with its speaker's portrait, covers a fighter on the field.
+-- Fails when the story's talk box, with its speaker's portrait, covers a fighter on the field or the battle's own
+-- buttons.
 function helpers.checkTalk()
     if not shows("StoryTalk") then return end
     local talk = bounds("StoryTalk")
+    for _, button in ipairs({ "toggleSpeed", "skipBattle" }) do
+        if shows(button) then
+            assert(not overlaps(talk, bounds(button)), ("the talk box at %s covers the button %s at %s"):format(
+                describe(talk), button, describe(bounds(button))))
+        end
+    end
     for side = 1, 2 do
         for position = 1, 9 do
             for _, figure in ipairs(boxesOf("figure" .. side .. "_" .. position)) do
@@ -89,6 +101,7 @@ function helpers.start(setup, skipType)
     server.next("Explore_exec", { body = { code = "0000", data = {}, ts = 0 }, battle = outcome.record })
     request("Explore", "exec", { mid = setup.map or 101 }, true)
     post("start battle", skipType or 0)
+    standing = {}
     return outcome
 end
 
@@ -96,6 +109,7 @@ end
 -- "Win" or "Lose".
 function helpers.playOut()
     waitFor("Battle", 10)
+    standing = {}
     waitUntil(function()
         if shows("BattleStart") then tap(320, 480) end
         if shows("m_pNextDialogButton") then
