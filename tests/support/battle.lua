@@ -75,10 +75,16 @@ function helpers.checkNumbers()
 end
 
 -- Fails when the story's talk box, with its speaker's portrait, covers a fighter on the field or the battle's own
--- buttons.
+-- buttons, or when the portrait stands out of the box.
 function helpers.checkTalk()
     if not shows("StoryTalk") then return end
     local talk = bounds("StoryTalk")
+    local band = bounds("m_pNextDialogButton")
+    for _, holder in ipairs({ "m_pContainerLeft", "m_pContainerRight" }) do
+        local portrait = bounds(holder)
+        assert(portrait.width <= 1 or portrait.y >= band.y and portrait.y + portrait.height <= band.y + band.height,
+            ("the speaker's portrait at %s stands out of the talk box at %s"):format(describe(portrait), describe(band)))
+    end
     for _, button in ipairs({ "toggleSpeed", "skipBattle" }) do
         if shows(button) then
             assert(not overlaps(talk, bounds(button)), ("the talk box at %s covers the button %s at %s"):format(
