@@ -137,15 +137,6 @@ int refuseEvent(lua_State* state, const char* event, int index, const char* expe
     return 0;
 }
 
-bool isClassTable(lua_State* state, int index) {
-    if (!lua_istable(state, index)) return false;
-    lua_pushvalue(state, index);
-    lua_rawget(state, LUA_REGISTRYINDEX);
-    const bool named = lua_type(state, -1) == LUA_TSTRING;
-    lua_pop(state, 1);
-    return named;
-}
-
 int guardedIndex(lua_State* state) {
     ScriptLimits::checkStack(state);
     if (lua_gettop(state) < 2) return refuseEvent(state, "__index", 2, "key");
@@ -155,13 +146,7 @@ int guardedIndex(lua_State* state) {
 int guardedNewindex(lua_State* state) {
     ScriptLimits::checkStack(state);
     if (lua_gettop(state) < 3) return refuseEvent(state, "__newindex", lua_gettop(state) + 1, "value");
-    // A class's events and collector stay the library's: a script's would run inside the collector.
-    if (lua_type(state, 2) == LUA_TSTRING && isClassTable(state, 1)) {
-        const char* key = lua_tostring(state, 2);
-        if (key[0] == '.' || (key[0] == '_' && key[1] == '_')) {
-            return luaL_error(state, "'%s' of a class table may not be set by scripts", key);
-        }
-    }
+
     return classNewindex(state);
 }
 
@@ -212,12 +197,6 @@ void guardCollector(lua_State* state) {
 }
 
 void guardEvents(lua_State* state) {
-    // Nor may a script give a class table another metatable: getmetatable still gives what it did.
-    if (isClassTable(state, -1)) {
-        lua_pushstring(state, "__metatable");
-        lua_pushvalue(state, -2);
-        lua_rawset(state, -3);
-    }
     guard(state, "__index", classIndex, guardedIndex);
     guard(state, "__newindex", classNewindex, guardedNewindex);
     guard(state, "__gc", classGc, guardedGc);

@@ -254,6 +254,8 @@ int ScriptEngine::protectedCall(int argCount, int id) {
 }
 
 // Logged plainly, since the scripts' trace handler could not run in the call; then handed to it in a call of its own.
+// A function that ran over is not called again, so that one which the game calls at each frame or tap cannot hold it
+// up each time.
 void ScriptEngine::reportOverBudget(int id) {
     std::string call = m_callName;
     if (id != 0) {
@@ -263,8 +265,9 @@ void ScriptEngine::reportOverBudget(int id) {
             call += std::string(" (") + where.short_src + ":" + std::to_string(where.linedefined) + ")";
         }
     }
-    const std::string message =
-        call + " ran past the scripts' budget of " + std::to_string(kScriptCallBudget.count()) + " ms, and was ended";
+    if (id != 0) removeHandler(id);
+    const std::string message = call + " ran past the scripts' budget of " + std::to_string(kScriptCallBudget.count()) +
+                                " ms, and was ended" + (id != 0 ? ": it is called no more" : "");
     logError("Script error: {}", message);
     lua_pushstring(m_state, kScriptErrorHandler);
     lua_rawget(m_state, LUA_GLOBALSINDEX);

@@ -168,27 +168,6 @@ int collect(lua_State* state) {
                       lua_isnoneornil(state, 2) ? "" : ", ...");
 }
 
-// The tables of the bindings' classes are the metatables of their values: a script may add functions to them, but
-// not events, collectors or the library's own fields, through which it could run code inside the collector.
-bool isClassTable(lua_State* state, int index) {
-    if (!lua_istable(state, index)) return false;
-    lua_pushvalue(state, index);
-    lua_rawget(state, LUA_REGISTRYINDEX);
-    const bool named = lua_type(state, -1) == LUA_TSTRING;
-    lua_pop(state, 1);
-    return named;
-}
-
-int rawSet(lua_State* state) {
-    if (isClassTable(state, 1) && lua_type(state, 2) == LUA_TSTRING) {
-        const char* key = lua_tostring(state, 2);
-        if (key[0] == '.' || (key[0] == '_' && key[1] == '_')) {
-            return luaL_error(state, "rawset of '%s' in a class table is not available to scripts", key);
-        }
-    }
-    return callOriginal(state);
-}
-
 // Replaces `name` of the table at the top by `function`, with the one it replaces as its upvalue.
 void wrap(lua_State* state, const char* name, lua_CFunction function) {
     lua_getfield(state, -1, name);
@@ -297,7 +276,6 @@ void openScriptLibraries(lua_State* state) {
     }
     wrap(state, "tostring", toString);
     wrap(state, "collectgarbage", collect);
-    wrap(state, "rawset", rawSet);
     pushRefusal(state, "newproxy");
     lua_setfield(state, -2, "newproxy");
     lua_settop(state, top);

@@ -63,8 +63,15 @@ void ScriptLimits::enterCall() {
     }
 }
 
+void ScriptLimits::collectIfShort() {
+    if (!std::exchange(m_short, false)) return;
+    Unfailing unfailing;
+    lua_gc(m_state, LUA_GCCOLLECT, 0);
+}
+
 bool ScriptLimits::leaveCall() {
     if (--m_depth > 0) return false;
+    collectIfShort();
     const bool over = std::exchange(m_overBudget, false);
     if (over) lua_sethook(m_state, onInstructions, LUA_MASKCOUNT, kCheckInterval);
     return over;
@@ -87,6 +94,7 @@ void* ScriptLimits::allocate(void* data, void* block, std::size_t oldSize, std::
     if (block == nullptr) oldSize = 0;
     if (newSize > oldSize && self->m_depth > 0 && unfailing == 0 &&
         self->m_used + (newSize - oldSize) > kScriptHeapLimit) {
+        self->m_short = true;
         return nullptr;
     }
     void* result = self->m_inner(self->m_innerData, block, oldSize, newSize);
@@ -101,6 +109,8 @@ void ScriptLimits::onInstructions(lua_State* state, lua_Debug*) {
     checkStack(state);
     ScriptLimits* self = limitsOf(state);
     if (!self || self->m_depth == 0) return;
+    // A script that catches "not enough memory" itself would otherwise meet it at each allocation from then on.
+    self->collectIfShort();
     if (!self->m_overBudget && std::chrono::steady_clock::now() < self->m_deadline) return;
     if (!self->m_overBudget) {
         self->m_overBudget = true;

@@ -28,7 +28,8 @@ public:
 
     // Around every call from the game into scripts.
     void enterCall();
-    // Whether that call ran past the budget.
+    // Whether that call ran past the budget. After one that ran short of heap, collects at once: the collector waits
+    // for the heap to grow past what it held, which it no longer may.
     bool leaveCall();
     // Inside a call that ran past the budget.
     bool isOverBudget() const { return m_overBudget; }
@@ -51,6 +52,7 @@ public:
 private:
     static void* allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
     static void onInstructions(lua_State* state, lua_Debug* debug);
+    void collectIfShort();
 
     lua_State* m_state;
     void* m_innerData = nullptr;
@@ -59,6 +61,7 @@ private:
     std::size_t m_peak = 0;
     int m_depth = 0;
     bool m_overBudget = false;
+    bool m_short = false;  // an allocation was refused since the last full collection
     std::chrono::steady_clock::time_point m_deadline;
 };
 
