@@ -51,6 +51,7 @@ ScriptLimits::ScriptLimits(lua_State* state) : m_state(state) {
     m_inner = lua_getallocf(state, &m_innerData);
     lua_setallocf(state, allocate, this);
     lua_sethook(state, onInstructions, LUA_MASKCOUNT, kCheckInterval);
+    lua_gc(state, LUA_GCSTOP, 0);
 }
 
 // The state has been closed by then, through the allocator.
@@ -58,6 +59,7 @@ ScriptLimits::~ScriptLimits() = default;
 
 void ScriptLimits::enterCall() {
     if (m_depth++ == 0) {
+        lua_gc(m_state, LUA_GCRESTART, 0);
         m_overBudget = false;
         m_deadline = std::chrono::steady_clock::now() + kScriptCallBudget;
     }
@@ -72,6 +74,7 @@ void ScriptLimits::collectIfShort() {
 bool ScriptLimits::leaveCall() {
     if (--m_depth > 0) return false;
     collectIfShort();
+    lua_gc(m_state, LUA_GCSTOP, 0);
     const bool over = std::exchange(m_overBudget, false);
     if (over) lua_sethook(m_state, onInstructions, LUA_MASKCOUNT, kCheckInterval);
     return over;

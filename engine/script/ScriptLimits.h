@@ -19,8 +19,9 @@ constexpr std::size_t kScriptStackReserve = std::size_t{1} << 20;
 // Keeps a state's scripts within the two budgets and the native stack. Main thread only.
 //
 // Content's chunks are never compiled (see `interpretOnly`), so the hook that checks the budgets runs every few
-// instructions of theirs. An allocation past the heap's limit fails as "not enough memory", but only while the game
-// has a call into scripts under way: native code outside one meets no error from Lua.
+// instructions of theirs. An allocation past the heap's limit fails as "not enough memory", and the collector runs
+// (with whatever finalizers it calls), only while the game has a call into scripts under way: native code outside one
+// meets no error from Lua.
 class ScriptLimits {
 public:
     explicit ScriptLimits(lua_State* state);
