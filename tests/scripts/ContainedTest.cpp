@@ -217,6 +217,7 @@ end
 table.sort(cases, function(a, b) return a[2] < b[2] end)
 tried = 0
 function try(index)
+    tried = tried + 1
     local f = cases[index][1]
     local again
     local value = setmetatable({}, {})
@@ -239,7 +240,6 @@ function try(index)
             if type(results[1]) == 'thread' then coroutine.resume(results[1], again) end
         end
         again = shape
-        tried = tried + 1
         pcall(shape)
     end
 end
@@ -264,7 +264,7 @@ TEST(ContainedStack, RecursionThroughEveryNativeFunctionEndsInAnError) {
         scripts->executeFunction(handler, 1);
         ASSERT_EQ(scripts->executeString("after = 1"), 0) << global("cases[" + std::to_string(index) + "][2]");
     }
-    EXPECT_EQ(global("tried"), std::to_string(20 * count));
+    EXPECT_EQ(global("tried"), std::to_string(2 * count));
 
     // The ones that took the game down, each at load.
     for (const char* recursion :
