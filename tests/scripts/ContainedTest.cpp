@@ -148,12 +148,12 @@ const char* const kRunaways[] = {
 };
 
 TEST(ContainedTime, ACallPastTheBudgetEndsAndTheGameGoesOn) {
-    test::Watchdog watchdog(std::chrono::seconds(12 * std::size(kRunaways)), std::size_t{4} << 30);
     luaJIT_setmode(state(), 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_ON);
     ScriptEngine* scripts = ScriptEngine::defaultEngine();
     scripts->executeString("function __G__TRACKBACK__(message) traced = message return message end");
     for (const char* runaway : kRunaways) {
         SCOPED_TRACE(runaway);
+        test::Watchdog watchdog(std::chrono::seconds(10), std::size_t{4} << 30);
         test::LoggedErrors errors;
         scripts->executeString("traced = nil");
         EXPECT_NE(scripts->executeString(runaway), 0);
@@ -176,7 +176,7 @@ TEST(ContainedTime, ACallPastTheBudgetEndsAndTheGameGoesOn) {
 }
 
 TEST(ContainedMemory, AnAllocationPastTheLimitFailsAndTheGameGoesOn) {
-    test::Watchdog watchdog(std::chrono::seconds(120), std::size_t{3} << 30);
+    test::Watchdog watchdog(std::chrono::seconds(60), std::size_t{2} << 30);
     ScriptEngine* scripts = ScriptEngine::defaultEngine();
     for (const char* growth : {
              "hoard = {} while true do hoard[#hoard + 1] = string.rep('x', 4096) .. #hoard end",
@@ -254,10 +254,11 @@ TEST(ContainedStack, RecursionThroughEveryNativeFunctionEndsInAnError) {
     ASSERT_EQ(scripts->executeString(kRecursions), 0) << errors.text();
     const int count = std::stoi(global("#cases"));
     EXPECT_GT(count, 100) << "the libraries' native functions";
-    lua_getglobal(state(), "try");
-    const int handler = ScriptEngine::addHandler(state(), -1);
-    lua_pop(state(), 1);
     for (int index = 1; index <= count; ++index) {
+        // A handler that ran past the budget is called no more: each case has its own.
+        lua_getglobal(state(), "try");
+        const int handler = ScriptEngine::addHandler(state(), -1);
+        lua_pop(state(), 1);
         // At load, then from a handler; whatever error each meets, the next call runs as before.
         scripts->executeString("try(" + std::to_string(index) + ")");
         scripts->pushInt(index);
