@@ -94,30 +94,32 @@ int loadString(lua_State* state) {
     return finishLoad(state, luaL_loadbufferx(state, text, length, name, "t"));
 }
 
-const char* readPiece(lua_State* state, void*, std::size_t* size) {
-    ScriptLimits::checkStack(state);
-    lua_pushvalue(state, 1);
-    lua_call(state, 0, 1);
-    if (lua_isnil(state, -1)) {
-        lua_pop(state, 1);
-        *size = 0;
-        return nullptr;
-    }
-    if (!lua_isstring(state, -1)) luaL_error(state, "reader function must return a string");
-    // Kept in the slot below the chunk until the next piece.
-    lua_replace(state, 3);
-    return lua_tolstring(state, 3, size);
-}
-
+// The reader is called here, under a protected call, and never from inside the parser: an error that the time budget's
+// hook raises there would leave the interpreter's hooks off for good.
 int load(lua_State* state) {
     if (lua_type(state, 1) == LUA_TSTRING) {
         lua_settop(state, 2);
         return loadString(state);
     }
     luaL_checktype(state, 1, LUA_TFUNCTION);
-    const char* name = luaL_optstring(state, 2, "=(load)");
-    lua_settop(state, 3);
-    return finishLoad(state, lua_loadx(state, readPiece, nullptr, name, "t"));
+    const std::string name = luaL_optstring(state, 2, "=(load)");
+    // The text so far is kept in the scripts' heap, within its limit.
+    lua_settop(state, 1);
+    lua_pushliteral(state, "");
+    for (;;) {
+        ScriptLimits::checkStack(state);
+        lua_pushvalue(state, 1);
+        if (lua_pcall(state, 0, 1, 0) != 0) return finishLoad(state, LUA_ERRRUN);
+        if (lua_isnil(state, -1) || (lua_isstring(state, -1) && lua_objlen(state, -1) == 0)) break;
+        if (!lua_isstring(state, -1)) {
+            lua_pushstring(state, "reader function must return a string");
+            return finishLoad(state, LUA_ERRRUN);
+        }
+        lua_concat(state, 2);
+    }
+    std::size_t length = 0;
+    const char* text = lua_tolstring(state, 2, &length);
+    return finishLoad(state, luaL_loadbufferx(state, text, length, name.c_str(), "t"));
 }
 
 int loadFile(lua_State* state) {

@@ -86,6 +86,11 @@ bool ScriptLimits::isStackShort() {
 
 void ScriptLimits::checkStack(lua_State* state) {
     if (isStackShort()) luaL_error(state, "stack overflow (calls through native functions)");
+    // Native functions that call each other back run no instruction for the hook to see.
+    ScriptLimits* self = limitsOf(state);
+    if (self && self->m_depth > 0 && (self->m_overBudget || std::chrono::steady_clock::now() >= self->m_deadline)) {
+        onInstructions(state, nullptr);
+    }
 }
 
 ScriptLimits::Unfailing::Unfailing() { ++unfailing; }
@@ -109,7 +114,7 @@ void* ScriptLimits::allocate(void* data, void* block, std::size_t oldSize, std::
 }
 
 void ScriptLimits::onInstructions(lua_State* state, lua_Debug*) {
-    checkStack(state);
+    if (isStackShort()) luaL_error(state, "stack overflow (calls through native functions)");
     ScriptLimits* self = limitsOf(state);
     if (!self || self->m_depth == 0) return;
     // A script that catches "not enough memory" itself would otherwise meet it at each allocation from then on.

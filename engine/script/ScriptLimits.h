@@ -38,7 +38,8 @@ public:
     std::size_t used() const { return m_used; }
     std::size_t peak() const { return m_peak; }
 
-    // Raises "stack overflow" when less than the reserve of native stack is left.
+    // Raises "stack overflow" when less than the reserve of native stack is left, and the budget's error past it: for
+    // native functions that call scripts.
     static void checkStack(lua_State* state);
     static bool isStackShort();
 

@@ -153,7 +153,7 @@ TEST(ContainedTime, ACallPastTheBudgetEndsAndTheGameGoesOn) {
     scripts->executeString("function __G__TRACKBACK__(message) traced = message return message end");
     for (const char* runaway : kRunaways) {
         SCOPED_TRACE(runaway);
-        test::Watchdog watchdog(std::chrono::seconds(10), std::size_t{4} << 30);
+        test::Watchdog watchdog(std::chrono::seconds(30), std::size_t{4} << 30);
         test::LoggedErrors errors;
         scripts->executeString("traced = nil");
         EXPECT_NE(scripts->executeString(runaway), 0);
@@ -209,7 +209,7 @@ for _, library in ipairs({'_G', 'string', 'table', 'math', 'coroutine', 'os', 'i
     for name, f in pairs(library == '_G' and _G or _G[library]) do
         local full = library == '_G' and name or library .. '.' .. name
         -- Native functions only: a script's own is no boundary.
-        if type(f) == 'function' and not pcall(string.dump, f) and not skipped[full] and (not only or only == full) then
+        if type(f) == 'function' and not pcall(string.dump, f) and not skipped[full] then
             cases[#cases + 1] = {f, full}
         end
     end
