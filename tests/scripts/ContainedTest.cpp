@@ -249,8 +249,6 @@ TEST(ContainedStack, RecursionThroughEveryNativeFunctionEndsInAnError) {
     test::Watchdog watchdog(std::chrono::seconds(600), std::size_t{4} << 30);
     ScriptEngine* scripts = ScriptEngine::defaultEngine();
     test::LoggedErrors errors(false);
-    if (const char* only = std::getenv("TARV_RECURSION_CASE"))
-        scripts->executeString(std::string("only = '") + only + "'");
     ASSERT_EQ(scripts->executeString(kRecursions), 0) << errors.text();
     const int count = std::stoi(global("#cases"));
     EXPECT_GT(count, 100) << "the libraries' native functions";
