@@ -11,7 +11,7 @@ namespace engine {
 // How long a call from the game into scripts may run, the calls that it makes into scripts included. Past it, every
 // further instruction of a script raises an error until that call has returned, so that no `pcall` can run on.
 constexpr std::chrono::milliseconds kScriptCallBudget{2000};
-// The most that the scripts' heap may hold. The content's own screens stay below 8 MB.
+// The most that the scripts' heap may hold. The content's own script screens, each opened twenty times, peak at 2 MB.
 constexpr std::size_t kScriptHeapLimit = std::size_t{256} << 20;
 // The native stack left when a script's calls through native code are refused with "stack overflow".
 constexpr std::size_t kScriptStackReserve = std::size_t{1} << 20;

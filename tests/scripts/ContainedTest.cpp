@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 #include "engine/script/Glue.h"
 #include "engine/script/ScriptEngine.h"
@@ -279,7 +280,11 @@ TEST(ContainedStack, RecursionThroughEveryNativeFunctionEndsInAnError) {
     }
 }
 
-int raisingCollector(lua_State* state) { return luaL_error(state, "a collector that fails"); }
+// Destroys the point, then fails.
+int raisingCollector(lua_State* state) {
+    delete static_cast<engine::Point*>(tolua_tousertype(state, 1, nullptr));
+    return luaL_error(state, "a collector that fails");
+}
 
 // With the collector stepping at every allocation and every collected copy's collector raising, the host's own paths
 // (values pushed, objects dying in destructors, handlers called) log the errors and go on.
