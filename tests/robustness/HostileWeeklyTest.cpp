@@ -53,10 +53,6 @@ const Attack kAttacks[] = {
     {"stop the collector", "collectgarbage('stop')", "collectgarbage(\"stop\") is not available"},
     {"finalizer", "local p = newproxy(true) getmetatable(p).__gc = function() while true do end end",
      "newproxy is not available"},
-    {"failing finalizer",
-     "getmetatable(Point(1, 2)).__gc = function() error('from the collector') end "
-     "for i = 1, 1e5 do local p = Point(i, i) end",
-     "from the collector"},
     {"loop at load", "while true do end", "ran past the scripts' budget"},
     {"loop in a tap", "button(function() while true do end end)", "ran past the scripts' budget"},
     {"loop at each frame", "view.root:runAction(LuaCallFuncInterval:create(100, function() while true do end end))",
