@@ -1,6 +1,9 @@
 #include "scripting/ScriptGuards.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "app/SceneManager.h"
 #include "armature/Armature.h"
@@ -60,6 +63,33 @@ constexpr Guard kGuards[] = {
     {"GameManager", "goScene", "goScene", Test::kSceneTag, 2},
 };
 
+// A tree deeper than this would overflow the stack as it is drawn, entered or freed, and is far deeper than a screen.
+constexpr int kDeepestTree = 512;
+// How many nodes the height of a placed tree is sought among: one that shares its stencils over and over could
+// otherwise take for ever.
+constexpr int kMostNodesWalked = 100000;
+
+int depthOf(const engine::Node* node) {
+    int depth = 0;
+    for (; node; node = node->getParent()) ++depth;
+    return depth;
+}
+
+// The levels of what a node draws, itself included, or more than `kDeepestTree` when it cannot be told.
+int heightOf(const engine::Node* root) {
+    std::vector<std::pair<const engine::Node*, int>> pending{{root, 1}};
+    int height = 0;
+    for (int walked = 0; !pending.empty(); ++walked) {
+        auto [node, level] = pending.back();
+        pending.pop_back();
+        height = std::max(height, level);
+        if (height > kDeepestTree || walked > kMostNodesWalked) return kDeepestTree + 1;
+        for (engine::Node* child : node->getChildren()) pending.emplace_back(child, level + 1);
+        if (const engine::Node* beside = node->drawnBesideChildren()) pending.emplace_back(beside, level + 1);
+    }
+    return height;
+}
+
 // The node that draws what a value holds: a node itself, or the armature of a bone and of its displays.
 engine::Node* drawerOf(lua_State* state, int index) {
     engine::Object* object = engine::toScriptObject(state, index);
@@ -74,7 +104,10 @@ const char* refusal(lua_State* state, const Guard& guard) {
     case Test::kUnder: {
         auto* placed = dynamic_cast<engine::Node*>(engine::toScriptObject(state, guard.index));
         engine::Node* holder = drawerOf(state, guard.holder);
-        return placed && holder && placed->draws(holder) ? "Node other than the object and its ancestors" : nullptr;
+        if (!placed || !holder) return nullptr;
+        if (placed->draws(holder)) return "Node other than the object and its ancestors";
+        return depthOf(holder) + heightOf(placed) > kDeepestTree ? "Node that keeps the tree within 512 levels"
+                                                                 : nullptr;
     }
     case Test::kSceneTag: {
         const double tag = lua_tonumber(state, guard.index);

@@ -215,7 +215,9 @@ TEST_P(HostileBindings, MeetsErrorsAndTheBackKeyLeadsHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bindings, HostileBindings, testing::ValuesIn(kBindingAttacks),
-                         [](const testing::TestParamInfo<BindingAttack>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BindingAttack>& info) {
+                             return std::string(info.param.name);
+                         });
 // The weekly screen's script replaced by a hostile content author's: whatever it tries with the libraries, the time,
 // the heap, the native stack or the collector, it meets at worst a Lua error, the game goes on, and the back key
 // still leads home.

@@ -132,6 +132,24 @@ TEST_F(NodeGraph, APlacementThatWouldDrawItselfIsAnArgumentError) {
     EXPECT_EQ(test::evaluate("child:getParent() == top and cyclic(top, parent, child)"), "false");
 }
 
+// A chain deeper than the stack could draw, enter or free is refused where it would grow past the bound, from
+// either end, and what stands is untouched.
+TEST_F(NodeGraph, ATreeGrownPastItsDeepestIsAnArgumentError) {
+    engine::AutoreleasePool pool;
+    run("top = Node:create() tip = top "
+        "grown, refusal = pcall(function() for _ = 1, 100000 do local n = Node:create() tip:addChild(n) tip = n end "
+        "end) "
+        "chain = Node:create() local low = chain for _ = 2, 400 do local n = Node:create() low:addChild(n) low = n "
+        "end");
+    EXPECT_THAT(test::evaluate("refusal"), HasSubstr("'Node that keeps the tree within 512 levels'"));
+    EXPECT_EQ(test::evaluate("tip:getParent() ~= nil and #tostring(tip) > 0 and (function() local depth, n = 0, tip "
+                             "while n do depth = depth + 1 n = n:getParent() end return depth end)()"),
+              "512");
+    // A tall tree put under a deep one: refused as a whole, and the tall one keeps no parent.
+    EXPECT_THAT(failure("tip:getParent():getParent():addChild(chain)"), HasSubstr("within 512 levels"));
+    EXPECT_EQ(test::evaluate("chain:getParent() == nil"), "true");
+}
+
 // The trial over the whole binding list: every function of every class, on a value of the class that sits under a
 // parent and a grandparent, is given the value itself, its parent and its grandparent where a node may go, and the
 // class functions two of them; whatever it answers, no node may draw itself afterwards. Gives the functions that
