@@ -19,9 +19,9 @@ namespace {
 using engine::Node;
 using engine::Rect;
 
-constexpr float kSmallest = 16;  // a side below this is a spark
-constexpr float kStep = 4;
-constexpr int kOverPointed = 1000;
+constexpr float kSmallest = 16;     // a side below this is a speck
+constexpr float kStep = 4;          // between two heights tried
+constexpr int kOverPointed = 1000;  // never over the spot or the hand, while any height leaves them free
 
 struct Seen {
     engine::Size window;
@@ -72,7 +72,7 @@ void look(Node* node, Rect view, Seen& seen, bool moving = false) {
     if (!shown.isEmpty() && (text || (!moving && isReadPicture(node, box, seen.window)))) {
         seen.read.push_back({shown, text});
     }
-    if (isText(node)) return;
+    if (text) return;
     for (Node* child : node->getChildren()) {
         if (child->getZOrder() >= 0) look(child, view, seen, moving);
     }
