@@ -1,6 +1,6 @@
 -- The notice of the ladder, which level 10 opens, waits behind the level-up, steps aside for the level prize that the
 -- player claims from it, whose Rewards come a moment after the level-up has gone, and speaks clear of the stage's page
--- when they have closed; "Take me there" leads to the ladder.
+-- once the back key has closed them; "Take me there" leads to the ladder.
 local tutorial = require("tutorial")
 
 login("Ivy")
@@ -16,8 +16,10 @@ waitFor("AwardItemView")
 wait(1)
 assert(not shows("StepPrompt"), "the notice steps aside for the prize")
 shot("prize")
-tap{"OK", within = "AwardItemView"}
+-- The back key closes the prize, and the notice comes out.
+back()
 waitFor("goCallBack")
+assert(not shows("AwardItemView"), "the back key closed the prize")
 equal(text("m_pContent"), "Word of your deeds has spread, Ivy. Other Wardens now await you on the Ladder.")
 tutorial.checkGuideClear()
 shot("notice")
