@@ -62,6 +62,8 @@ public:
     static std::uint64_t laidOutCharacters() { return s_laidOut; }
     // The letters drawn, without the spaces: less than the text, and ending in "…", where the box cuts it.
     std::string getShownLetters() const;
+    // The lines set, in the node's space: within the dimensions, which may be wider. Nothing without a letter.
+    const std::optional<Rect>& getInkBox() const { return m_inkBox; }
     // Takes another label's font, size, dimensions, alignments, fill, stroke and shadow.
     void copyTextStyle(const TtfLabel* other);
 
@@ -116,6 +118,7 @@ private:
     Shadow m_shadow;
 
     std::vector<Letter> m_letters;
+    std::optional<Rect> m_inkBox;
     float m_fittedSize = 0;
     // The quads of consecutive glyphs on one page of the atlas.
     std::vector<std::pair<RefPtr<Texture>, std::vector<Quad>>> m_runs;

@@ -183,6 +183,31 @@ int buttons(Scenario&, lua_State* state) {
     return pushJson(state, list);
 }
 
+// What the target would hide of the screen, the bars and the popups under it, in drawing order: each text and picture
+// as {name=, text=, x=, y=, width=, height=, whole={width=, height=}}: the part of it on view (of a text, of its
+// lines), and its whole size. Those inside the second target, if given, are left out.
+int beneath(Scenario& scenario, lua_State* state) {
+    Node* over = awaitTarget(scenario, state);
+    Node* spared = lua_isnoneornil(state, 2) ? nullptr : readTarget(state, 2).find(true);
+    Json::Value list(Json::arrayValue);
+    for (Node* node : drive::beneath(over)) {
+        if (spared && isInside(node, spared)) continue;
+        engine::Rect area = *inkedArea(node);
+        Json::Value entry;
+        entry["name"] = describe(node);
+        entry["text"] = textOf(node).value_or("");
+        entry["x"] = area.origin.x;
+        entry["y"] = area.origin.y;
+        entry["width"] = area.size.width;
+        entry["height"] = area.size.height;
+        const engine::Rect box = node->worldBoundingBox();
+        entry["whole"]["width"] = box.size.width;
+        entry["whole"]["height"] = box.size.height;
+        list.append(entry);
+    }
+    return pushJson(state, list);
+}
+
 int tree(Scenario&, lua_State* state) { return pushJson(state, dumpTree(lua_toboolean(state, 1))); }
 
 // Holds the frame to its fingerprint, and leaves it as NAME.png in the folder that TARV_SHOTS names.
@@ -326,6 +351,7 @@ constexpr Function kFunctions[] = {
     {"enabled", enabled},
     {"readable", readable},
     {"buttons", buttons},
+    {"beneath", beneath},
     {"tree", tree},
     {"shot", shot},
     {"stats", stats},

@@ -45,6 +45,8 @@ public:
     void showAnnounce() override;
     // Shown or waiting; activity and recharge popups do not count.
     bool hasPopup() const;
+    // Shown or waiting, on any of the game's popup layers.
+    bool hasAnyPopup() const;
     // The popups that the player sees on the game's own popup layers, the lowest first.
     std::vector<DPopup*> shownPopups() const;
     // Popups wait while they are hidden.
