@@ -155,6 +155,16 @@ int enabled(Scenario& scenario, lua_State* state) {
     return pushJson(state, !isDisabled(button));
 }
 
+// Whether its button looks as though it can act: enabled, and not held back by what it still needs.
+int ready(Scenario& scenario, lua_State* state) {
+    awaitTarget(scenario, state);
+    Node* node = readTarget(state, 1).find(true);
+    Node* button = node ? buttonFor(node, visibleArea(node)->center()) : nullptr;
+    if (!button) fail("{} is no button", readTarget(state, 1).toString());
+    auto* item = dynamic_cast<engine::MenuItem*>(button);
+    return pushJson(state, !isDisabled(button) && (!item || item->isReady()));
+}
+
 // The buttons that a touch would reach now, each as {x=, y=, name=} at its centre.
 int buttons(Scenario&, lua_State* state) {
     Json::Value list(Json::arrayValue);
@@ -311,6 +321,7 @@ constexpr Function kFunctions[] = {
     {"center", center},
     {"bounds", bounds},
     {"enabled", enabled},
+    {"ready", ready},
     {"buttons", buttons},
     {"tree", tree},
     {"shot", shot},
