@@ -16,6 +16,7 @@
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/user/UserInfoView.h"
+#include "tools/drive/Contrast.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/LuaValues.h"
@@ -163,6 +164,18 @@ int ready(Scenario& scenario, lua_State* state) {
     if (!button) fail("{} is no button", readTarget(state, 1).toString());
     auto* item = dynamic_cast<engine::MenuItem*>(button);
     return pushJson(state, !isDisabled(button) && (!item || item->isReady()));
+}
+
+// How each match of the target reads against what lies behind it, in the order of `index`, as {contrast=, opacity=}.
+int readable(Scenario&, lua_State* state) {
+    Json::Value list(Json::arrayValue);
+    for (const Reading& reading : readings(readTarget(state, 1).matches())) {
+        Json::Value entry;
+        entry["contrast"] = reading.contrast;
+        entry["opacity"] = reading.opacity;
+        list.append(entry);
+    }
+    return pushJson(state, list);
 }
 
 // The buttons that a touch would reach now, each as {x=, y=, name=} at its centre.
@@ -322,6 +335,7 @@ constexpr Function kFunctions[] = {
     {"bounds", bounds},
     {"enabled", enabled},
     {"ready", ready},
+    {"readable", readable},
     {"buttons", buttons},
     {"tree", tree},
     {"shot", shot},
