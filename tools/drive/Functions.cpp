@@ -156,6 +156,16 @@ int enabled(Scenario& scenario, lua_State* state) {
     return pushJson(state, !isDisabled(button));
 }
 
+// Whether its button looks as though it can act: enabled, and not held back by what it still needs.
+int ready(Scenario& scenario, lua_State* state) {
+    awaitTarget(scenario, state);
+    Node* node = readTarget(state, 1).find(true);
+    Node* button = node ? buttonFor(node, visibleArea(node)->center()) : nullptr;
+    if (!button) fail("{} is no button", readTarget(state, 1).toString());
+    auto* item = dynamic_cast<engine::MenuItem*>(button);
+    return pushJson(state, !isDisabled(button) && (!item || item->isReady()));
+}
+
 // How each match of the target reads against what lies behind it, in the order of `index`, as {contrast=, opacity=}.
 int readable(Scenario&, lua_State* state) {
     Json::Value list(Json::arrayValue);
@@ -349,6 +359,7 @@ constexpr Function kFunctions[] = {
     {"center", center},
     {"bounds", bounds},
     {"enabled", enabled},
+    {"ready", ready},
     {"readable", readable},
     {"buttons", buttons},
     {"beneath", beneath},

@@ -53,8 +53,9 @@ public:
     void setPopupVisible(bool visible);
     void onPopupClose(DPopup* popup) override;
     // Not enough gems, coins or VIP levels: for a player who has recharged before, and for one who has not.
-    void showLowBalance(const std::string& text);
-    void showLowBalanceFirst(const std::string& text);
+    // `heading` names what is short; without one the popup keeps its own title.
+    void showLowBalance(const std::string& text, const std::string& heading = {});
+    void showLowBalanceFirst(const std::string& text, const std::string& heading = {});
     void showEquipLimit();
     void checkLoginReward();
 
@@ -102,7 +103,7 @@ private:
     void showDropsHandler(engine::Integer* uuid);
     void removeDropsHandler(engine::Integer* uuid);
     void confirmShowDecompose();
-    void showShortage(const std::string& text);
+    void showShortage(const std::string& text, const std::string& heading);
     void notEnoughPoint();
     void notEnoughCoin();
     void notEnoughItems(engine::Integer* itemId);
