@@ -33,7 +33,8 @@ std::uintptr_t stackFloor() {
         // An unlimited stack is read as the usual 8 MB.
         std::size_t usable = std::min<std::size_t>(size ? size : std::size_t{8} << 20, std::size_t{64} << 20);
         auto bottom = std::max(reinterpret_cast<std::uintptr_t>(low), top - usable);
-        return bottom + kScriptStackReserve;
+        // A thread of a small stack, such as a phone's drawing thread, keeps a quarter of it.
+        return bottom + std::min(kScriptStackReserve, (top - bottom) / 4);
     }();
     return floor;
 }

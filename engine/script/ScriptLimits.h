@@ -13,7 +13,8 @@ namespace engine {
 constexpr std::chrono::milliseconds kScriptCallBudget{2000};
 // The most that the scripts' heap may hold. The content's own script screens, each opened twenty times, peak at 2 MB.
 constexpr std::size_t kScriptHeapLimit = std::size_t{256} << 20;
-// The native stack left when a script's calls through native code are refused with "stack overflow".
+// The native stack left when a script's calls through native code are refused with "stack overflow", or a quarter
+// of a smaller stack.
 constexpr std::size_t kScriptStackReserve = std::size_t{1} << 20;
 
 // Keeps a state's scripts within the two budgets and the native stack. Main thread only.
