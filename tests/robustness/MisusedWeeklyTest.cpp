@@ -1,6 +1,6 @@
 // The weekly screen with content that misuses the script bindings: each misuse meets a Lua error, logged through the
 // scripts' handler, and the back key still leads home.
-#include "engine/base/Log.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/Packing.h"
 #include "tests/support/Support.h"
 #include "tools/drive/Scenario.h"
@@ -13,10 +13,7 @@ namespace {
 std::string playWeekly() {
     drive::Session session;
     drive::Scenario scenario{session};
-    std::string errors;
-    engine::LogSink inner = engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::kError) errors += line + '\n';
-    });
+    test::CapturedLog errors;
     scenario.play(R"(
         allowError("")
         login()
@@ -27,8 +24,7 @@ std::string playWeekly() {
         wait(0.5)
         equal(screen(), "HomeView")
     )");
-    engine::setLogSink(inner);
-    return errors;
+    return errors.stop();
 }
 
 // The unchanged script reads its lore as a label, which this layout makes a plain node.
