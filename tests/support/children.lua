@@ -7,9 +7,9 @@
 -- The input that opened it is then given again, which opens it again where it can, and the tour plays on; when a step
 -- fails after a child was closed, which may have taken what the step needed, the tour is played again from the start
 -- in a new game, closing only the children not yet closed. A tour that fails with no child closed in that game stops
--- early, and fails the trial. The shard prints how many children each route closed, and which kept
--- their own rule. Then every navigation type is opened round after round (twenty in the trial): the game objects after
--- the last round are within 2% of those after the first.
+-- early, and fails the trial. The shard prints how many children each route closed, and which kept their own rule.
+-- Then every navigation type is opened round after round (twenty in the trial): the game objects after the last round
+-- are within 2% of those after the first.
 local trial = {}
 
 local SPARE_SHARE = 0.02
@@ -123,7 +123,7 @@ local function closeBy(route, key, top, open, where, before, input)
         -- The trial's own test: with TARV_CHILDREN_NO_BACK_KEY set, the key reaches nothing, as though the child
         -- ignored it.
         if not os.getenv("TARV_CHILDREN_NO_BACK_KEY") then input.back() end
-        -- Only a child whose class keeps its own rule for the key, as a spinning reel's does, may stay.
+        -- A spinning reel, say, keeps its own rule.
         local stays = not gone(top.id)
         if stays and top.ownRule then
             print("children: kept " .. key)
