@@ -57,6 +57,7 @@ TtfLabel::StyledText TtfLabel::styledText() const {
 
 void TtfLabel::updateLayout() {
     auto [text, styles] = styledText();
+    s_laidOut += text.size();
     Font& font = Font::named(m_fontName);
     std::vector<FontFace*> faces;
     std::vector<float> advances;  // ems

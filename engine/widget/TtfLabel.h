@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
     const Shadow& getShadow() const { return m_shadow; }
     void enableShadow(Point offset, Color4B color, float blur = 0) { restyle(m_shadow, {offset, color, blur}); }
     void disableShadow() { restyle(m_shadow, {}); }
+    // How many characters every label has laid out so far, for the benchmarks and tests that count the work.
+    static std::uint64_t laidOutCharacters() { return s_laidOut; }
     // The letters drawn, without the spaces: less than the text, and ending in "…", where the box cuts it.
     std::string getShownLetters() const;
     // Takes another label's font, size, dimensions, alignments, fill, stroke and shadow.
@@ -81,6 +84,7 @@ protected:
     void updateColor() override { m_quadsStale = true; }
 
 private:
+    static inline std::uint64_t s_laidOut = 0;
     struct Letter {
         FontFace* face;
         char32_t character;

@@ -80,4 +80,131 @@ TEST(MisusedWeekly, AScriptThatMisusesValuesMeetsErrors) {
     }
 }
 
+// Hostile scripts of the kinds that took the game down through the bindings: the reference count, nodes that would
+// draw themselves, scenes that are none, a table's scroll indicator given the layout, a pasted text. Each tries its
+// misuses under pcall, lets the screen draw, and lists what it met.
+struct Attack {
+    const char* name;
+    const char* script;
+    std::vector<const char*> messages;
+};
+
+const Attack kAttacks[] = {
+    {"ReferenceCount",
+     R"(
+local screen = require("screen")
+local view = screen.open("weekly.weekly", "ui/ccb/weekly/weekly")
+local lore = view:node("m_pLore")
+local errors = {}
+for _, misuse in ipairs({
+    function() lore:release() end,
+    function() Node:create():autorelease() end,
+    function() Director:shared():release() end,
+    function() view.root:retain() end,
+    function() this:release() end,
+    function() Object.release(lore) end,
+}) do
+    local ok, message = pcall(misuse)
+    errors[#errors + 1] = ok and "no error" or tostring(message)
+end
+collectgarbage()
+lore:setVisible(true)
+error("misuses: " .. table.concat(errors, " | "))
+)",
+     {"attempt to call method 'release'", "attempt to call method 'autorelease'", "attempt to call field 'release'"}},
+    {"NodesThatDrawThemselves",
+     R"(
+local screen = require("screen")
+local view = screen.open("weekly.weekly", "ui/ccb/weekly/weekly")
+local root, lore = view.root, view:node("m_pLore")
+local clip, inner, stencil = ClippingNode:create(), Node:create(), Node:create()
+lore:addChild(clip)
+clip:addChild(inner)
+clip:setStencil(stencil)
+clip:setInverted(true)
+local item = MenuItemSprite:create(Node:create(), Node:create())
+local button = ControlButton:create()
+inner:addChild(item)
+inner:addChild(button)
+local errors = {}
+for _, misuse in ipairs({
+    function() clip:setStencil(clip) end,
+    function() clip:setStencil(lore) end,
+    function() clip:setStencil(root) end,
+    function() stencil:addChild(root) end,
+    function() inner:addChild(inner) end,
+    function() item:setNormalImage(item) end,
+    function() item:setSelectedImage(root) end,
+    function() button:setTitleLabel(lore) end,
+    function() inner:setUserObject(root) end,
+    function() UIUtil:changeParent(lore, inner) end,
+    function() view.proxy:deliverChildren(lore, inner) end,
+    function() this:showInfoView(this) end,
+    function() this:showInfoView(Game:sharedGame()) end,
+    function() this:cacheMember(this) end,
+}) do
+    local ok, message = pcall(misuse)
+    errors[#errors + 1] = ok and "no error" or tostring(message)
+end
+collectgarbage()
+error("misuses: " .. table.concat(errors, " | "))
+)",
+     {"'setStencil'", "'addChild'", "'setNormalImage'", "'setSelectedImage'", "'setTitleLabel'", "'setUserObject'",
+      "'UIUtil.changeParent'", "'LayoutProxy.deliverChildren'", "'showInfoView'", "'cacheMember'",
+      "'Node other than the object and its ancestors' expected"}},
+    {"ScenesTablesAndTexts",
+     R"(
+local screen = require("screen")
+local view = screen.open("weekly.weekly", "ui/ccb/weekly/weekly")
+local root = view.root
+local children = root:getChildrenCount()
+local errors = {}
+for _, misuse in ipairs({
+    function() GameManager:sharedGameManager():goScene(-1) end,
+    function() GameManager:sharedGameManager():goScene(99999) end,
+    function() GameManager:sharedGameManager():goScene(0 / 0) end,
+}) do
+    local ok, message = pcall(misuse)
+    errors[#errors + 1] = ok and "no error" or tostring(message)
+end
+local handler = LuaEventHandler:create(function(event)
+    if event == "numberOfCells" then return 0 end
+    if event == "cellSize" then return Size(10, 10) end
+end)
+local list = LuaTableView:createWithHandler(handler, Size(100, 100))
+root:addChild(list)
+local ok, message = pcall(list.setScrollNode, list, root)
+errors[#errors + 1] = ok and "no error" or tostring(message)
+local hunt = view:node("m_pBounty1Hunt")
+local parts = hunt:getChildrenCount()
+list:setScrollNode(hunt)
+list:setScrollNode(Node:create())
+list:setScrollNode(nil)
+if root:getChildrenCount() ~= children + 1 or hunt:getChildrenCount() ~= parts or parts == 0 then
+    errors[#errors + 1] = "no error: the layout was emptied"
+end
+local box = EditBox:create(Size(440, 40))
+root:addChild(box)
+box:setText(string.rep("w", 100000))
+error("misuses: " .. table.concat(errors, " | "))
+)",
+     {"'goScene'", "'scene tag 0, 1 or 2' expected", "'LuaTableView.setScrollNode'"}},
+};
+
+void PrintTo(const Attack& attack, std::ostream* out) { *out << attack.name; }
+
+class HostileWeekly : public testing::TestWithParam<Attack> {};
+
+TEST_P(HostileWeekly, MeetsErrorsAndTheBackKeyLeadsHome) {
+    test::provideFile("weekly/weekly.lua" + std::string(kEncryptedExtension),
+                      EncodeAES(build::kScriptKey, GetParam().script));
+    const std::string errors = playWeekly();
+    EXPECT_THAT(errors, testing::HasSubstr("misuses: "));
+    EXPECT_THAT(errors, testing::Not(testing::HasSubstr("no error")));
+    for (const char* message : GetParam().messages) EXPECT_THAT(errors, testing::HasSubstr(message)) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bindings, HostileWeekly, testing::ValuesIn(kAttacks),
+                         [](const testing::TestParamInfo<Attack>& info) { return std::string(info.param.name); });
+
 }  // namespace
