@@ -50,9 +50,8 @@ protected:
 
     // The shots of the next play of one test, held to the fingerprints in the test's own file.
     void holdShots(const std::string& name) {
-        const char* rewrite = std::getenv("TARV_SHOTS_REWRITE");
         scenario.fingerprintShots(fmt::format("{}tests/heroes/{}.shots", drive::kSourceFolder, name),
-                                  rewrite && *rewrite);
+                                  drive::Shots::asked());
     }
     // As the arena opens a rival's line-up: the snapshot of its player, or of its robot at its level.
     OtherFormationView* openRival(pvp::ChTargetInfo* rival) {

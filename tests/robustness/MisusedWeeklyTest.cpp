@@ -2,7 +2,7 @@
 // scripts' handler, and the back key still leads home.
 #include <filesystem>
 
-#include "engine/base/Log.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/Packing.h"
 #include "tests/support/Support.h"
 #include "tests/support/Watchdog.h"
@@ -17,10 +17,7 @@ namespace {
 std::string playWeekly(bool hostile = false) {
     drive::Session session;
     drive::Scenario scenario{session};
-    std::string errors;
-    engine::LogSink inner = engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::kError) errors += line + '\n';
-    });
+    test::CapturedLog errors;
     scenario.play(std::string(R"(
         allowError("")
         login()
@@ -33,8 +30,7 @@ std::string playWeekly(bool hostile = false) {
         wait(0.5)
         equal(screen(), "HomeView")
     )" + (hostile ? "navigate(40) wait(0.5) back() wait(0.5) equal(screen(), 'HomeView')" : ""));
-    engine::setLogSink(inner);
-    return errors;
+    return errors.stop();
 }
 
 // The unchanged script reads its lore as a label, which this layout makes a plain node.

@@ -5,6 +5,7 @@
 
 #include "components/BusyLayer.h"
 #include "components/DPopup.h"
+#include "components/OwnBackKeyRule.h"
 #include "components/ResourceManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/ReleaseLater.h"
@@ -246,21 +247,23 @@ void listChild(Node* child, bool ofScreen, Json::Value& list) {
     entry["name"] = className(child);
     entry["id"] = static_cast<Json::UInt>(listedChildren().size());
     entry["screen"] = ofScreen;
+    entry["ownRule"] = dynamic_cast<OwnBackKeyRule*>(child) != nullptr;
     list.append(entry);
     if (auto* view = dynamic_cast<Observing*>(child)) {
         for (Node* inner : view->openChildren()) listChild(inner, ofScreen, list);
     }
 }
 
-// The children open now, each as `{name=, id=, screen=}`: the popups that the game shows and the shown screen's
-// children (`screen` set), each followed by its own.
+// The children open now, each as `{name=, id=, screen=, ownRule=}`: the shown screen's children (`screen` set), then
+// the popups that the game shows over them, each followed by its own, so that the last is the one that the back key
+// reaches first; `ownRule` where the back key may leave it open.
 int children(Scenario&, lua_State* state) {
     Json::Value list(Json::arrayValue);
     if (engine::singletonSlot<Game>()) {
-        for (DPopup* popup : game()->shownPopups()) listChild(popup, false, list);
         if (auto* screen = dynamic_cast<Observing*>(game()->getShownScreen())) {
             for (Node* child : screen->openChildren()) listChild(child, true, list);
         }
+        for (DPopup* popup : game()->shownPopups()) listChild(popup, false, list);
     }
     return pushJson(state, list);
 }
