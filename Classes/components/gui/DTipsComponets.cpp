@@ -14,9 +14,9 @@ constexpr const char* kBackground = "ui/common/bg_warning.png";
 constexpr std::size_t kLongText = 130;  // bytes
 constexpr float kWideMargin = 100, kNarrowMargin = 50, kVerticalMargin = 30;
 constexpr float kInset = 25, kLineGap = 1, kFadeSeconds = 0.5f;
-// A slow reader's pace, with a moment to notice the line at all; a touch takes a line away once it has been on show
-// long enough for a short sentence.
-constexpr float kNoticeSeconds = 1.0f, kSecondsPerCharacter = 0.06f, kLongestHold = 1.5f;
+// A slow reader's pace, with a moment to notice the line at all; a touch takes a line away once it could be read, and
+// a long one after a few seconds, but none before the show time.
+constexpr float kNoticeSeconds = 1.0f, kSecondsPerCharacter = 0.06f, kLongestHold = 3.0f;
 
 }  // namespace
 
@@ -31,12 +31,19 @@ bool DTipsComponets::init(int maxLines, int showTime, const std::string& font, i
 
 void DTipsComponets::append(const std::string& text, Color3B color) {
     if (text.empty()) return;
+    // A line said again, as by a second tap on the same button, starts its time anew rather than crowding out others.
+    std::erase_if(m_lines, [&](const Line& line) {
+        if (line.text != text) return false;
+        removeChild(line.node);
+        return true;
+    });
     if (!m_lines.empty() && std::ssize(m_lines) >= m_maxLines) {
         m_lines.front().node->removeFromParent();
         m_lines.pop_front();
     }
-    const auto reading = static_cast<std::int64_t>(std::min(secondsFor(text), kLongestHold) * 1e6f);
-    addChild(m_lines.emplace_back(Line{makeLine(text, color), Clock::microseconds() + reading}).node);
+    const float hold = std::min(secondsFor(text), std::max(kLongestHold, float(m_showTime)));
+    const auto reading = static_cast<std::int64_t>(hold * 1e6f);
+    addChild(m_lines.emplace_back(Line{makeLine(text, color), text, Clock::microseconds() + reading}).node);
     refresh();
 }
 

@@ -33,6 +33,7 @@ private:
 
     struct Line {
         engine::RefPtr<engine::Node> node;
+        std::string text;
         std::int64_t readBy;  // microseconds of the engine's clock
     };
 
