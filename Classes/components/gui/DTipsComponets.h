@@ -30,6 +30,8 @@ public:
 private:
     engine::Node* makeLine(const std::string& text, engine::Color3B color);
     void eraseFromAction(engine::Node* label);
+    // Once the frame has been built: a text box that came with the line's cause is on show by then.
+    void placeAgain(float) { refresh(); }
 
     struct Line {
         engine::RefPtr<engine::Node> node;
