@@ -1,16 +1,20 @@
 #include "scenes/game/RefusedTap.h"
 
+#include <string>
+
 #include "engine/widget/MenuItem.h"
 #include "utils/Core.h"
 
 namespace {
 
-// The member name of the button, or of the widget that holds it.
+// The names of the button and of the two nearest named nodes around it, innermost last, as a scenario targets them.
 [[maybe_unused]] std::string nameOf(const engine::Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->getName().empty()) return node->getName();
+    std::string names;
+    for (int named = 0; node && named < 3; node = node->getParent()) {
+        if (node->getName().empty()) continue;
+        names = named++ ? node->getName() + " / " + names : node->getName();
     }
-    return "unnamed";
+    return names.empty() ? "unnamed" : names;
 }
 
 }  // namespace
