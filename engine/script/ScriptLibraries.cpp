@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/script/Lua.h"
+#include "engine/script/PatternMatch.h"
 #include "engine/script/ScriptLimits.h"
 #include "engine/script/ScriptModules.h"
 #include "engine/script/ScriptPaths.h"
@@ -226,6 +227,15 @@ const std::string& standardLuaPath() {
 void openScriptLibraries(lua_State* state) {
     luaL_openlibs(state);
     const int top = lua_gettop(state);
+
+    // Matching within the budget, for `string.find` and `("x"):find` alike.
+    lua_getglobal(state, "string");
+    openPatternFunctions(state);
+    lua_pushliteral(state, "");
+    lua_getmetatable(state, -1);
+    lua_getfield(state, -1, "__index");
+    if (lua_istable(state, -1)) openPatternFunctions(state);
+    lua_settop(state, top);
 
     keep(state, "io", {"open", "lines", "close", "type"});
     wrap(state, "open", openFile);
