@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/script/Lua.h"
@@ -15,6 +16,8 @@ constexpr std::ptrdiff_t kUnfinished = -1;
 constexpr std::ptrdiff_t kPosition = -2;
 // Steps of matching between two looks at the clock: some microseconds.
 constexpr unsigned kStepsBetweenChecks = 1024;
+// Native stack that the matcher's recursion uses between two looks at what is left: little beside the reserve.
+constexpr std::uintptr_t kStackBetweenChecks = 16 << 10;
 constexpr char kEscape = '%';
 constexpr char kSpecials[] = "^$*+?.([%-";
 
@@ -32,6 +35,7 @@ struct Match {
     const char* patternEnd;
     int level = 0;
     unsigned steps = 0;
+    std::uintptr_t nextStackCheck = UINTPTR_MAX;  // the frame address below which the stack is looked at again
     struct {
         const char* start;
         std::ptrdiff_t length;
@@ -46,6 +50,15 @@ struct Match {
 // Every so often the clock: past the budget, the budget's own error.
 void step(Match& m) {
     if (++m.steps % kStepsBetweenChecks == 0) ScriptLimits::checkStack(m.state);
+}
+
+// What native stack is left, at the first level of recursion and then at each few kilobytes deeper: short of it,
+// "stack overflow".
+void checkDepth(Match& m) {
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    if (here >= m.nextStackCheck) return;
+    if (ScriptLimits::isStackShort()) ScriptLimits::checkStack(m.state);
+    m.nextStackCheck = here - kStackBetweenChecks;
 }
 
 // The end of the single-character class at `p`.
@@ -191,7 +204,7 @@ const char* matchCapture(Match& m, const char* s, int digit) {
 
 // Where the match of pattern `p` at `s` ends, or null. Recurses for each item that may backtrack.
 const char* match(Match& m, const char* s, const char* p) {
-    if (ScriptLimits::isStackShort()) ScriptLimits::checkStack(m.state);
+    checkDepth(m);
     for (;;) {
         step(m);
         if (p == m.patternEnd) return s;
@@ -391,7 +404,6 @@ void addReplacement(Match& m, luaL_Buffer* buffer, const char* s, const char* e,
 }
 
 int gsub(lua_State* state) {
-    ScriptLimits::checkStack(state);
     std::size_t length = 0;
     const char* subject = luaL_checklstring(state, 1, &length);
     const char* pattern = luaL_checkstring(state, 2);

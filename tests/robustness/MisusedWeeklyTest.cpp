@@ -277,6 +277,10 @@ const Attack kAttacks[] = {
     {"gsub in a tap", "button(function() again('x') end)", "stack overflow"},
     {"tostring at load", "print(setmetatable({}, kind))", "stack overflow"},
     {"tostring in a tap", "button(function() tostring(setmetatable({}, kind)) end)", "stack overflow"},
+    {"pattern at load", "local s = string.rep('a', 40) while true do pcall(s.find, s, string.rep('a*', 40) .. 'b') end",
+     "ran past the scripts' budget"},
+    {"pattern in a tap", "button(function() ('a'):rep(40):match(('a-'):rep(40) .. 'b') end)",
+     "ran past the scripts' budget"},
     {"coroutines", "local function deeper() coroutine.wrap(deeper)() end deeper()", "error"},
     {"loader", "local function reader() load(reader) end load(reader) error('read')", "error"},
 };
