@@ -1,6 +1,6 @@
 #include "engine/script/PatternMatch.h"
 
-#include <cctype>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,6 +18,8 @@ constexpr std::ptrdiff_t kPosition = -2;
 constexpr unsigned kStepsBetweenChecks = 1024;
 // Native stack that the matcher's recursion uses between two looks at what is left: little beside the reserve.
 constexpr std::uintptr_t kStackBetweenChecks = 16 << 10;
+// The longest needle that a plain search compares at each place, faster than searching in linear time for one.
+constexpr std::size_t kShortNeedle = 16;
 constexpr char kEscape = '%';
 constexpr char kSpecials[] = "^$*+?.([%-";
 
@@ -80,22 +82,51 @@ const char* classEnd(Match& m, const char* p) {
     return p;
 }
 
+// The classes of the C locale's characters, which the game never changes: bytes past 127 are in none.
+enum Kind : unsigned char {
+    kLetter = 1,
+    kControl = 2,
+    kDigit = 4,
+    kLower = 8,
+    kPunctuation = 16,
+    kSpace = 32,
+    kUpper = 64,
+    kHexDigit = 128
+};
+
+constexpr std::array<unsigned char, 256> kKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (int c = 0; c < 128; c++) {
+        const bool lower = c >= 'a' && c <= 'z', upper = c >= 'A' && c <= 'Z', digit = c >= '0' && c <= '9';
+        const bool control = c < 32 || c == 127, space = (c >= '\t' && c <= '\r') || c == ' ';
+        kinds[c] = (lower || upper ? kLetter : 0) | (control ? kControl : 0) | (digit ? kDigit : 0) |
+                   (lower ? kLower : 0) | (upper ? kUpper : 0) | (space ? kSpace : 0) |
+                   (!control && !lower && !upper && !digit && c != ' ' ? kPunctuation : 0) |
+                   (digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') ? kHexDigit : 0);
+    }
+    return kinds;
+}();
+
+bool isDigit(int c) { return kKinds[c] & kDigit; }
+
+// Class %`name` (a letter, upper case for the complement), or the character itself.
 bool matchClass(int c, int name) {
-    bool result;
-    switch (std::tolower(name)) {
-    case 'a': result = std::isalpha(c); break;
-    case 'c': result = std::iscntrl(c); break;
-    case 'd': result = std::isdigit(c); break;
-    case 'l': result = std::islower(c); break;
-    case 'p': result = std::ispunct(c); break;
-    case 's': result = std::isspace(c); break;
-    case 'u': result = std::isupper(c); break;
-    case 'w': result = std::isalnum(c); break;
-    case 'x': result = std::isxdigit(c); break;
-    case 'z': result = c == 0; break;
+    unsigned kinds;
+    // Only the letter in either case gives each of these.
+    switch (name | 0x20) {
+    case 'a': kinds = kLetter; break;
+    case 'c': kinds = kControl; break;
+    case 'd': kinds = kDigit; break;
+    case 'l': kinds = kLower; break;
+    case 'p': kinds = kPunctuation; break;
+    case 's': kinds = kSpace; break;
+    case 'u': kinds = kUpper; break;
+    case 'w': kinds = kLetter | kDigit; break;
+    case 'x': kinds = kHexDigit; break;
+    case 'z': return (c == 0) == (name == 'z');
     default: return name == c;
     }
-    return std::isupper(name) ? !result : result;
+    return ((kKinds[c] & kinds) != 0) == ((name & 0x20) != 0);
 }
 
 // `p` is at the set's '[' and `last` at its ']'.
@@ -233,7 +264,7 @@ const char* match(Match& m, const char* s, const char* p) {
                 p = end;
                 continue;
             }
-            if (std::isdigit(byte(p[1]))) {
+            if (isDigit(byte(p[1]))) {
                 s = matchCapture(m, s, byte(p[1]));
                 if (!s) return nullptr;
                 p += 2;
@@ -293,15 +324,28 @@ std::size_t startOffset(lua_State* state, int argument, std::size_t length) {
     return static_cast<std::size_t>(start) > length ? length : static_cast<std::size_t>(start - 1);
 }
 
+// Where `needle` first is in `text`, in time linear in the two lengths whatever they hold.
+const char* search(const char* text, std::size_t length, const char* needle, std::size_t needleLength) {
+    if (needleLength > kShortNeedle) return static_cast<const char*>(memmem(text, length, needle, needleLength));
+    if (needleLength == 0) return text;
+    if (needleLength > length) return nullptr;
+    const char* const last = text + (length - needleLength);
+    for (const char* at = text; at <= last; at++) {
+        at = static_cast<const char*>(std::memchr(at, *needle, last - at + 1));
+        if (!at) return nullptr;
+        if (std::memcmp(at + 1, needle + 1, needleLength - 1) == 0) return at;
+    }
+    return nullptr;
+}
+
 int findOrMatch(lua_State* state, bool find) {
     std::size_t length = 0, patternLength = 0;
     const char* subject = luaL_checklstring(state, 1, &length);
     const char* pattern = luaL_checklstring(state, 2, &patternLength);
     const std::size_t offset = startOffset(state, 3, length);
     if (find && (lua_toboolean(state, 4) || !std::strpbrk(pattern, kSpecials))) {
-        // Linear in the lengths, whatever they hold.
-        if (const void* found = memmem(subject + offset, length - offset, pattern, patternLength)) {
-            const std::ptrdiff_t at = static_cast<const char*>(found) - subject;
+        if (const char* found = search(subject + offset, length - offset, pattern, patternLength)) {
+            const std::ptrdiff_t at = found - subject;
             lua_pushinteger(state, at + 1);
             lua_pushinteger(state, at + static_cast<std::ptrdiff_t>(patternLength));
             return 2;
@@ -369,7 +413,7 @@ void addText(Match& m, luaL_Buffer* buffer, const char* s, const char* e) {
             continue;
         }
         i++;  // a '%' at the end is followed by the string's closing zero byte
-        if (!std::isdigit(byte(text[i]))) {
+        if (!isDigit(byte(text[i]))) {
             luaL_addchar(buffer, text[i]);
         } else if (text[i] == '0') {
             luaL_addlstring(buffer, s, e - s);

@@ -12,7 +12,8 @@ using engine::ScriptEngine;
 lua_State* state() { return ScriptEngine::defaultEngine()->state(); }
 
 // `shown(...)` gives its values as text, strings quoted with their unprintable bytes as decimal escapes; `each` the
-// values of each round of an iterator, a round to a "|". Neither matches a pattern.
+// values of each round of an iterator, a round to a "|". Neither matches a pattern. `counted` gives how many of the 256
+// bytes a pattern matches.
 constexpr const char* kShow = R"(
 local function printable(text)
     local out = {}
@@ -22,6 +23,10 @@ local function printable(text)
     end
     return table.concat(out)
 end
+local bytes = {}
+for b = 0, 255 do bytes[#bytes + 1] = string.char(b) end
+everyByte = table.concat(bytes)
+function counted(pattern) return select(2, everyByte:gsub(pattern, "")) end
 function shown(...)
     local out = {}
     for i = 1, select('#', ...) do
@@ -277,6 +282,21 @@ const std::pair<const char*, const char*> kCases[] = {
     {R"~(each(("aaa"):gmatch("a-")))~", R"~(""" | "" | "" | """)~"},
     {R"~(("\195\191a"):find("[\192-\255]+"))~", R"~(1 1)~"},
     {R"~(("hello"):gsub("l", "x", 2^32 + 1))~", R"~("hexlo" 1)~"},
+    {R"~(counted("%a"), counted("%A"), counted("%c"), counted("%C"), counted("%d"), counted("%D"), counted("%l"), counted("%L"), counted("%p"), counted("%P"))~",
+     R"~(52 204 33 223 10 246 26 230 32 224)~"},
+    {R"~(counted("%s"), counted("%S"), counted("%u"), counted("%U"), counted("%w"), counted("%W"), counted("%x"), counted("%X"), counted("%z"), counted("%Z"))~",
+     R"~(6 250 26 230 62 194 22 234 1 255)~"},
+    {R"~(counted("[%p%s]"), counted("[^%w%c]"), counted("[\1-\31]"), counted("[a-z]"), counted("[\128-\255]"), counted("."), counted("%f[%w]"))~",
+     R"~(38 161 31 26 128 256 3)~"},
+    {R"~(counted("[\0-\31]"))~", R"~(error: malformed pattern (missing ']'))~"},
+    {R"~(("abcabd"):find("abd", 1, true))~", R"~(4 6)~"},
+    {R"~(("ab"):find("abc", 1, true))~", R"~(nil)~"},
+    {R"~(("ab"):find("ab", 1, true))~", R"~(1 2)~"},
+    {R"~(("ab"):find("b", 2, true))~", R"~(2 2)~"},
+    {R"~(("ab"):find("", 3, true))~", R"~(3 2)~"},
+    {R"~(string.rep("x", 100):find(string.rep("x", 65), 1, true))~", R"~(1 65)~"},
+    {R"~(string.rep("x", 100):find(string.rep("x", 65) .. "y", 1, true))~", R"~(nil)~"},
+    {R"~((string.rep("x", 100) .. "y"):find(string.rep("x", 65) .. "y", 1, true))~", R"~(36 101)~"},
     // A start past the end, however large, finds nothing.
     {R"~(("hello"):find("l", 2^53))~", R"~(nil)~"},
 };
@@ -331,6 +351,9 @@ TEST(Patterns, EndWithinTheBudgetAndTheStack) {
         EXPECT_TRUE(errors.mention(error)) << errors.text();
         EXPECT_EQ(scripts->executeString("after = ('ab'):gsub('b', 'c')"), 0) << "the next call runs as before";
     }
+    // A plain search takes time linear in the lengths, where comparing the needle at each place would not end.
+    test::Watchdog watchdog(std::chrono::seconds(15), std::size_t{2} << 30);
+    EXPECT_EQ(scripts->executeString("assert(not string.rep('a', 2e7):find(string.rep('a', 1e7) .. 'b', 1, true))"), 0);
 }
 
 }  // namespace
