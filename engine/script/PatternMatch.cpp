@@ -18,7 +18,8 @@ constexpr std::ptrdiff_t kPosition = -2;
 constexpr unsigned kStepsBetweenChecks = 1024;
 // Native stack that the matcher's recursion uses between two looks at what is left: little beside the reserve.
 constexpr std::uintptr_t kStackBetweenChecks = 16 << 10;
-// The longest needle that a plain search compares at each place, faster than searching in linear time for one.
+// A plain search compares a needle of up to this length at each place of the text, which is faster for short ones, and
+// searches for a longer one in linear time.
 constexpr std::size_t kShortNeedle = 16;
 constexpr char kEscape = '%';
 constexpr char kSpecials[] = "^$*+?.([%-";
@@ -55,7 +56,7 @@ void step(Match& m) {
 }
 
 // What native stack is left, at the first level of recursion and then at each few kilobytes deeper: short of it,
-// "stack overflow".
+// "stack overflow". Every match starts with a look, so that a gsub whose function calls gsub in turn is caught too.
 void checkDepth(Match& m) {
     const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     if (here >= m.nextStackCheck) return;
@@ -427,8 +428,6 @@ void addText(Match& m, luaL_Buffer* buffer, const char* s, const char* e) {
 void addReplacement(Match& m, luaL_Buffer* buffer, const char* s, const char* e, int kind) {
     lua_State* state = m.state;
     if (kind == LUA_TFUNCTION) {
-        // The function may call gsub in turn: a recursion through native code.
-        ScriptLimits::checkStack(state);
         lua_pushvalue(state, 3);
         lua_call(state, pushCaptures(m, s, e), 1);
     } else if (kind == LUA_TTABLE) {
