@@ -158,6 +158,42 @@ error("misuses: " .. table.concat(errors, " | "))
      {"'setStencil'", "'addChild'", "'setNormalImage'", "'setSelectedImage'", "'setTitleLabel'", "'setUserObject'",
       "'UIUtil.changeParent'", "'LayoutProxy.deliverChildren'", "'showInfoView'", "'cacheMember'",
       "'Node other than the object and its ancestors' expected"}},
+    {"StencilChainsAndDisplays",
+     R"(
+local screen = require("screen")
+local view = screen.open("weekly.weekly", "ui/ccb/weekly/weekly")
+local root = view.root
+local errors = {}
+local function try(misuse)
+    local ok, message = pcall(misuse)
+    errors[#errors + 1] = ok and "no error" or tostring(message)
+end
+-- A stencil whose stencil whose stencil..., built from the top down and from the bottom up.
+local top = ClippingNode:create()
+root:addChild(top)
+try(function()
+    local clip = top
+    for i = 1, 600 do
+        local next = ClippingNode:create()
+        clip:setStencil(next)
+        clip = next
+    end
+end)
+try(function()
+    local inner = Node:create()
+    for i = 1, 600 do inner = ClippingNode:create(inner) end
+end)
+-- A bone's display that would draw its own armature.
+local armature, holder, display = Armature(), Node:create(), DecorativeDisplay:create()
+holder:addChild(armature)
+display:setDisplay(Node:create())
+try(function() display:setDisplay(armature) end)
+try(function() display:setDisplay(holder) end)
+collectgarbage()
+error("misuses: " .. table.concat(errors, " | "))
+)",
+     {"'setStencil'", "'create'", "'setDisplay'", "'Node that draws no armature' expected",
+      "'Node that keeps the tree within 512 levels' expected"}},
     {"ScenesTablesAndTexts",
      R"(
 local screen = require("screen")
