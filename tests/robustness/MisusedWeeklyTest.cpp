@@ -314,6 +314,25 @@ const Attack kAttacks[] = {
     {"tostring at load", "print(setmetatable({}, kind))", "stack overflow"},
     {"tostring in a tap", "button(function() tostring(setmetatable({}, kind)) end)", "stack overflow"},
     {"coroutines", "local function deeper() coroutine.wrap(deeper)() end deeper()", "error"},
+    {"class finalizer",
+     "button(function() Point.__gc = function() while true do end end end) "
+     "Node.__gc = function() while true do end end",
+     "error in function '__newindex'"},
+    {"raw finalizer", "rawset(Point, '__gc', function() while true do end end)",
+     "rawset of Point.__gc is not available"},
+    {"collector replaced",
+     "Point['.collector'] = function() while true do end end for i = 1, 1e3 do local p = Point(i, i) end "
+     "collectgarbage() error('collected')",
+     "collected"},
+    {"finalizer behind another metatable",
+     "local base = getmetatable(Point) setmetatable(Point, nil) Point.__gc = function() error('mine') end "
+     "setmetatable(Point, base) button(function() for i = 1, 1e3 do local p = Point(i, i) end collectgarbage() end) "
+     "for i = 1, 1e3 do local p = Point(i, i) end collectgarbage() error('collected')",
+     "collected"},
+    {"methods of a class",
+     "function Node:tagged() return 'tag ' .. self:getTag() end view.root:setTag(7) "
+     "button(function() error(view.root:tagged()) end) error(Layer:create():tagged())",
+     "tag 7"},
     {"loader", "local function reader() load(reader) end load(reader) error('read')", "error"},
 };
 
@@ -321,7 +340,8 @@ class HostileWeekly : public testing::TestWithParam<Attack> {};
 
 TEST_P(HostileWeekly, MeetsAnErrorAndTheBackKeyLeadsHome) {
     const Attack& attack = GetParam();
-    test::Watchdog watchdog(std::chrono::seconds(180), std::size_t{6} << 30);
+    // Well above what the slowest attack takes under the sanitizers, and the heap's limit above what the game holds.
+    test::Watchdog watchdog(std::chrono::seconds(60), std::size_t{2} << 30);
     test::provideFile("weekly/weekly.lua" + std::string(kEncryptedExtension),
                       EncodeAES(build::kScriptKey, std::string(kPrelude) + attack.script));
     const std::string errors = playWeekly(true);

@@ -157,7 +157,7 @@ TEST(ContainedTime, ACallPastTheBudgetEndsAndTheGameGoesOn) {
     scripts->executeString("function __G__TRACKBACK__(message) traced = message return message end");
     for (const char* runaway : kRunaways) {
         SCOPED_TRACE(runaway);
-        test::Watchdog watchdog(std::chrono::seconds(30), std::size_t{4} << 30);
+        test::Watchdog watchdog(std::chrono::seconds(10), std::size_t{1} << 30);
         test::LoggedErrors errors;
         scripts->executeString("traced = nil");
         EXPECT_NE(scripts->executeString(runaway), 0);
@@ -180,7 +180,7 @@ TEST(ContainedTime, ACallPastTheBudgetEndsAndTheGameGoesOn) {
 }
 
 TEST(ContainedMemory, AnAllocationPastTheLimitFailsAndTheGameGoesOn) {
-    test::Watchdog watchdog(std::chrono::seconds(60), std::size_t{2} << 30);
+    test::Watchdog watchdog(std::chrono::seconds(30), std::size_t{1} << 30);
     ScriptEngine* scripts = ScriptEngine::defaultEngine();
     for (const char* growth : {
              "hoard = {} while true do hoard[#hoard + 1] = string.rep('x', 4096) .. #hoard end",
