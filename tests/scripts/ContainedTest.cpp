@@ -366,6 +366,7 @@ TEST(ContainedCollector, TheHostsEntriesOfBoundClassesAreNotAScriptsToReplace) {
               "Token.__gc = function() while true do end end setmetatable(Token, base)",
               "no error"},
              {"collectgarbage('restart') for i = 1, 1e5 do local t = {} end", "no error"},
+             {"setmetatable({}, {__gc = function() while true do end end})", "no error"},
          }) {
         SCOPED_TRACE(statements);
         EXPECT_THAT(failure(statements), HasSubstr(refusal));
