@@ -21,8 +21,6 @@ namespace {
 constexpr int kCheckInterval = 100;
 // The least growth of the heap between two collections, so that a small heap is not collected over and over.
 constexpr std::size_t kLeastGrowth = std::size_t{4} << 20;
-// Near the limit, the least growth between two, so that a heap that is nearly full is not collected at each look.
-constexpr std::size_t kLeastStep = std::size_t{1} << 20;
 // Class table to the finalizer of its values, which it holds only while the host collects.
 constexpr const char* kFinalizersKey = "engine.finalizers";
 
@@ -105,9 +103,7 @@ void ScriptLimits::collectNow(bool finish) {
         lua_gc(m_state, LUA_GCSTOP, 0);
     }
     m_short = false;
-    // When the heap has doubled, or has come halfway to its limit from what it holds.
-    const std::size_t room = kScriptHeapLimit > m_used ? kScriptHeapLimit - m_used : 0;
-    m_collectAt = m_used + std::max(std::min(std::max(m_used, kLeastGrowth), room / 2), kLeastStep);
+    m_collectAt = std::max(2 * m_used, m_used + kLeastGrowth);
     if (finish) destroyCollected();
 }
 
