@@ -139,7 +139,7 @@ function helpers.checkFighters(first)
                 drawn[place] = size
                 widest, tallest = math.max(widest, size.width), math.max(tallest, size.height)
                 for _, bar in ipairs(boxesOf("bar" .. place)) do
-                    bars[#bars + 1] = { place = place, width = bar.width, boss = shows("mark" .. place) }
+                    bars[#bars + 1] = { place = place, width = bar.width, boss = shows("boss" .. place) }
                 end
             end
         end

@@ -138,7 +138,8 @@ void UnitNormalView::initView() {
     // The track is a sprite of its own, so that all tracks and all fills can each be drawn at once.
     m_hpTrack = Sprite::create(kHpTrack);
     if (!m_hpTrack) m_hpTrack = Sprite::create();
-    m_hpTrack->setName("bar " + placeWord("bar"));
+    // Named after its fighter's place, and a boss's after its rank too, so that each can be told apart.
+    m_hpTrack->setName("bar " + placeWord("bar") + (m_unit->is_boss ? " " + placeWord("boss") : ""));
     m_hpBar = DProgressBar::create(Sprite::create(), DMaskedSprite::create(kHpFill, kHpMask));
     for (Node* part : {static_cast<Node*>(m_hpTrack), static_cast<Node*>(m_hpBar)}) {
         part->setPosition(kHpBarAt);
