@@ -94,6 +94,65 @@ local function strict_arguments(name, body)
     return body
 end
 
+-- A number for an integer or an enumeration is tested for what it must be before anything is converted: a finite
+-- number within the integer's range, or the value of one of the enumerators. Floats take any number.
+local integers = {}
+for _, integer in ipairs({"int", "unsigned int", "unsigned", "char", "signed char", "unsigned char", "short",
+                          "unsigned short", "long", "unsigned long", "long long", "unsigned long long"}) do
+    integers[integer] = true
+end
+local floats = {float = true, double = true}
+
+local function enumerators(name, ctype)
+    local enum = global_enums[ctype]
+    if not enum then refuse(name, "it converts a number to " .. ctype .. ", which is no enumeration it knows") end
+    local scope = string.match(ctype, "^(.*::)[^:]+$") or ""
+    local values = {}
+    local i = 1
+    while enum[i] do
+        values[i] = "(long long)" .. scope .. enum[i]
+        i = i + 1
+    end
+    return "{" .. table.concat(values, ",") .. "}"
+end
+
+-- An enumeration's in-out value, which the function gives back, is only tested as the int it passes as.
+local function checked_numbers(name, body)
+    local tests, text = {}, table.concat(body, "\n")
+    for i, line in ipairs(body) do
+        local variable = string.match(line, "^%s*[%w_:]+%s+([%w_]+)%s*=%s*%(%(")
+        local inout = variable and string.find(text, "tolua_pushnumber(tolua_S,(lua_Number)" .. variable .. ");", 1, true)
+        line = string.gsub(line, "%(%(%s*([^()]-)%s*%)%s*%(int%)%s*tolua_tonumber%s*%(%s*tolua_S%s*,%s*(%d+)%s*,",
+            function(ctype, index)
+                if inout then
+                    tests[index] = "tarv_isinteger<int>(tolua_S," .. index .. ","
+                else
+                    tests[index] = "tarv_isenumerator(tolua_S," .. index .. "," .. enumerators(name, ctype) .. ","
+                end
+                tests[index .. "type"] = ctype
+                return "((" .. ctype .. ") (int) tolua_tonumber(tolua_S," .. index .. ","
+            end)
+        line = string.gsub(line, "%(%(%s*([^()]-)%s*%)%s*tolua_tonumber%s*%(%s*tolua_S%s*,%s*(%d+)%s*,",
+            function(ctype, index)
+                ctype = string.gsub(ctype, "%s+", " ")
+                if floats[ctype] then return nil end
+                if not integers[ctype] then refuse(name, "it converts a number to " .. ctype) end
+                tests[index] = "tarv_isinteger<" .. ctype .. ">(tolua_S," .. index .. ","
+                tests[index .. "type"] = ctype
+                return "(tarv_tointeger<" .. ctype .. ">(tolua_S," .. index .. ","
+            end)
+        body[i] = line
+    end
+    for i, line in ipairs(body) do
+        body[i] = string.gsub(line, "tolua_isnumber%s*%(%s*tolua_S%s*,%s*(%d+)%s*,%s*(%d)%s*,%s*&tolua_err%s*%)",
+            function(index, def)
+                if not tests[index] then return nil end
+                return tests[index] .. def .. ",&tolua_err,\"" .. tests[index .. "type"] .. "\")"
+            end)
+    end
+    return body
+end
+
 -- The engine's structures come back as copies of the script's own: a reference that a function returns, or a field,
 -- points into an owner that nothing keeps alive.
 local structures = {
@@ -254,17 +313,104 @@ local function close_module(lines, additions)
     refuse("tolua_" .. package_name .. "_open", "it does not end in its 'return 1;'")
 end
 
+-- The signatures of the registered functions, one a line: the dotted Lua name, then for each overload, from the one
+-- tried first, what it takes after a tab: "self:T" or "class:T" first, then "object:T", "integer", "enum", "number",
+-- "string", "boolean" or "function", with "?" for what may be left out. The misuse trial calls each with them.
+local tests = {
+    {"tolua_isusertype%(tolua_S,(%d+),\"([^\"]+)\",(%d)", "self"},
+    {"tolua_isusertable%(tolua_S,(%d+),\"([^\"]+)\",(%d)", "class"},
+    {"tarv_isobject%(tolua_S,(%d+),\"([^\"]+)\",(%d)", "object"},
+    {"tarv_isinteger<[^>]+>%(tolua_S,(%d+),()(%d)", "integer"},
+    {"tarv_isenumerator%(tolua_S,(%d+),%b{},()(%d)", "enum"},
+    {"tolua_isnumber%(tolua_S,(%d+),()(%d)", "number"},
+    {"tolua_iscppstring%(tolua_S,(%d+),()(%d)", "string"},
+    {"tarv_isstring%(tolua_S,(%d+),()(%d)", "string"},
+    {"tolua_isboolean%(tolua_S,(%d+),()(%d)", "boolean"},
+    {"tarv_isfunction%(tolua_S,(%d+),\"LUA_FUNCTION\",(%d)", "function", true},
+}
+
+local function signature_of(body)
+    local params = {}
+    for _, line in ipairs(body) do
+        if string.find(line, "tolua_tousertype") or string.find(line, "tolua_tonumber") then break end
+        for _, test in ipairs(tests) do
+            local index, ctype, def
+            if test[3] then
+                index, def = string.match(line, test[1])
+            else
+                index, ctype, def = string.match(line, test[1])
+            end
+            if index and not params[tonumber(index)] then
+                local kind = test[2]
+                if type(ctype) == "string" then kind = kind .. ":" .. string.gsub(ctype, "^const ", "") end
+                params[tonumber(index)] = kind .. (def == "1" and "?" or "")
+            end
+        end
+    end
+    local words = {}
+    local i = 1
+    while params[i] do
+        words[i] = params[i]
+        i = i + 1
+    end
+    return table.concat(words, " ")
+end
+
+local function signatures(text)
+    local bodies, fallbacks = {}, {}
+    each_function(lines_of(text), function(name, body)
+        if not is_accessor(name) then
+            bodies[name] = signature_of(body)
+            for _, line in ipairs(body) do
+                local earlier = string.match(line, "^%s*return%s+(tolua_[%w_]+)%(tolua_S%);")
+                if earlier then fallbacks[name] = earlier end
+            end
+        end
+        return body
+    end)
+    local out, scopes, opened = {}, {}, ""
+    for _, line in ipairs(lines_of(text)) do
+        local class = string.match(line, '^%s*tolua_cclass%(tolua_S,"([^"]+)"')
+        local function_name, cfunction = string.match(line, '^%s*tolua_function%(tolua_S,"([^"]+)",([%w_]+)%);')
+        local scope = scopes[table.getn(scopes)] or ""
+        if class then
+            opened = class
+        elseif string.find(line, "^%s*tolua_beginmodule%(") then
+            local name = string.find(line, "NULL") and "" or opened
+            scopes[table.getn(scopes) + 1] = (scope ~= "" and name ~= "") and (scope .. "." .. name) or (scope .. name)
+            opened = ""
+        elseif string.find(line, "^%s*tolua_endmodule%(") then
+            scopes[table.getn(scopes)] = nil
+        elseif function_name and bodies[cfunction] then
+            local overloads = {}
+            local at = cfunction
+            while at do
+                overloads[table.getn(overloads) + 1] = bodies[at] or ""
+                at = fallbacks[at]
+            end
+            local path = scope ~= "" and (scope .. "." .. function_name) or function_name
+            out[table.getn(out) + 1] = path .. "\t" .. table.concat(overloads, "\t") .. "\n"
+        end
+    end
+    return table.concat(out)
+end
+
 function post_output_hook(package)
     package_name = package.name
     local text = string.gsub(table.concat(parts), "\n%*%* Generated automatically by [^\n]*", "")
     text = string.gsub(text, '#include "tolua%+%+.h"\n', '%0#include "engine/script/Glue.h"\n', 1)
     local lines = each_function(lines_of(text), function(name, body)
-        return rename(name, mark_new(name, copy_structures(name, strict_arguments(name, body))))
+        return rename(name, mark_new(name, copy_structures(name, strict_arguments(name, checked_numbers(name, body)))))
     end)
     text = table.concat(lines, "\n") .. "\n"
     local additions = collectors(text) .. base_checks(text) .. class_tests(text) .. "  tarv_guardclasses(tolua_S);"
     lines = declare_bases(close_module(lines_of(text), additions), external_bases(text))
-    write_out(drop_namespaces(table.concat(lines, "\n") .. "\n"))
+    text = drop_namespaces(table.concat(lines, "\n") .. "\n")
+    write_out(text)
+    local file = io.open(os.getenv("TARV_GLUE_SIGNATURES") or "", "w")
+    if not file then refuse("the signatures", "TARV_GLUE_SIGNATURES names no file it can write") end
+    file:write(signatures(text))
+    file:close()
 end
 
 -- The generator reports errors and still succeeds: make them fail the build.

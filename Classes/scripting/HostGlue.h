@@ -25,6 +25,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/script/Lua.h"
+#include "engine/script/Numbers.h"
 #include "engine/script/ScriptClasses.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/script/ScriptObjects.h"
@@ -98,6 +99,14 @@ public:
     // A string, or a number as one.
     const char* string(int index, bool optional);
     double number(int index);
+    // A number that fits an integer of type T; refused, as 0, when it does not.
+    template <class T>
+    T integer(int index) {
+        const double found = number(index);
+        if (engine::fitsInteger<T>(found)) return engine::integerOf<T>(found);
+        refuse(index, "integer");
+        return 0;
+    }
     bool boolean(int index);
     void function(int index);
     // Refuses the argument at `index`, expected of that type.
@@ -129,7 +138,12 @@ struct Or {
     T value;
     operator T() const { return value; }
     static Or read(detail::Call& call, int index) {
-        return {call.present(index) ? static_cast<T>(call.number(index)) : static_cast<T>(fallback)};
+        if (!call.present(index)) return {static_cast<T>(fallback)};
+        if constexpr (std::is_integral_v<T>) {
+            return {call.integer<T>(index)};
+        } else {
+            return {static_cast<T>(call.number(index))};
+        }
     }
 };
 
@@ -139,8 +153,11 @@ struct InRange {
     T value;
     operator T() const { return value; }
     static InRange read(detail::Call& call, int index) {
-        double number = call.number(index);
-        if (number < static_cast<double>(low) || number > static_cast<double>(high)) call.refuse(index, "in range");
+        const double number = call.number(index);
+        if (!(number >= static_cast<double>(low) && number <= static_cast<double>(high))) {
+            call.refuse(index, "in range");
+            return {low};
+        }
         return {static_cast<T>(static_cast<int>(number))};
     }
 };
@@ -229,6 +246,8 @@ auto read(Call& call, int index) {
         return call.present(index) ? T{read<V>(call, index)} : T{};
     } else if constexpr (std::is_same_v<T, bool>) {
         return call.boolean(index);
+    } else if constexpr (std::is_integral_v<T>) {
+        return call.integer<T>(index);
     } else if constexpr (std::is_arithmetic_v<T>) {
         return static_cast<T>(call.number(index));
     } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, std::string>) {

@@ -2,10 +2,12 @@
 
 // What the generated bindings call in place of the binding library's own functions; see docs/scripts.md.
 #include <cstdint>
+#include <initializer_list>
 #include <type_traits>
 
 #include "engine/base/Object.h"
 #include "engine/script/Lua.h"
+#include "engine/script/Numbers.h"
 #include "engine/script/ScriptClasses.h"
 #include "engine/script/ScriptObjects.h"
 
@@ -64,6 +66,22 @@ int tarv_isobject(lua_State* state, int index, const char* type, int def, tolua_
 using LUA_FUNCTION = int;
 int tarv_isfunction(lua_State* state, int index, const char* type, int def, tolua_Error* error);
 LUA_FUNCTION tarv_tofunction(lua_State* state, int index, int def);
+int tarv_refusenumber(lua_State* state, int index, const char* expected, tolua_Error* error);
+// A number argument for an integer parameter, named `expected` in the error when it does not fit.
+template <class T>
+int tarv_isinteger(lua_State* state, int index, int def, tolua_Error* error, const char* expected) {
+    if (!tolua_isnumber(state, index, def, error)) return 0;
+    if (lua_gettop(state) < std::abs(index)) return 1;
+    return fitsInteger<T>(lua_tonumber(state, index)) ? 1 : tarv_refusenumber(state, index, expected, error);
+}
+template <class T>
+T tarv_tointeger(lua_State* state, int index, double def) {
+    return lua_gettop(state) < std::abs(index) ? static_cast<T>(def) : integerOf<T>(lua_tonumber(state, index));
+}
+// A number argument for an enumeration: one of its enumerators' values, else refused with the enumeration's name.
+int tarv_isenumerator(lua_State* state, int index, std::initializer_list<long long> values, int def,
+                      tolua_Error* error, const char* expected);
+
 // A text argument: nil is refused unless the parameter has a default.
 int tarv_isstring(lua_State* state, int index, int def, tolua_Error* error);
 
