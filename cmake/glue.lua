@@ -198,6 +198,7 @@ local renames = {
     {"tolua_pushusertype%s*%(%s*tolua_S%s*,%s*%(void%*%)%s*static_cast<", "tarv_pushbaseview(tolua_S,(void*)static_cast<"},
     {"tolua_pushusertype%s*%(", "tarv_pushusertype("},
     {"tolua_register_gc%s*%(", "tarv_register_gc("},
+    {"tolua_tostring%s*%(", "tarv_tostring("},
     {"%*%(%(LUA_FUNCTION%*%)%s*tarv_tofunction", "((LUA_FUNCTION) tarv_tofunction"},
 }
 local function rename(name, body)
@@ -214,20 +215,34 @@ local function rename(name, body)
     return body
 end
 
--- What `new` makes is the script's to delete, or to hand to the collector.
+-- What `new` and `new_local` make is initialised; what `new` makes is the script's to delete, or to hand to the
+-- collector.
 local function mark_new(name, body)
-    if not string.find(name, "_new%d+$") then return body end
+    local local_new = string.find(name, "_new%d+_local$")
+    if not string.find(name, "_new%d+$") and not local_new then return body end
     local out, marked = {}, false
     for _, line in ipairs(body) do
         out[table.getn(out) + 1] = line
+        local made = string.match(line, "^(%s*)[%w_:<>]+%*%s*tolua_ret%s*=%s*%b()%s*Mtolua_new")
+        if made then out[table.getn(out) + 1] = made .. "tarv_initialise(tolua_ret);" end
         local indent = string.match(line, "^(%s*)tolua_pushusertype%s*%(%s*tolua_S%s*,%s*%(void%*%)%s*tolua_ret%s*,")
-        if indent then
+        if indent and not local_new then
             out[table.getn(out) + 1] = indent .. "tarv_made(tolua_S,lua_gettop(tolua_S));"
             marked = true
         end
     end
-    if not marked then refuse(name, "it does not push what it makes") end
+    if not marked and not local_new then refuse(name, "it does not push what it makes") end
     return out
+end
+
+-- `init` makes a value anew: only one that the script made may be, since what the game holds is in use, and values
+-- that scripts have of its parts would point into what it replaces.
+local function init_made(name, body)
+    for i, line in ipairs(body) do
+        local indent = string.match(line, "^(%s*)if%s*%(!self%)%s*tolua_error%(tolua_S,\"invalid 'self' in function 'init'\"")
+        if indent then body[i] = line .. "\n" .. indent .. 'tarv_madeonly(tolua_S,"init");' end
+    end
+    return body
 end
 
 local function collectors(text)
@@ -400,7 +415,8 @@ function post_output_hook(package)
     local text = string.gsub(table.concat(parts), "\n%*%* Generated automatically by [^\n]*", "")
     text = string.gsub(text, '#include "tolua%+%+.h"\n', '%0#include "engine/script/Glue.h"\n', 1)
     local lines = each_function(lines_of(text), function(name, body)
-        return rename(name, mark_new(name, copy_structures(name, strict_arguments(name, checked_numbers(name, body)))))
+        return rename(name, init_made(name, mark_new(name, copy_structures(name,
+            strict_arguments(name, checked_numbers(name, body))))))
     end)
     text = table.concat(lines, "\n") .. "\n"
     local additions = collectors(text) .. base_checks(text) .. class_tests(text) .. "  tarv_guardclasses(tolua_S);"

@@ -39,6 +39,14 @@ void tarv_delete(lua_State* state, T* value) {
     takeScriptValue(state, 1);
     tarv_collect(value);
 }
+// What `new` makes is initialised as its class's `create` would make it, so that none of its functions meets it half
+// made: a model without its tables, a node without its parts.
+template <class T>
+void tarv_initialise(T* made) {
+    if constexpr (requires { made->init(); }) made->init();
+}
+// Refuses a call of `function` on a value that the script did not make.
+void tarv_madeonly(lua_State* state, const char* function);
 // Lets a cast test an engine object for the class: the object's own class, not the type its value has.
 template <class T>
 void tarv_declareclass(const char* type) {
@@ -84,6 +92,9 @@ int tarv_isenumerator(lua_State* state, int index, std::initializer_list<long lo
 
 // A text argument: nil is refused unless the parameter has a default.
 int tarv_isstring(lua_State* state, int index, int def, tolua_Error* error);
+// A text parameter's value: its default when the argument is absent or nil, never a null pointer that the native
+// function would not expect.
+const char* tarv_tostring(lua_State* state, int index, const char* def);
 
 // Called as a module ends: the events of its classes refuse a script's call with the wrong values, where the
 // library's own would read past the arguments or through a pointer that is none.
