@@ -90,3 +90,8 @@ endforeach()
 add_test(NAME robustness.children_trial COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/children/trial.lua)
 set_tests_properties(robustness.children_trial PROPERTIES LABELS "robustness;scenario"
     ENVIRONMENT "${headless}")
+
+# The misuse trial reads the binding list (the api lists, and the signatures that the glue's generator writes) and
+# its calls from the scripts' tests; each of its kinds of handler is a test of its own.
+target_compile_definitions(test-robustness PRIVATE TARV_API_LISTS="${CMAKE_CURRENT_LIST_DIR}/../scripts/api"
+    TARV_GLUE="${PROJECT_BINARY_DIR}/glue" TARV_MISUSE_TRIAL="${CMAKE_CURRENT_LIST_DIR}/misuse/trial.lua")
