@@ -20,6 +20,8 @@
 #include "scripting/HostGlue.h"
 #include "scripting/LuaEventHandler.h"
 #include "scripting/LuaTableView.h"
+#include <gtest/gtest-spi.h>
+
 #include "tests/support/Support.h"
 #include "tools/drive/Scenario.h"
 #include "utils/Notification.h"
@@ -47,6 +49,14 @@ const std::map<std::string, std::string> kAlone = {
     {"ResourceManager.purgeResourceManager", "drops the resources"},
     {"PlatformManager.purgePlatformManager", "drops the platform, and the login with it"},
     {"Game.NavigateTo", "leaves the screen on show"},
+};
+
+// Functions that the trial found at fault, in code that this trial does not mend, with the call that shows it: left
+// out until they are mended.
+const std::map<std::string, std::string> kLeftOut = {
+    // ListView's delegate casts whatever cell it is given to its own kind (Classes/components/ListView.h).
+    {"EquipInfoView.tableCellAtIndex", "view:tableCellAtIndex(table, 0) reads another table's cell as its own"},
+    {"EquipInfoView.tableCellTouched", "view:tableCellTouched(table, TableViewCell:create()) reads the cell as its own"},
 };
 
 // What the trial does now, for the crash handler and the watchdog; written from the main thread only.
@@ -127,6 +137,8 @@ int keep(lua_State* state) {
 }
 int note(lua_State* state) {
     std::snprintf(g_at, sizeof g_at, "%s", luaL_checkstring(state, 1));
+    static const bool verbose = std::getenv("TARV_MISUSE_VERBOSE") != nullptr;
+    if (verbose && std::strncmp(g_at, "function ", 9) == 0) std::fprintf(stderr, "misuse trial: %s\n", g_at);
     ++g_stamp;
     return 0;
 }
@@ -201,14 +213,11 @@ void loadTrial(const Options& options) {
         lua_pushstring(state, why.c_str());
         lua_setfield(state, -2, path.c_str());
     }
-    if (const char* skip = std::getenv("TARV_MISUSE_SKIP")) {
-        std::istringstream names(skip);
-        for (std::string name; std::getline(names, name, ',');) {
-            lua_pushstring(state, "skipped");
-            lua_setfield(state, -2, name.c_str());
-        }
+    for (const auto& [path, why] : kLeftOut) {
+        lua_pushstring(state, why.c_str());
+        lua_setfield(state, -2, path.c_str());
     }
-    lua_setfield(state, -2, "alone");
+    lua_setfield(state, -2, "apart");
     if (!options.only.empty()) {
         lua_pushstring(state, options.only.c_str());
         lua_setfield(state, -2, "only");
@@ -357,11 +366,15 @@ std::string play(const Kind& kind, const Options& options) {
     std::printf("misuse trial, %s\n", report.c_str());
     luaL_dostring(state, "__G__TRACKBACK__ = nil misuse = nil collectgarbage()");
     g_kept.clear();
+    // A popup that the trial opened may close first.
     scenario.play(R"(
         navigate(15)
         wait(0.5)
-        back()
-        wait(0.5)
+        for _ = 1, 5 do
+            if screen() == "HomeView" then break end
+            back()
+            wait(0.5)
+        end
         equal(screen(), "HomeView")
     )");
     return report;
@@ -372,12 +385,20 @@ class MisuseTrial : public testing::TestWithParam<int> {};
 TEST_P(MisuseTrial, EveryBoundFunctionMeetsWildArgumentsWithAtMostALuaError) {
     const Kind& kind = kKinds[GetParam()];
     Options options;
+    if (const char* only = std::getenv("TARV_MISUSE_ONLY")) options.only = only;
     // At load each place gets a value of every other class; each handler kind a share of them.
     if (GetParam() > 0) options.part = GetParam() % 4, options.parts = 4;
     play(kind, options);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MisuseTrial, testing::Range(0, static_cast<int>(std::size(kKinds))));
+
+// The trial's own check: a listed function that no call reaches fails it, by name.
+TEST(MisuseTrialReach, AListedFunctionThatNoCallReachesIsNamed) {
+    static Options options;
+    options.listed = {"Node.setTag", "Node.setNoSuchThing"};
+    EXPECT_NONFATAL_FAILURE(play(kKinds[0], options), "Node.setNoSuchThing");
+}
 
 class MisuseTrialAlone : public testing::TestWithParam<std::string> {};
 

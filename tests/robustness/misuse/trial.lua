@@ -5,16 +5,16 @@
 -- game's getters give.
 --
 -- Given by the host, as `...`: `signatures` (dotted name to the signatures of its overloads, as the glue's lists write
--- them), `listed` (the dotted names of the api lists), `alone` (dotted name to why it is called in a game of its own),
--- `only` (nil, or the one dotted name to call), `classes` (which of the other classes' values a call is given: "all",
+-- them), `listed` (the dotted names of the api lists), `apart` (dotted name to why it is left out of this game: it
+-- ends or leaves the game, or it was found at fault), `only` (nil, or the one dotted name to call), `classes` (which of the other classes' values a call is given: "all",
 -- or a share, as {part =, parts =}), and the host's `seconds()`, `keep(value)` and `at(text)`: a clock, a hold on an
 -- engine object for the trial's life, and what the trial does now, which the host names if the game crashes or hangs.
 -- Gives the trial, whose `step(seconds)` makes calls for about that long and gives true once all are made.
 local options = ...
-local signatures, listed, alone, only = options.signatures, options.listed, options.alone, options.only
+local signatures, listed, apart, only = options.signatures, options.listed, options.apart, options.only
 local seconds, keep, at = options.seconds, options.keep, options.at
 
-local trial = {calls = 0, reached = {}, problems = {}}
+local trial = {calls = 0, reached = {}, keep = keep}
 
 local function find(path)
     local value = _G
@@ -103,7 +103,7 @@ local function harvest()
         local _, name = split(entry.path)
         local giving = string.find(name, "^get") or string.find(name, "^create") or string.find(name, "^shared")
             or name == "new_local"
-        if type(f) == "function" and giving and not alone[entry.path] then
+        if type(f) == "function" and giving and not apart[entry.path] then
             for _, words in ipairs(entry.overloads) do
                 local kind, class = leading(words)
                 local receivers = {}
@@ -158,6 +158,8 @@ local function soundArgument(word, receiver)
     if kind == "boolean" then return true end
     if kind == "function" then return function() end end
     if kind == "object" then
+        -- An array that the script fills itself, so that what the game reads in it is of the kind it expects.
+        if class == "Array" then return Array:create() end
         if isa(receiver, class) and class ~= "Node" then return receiver end
         return sound(class)
     end
@@ -236,8 +238,9 @@ function trial.step(budget)
             cursor = cursor + 1
             current = entries[cursor]
             if not current then return true end
+            at("function " .. current.path)
             pending, pendingAt = nil, 1
-            if (only == nil or only == current.path) and not (alone[current.path] and only ~= current.path) then
+            if (only == nil or only == current.path) and not (apart[current.path] and only ~= current.path) then
                 pending, trial.f = callsOf(current)
             end
             pending = pending or {}
@@ -258,7 +261,7 @@ end
 function trial.unreached()
     local missing = {}
     for _, entry in ipairs(entries) do
-        local skipped = (alone[entry.path] and only ~= entry.path) or (only and only ~= entry.path)
+        local skipped = (apart[entry.path] and only ~= entry.path) or (only and only ~= entry.path)
         if not trial.reached[entry.path] and not skipped then missing[#missing + 1] = entry.path end
     end
     return missing
