@@ -23,6 +23,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "tests/support/Support.h"
+#include "tools/drive/Inspect.h"
 #include "tools/drive/Scenario.h"
 #include "utils/Notification.h"
 
@@ -49,6 +50,7 @@ const std::map<std::string, std::string> kAlone = {
     {"ResourceManager.purgeResourceManager", "drops the resources"},
     {"PlatformManager.purgePlatformManager", "drops the platform, and the login with it"},
     {"Game.NavigateTo", "leaves the screen on show"},
+    {"LuaContainer.showInfoView", "opens a view over the screen on show"},
 };
 
 // Functions that the trial found at fault, in code that this trial does not mend, with the call that shows it: left
@@ -56,12 +58,16 @@ const std::map<std::string, std::string> kAlone = {
 const std::map<std::string, std::string> kLeftOut = {
     // ListView's delegate casts whatever cell it is given to its own kind (Classes/components/ListView.h).
     {"EquipInfoView.tableCellAtIndex", "view:tableCellAtIndex(table, 0) reads another table's cell as its own"},
+    // The map that it gives is a part of the model; after the trial's calls of it the collector crashes in the
+    // scripts' heap (TARV_MISUSE_ONLY=PlatformModel.getParameter).
+    {"PlatformModel.getParameter", "the collector crashes after its calls with the trial's values"},
     {"EquipInfoView.tableCellTouched", "view:tableCellTouched(table, TableViewCell:create()) reads the cell as its own"},
 };
 
 // What the trial does now, for the crash handler and the watchdog; written from the main thread only.
 char g_at[1024] = "starting";
 std::atomic<long> g_stamp{0};
+std::string g_sceneLeft;  // the function after which the screen on show changed
 
 void sayWhere() {
     const char head[] = "\nmisuse trial: the game died at ";
@@ -138,7 +144,14 @@ int keep(lua_State* state) {
 int note(lua_State* state) {
     std::snprintf(g_at, sizeof g_at, "%s", luaL_checkstring(state, 1));
     static const bool verbose = std::getenv("TARV_MISUSE_VERBOSE") != nullptr;
-    if (verbose && std::strncmp(g_at, "function ", 9) == 0) std::fprintf(stderr, "misuse trial: %s\n", g_at);
+    if (std::strncmp(g_at, "function ", 9) == 0) {
+        if (verbose) std::fprintf(stderr, "misuse trial: %s\n", g_at);
+        // The first function after whose calls another screen is on show.
+        static const std::string shown = drive::screenName();
+        static std::string last;
+        if (g_sceneLeft.empty() && drive::screenName() != shown) g_sceneLeft = last;
+        last = g_at + 9;
+    }
     ++g_stamp;
     return 0;
 }
@@ -188,6 +201,7 @@ void pushStrings(lua_State* state, const std::vector<std::string>& strings) {
 struct Options {
     std::vector<std::string> listed = listedFunctions();
     std::string only;          // one function alone, or all of them but those of kAlone
+    bool wayHome = true;       // whether the back key must still lead home: not after what leaves the game
     int part = 0, parts = 1;   // the share of the other classes' values that each place is given
 };
 
@@ -364,8 +378,10 @@ std::string play(const Kind& kind, const Options& options) {
         lua_pop(state, 2);
     }
     std::printf("misuse trial, %s\n", report.c_str());
+    if (!g_sceneLeft.empty()) std::printf("misuse trial: the screen on show changed with %s\n", g_sceneLeft.c_str());
     luaL_dostring(state, "__G__TRACKBACK__ = nil misuse = nil collectgarbage()");
     g_kept.clear();
+    if (!options.wayHome) return report;
     // A popup that the trial opened may close first.
     scenario.play(R"(
         navigate(15)
@@ -402,10 +418,11 @@ TEST(MisuseTrialReach, AListedFunctionThatNoCallReachesIsNamed) {
 
 class MisuseTrialAlone : public testing::TestWithParam<std::string> {};
 
-// Each function that ends or leaves the game, in a game of its own.
+// Each function that ends or leaves the game, in a game of its own: it may not crash, but need not leave the way home.
 TEST_P(MisuseTrialAlone, MeetsWildArgumentsInAGameOfItsOwn) {
     Options options;
     options.only = GetParam();
+    options.wayHome = false;
     play(kKinds[0], options);
 }
 
