@@ -51,6 +51,7 @@ const std::map<std::string, std::string> kAlone = {
     {"PlatformManager.purgePlatformManager", "drops the platform, and the login with it"},
     {"Game.NavigateTo", "leaves the screen on show"},
     {"LuaContainer.showInfoView", "opens a view over the screen on show"},
+    {"Game.setTouchEnable", "switches the game's touches and keys off"},
 };
 
 // Functions that the trial found at fault, in code that this trial does not mend, with the call that shows it: left

@@ -62,6 +62,10 @@ set(costs "")
 foreach(shard RANGE ${last_shard})
     string(APPEND costs "set_tests_properties(\"robustness.Shards/DamagedContent.IsLoggedByNameAndNeverCrashes/${shard}\" PROPERTIES COST 150)\n")
 endforeach()
+# The misuse trial's kinds of handler, a minute each.
+foreach(kind RANGE 8)
+    string(APPEND costs "set_tests_properties(\"robustness.Kinds/MisuseTrial.EveryBoundFunctionMeetsWildArgumentsWithAtMostALuaError/${kind}\" PROPERTIES COST 100)\n")
+endforeach()
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake CONTENT "${costs}")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake)
 
