@@ -456,8 +456,7 @@ std::string signatureOf(Params<Ps...>) {
     return "class" + parameterKinds<Ps...>();
 }
 template <bool onObject, class Self, class... Ps>
-    requires onObject
-std::string signatureOf(Params<Self, Ps...>) {
+requires onObject std::string signatureOf(Params<Self, Ps...>) {
     return std::string("self:") + nameOf<std::remove_cv_t<std::remove_pointer_t<Self>>>() + parameterKinds<Ps...>();
 }
 

@@ -116,8 +116,8 @@ int tarv_refusenumber(lua_State*, int index, const char* expected, tolua_Error* 
     return refuse(index, expected, error);
 }
 
-int tarv_isenumerator(lua_State* state, int index, std::initializer_list<long long> values, int def,
-                      tolua_Error* error, const char* expected) {
+int tarv_isenumerator(lua_State* state, int index, std::initializer_list<long long> values, int def, tolua_Error* error,
+                      const char* expected) {
     if (!tolua_isnumber(state, index, def, error)) return 0;
     if (lua_gettop(state) < std::abs(index)) return 1;
     const double number = lua_tonumber(state, index);

@@ -87,8 +87,8 @@ T tarv_tointeger(lua_State* state, int index, double def) {
     return lua_gettop(state) < std::abs(index) ? static_cast<T>(def) : integerOf<T>(lua_tonumber(state, index));
 }
 // A number argument for an enumeration: one of its enumerators' values, else refused with the enumeration's name.
-int tarv_isenumerator(lua_State* state, int index, std::initializer_list<long long> values, int def,
-                      tolua_Error* error, const char* expected);
+int tarv_isenumerator(lua_State* state, int index, std::initializer_list<long long> values, int def, tolua_Error* error,
+                      const char* expected);
 
 // A text argument: nil is refused unless the parameter has a default.
 int tarv_isstring(lua_State* state, int index, int def, tolua_Error* error);

@@ -1,6 +1,7 @@
 // The misuse trial (tests/robustness/misuse/trial.lua) in a logged-in game: every function of the binding list called
 // with wild arguments, at load and from each kind of handler that the game calls, meets at most a Lua error, and the
 // back key still leads home. A crash or a hang names the call that was under way.
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -10,17 +11,16 @@
 #include <map>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
-#include "engine/script/ScriptEngine.h"
-#include "engine/script/ScriptObjects.h"
+#include <gtest/gtest-spi.h>
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/script/ScriptEngine.h"
+#include "engine/script/ScriptObjects.h"
 #include "engine/widget/Menu.h"
 #include "scripting/HostGlue.h"
 #include "scripting/LuaEventHandler.h"
 #include "scripting/LuaTableView.h"
-#include <gtest/gtest-spi.h>
 
 #include "tests/support/Support.h"
 #include "tools/drive/Inspect.h"
@@ -62,7 +62,8 @@ const std::map<std::string, std::string> kLeftOut = {
     // The map that it gives is a part of the model; after the trial's calls of it the collector crashes in the
     // scripts' heap (TARV_MISUSE_ONLY=PlatformModel.getParameter).
     {"PlatformModel.getParameter", "the collector crashes after its calls with the trial's values"},
-    {"EquipInfoView.tableCellTouched", "view:tableCellTouched(table, TableViewCell:create()) reads the cell as its own"},
+    {"EquipInfoView.tableCellTouched",
+     "view:tableCellTouched(table, TableViewCell:create()) reads the cell as its own"},
 };
 
 // What the trial does now, for the crash handler and the watchdog; written from the main thread only.
@@ -201,9 +202,9 @@ void pushStrings(lua_State* state, const std::vector<std::string>& strings) {
 
 struct Options {
     std::vector<std::string> listed = listedFunctions();
-    std::string only;          // one function alone, or all of them but those of kAlone
-    bool wayHome = true;       // whether the back key must still lead home: not after what leaves the game
-    int part = 0, parts = 1;   // the share of the other classes' values that each place is given
+    std::string only;         // one function alone, or all of them but those of kAlone
+    bool wayHome = true;      // whether the back key must still lead home: not after what leaves the game
+    int part = 0, parts = 1;  // the share of the other classes' values that each place is given
 };
 
 // Loads the trial into the game's state as the global `misuse`.
@@ -247,7 +248,8 @@ void loadTrial(const Options& options) {
         lua_setfield(state, -2, "parts");
     }
     lua_setfield(state, -2, "classes");
-    for (auto [name, function] : {std::pair<const char*, lua_CFunction>{"seconds", seconds}, {"keep", keep}, {"at", note}}) {
+    for (auto [name, function] :
+         {std::pair<const char*, lua_CFunction>{"seconds", seconds}, {"keep", keep}, {"at", note}}) {
         lua_pushcfunction(state, function);
         lua_setfield(state, -2, name);
     }
@@ -286,7 +288,9 @@ constexpr const char* kStep = "misuse_done = misuse.step(0.1)";
 std::string tableSetup(const char* event) {
     return std::string("local rows = '") + event + "' == 'scroll' and 5 or 1 " +
            "misuse_table = LuaTableView:createWithHandler(LuaEventHandler:create(function(event, t, index, recycled) "
-           "  if event == '" + event + "' then " + kStep + " end "
+           "  if event == '" +
+           event + "' then " + kStep +
+           " end "
            "  if event == 'numberOfCells' then return rows end "
            "  if event == 'cellSize' then return Size(100, 40) end "
            "  if event == 'cellAtIndex' then return recycled or TableViewCell:create() end "
@@ -345,8 +349,9 @@ std::string play(const Kind& kind, const Options& options) {
         engine::Director::shared()->getRunningScene()->addChild(node);
     }
     // An error that escapes the trial's own protected calls reaches the scripts' trace handler.
-    EXPECT_EQ(luaL_dostring(state, "misuse_escapes = {} function __G__TRACKBACK__(message) "
-                                   "misuse_escapes[#misuse_escapes + 1] = tostring(message) return message end"),
+    EXPECT_EQ(luaL_dostring(state,
+                            "misuse_escapes = {} function __G__TRACKBACK__(message) "
+                            "misuse_escapes[#misuse_escapes + 1] = tostring(message) return message end"),
               0);
     {
         Watchdog watchdog{std::chrono::seconds(60)};
@@ -365,14 +370,16 @@ std::string play(const Kind& kind, const Options& options) {
     std::snprintf(g_at, sizeof g_at, "the way home after the trial");
     std::string report;
     {
-        std::string escapes = luaL_dostring(state, "return table.concat(misuse_escapes, '\\n', 1, math.min(5, #misuse_escapes))") == 0
-                                  ? lua_tostring(state, -1)
-                                  : "the trial's state is gone";
+        std::string escapes =
+            luaL_dostring(state, "return table.concat(misuse_escapes, '\\n', 1, math.min(5, #misuse_escapes))") == 0
+                ? lua_tostring(state, -1)
+                : "the trial's state is gone";
         lua_pop(state, 1);
         EXPECT_EQ(escapes, "") << "errors that escaped the trial's protected calls";
-        EXPECT_EQ(luaL_dostring(state, "local reached, listed = misuse.count() "
-                                       "return string.format('reached %d of %d listed functions in %d calls', "
-                                       "reached, listed, misuse.calls), table.concat(misuse.unreached(), ' ')"),
+        EXPECT_EQ(luaL_dostring(state,
+                                "local reached, listed = misuse.count() "
+                                "return string.format('reached %d of %d listed functions in %d calls', "
+                                "reached, listed, misuse.calls), table.concat(misuse.unreached(), ' ')"),
                   0);
         report = std::string(kind.name) + ": " + lua_tostring(state, -2);
         EXPECT_EQ(std::string(lua_tostring(state, -1)), "") << "listed functions that no call reached";
@@ -432,11 +439,10 @@ std::vector<std::string> aloneNames() {
     for (const auto& [path, why] : kAlone) names.push_back(path);
     return names;
 }
-INSTANTIATE_TEST_SUITE_P(Functions, MisuseTrialAlone, testing::ValuesIn(aloneNames()),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '.', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Functions, MisuseTrialAlone, testing::ValuesIn(aloneNames()), [](const auto& info) {
+    std::string name = info.param;
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+});
 
 }  // namespace

@@ -29,7 +29,8 @@ struct Refused {
 TEST_F(NumberArguments, ANumberThatTheParameterCannotHoldIsTheFunctionsArgumentError) {
     const Refused refused[] = {
         // A number that names no enumerator.
-        {"SPContainer:create(99)", "error in function 'create'.\n     argument #2 is 'number'; 'RENDER_TYPE' expected."},
+        {"SPContainer:create(99)",
+         "error in function 'create'.\n     argument #2 is 'number'; 'RENDER_TYPE' expected."},
         {"SPContainer:create(1.5)", "'RENDER_TYPE' expected"},
         {"SPContainer:create(0/0)", "'RENDER_TYPE' expected"},
         {"Armature:create('a', 'a', 99)", "argument #4 is 'number'; 'RENDER_TYPE' expected."},
