@@ -62,9 +62,15 @@ set(costs "")
 foreach(shard RANGE ${last_shard})
     string(APPEND costs "set_tests_properties(\"robustness.Shards/DamagedContent.IsLoggedByNameAndNeverCrashes/${shard}\" PROPERTIES COST 150)\n")
 endforeach()
-# The misuse trial's kinds of handler, a minute each.
+# The misuse trial's kinds of handler, a minute each. Under the sanitizers they look for no leaks: what a script makes
+# with `new` and drops is its own leak, and the trial's calls make a great many.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+    set(misuse_environment "ENVIRONMENT \"${headless};ASAN_OPTIONS=intercept_tls_get_addr=0:detect_leaks=0\"")
+else()
+    set(misuse_environment "")
+endif()
 foreach(kind RANGE 8)
-    string(APPEND costs "set_tests_properties(\"robustness.Kinds/MisuseTrial.EveryBoundFunctionMeetsWildArgumentsWithAtMostALuaError/${kind}\" PROPERTIES COST 100)\n")
+    string(APPEND costs "set_tests_properties(\"robustness.Kinds/MisuseTrial.EveryBoundFunctionMeetsWildArgumentsWithAtMostALuaError/${kind}\" PROPERTIES COST 100 ${misuse_environment})\n")
 endforeach()
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake CONTENT "${costs}")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake)
