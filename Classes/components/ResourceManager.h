@@ -81,6 +81,8 @@ public:
     Sprite* getWarriorIcon40PForGuildBoss(unsigned id) const { return hero(id, 5, 0.8f, {0.7f, 0.57f}); }
     Sprite* getWarriorIcon176PForPve(unsigned id) const { return hero(id, 10, 3.52f, {0.51f, 0.51f}); }
     Sprite* getWarriorIcon50ForSoulHunter(unsigned id) const { return hero(id, 13, 0.8f, {0.564f, 0.653f}); }
+    // The round face of a stage's boss on the stage's track.
+    Sprite* getWarriorIconForBossMark(unsigned id) const { return hero(id, 13, 0.46f, {0.564f, 0.653f}); }
     Sprite* getWarriorIconForTutorial(unsigned id) const { return hero(id, 12, 1.06f, {0.59f, 0.48f}); }
     Sprite* getWarriorIconForDress(unsigned id) const { return hero(id, 15, 1, {0.56f, 0.55f}); }
     Sprite* getWarriorIconForAward(unsigned id) const { return hero(id, 14, 0.9f, {0.554f, 0.625f}); }

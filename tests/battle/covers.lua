@@ -33,6 +33,7 @@ waitUntil(function()
                ("the name reaches the edge at %.0f, %.0f wide"):format(name.x, name.width))
     end
     plates = math.max(plates, field.checkPlates())
+    battle.checkNumbers()
     for _, cover in ipairs(field.checkCoverNames()) do
         reads[cover.kind] = math.max(reads[cover.kind] or 0, cover.across)
         widest[cover.kind] = math.max(widest[cover.kind] or 0, cover.lines)

@@ -30,6 +30,7 @@ for _, size in ipairs({ 1, 2, 4, 6 }) do
     begin(lineUp(size, 1))
     equal(field.checkApart(), 9 + size)
     equal(field.checkLabels(), 2) -- the stage's name and the speed in force
+    battle.checkTalk()
     while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
     finish()
 end
@@ -43,6 +44,7 @@ while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
 local seen, shown, plates = 0, false, 0
 waitUntil(function()
     local numbers = field.checkNumbers(faces)
+    battle.checkNumbers()
     plates = math.max(plates, field.checkPlates())
     if numbers >= 4 and not shown then
         shot("battle-numbers")
@@ -67,6 +69,7 @@ faces = field.faces()
 seen = 0
 waitUntil(function()
     seen = seen + field.checkNumbers(faces)
+    battle.checkNumbers()
     wait(0.05)
     return shows("Win") or shows("Lose")
 end, 90)

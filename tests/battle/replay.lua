@@ -17,6 +17,7 @@ for row = 1, 3 do
     assert(gap >= 16, ("row %d: %.0f points between the sides"):format(row, gap))
 end
 
+battle.checkTalk()
 shot("battle-dialogue")
 for _ = 1, 3 do tap("m_pNextDialogButton") end
 assert(not shows("m_pNextDialogButton"), "the dialogue ends with its last line")
@@ -45,6 +46,7 @@ wait(0.8)
 shot("battle-cover")
 waitUntil(function()
     if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
+    battle.checkNumbers()
     return shows("Win") or shows("Lose")
 end, 120)
 shot("battle-end")

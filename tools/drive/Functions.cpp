@@ -16,6 +16,7 @@
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/user/UserInfoView.h"
+#include "tools/drive/Contrast.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/LuaValues.h"
@@ -153,6 +154,18 @@ int enabled(Scenario& scenario, lua_State* state) {
     Node* button = node ? buttonFor(node, visibleArea(node)->center()) : nullptr;
     if (!button) fail("{} is no button", readTarget(state, 1).toString());
     return pushJson(state, !isDisabled(button));
+}
+
+// How each match of the target reads against what lies behind it, in the order of `index`, as {contrast=, opacity=}.
+int readable(Scenario&, lua_State* state) {
+    Json::Value list(Json::arrayValue);
+    for (const Reading& reading : readings(readTarget(state, 1).matches())) {
+        Json::Value entry;
+        entry["contrast"] = reading.contrast;
+        entry["opacity"] = reading.opacity;
+        list.append(entry);
+    }
+    return pushJson(state, list);
 }
 
 // The buttons that a touch would reach now, each as {x=, y=, name=} at its centre.
@@ -311,6 +324,7 @@ constexpr Function kFunctions[] = {
     {"center", center},
     {"bounds", bounds},
     {"enabled", enabled},
+    {"readable", readable},
     {"buttons", buttons},
     {"tree", tree},
     {"shot", shot},

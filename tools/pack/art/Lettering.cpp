@@ -61,12 +61,13 @@ std::u32string printableAscii() {
     return characters;
 }
 
-// A text .fnt file with its sheet beside it: printable ASCII and any `extra` characters.
+// A text .fnt file with its sheet beside it: printable ASCII and any `extra` characters. `ink` rings each letter with
+// that many pixels of ink, so that it reads on any ground.
 void bitmapFont(Recipe& recipe) {
-    float font = recipe.number("font", 24), outline = std::max(1.4f, font / 14);
+    float font = recipe.number("font", 24), outline = std::max(1.4f, font / 14), ink = recipe.number("ink", 0);
     Color color = colorOf(recipe, "color", kWhite);
     Face face = faceOf(recipe);
-    int margin = int(outline * 2.5f) + 1, lineHeight = int(font * 1.25f), base = int(font * 0.98f);
+    int margin = int(outline * 2.5f + ink) + 1, lineHeight = int(font * 1.25f), base = int(font * 0.98f);
     int cell = lineHeight + 2 * margin, sheetWidth = 12 * cell;
     std::u32string characters = printableAscii() + engine::decodeUtf8(recipe.text("extra", ""));
 
@@ -75,11 +76,13 @@ void bitmapFont(Recipe& recipe) {
     int x = 0, y = 0;
     for (char32_t character : characters) {
         std::string letter = engine::encodeUtf8({&character, 1});
-        int advance = int(textAdvance(letter, font, face) + outline * 0.6f + 0.5f), width = advance + 2 * margin;
+        int advance = int(textAdvance(letter, font, face) + outline * 0.6f + ink + 0.5f), width = advance + 2 * margin;
         if (x + width > sheetWidth) x = 0, y += cell + 1;
         Canvas glyph(width, cell);
         if (character != U' ') {
-            emboss(glyph, text(letter, font, face).moved({float(margin), float(margin + base)}), color, outline);
+            Shape shape = text(letter, font, face).moved({float(margin), float(margin + base)});
+            if (ink > 0) glyph.fill(shape.grown(outline + ink), kInk);
+            emboss(glyph, shape, color, outline);
         }
         Rect used = glyph.paintedBounds();
         sheet.draw(glyph, Point(float(x), float(y)));

@@ -17,9 +17,12 @@ namespace {
 constexpr float kOuter = 6, kMiddle = 320, kBetween = 10, kGround = 136, kSky = 736;
 constexpr float kLargest = 0.9f;    // the scale of a fighter that has room enough
 constexpr float kSpace = 10;        // kept free around each figure
-constexpr float kNumberRoom = 115;  // taken above a row by a rising number and the room round it
+constexpr float kNumberRoom = 100;  // kept above a fighter's head, below the row behind, for its numbers and name
+constexpr float kBarMargin = 3;     // kept round a hit-point bar
 constexpr float kSway = 16;         // how far a fighter's face moves as it stands and breathes
 constexpr float kCatchUp = 16;      // how far one number may gain on another
+// How far a number may start above its place, and the step aside between the places tried (half of it upwards).
+constexpr float kReach = 40, kStep = 16;
 constexpr float kAboveAll = 10000;  // a mark's wall reaches this far up, past the top of any screen
 
 UnitView* viewIn(Node* place) {
@@ -53,9 +56,8 @@ void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<Nu
     if (!columns) return;
 
     const float width = (kMiddle - kBetween - kOuter) / columns, height = (kSky - kGround) / 3;
-    // Above each row the numbers rise clear of the faces (the upper halves) of the row above.
-    const float scale = std::min(
-        {kLargest, (width - kSpace) / widest, (height - kSpace) / tallest, 2 * (height - kNumberRoom) / tallest});
+    // Above each head the numbers rise clear of the hit-point bars of the row behind.
+    const float scale = std::min({kLargest, (width - kSpace) / widest, (height - kSpace - kNumberRoom) / tallest});
     constexpr std::array<int, 3> kFromBottom{1, 2, 0};  // middle, top and bottom row
     for (int position = 1; position < 10; ++position) {
         if (!figures[position]) continue;
@@ -68,10 +70,11 @@ void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<Nu
         Rect seen = numbers->worldToNodeTransform().apply(places[position]->nodeToWorldTransform().apply(figure));
         room->faces.push_back(
             {{seen.minX(), seen.center().y - kSway}, {seen.size.width, seen.size.height / 2 + 2 * kSway}});
-        // A reserve waits in its position's place, and its numbers rise in the same room.
+        // A reserve waits in its position's place, and its numbers rise in the same room, from its own head.
         for (Node* child : places[position]->getChildren()) {
-            if (auto* view = dynamic_cast<UnitView*>(child))
-                view->setNumberRoom(room, figure.minY() + tallest, (width - kSpace) / scale);
+            auto* view = dynamic_cast<UnitView*>(child);
+            std::optional<Rect> own = view ? view->figure() : std::nullopt;
+            if (view) view->setNumberRoom(room, own ? own->maxY() : figure.maxY(), (width - kSpace) / scale);
         }
     }
 }
@@ -89,6 +92,10 @@ void NumberRoom::showPlate(Node* plate, const Rect& box) {
 Point NumberRoom::place(const Rect& box, float rise, float left, float right) {
     std::erase_if(rising, [](const Rising& each) { return !each.number->getParent(); });
     std::vector<Rect> walls = faces;
+    for (const Rect& bar : bars) {
+        walls.push_back({{bar.minX() - kBarMargin, bar.minY() - kBarMargin},
+                         {bar.size.width + 2 * kBarMargin, bar.size.height + 2 * kBarMargin}});
+    }
     for (const Rect& mark : marks) walls.push_back({mark.origin, {mark.size.width, kAboveAll}});
     std::vector<Rect> kept = walls;
     for (const Plate& each : plates) {
@@ -108,9 +115,9 @@ Point NumberRoom::place(const Rect& box, float rise, float left, float right) {
     };
     auto inside = [&](float x) { return std::clamp(x, left, std::max(left, right - box.size.width)); };
     std::optional<Point> clearOfWalls, clearOfPlates;
-    for (int up = 0; up < 10; ++up) {
-        for (float aside : {0.f, -0.6f, 0.6f, -1.2f, 1.2f}) {
-            Point at{inside(box.minX() + aside * box.size.width), box.minY() + up * box.size.height / 2};
+    for (float up = 0; up <= kReach; up += kStep / 2) {
+        for (float aside : {0.f, -kStep, kStep, -2 * kStep, 2 * kStep, -3 * kStep, 3 * kStep}) {
+            Point at{inside(box.minX() + aside), box.minY() + up};
             const Rect path{at, {box.size.width, box.size.height + rise}};
             if (meetsAny(path, walls)) continue;
             if (!clearOfWalls) clearOfWalls = at;

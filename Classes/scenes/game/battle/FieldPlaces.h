@@ -31,7 +31,7 @@ struct NumberRoom {
         engine::RefPtr<engine::Node> plate;
         engine::Rect box;
     };
-    std::vector<engine::Rect> faces;
+    std::vector<engine::Rect> faces, bars;  // the fighters' faces and hit-point bars
     // The sides' names, their power bars and golems: no number rises into one, nor past it to the top.
     std::vector<engine::Rect> marks;
     std::vector<Plate> plates;
@@ -40,14 +40,14 @@ struct NumberRoom {
     // A fighter's name plate, shown there; a number rising through it gives up its place.
     void showPlate(engine::Node* plate, const engine::Rect& box);
 
-    // Where to start a number that takes `box` and then rises by `rise`, between `left` and `right`: the lowest of a
-    // few places, near first, that keeps its path off every face, mark and plate on show and its box off every rising
-    // number. When none does, the first that keeps it off the faces and marks, where the rising numbers in its way give
-    // up their place.
+    // Where to start a number that takes `box` and then rises by `rise`, between `left` and `right`: the nearest of a
+    // few places a little above and beside it that keeps its path off every face, hit-point bar, mark and plate on
+    // show and its box off every rising number. When none does, the first that keeps it off the faces, bars and
+    // marks, where the rising numbers and plates in its way give up their place.
     engine::Point place(const engine::Rect& box, float rise, float left, float right);
 };
 
 // Spaces and scales the side's occupied columns so that no fighter's figure reaches into another's place, whatever
 // the line-up's size; `right` for the side that faces left. The fighters' faces go into the room of the numbers,
-// in the layer `numbers`, and each fighter's numbers rise from above the side's tallest figure.
+// in the layer `numbers`, and each fighter's numbers rise from just above its own head.
 void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<NumberRoom>& room, engine::Node* numbers);

@@ -47,8 +47,11 @@ constexpr const char* kHpMask = "battle/ui/mask_hp.png";
 constexpr const char* kBossMark = "battle/ui/bosshpmark.png";
 constexpr const char* kBossHalo = "bosshalo";
 // Where a floating number's movement starts it above its origin and how far it rises, the most that it grows on the
-// way, and the room kept below it.
-constexpr float kNumberStart = 190, kNumberRise = 70, kNumberGrowth = 1.55f, kCritGrowth = 1.7f, kNumberGap = 6;
+// way, for a plain number and a marked one, and the room kept below it.
+constexpr float kNumberStart = 190, kNumberRise = 30, kNumberGrowth = 1.43f;
+constexpr float kCritStart = 200, kCritRise = 25, kCritGrowth = 1.49f;
+constexpr float kNumberGap = 18;  // above the head, clear of its sway
+constexpr float kPlateGap = 4;    // between a fighter's head and its name plate
 // The scale of a fighter's place at which its name plate is drawn as made, the plate's height in the plate, and the
 // most that it grows as it pops up.
 constexpr float kNamePlateScale = 0.9f, kNamePlateAt = 255, kNamePlatePop = 1.19f;
@@ -133,6 +136,7 @@ void UnitNormalView::initView() {
     // The track is a sprite of its own, so that all tracks and all fills can each be drawn at once.
     m_hpTrack = Sprite::create(kHpTrack);
     if (!m_hpTrack) m_hpTrack = Sprite::create();
+    m_hpTrack->setName("bar " + placeWord("bar"));
     m_hpBar = DProgressBar::create(Sprite::create(), DMaskedSprite::create(kHpFill, kHpMask));
     for (Node* part : {static_cast<Node*>(m_hpTrack), static_cast<Node*>(m_hpBar)}) {
         part->setPosition(kHpBarAt);
@@ -154,6 +158,7 @@ void UnitNormalView::initView() {
         m_armature->getAnimation()->addObserver({this, &UnitNormalView::onMovement}, sp::START);
         m_armature->getAnimation()->addObserver({this, &UnitNormalView::onMovement}, sp::COMPLETE);
         if (isMirrored()) m_armature->setScaleX(-1);
+        m_armature->setName(m_armature->getName() + " " + placeWord("figure"));
         addChild(m_armature, -1);
     }
     if (m_unit->hp == 0) {
@@ -183,6 +188,14 @@ void UnitNormalView::setHpLayers(Node* tracks, Node* fills) {
         part->setScale(scale);
         layer->addChild(part);
     }
+    if (m_numberRoom && m_numLayer) {
+        m_numberRoom->bars.push_back(
+            m_numLayer->worldToNodeTransform().apply(tracks->nodeToWorldTransform().apply(m_hpTrack->boundingBox())));
+    }
+}
+
+std::string UnitView::placeWord(const std::string& word) const {
+    return fmt::format("{}{}_{}", word, isMirrored() ? 2 : 1, m_unit->position);
 }
 
 void UnitNormalView::at(float t, std::function<void()> work) {
@@ -248,9 +261,14 @@ void UnitNormalView::showName() {
         if (sp::Bone* bone = m_name->getBone("name")) bone->replaceDisplayAt(label, 0);
         fitBackdrop(backdrop);
         m_name->setScale(grown);
-        // A taller plate grows upwards, clear of the head below it even at the height of its pop.
-        const float taller = backdrop.height - kNamePlate.height;
-        m_name->setPositionY(kNamePlateAt * (1 - grown) + taller / 2 * kNamePlatePop * grown);
+        // The plate stands just over the fighter's head even at the height of its pop, below the hit-point bars of
+        // the row behind.
+        float head = 0;
+        if (m_armature) {
+            m_armature->update(0);
+            head = m_armature->nodeToParentTransform().apply(m_armature->getBoundingBox()).maxY();
+        }
+        m_name->setPositionY(head + kPlateGap + backdrop.height / 2 * kNamePlatePop * grown - kNamePlateAt * grown);
         m_nameWidth = label->getContentSize().width * grown;
         m_nameHeight = label->getContentSize().height * grown;
         addChild(m_name, 3);
@@ -343,12 +361,14 @@ void UnitNormalView::playNum(battle::Result* result, float t) {
         number->setScaleX(number->getScaleX() * getScale());
         number->setScaleY(number->getScaleY() * getScale());
         placeNumber(number);
+        // Named after its fighter's place, so that it can be told whose it is.
+        number->setName(number->getName() + " number " + placeWord("number"));
         m_numLayer->addChild(number);
     });
 }
 
-// A number rises from above the side's tallest fighter, in the lowest place clear of faces and of other numbers, and
-// on its own side of the field.
+// A number rises from just above its own fighter's head, in the nearest place clear of faces, hit-point bars and other
+// numbers.
 void UnitNormalView::placeNumber(Node* number) {
     auto* armature = dynamic_cast<sp::Armature*>(number);
     if (!armature || !m_numberRoom) return number->setPosition(m_numLayer->convertToNodeSpace(convertToWorldSpace({})));
@@ -356,18 +376,16 @@ void UnitNormalView::placeNumber(Node* number) {
     sp::DecorativeDisplay* shown = bone ? firstDisplay(bone) : nullptr;
     Node* content = shown ? shown->getDisplay() : nullptr;
     if (!content) return number->setPosition(m_numLayer->convertToNodeSpace(convertToWorldSpace({})));
-    float grown =
-        getScale() * std::abs(content->getScaleY()) * (armature->getName() == "crit" ? kCritGrowth : kNumberGrowth);
+    const bool crit = armature->getName() == "crit";
+    float grown = getScale() * std::abs(content->getScaleY()) * (crit ? kCritGrowth : kNumberGrowth);
     float width = content->getContentSize().width * grown, height = content->getContentSize().height * grown;
     float scale = getScale();
     Point from = m_numLayer->convertToNodeSpace(getParent()->convertToWorldSpace({getPositionX(), m_numbersFrom}));
     Rect box({from.x - width / 2, from.y + kNumberGap}, {width, height});
     // The number layer lies over the whole field, which the layout draws in design points.
-    float middle = kDesignSize.width / 2, rise = kNumberRise * scale;
-    box.origin =
-        isMirrored() ? m_numberRoom->place(box, rise, middle, 2 * middle) : m_numberRoom->place(box, rise, 0, middle);
-    number->setPosition({box.center().x, box.center().y - kNumberStart * scale});
-    m_numberRoom->rising.push_back({armature, box, rise});
+    box.origin = m_numberRoom->place(box, (crit ? kCritRise : kNumberRise) * scale, 0, kDesignSize.width);
+    number->setPosition({box.center().x, box.center().y - (crit ? kCritStart : kNumberStart) * scale});
+    m_numberRoom->rising.push_back({armature, box, (crit ? kCritRise : kNumberRise) * scale});
 }
 
 float UnitNormalView::playUnitEffect(battle::ResultDamage* result, float t) {

@@ -81,6 +81,8 @@ public:
 
 protected:
     bool isMirrored() const { return m_unit->force && m_unit->force->id != battle::kForcePlayer; }
+    // The word followed by the side and the position of the unit's place: "bar2_5".
+    std::string placeWord(const std::string& word) const;
 
     RefPtr<battle::BattleUnit> m_unit;
     RefPtr<engine::Node> m_numLayer;

@@ -100,6 +100,8 @@ void MapInfoView::updateView() {
     // A stage without steps has no track to walk.
     const unsigned step = m_stage->steps == 0 ? 0 : m_stage->times % m_stage->steps;
     AdjustExplorePoint(step, m_stage->steps, m_stage->mapType);
+    m_pProgress->setBossPicture(m_stage->mapType != 0 ? resources()->getWarriorIconForBossMark(m_stage->warriorId)
+                                                      : nullptr);
     m_pItemAward->setVisible(showStageAward(AwardPlace::kStageInfo, m_stage->dropType, m_stage->dropId, m_pEquipFrame1,
                                             m_pEquipBox1, m_pItemName));
     if (engine::Sprite* picture = resources()->getSceneIcon(m_stage->chapterId)) {

@@ -15,6 +15,7 @@ void MapProgress::bind(LayoutBinder& layout) {
     layout.member("m_pPoint", m_pPoint);
     layout.member("m_pBoss", m_pBoss);
     layout.member("m_pFight", m_pFight);
+    layout.member("m_pBossFace", m_pBossFace);
     layout.members("m_pNodeMap{}", m_nodeMaps);
     for (unsigned variant = 0; variant < kVariants; ++variant) {
         for (unsigned step = 0; step < variant + kFewestSteps; ++step)
@@ -40,6 +41,11 @@ void MapProgress::setTotalStep(unsigned steps) {
 void MapProgress::setIsBoss(bool boss) {
     m_pBoss->setVisible(boss);
     m_pFight->setVisible(!boss);
+}
+
+void MapProgress::setBossPicture(engine::Sprite* face) {
+    m_pBossFace->removeAllChildren();
+    if (face) m_pBossFace->addChild(face);
 }
 
 void MapProgress::moveToNthStep(unsigned step, bool animate) {

@@ -15,6 +15,8 @@ public:
     // Ignored outside two to five.
     void setTotalStep(unsigned steps);
     void setIsBoss(bool boss);
+    // The boss's own face in its mark; none leaves the mark empty.
+    void setBossPicture(engine::Sprite* face);
     // Walks from the step before, when animated.
     void moveToNthStep(unsigned step, bool animate);
 
@@ -24,7 +26,7 @@ private:
     void bind(LayoutBinder& layout) override;
     engine::Node* stepNode(unsigned step) const;
 
-    RefPtr<engine::Node> m_pPoint, m_pBoss, m_pFight;
+    RefPtr<engine::Node> m_pPoint, m_pBoss, m_pFight, m_pBossFace;
     std::array<RefPtr<engine::Node>, kVariants> m_nodeMaps;
     std::array<std::map<unsigned, RefPtr<engine::Node>>, kVariants> m_steps;
     unsigned m_variant = 0;

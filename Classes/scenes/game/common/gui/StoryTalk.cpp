@@ -1,5 +1,7 @@
 #include "scenes/game/common/gui/StoryTalk.h"
 
+#include <algorithm>
+
 #include "components/LayoutWidget.h"
 #include "components/ResourceManager.h"
 #include "components/SoundManager.h"
@@ -21,6 +23,10 @@ void StoryTalk::bind(LayoutBinder& layout) {
     layout.member("m_pNextDialogButton", m_pNextDialogButton);
 }
 
+namespace {
+constexpr float kPortraitFill = 0.96f;  // of the box's height, that a portrait takes at most
+}  // namespace
+
 void StoryTalk::showInfo(const battle::BattleDialogInfo* line) {
     if (m_bFirstShow) replaceTemplate();
     m_pContainerLeft->removeAllChildren();
@@ -33,7 +39,15 @@ void StoryTalk::showInfo(const battle::BattleDialogInfo* line) {
     if (side) {
         m_pRichDialogLabel->setString(line->getContent());
         m_pRichDialogLabel->setPositionX(side == m_pContainerLeft ? m_textX.first : m_textX.second);
-        side->addChild(resources()->getWarriorIcon(line->getWarriorId()));
+        if (engine::Sprite* face = resources()->getWarriorIcon(line->getWarriorId())) {
+            // The portrait stands in the middle of the box's height and keeps within it, clear of what lies around.
+            const float middle = (getContentSize().height / 2 - side->getPositionY()) / side->getScaleY();
+            const float room = kPortraitFill * getContentSize().height / side->getScaleY();
+            const float tall = face->getContentSize().height * face->getScaleY();
+            if (tall > room) face->setScale(face->getScale() * room / tall);
+            face->setPositionY(middle + (face->getAnchorPoint().y - 0.5f) * std::min(tall, room));
+            side->addChild(face);
+        }
     }
     playVoice(line->getSound());
 }
