@@ -223,14 +223,15 @@ local function callsOf(entry)
 end
 
 local cursor, pending, pendingAt, current = 0, nil, 1, nil
-local harvested = false
+local harvested = 0
 
 -- Makes calls for about `budget` seconds; true once every function has had all of its calls.
 function trial.step(budget)
-    if not harvested then
+    -- Two rounds of sound values first, a step each, so that a step stays short.
+    if harvested < 2 then
         harvest()
-        harvest()
-        harvested = true
+        harvested = harvested + 1
+        return false
     end
     local start = seconds()
     while seconds() - start < budget do
