@@ -14,6 +14,7 @@
 #include "network/HttpClient.h"
 #include "network/HttpHandler.h"
 #include "scripting/Bindings.h"
+#include "scripting/ScriptGuards.h"
 #include "scripting/ScriptHost.h"
 #include "scripting/ScriptLoader.h"
 #include "utils/Lang.h"
@@ -42,6 +43,7 @@ void GameManager::initScriptEngine() {
     luaopen_lua_extensions(state);
     luaopen_TARV(state);
     luaopen_Armature(state);
+    guardScriptBindings(state);
     scripts->executeScriptFile("init");
 }
 

@@ -1,7 +1,7 @@
 #include "app/SceneManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "scenes/game/Game.h"
 #include "scenes/login/Login.h"
@@ -17,13 +17,15 @@ engine::Node* layerFor(SceneManager::sceneTag tag) {
     case SceneManager::kSceneSplash: return Splash::create();
     case SceneManager::kSceneLogin: return Login::create();
     case SceneManager::kSceneGame: return Game::sharedGame();
-    default: return engine::LayerColor::create({1, 1, 1, 1});
     }
+    return nullptr;
 }
 
 }  // namespace
 
 void SceneManager::goScene(sceneTag tag) {
+    if (tag < kSceneSplash || tag > kSceneGame)
+        return engine::logError("no scene has the tag {}", static_cast<int>(tag));
     if (std::exchange(shownTag, tag) != tag) mGoScene(layerFor(tag));
 }
 

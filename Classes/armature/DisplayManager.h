@@ -58,6 +58,7 @@ public:
     bool getForceChangeDisplay() const { return m_forced; }
     void setForceChangeDisplay(bool forced) { m_forced = forced; }
 
+    Bone* getBone() const { return m_bone.get(); }
     engine::Node* getDisplayRenderNode() const { return m_renderNode; }
     // The previous one leaves the scene.
     void setDisplayRenderNode(engine::Node* node);

@@ -33,6 +33,6 @@ void BaseTips::append(const std::string& text, engine::Color3B color) { m_tips->
 void BaseTips::clear() { m_tips->clear(); }
 
 bool BaseTips::ccTouchBegan(engine::Touch*) {
-    clear();
+    m_tips->clearRead();
     return false;
 }

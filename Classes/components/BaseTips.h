@@ -11,8 +11,8 @@ namespace engine {
 class Node;
 }
 
-// Short messages that appear over everything, block nothing and fade by themselves. The player's next touch takes them
-// away, as what it does may change what they spoke of.
+// Short messages that appear over everything, block nothing and fade by themselves, each once it could be read. The
+// player's next touch takes those away that have been read, as what it does may change what they spoke of.
 class BaseTips : public engine::Object, public engine::TouchDelegate {
 public:
     static BaseTips* sharedTips();

@@ -43,10 +43,14 @@ LuaTableView::~LuaTableView() {
 
 LuaEventHandler* LuaTableView::luaDelegate() const { return dynamic_cast<LuaEventHandler*>(getDelegate()); }
 
-void LuaTableView::replace(RefPtr<engine::Node>& slot, engine::Node* node, int zOrder) {
-    if (slot) slot->removeAllChildren(true);
-    slot = node;
-    if (node) addChild(node, zOrder);
+void LuaTableView::replace(Slot& slot, engine::Node* node, int zOrder) {
+    // Only what the view put there, and only while it is there: the script may have given a node of its layout.
+    if (slot.placed && slot.node->getParent() == getContainer()) slot.node->removeFromParent(true);
+    slot = {node, false};
+    if (node && !node->getParent()) {
+        addChild(node, zOrder);
+        slot.placed = node->getParent() == getContainer();
+    }
 }
 
 void LuaTableView::setScrollNode(engine::Node* node) { replace(m_scrollNode, node, kBarZOrder); }
@@ -93,9 +97,9 @@ void LuaTableView::scrollViewDidScroll(engine::ScrollView* view) {
 }
 
 void LuaTableView::resetScroll() {
-    auto* bar = static_cast<engine::NineSlice*>(m_scrollBar.get());
+    auto* bar = static_cast<engine::NineSlice*>(m_scrollBar.node.get());
     if (!bar) return;
-    auto* track = static_cast<engine::NineSlice*>(m_scrollTrack.get());
+    auto* track = static_cast<engine::NineSlice*>(m_scrollTrack.node.get());
     const bool vertical = isVertical();
     const Size view = getViewSize(), content = getContentSize();
     const bool shown = along(content, vertical) > along(view, vertical);
@@ -126,7 +130,8 @@ void LuaTableView::resetScroll() {
 }
 
 void LuaTableView::updateScroll() {
-    if (!m_scrollBar || !m_scrollNode || !m_scrollBar->isVisible() || !m_scrollNode->isVisible()) return;
+    if (!m_scrollBar.node || !m_scrollNode.node || !m_scrollBar.node->isVisible() || !m_scrollNode.node->isVisible())
+        return;
     const bool vertical = isVertical();
     const Size view = getViewSize(), content = getContentSize();
     const float offset = along(Size(getContentOffset().x, getContentOffset().y), vertical);
@@ -136,9 +141,9 @@ void LuaTableView::updateScroll() {
         Point at = node->getPosition();
         node->setPosition(vertical ? Point(at.x, value) : Point(value, at.y));
     };
-    const float barLength = along(m_scrollBar->getContentSize(), vertical);
+    const float barLength = along(m_scrollBar.node->getContentSize(), vertical);
     const float contentAlong = along(content, vertical);
-    moveAlong(m_scrollBar, contentAlong - (contentAlong - barLength) * t - barLength - m_barMargin);
-    moveAlong(m_scrollNode, offset + t * along(view, vertical));
-    if (m_scrollTrack) moveAlong(m_scrollTrack, p);
+    moveAlong(m_scrollBar.node, contentAlong - (contentAlong - barLength) * t - barLength - m_barMargin);
+    moveAlong(m_scrollNode.node, offset + t * along(view, vertical));
+    if (m_scrollTrack.node) moveAlong(m_scrollTrack.node, p);
 }

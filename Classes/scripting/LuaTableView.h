@@ -16,7 +16,8 @@ public:
     ~LuaTableView() override;
 
     void reloadData() override;
-    // Each replaces the one before, which loses its own children. They go into the scrolled content.
+    // Each replaces the one before, which leaves the scrolled content if the view put it there; a node without a
+    // parent goes into the scrolled content, and one that has a parent stays where it is.
     void setScrollNode(engine::Node* node);
     void setScrollBar(engine::NineSlice* bar);
     void setScrollTrack(engine::NineSlice* track);
@@ -29,13 +30,18 @@ public:
 
 private:
     LuaEventHandler* luaDelegate() const;
+    // A node of the indicator, and whether the view put it into the scrolled content.
+    struct Slot {
+        RefPtr<engine::Node> node;
+        bool placed = false;
+    };
     // Sets `slot` to `node`, added at `zOrder`.
-    void replace(RefPtr<engine::Node>& slot, engine::Node* node, int zOrder);
+    void replace(Slot& slot, engine::Node* node, int zOrder);
     bool isVertical() const { return getDirection() != engine::kScrollHorizontal; }
     void resetScroll();
     void updateScroll();
 
     RefPtr<LuaEventHandler> m_handler;
-    RefPtr<engine::Node> m_scrollNode, m_scrollBar, m_scrollTrack;
+    Slot m_scrollNode, m_scrollBar, m_scrollTrack;
     float m_scrollOffset = 0, m_barMargin = 0;
 };

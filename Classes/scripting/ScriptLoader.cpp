@@ -17,7 +17,7 @@ int lua_loader(lua_State* state) {
         engine::logError("The script {}{} is damaged: its length or its last block is wrong", path,
                          kEncryptedExtension);
     } else if (!text->empty()) {
-        engine::pushModuleChunk(state, *text, path);
+        engine::pushModuleChunk(state, *text, path, true);
     }
     return 1;
 }

@@ -1,6 +1,8 @@
 #include "engine/scene/Node.h"
 
 #include <tuple>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
@@ -54,6 +56,23 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->inheritLooks();
     if (m_running) child->onEnter();
     if (m_settled && child->m_running && !child->m_settled) child->onEnterTransitionDidFinish();
+}
+
+bool Node::draws(const Node* other) const {
+    // Without recursion, since a script can make a tree deeper than the stack; a node drawn twice is walked once.
+    std::vector<const Node*> pending{this};
+    std::unordered_set<const Node*> seen{this};
+    auto reach = [&](const Node* node) {
+        if (node && seen.insert(node).second) pending.push_back(node);
+    };
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        if (node == other) return true;
+        for (Node* child : node->m_children) reach(child);
+        reach(node->drawnBesideChildren());
+    }
+    return false;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {

@@ -113,6 +113,11 @@ public:
     void removeChildByTag(int tag, bool cleanup = true) { removeChild(getChildByTag(tag), cleanup); }
     virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
+    // Whether `other` is this node or one that it draws: its children and theirs, and what a node draws beside its
+    // children. Putting this node under `other` would make a cycle that drawing never leaves.
+    bool draws(const Node* other) const;
+    // What the node draws that is no child of it, such as a clipping node's stencil.
+    virtual Node* drawnBesideChildren() const { return nullptr; }
 
     // Siblings are drawn by z order, then vertex z, then arrival; those of a negative z order behind their parent.
     int getZOrder() const { return m_zOrder; }

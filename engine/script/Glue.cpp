@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/script/ScriptEngine.h"
+#include "engine/script/ScriptLimits.h"
 #include "engine/script/ScriptObjects.h"
 
 namespace {
@@ -162,12 +163,15 @@ int refuseEvent(lua_State* state, const char* event, int index, const char* expe
 }
 
 int guardedIndex(lua_State* state) {
+    ScriptLimits::checkStack(state);
     if (lua_gettop(state) < 2) return refuseEvent(state, "__index", 2, "key");
     return classIndex(state);
 }
 
 int guardedNewindex(lua_State* state) {
+    ScriptLimits::checkStack(state);
     if (lua_gettop(state) < 3) return refuseEvent(state, "__newindex", lua_gettop(state) + 1, "value");
+
     return classNewindex(state);
 }
 
@@ -184,7 +188,11 @@ int guardedGc(lua_State* state) {
     const void* outer = std::exchange(collecting, lua_touserdata(state, 1));
     lua_pushvalue(state, lua_upvalueindex(1));
     lua_pushvalue(state, 1);
-    lua_call(state, 1, 0);
+    // Wherever the collector runs, even in a destructor: an error is logged, never passed on.
+    if (lua_pcall(state, 1, 0, 0) != 0) {
+        logError("Script error in a collector: {}", lua_isstring(state, -1) ? lua_tostring(state, -1) : "?");
+        lua_pop(state, 1);
+    }
     collecting = outer;
     if (owned) forgetScriptValue(state, 1);
     return 0;

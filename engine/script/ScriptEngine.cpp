@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/script/Lua.h"
+#include "engine/script/ScriptLimits.h"
 #include "engine/script/ScriptModules.h"
 #include "engine/script/ScriptObjects.h"
 
@@ -35,7 +36,12 @@ int refuseNesting(lua_State* state) {
     return luaL_error(state, "calls into scripts nested more than %d deep", ScriptEngine::kMostNestedCalls);
 }
 
+int refuseDeepStack(lua_State* state) {
+    return luaL_error(state, "stack overflow (calls into scripts through native functions)");
+}
+
 int print(lua_State* state) {
+    ScriptLimits::checkStack(state);
     std::string line;
     for (int index = 1, count = lua_gettop(state); index <= count; ++index) {
         lua_getglobal(state, "tostring");
@@ -70,7 +76,8 @@ ScriptEngine* ScriptEngine::of(lua_State* state) {
 }
 
 ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
-    luaL_openlibs(m_state);
+    openScriptLibraries(m_state);
+    m_limits = std::make_unique<ScriptLimits>(m_state);
     lua_pushlightuserdata(m_state, this);
     lua_setfield(m_state, LUA_REGISTRYINDEX, kEngineKey);
     lua_newtable(m_state);
@@ -101,6 +108,8 @@ void ScriptEngine::addLoader(Function searcher) {
 int ScriptEngine::executeString(const std::string& code) {
     int status = luaL_loadbuffer(m_state, code.data(), code.size(), code.c_str());
     if (status == 0) {
+        interpretOnly(m_state);
+        m_callName = "the script \"" + code.substr(0, 60) + "\"";
         status = protectedCall(0);
     } else {
         logError("Script error: {}", describe(m_state, -1));
@@ -112,6 +121,7 @@ int ScriptEngine::executeString(const std::string& code) {
 int ScriptEngine::executeScriptFile(const std::string& module) {
     lua_getglobal(m_state, "require");
     pushString(module);
+    m_callName = "the module " + module;
     int status = protectedCall(1);
     lua_pop(m_state, 1);
     return status;
@@ -211,31 +221,61 @@ int ScriptEngine::protectedCall(int argCount, int id) {
 
     retain();
     int status = LUA_ERRRUN;
-    if (isRefused(id)) {
+    if (isRefused(id) || m_limits->isOverBudget()) {
         lua_pop(m_state, argCount + 1);
     } else {
-        if (m_calls.size() == kMostNestedCalls) {
+        const bool deep = ScriptLimits::isStackShort();
+        if (m_calls.size() == kMostNestedCalls || deep) {
             m_refusingAll = true;
             m_refused = m_calls;
             m_refused.push_back(id);
-            lua_pushcfunction(m_state, refuseNesting);
+            lua_pushcfunction(m_state, deep ? refuseDeepStack : refuseNesting);
             lua_replace(m_state, errorHandler + 1);
         }
         m_calls.push_back(id);
+        m_limits->enterCall();
         status = lua_pcall(m_state, argCount, 1, errorHandler);
+        const bool overBudget = m_limits->isOverBudget();
+        const bool ranOver = m_limits->leaveCall();
         m_calls.pop_back();
         if (m_calls.size() <= 1) m_refusingAll = false;
         if (m_calls.empty()) m_refused.clear();
         if (status != 0) {
-            if (status != LUA_ERRRUN) logError("Script error: {}", describe(m_state, -1));
+            if (status != LUA_ERRRUN && !overBudget) logError("Script error: {}", describe(m_state, -1));
             lua_pop(m_state, 1);
         }
+        if (ranOver) reportOverBudget(id);
     }
     if (status != 0) lua_pushnil(m_state);
     lua_remove(m_state, errorHandler);
     // After a purge inside the call, the caller still has a result to read.
     this == current() ? release() : autorelease();
     return status;
+}
+
+// Logged plainly, since the scripts' trace handler could not run in the call; then handed to it in a call of its own.
+// A function that ran over is not called again, so that one which the game calls at each frame or tap cannot hold it
+// up each time.
+void ScriptEngine::reportOverBudget(int id) {
+    std::string call = m_callName;
+    if (id != 0) {
+        call = "the function of id " + std::to_string(id);
+        lua_Debug where{};
+        if (pushHandler(id) && lua_getinfo(m_state, ">S", &where)) {
+            call += std::string(" (") + where.short_src + ":" + std::to_string(where.linedefined) + ")";
+        }
+    }
+    if (id != 0) removeHandler(id);
+    const std::string message = call + " ran past the scripts' budget of " + std::to_string(kScriptCallBudget.count()) +
+                                " ms, and was ended" + (id != 0 ? ": it is called no more" : "");
+    logError("Script error: {}", message);
+    lua_pushstring(m_state, kScriptErrorHandler);
+    lua_rawget(m_state, LUA_GLOBALSINDEX);
+    if (!lua_isfunction(m_state, -1)) return lua_pop(m_state, 1);
+    pushString(message);
+    m_limits->enterCall();
+    if (lua_pcall(m_state, 1, 0, 0) != 0) lua_pop(m_state, 1);
+    m_limits->leaveCall();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@ struct lua_State;
 
 namespace engine {
 
+class ScriptLimits;
+
 // The Lua state and the calls into it. Main thread only.
 //
 // Native code keeps a script's function as an id. Ids are never reused, not even by a later engine, so whatever still
@@ -19,7 +22,8 @@ namespace engine {
 // A script may call native code that calls scripts again, and so on; those calls nest at most `kMostNestedCalls`
 // deep, as Lua bounds its own C calls. The call past the bound fails with a script error. Then, so that a handler that
 // calls itself back several times over still ends soon, every call gives nil at once until the outermost call is
-// reached again, and the functions that were under way do until it has returned.
+// reached again, and the functions that were under way do until it has returned. The same happens to a call that runs
+// past the scripts' time budget, and the calls under it; their heap and native stack are bounded too (ScriptLimits.h).
 class ScriptEngine : public Object {
 public:
     using Function = int (*)(lua_State*);
@@ -39,6 +43,7 @@ public:
     ~ScriptEngine() override;
 
     lua_State* state() const { return m_state; }
+    const ScriptLimits& limits() const { return *m_limits; }
 
     // The searcher goes right behind the preload searcher.
     void addLoader(Function searcher);
@@ -75,8 +80,11 @@ private:
     // Replaces a function and its arguments by one value. Strings and files run with an id of 0.
     int protectedCall(int argCount, int id = 0);
     bool isRefused(int id) const;
+    void reportOverBudget(int id);
 
     lua_State* m_state;
+    std::unique_ptr<ScriptLimits> m_limits;
+    std::string m_callName;    // of the string or module that runs with an id of 0
     std::vector<int> m_calls;  // the ids of the calls under way, the outermost first
     bool m_refusingAll = false;
     std::vector<int> m_refused;

@@ -122,6 +122,17 @@ int takeOwnership(lua_State* state) {
     return 1;
 }
 
+// tolua.inherit(table, object): the library's own writes into its first argument untested.
+int inherit(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    luaL_checktype(state, 2, LUA_TUSERDATA);
+    lua_settop(state, 2);
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, 2, 0);
+    return 0;
+}
+
 }  // namespace
 
 void declareClassTest(const char* type, ClassTest test) { classTests()[type] = test; }
@@ -138,6 +149,13 @@ void openScriptLibrary(lua_State* state) {
         lua_setfield(state, -2, "cast");
         lua_pushcfunction(state, takeOwnership);
         lua_setfield(state, -2, "takeownership");
+        lua_getfield(state, -1, "inherit");
+        if (lua_tocfunction(state, -1) != nullptr) {
+            lua_pushcclosure(state, inherit, 1);
+            lua_setfield(state, -2, "inherit");
+        } else {
+            lua_pop(state, 1);
+        }
     }
     lua_pop(state, 1);
 }

@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/script/Lua.h"
 #include "engine/script/ScriptClasses.h"
 #include "engine/script/ScriptEngine.h"
+#include "engine/script/ScriptLimits.h"
 
 namespace engine {
 namespace {
@@ -83,8 +85,20 @@ void voidValue(lua_State* state, Object* object) {
     lua_settop(state, top);
 }
 
+int voidValueProtected(lua_State* state) {
+    voidValue(state, static_cast<Object*>(lua_touserdata(state, 1)));
+    return 0;
+}
+
+// Runs in destructors, where no error may pass: whatever the collector meets on the way is logged.
 void onObjectDeath(Object* object) {
-    for (lua_State* state : openStates()) voidValue(state, object);
+    ScriptLimits::Unfailing unfailing;
+    for (lua_State* state : openStates()) {
+        if (lua_cpcall(state, voidValueProtected, object) != 0) {
+            logError("Script error as an object died: {}", lua_isstring(state, -1) ? lua_tostring(state, -1) : "?");
+            lua_pop(state, 1);
+        }
+    }
 }
 
 // Pushes the table of every object's views and this object's list of them, or nil; pushes nothing and gives null

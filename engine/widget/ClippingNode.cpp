@@ -1,5 +1,6 @@
 #include "engine/widget/ClippingNode.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ bool ClippingNode::init(Node* stencil) {
 }
 
 void ClippingNode::setStencil(Node* stencil) {
+    if (stencil && stencil->draws(this)) return logError("cannot clip a node by itself or by a node that draws it");
     setStencilRunning(false);
     m_stencil = stencil;
     setStencilRunning(isRunning());

@@ -13,7 +13,9 @@ public:
 
     // Without a visible stencil nothing is shown; inverted, everything.
     Node* getStencil() const { return m_stencil; }
+    // A stencil that draws this node, or is it, is refused with a logged error.
     void setStencil(Node* stencil);
+    Node* drawnBesideChildren() const override { return m_stencil; }
     // Below 1, only the stencil's texels of a greater alpha count; at 1, the default, its whole quads do.
     float getAlphaThreshold() const { return m_alphaThreshold; }
     void setAlphaThreshold(float threshold) { m_alphaThreshold = threshold; }

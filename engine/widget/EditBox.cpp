@@ -1,6 +1,7 @@
 #include "engine/widget/EditBox.h"
 
 #include "engine/base/Text.h"
+#include "engine/render/Font.h"
 #include "engine/render/View.h"
 #include "engine/widget/TtfLabel.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr float kPadding = 5;
 constexpr float kFontShare = 0.6f;  // of the box's height
+constexpr char32_t kEllipsis = U'…';
 
 }  // namespace
 
@@ -64,10 +66,19 @@ void EditBox::showText() {
 
     const float room = getContentSize().width - 2 * kPadding;
     m_label->setString(encodeUtf8(shown));
-    while (!shown.empty() && m_label->getContentSize().width > room) {
-        shown.pop_back();
-        m_label->setString(encodeUtf8(shown) + "…");
+    if (shown.empty() || m_label->getContentSize().width <= room) return;
+    // The longest start that fits with the ellipsis, measured letter by letter in one pass: laid out again for each
+    // letter taken off, a pasted text would take time that grows with the square of its length.
+    Font& font = Font::named(m_label->getFontName());
+    const float size = m_label->getFontSize();
+    float used = font[kEllipsis].advance * size;
+    std::size_t fits = 0;
+    while (fits < shown.size() && used + font[shown[fits]].advance * size <= room) {
+        used += font[shown[fits++]].advance * size;
     }
+    shown.resize(fits);
+    shown.push_back(kEllipsis);
+    m_label->setString(encodeUtf8(shown));
 }
 
 // The text is edited in the box itself: the dialog gets its place, its font size and its colour, and the box's own

@@ -51,6 +51,11 @@ void MenuItem::setEnabled(bool enabled) {
     updateLook();
 }
 
+void MenuItem::setReady(bool ready) {
+    m_ready = ready;
+    updateLook();
+}
+
 void MenuItem::replacePart(RefPtr<Node>& slot, Node* node) {
     if (slot == node) return;
     removeChild(slot);
@@ -75,7 +80,9 @@ void MenuItemSprite::setNormalImage(Node* image) {
 }
 
 void MenuItemSprite::updateLook() {
-    Node* shown = !isEnabled() && m_disabled ? m_disabled : isSelected() && m_pressed ? m_pressed : m_normal;
+    Node* shown = !(isEnabled() && isReady()) && m_disabled ? m_disabled
+                  : isSelected() && m_pressed               ? m_pressed
+                                                            : m_normal;
     for (Node* image : {m_normal.get(), m_pressed.get(), m_disabled.get()}) {
         if (image) image->setVisible(image == shown);
     }
@@ -103,7 +110,7 @@ bool MenuItemLabel::init(Node* label, MenuCallback callback) {
 
 void MenuItemLabel::updateLook() {
     m_label->setScale(isSelected() ? kPressedLabelScale : 1);
-    m_label->setOpacity(isEnabled() ? 255 : kDisabledLabelOpacity);
+    m_label->setOpacity(isEnabled() && isReady() ? 255 : kDisabledLabelOpacity);
 }
 
 }  // namespace engine

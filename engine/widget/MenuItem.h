@@ -33,6 +33,10 @@ public:
     bool isSelected() const { return m_selected; }
     bool isEnabled() const { return m_enabled; }
     virtual void setEnabled(bool enabled);
+    // A button that cannot act yet (a cost, a level or a state not met) still takes its tap, to say why, but looks
+    // as though disabled.
+    void setReady(bool ready);
+    bool isReady() const { return m_ready; }
 
 protected:
     virtual void updateLook() {}
@@ -42,7 +46,7 @@ protected:
 private:
     MenuCallback m_callback;
     ScriptHandler m_scriptHandler;
-    bool m_selected = false, m_enabled = true;
+    bool m_selected = false, m_enabled = true, m_ready = true;
 };
 
 // Shows one node for each state, and has the size of the normal one, which also stands in for a missing one.

@@ -57,6 +57,7 @@ TtfLabel::StyledText TtfLabel::styledText() const {
 
 void TtfLabel::updateLayout() {
     auto [text, styles] = styledText();
+    s_laidOut += text.size();
     Font& font = Font::named(m_fontName);
     std::vector<FontFace*> faces;
     std::vector<float> advances;  // ems
@@ -86,8 +87,11 @@ void TtfLabel::updateLayout() {
     float lineHeight = lineHeightFor(m_fittedSize);
     float top = fitContent({widestOf(lines) * m_fittedSize, lines.size() * lineHeight});
     m_letters.clear();
+    m_inkBox.reset();
     for (const TextLine& line : lines) {
         Point pen(lineStart(line.width * m_fittedSize), top - Font::kBaseline * m_fittedSize);
+        const Rect inked(pen.x, top - lineHeight, line.width * m_fittedSize, lineHeight);
+        if (line.width > 0) m_inkBox = m_inkBox ? m_inkBox->unionWith(inked) : inked;
         for (std::size_t i = line.begin; i < line.end; ++i) {
             if (faces[i] && text[i] != ' ') m_letters.push_back({faces[i], text[i], pen, styles[i].color});
             pen.x += advances[i] * m_fittedSize;

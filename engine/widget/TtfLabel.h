@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -57,8 +58,12 @@ public:
     const Shadow& getShadow() const { return m_shadow; }
     void enableShadow(Point offset, Color4B color, float blur = 0) { restyle(m_shadow, {offset, color, blur}); }
     void disableShadow() { restyle(m_shadow, {}); }
+    // How many characters every label has laid out so far, for the benchmarks and tests that count the work.
+    static std::uint64_t laidOutCharacters() { return s_laidOut; }
     // The letters drawn, without the spaces: less than the text, and ending in "…", where the box cuts it.
     std::string getShownLetters() const;
+    // The lines set, in the node's space: within the dimensions, which may be wider. Nothing without a letter.
+    const std::optional<Rect>& getInkBox() const { return m_inkBox; }
     // Takes another label's font, size, dimensions, alignments, fill, stroke and shadow.
     void copyTextStyle(const TtfLabel* other);
 
@@ -81,6 +86,7 @@ protected:
     void updateColor() override { m_quadsStale = true; }
 
 private:
+    static inline std::uint64_t s_laidOut = 0;
     struct Letter {
         FontFace* face;
         char32_t character;
@@ -112,6 +118,7 @@ private:
     Shadow m_shadow;
 
     std::vector<Letter> m_letters;
+    std::optional<Rect> m_inkBox;
     float m_fittedSize = 0;
     // The quads of consecutive glyphs on one page of the atlas.
     std::vector<std::pair<RefPtr<Texture>, std::vector<Quad>>> m_runs;

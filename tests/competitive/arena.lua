@@ -14,7 +14,26 @@ equal(text("m_pPoint"), "260")
 equal(text("m_pRemainChTimes"), "15")
 equal(text{"m_pRank", near = "Warden"}, "60")
 assert(not shows("PvpBossView"), "the boss stays hidden below rank 50")
-assert(not shows{"m_pSpriteChallenge", near = "Dusk Lances"}, "a rank below the player is not challenged")
+assert(not shows{"m_pSpriteChallenge", near = "Raven Band"}, "a rank below the player is not challenged")
+
+-- Each rank on show has a name of its own, and keeps it and its level when the ladder is asked for again.
+local function ladder()
+    local rows, names = {}, {}
+    for i = 1, count("PvpViewCell") do
+        local cell = { "PvpViewCell", index = i }
+        if not shows{"m_pName", within = cell} then break end -- past the list's edge
+        local name = text{"m_pName", within = cell}
+        assert(not names[name], name .. " stands at two ranks")
+        names[name] = true
+        rows[text{"m_pRank", within = cell}] = name .. ", Lv " .. text{"m_pLevel", within = cell}
+    end
+    return rows
+end
+local before = ladder()
+tap{"m_pButton", near = "Warden"}
+waitFor{"Hollis", within = "PvpViewCell"}
+local after = ladder()
+for rank, row in pairs(before) do equal(after[rank], row) end
 assert(not gear.overlap("Arena", "m_pPoint"), "the title keeps clear of the standing")
 assert(not gear.overlap({"m_pButton", near = "Warden"}, {"m_pPointGrow", near = "Warden"}))
 gear.aboveNavigation{"m_pButton", near = "Warden"}
@@ -36,6 +55,8 @@ assert(shows("PvpBossView") and not shows("m_pChContainer"), "from rank 50 the b
 -- The training robot costs a challenge, whatever the outcome.
 tap{"m_pButton", within = "PvpRobotView"}
 equal(lastRequest("Challenge_challengeNpc").rank, 49)
+waitFor("m_pNameRight")
+equal(text("m_pNameRight"), "Training Dummy")
 battle.playOut()
 awards.take()
 waitFor("PvpViewCell")
@@ -76,6 +97,9 @@ tap{"m_pButton", near = "Training Pill"}
 equal(lastRequest("Challenge_getReward").reward, 1)
 equal(awards.take(), 1)
 equal(text("m_pPoint"), tostring(points - 60))
+-- An exchange that costs more points than are left looks so, and its tap says why.
+assert(ready{"m_pButton", near = "Stamina Draught"}, "50 points are there")
+assert(not ready{"m_pButton", near = "Silver Key"}, "240 points are not")
 shot("arena-exchange")
 -- An award's detail closes by the back key before the arena does.
 tap{"viewCallBack", near = "Training Pill"}

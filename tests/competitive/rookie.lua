@@ -17,11 +17,11 @@ login("Rookie")
 navigate(NAV.Ladder)
 waitFor{"Rookie", within = "PvpViewCell"}
 equal(text{"m_pRank", near = "Rookie"}, "300")
-equal(text{"m_pLevel", near = "Cinder Guard"}, "4")
+equal(text{"m_pLevel", near = "Rook Lances"}, "4")
 shot("arena-rookie")
 
 -- The lowest robot above him: two heroes of the first grades, at level 4.
-tap{"m_pButton", near = "Cinder Guard"}
+tap{"m_pButton", near = "Rook Lances"}
 equal(lastRequest("Challenge_challenge").tRank, 268)
 equal(battle.playOut(), "Win")
 awards.take()

@@ -86,12 +86,14 @@ waitFor("TowerHome")
 equal(text("m_todayNum"), "1")
 equal(lastRequest("Tower_get") ~= nil, true)
 
--- Below floor 70 passed there is no automatic climb; from it, the climb starts at floor 70.
+-- Below floor 70 passed there is no automatic climb, and its button looks so; from it, the climb starts at floor 70.
+assert(not ready("onSelectAutoFight"), "the automatic climb looks out of reach")
 tap("onSelectAutoFight")
 waitFor{containing = "Pass floor 70"}
 equal(helpers.sent("Tower_jump"), 0)
 server.control("player", { tower = { last_hard = 72 } })
 request("Tower", "get")
+assert(ready("onSelectAutoFight"), "from floor 70 it is there")
 tap("onSelectAutoFight")
 waitFor{"You climbed to floor 70, gaining 207 power and 345 points.", within = "DMessageBox"}
 tap{"OK", within = "DMessageBox"}

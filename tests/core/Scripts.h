@@ -6,7 +6,20 @@
 
 namespace test {
 
-inline lua_State* scriptState() { return engine::ScriptEngine::defaultEngine()->state(); }
+// The state of the engine, with the whole of the debug library, which content scripts do not get, for the tests' own
+// looks at the registry.
+inline lua_State* scriptState() {
+    lua_State* state = engine::ScriptEngine::defaultEngine()->state();
+    lua_getglobal(state, "debug");
+    lua_getfield(state, -1, "getregistry");
+    const bool whole = lua_isfunction(state, -1);
+    lua_pop(state, 2);
+    if (!whole) {
+        luaopen_debug(state);
+        lua_pop(state, 1);
+    }
+    return state;
+}
 
 // The value of a Lua expression, as text.
 inline std::string evaluate(const std::string& expression) {

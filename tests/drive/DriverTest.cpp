@@ -170,7 +170,8 @@ TEST_F(Driver, ShotsAreHeldToTheirFingerprints) {
     panel->setPosition(100, 400);
     root->addChild(panel);
     std::string file = test::scratchFolder() + "scenario.shots";
-    auto playWith = [&](const std::string& code, bool rewrite) {
+    using Rewrite = drive::Shots::Rewrite;
+    auto playWith = [&](const std::string& code, Rewrite rewrite) {
         try {
             drive::Scenario scenario(session);
             scenario.fingerprintShots(file, rewrite);
@@ -180,37 +181,55 @@ TEST_F(Driver, ShotsAreHeldToTheirFingerprints) {
             return std::string(error.what());
         }
     };
-    EXPECT_THAT(playWith("shot('panel')", false), HasSubstr("\"panel\" has no fingerprint"));
-    ASSERT_EQ(playWith("shot('panel') shot('again')", true), "");
+    EXPECT_THAT(playWith("shot('panel')", Rewrite::none), HasSubstr("\"panel\" has no fingerprint"));
+    ASSERT_EQ(playWith("shot('panel') shot('again')", Rewrite::drifted), "");
     auto written = readFile(file);
     ASSERT_TRUE(written);
     EXPECT_THAT(*written, HasSubstr("\npanel 640x960\n"));
 
-    EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
-    EXPECT_THAT(playWith("shot('panel') shot('panel')", false), HasSubstr("two shots are named \"panel\""));
-    EXPECT_THAT(playWith("shot('panel')", false), HasSubstr("no shot matched the fingerprint \"again\""));
+    EXPECT_EQ(playWith("shot('panel') shot('again')", Rewrite::none), "");
+    EXPECT_THAT(playWith("shot('panel') shot('panel')", Rewrite::none), HasSubstr("two shots are named \"panel\""));
+    EXPECT_THAT(playWith("shot('panel')", Rewrite::none), HasSubstr("no shot matched the fingerprint \"again\""));
     // Eight points to the side are enough.
     panel->setPosition(108, 400);
-    EXPECT_THAT(playWith("shot('panel') shot('again')", false),
+    EXPECT_THAT(playWith("shot('panel') shot('again')", Rewrite::none),
                 AllOf(HasSubstr("\"panel\" drifted"), HasSubstr("scripts/shots")));
     panel->setPosition(100, 400);
-    EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
+    EXPECT_EQ(playWith("shot('panel') shot('again')", Rewrite::none), "");
 
-    // Each window size has fingerprints of its own; rewriting one size keeps the others'.
+    // A rewrite writes only what drifted: a frame within the tolerance keeps its fingerprint as it was.
+    const std::optional<std::string> before = readFile(file);
+    panel->setColor({217, 120, 40});  // a digit of red up by one
+    ASSERT_EQ(playWith("shot('panel') shot('again')", Rewrite::drifted), "");
+    EXPECT_EQ(readFile(file), before);
+    panel->setPosition(108, 400);
+    ASSERT_EQ(playWith("shot('panel') shot('again')", Rewrite::drifted), "");
+    EXPECT_NE(readFile(file), before);
+    EXPECT_EQ(playWith("shot('panel') shot('again')", Rewrite::none), "");
+    panel->setColor({200, 120, 40});
+    panel->setPosition(100, 400);
+    ASSERT_EQ(playWith("shot('panel') shot('again')", Rewrite::drifted), "");
+    EXPECT_EQ(readFile(file), before);
+
+    // Each window size has fingerprints of its own. A shot held to nothing at a size gains none there but from a
+    // rewrite of every shot; rewriting one size keeps the others'.
     View::shared().setFrameSize({720, 1280});
-    EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
-    ASSERT_EQ(playWith("shot('panel')", true), "");
+    EXPECT_EQ(playWith("shot('panel') shot('again')", Rewrite::none), "");
+    ASSERT_EQ(playWith("shot('panel')", Rewrite::drifted), "");
+    EXPECT_EQ(readFile(file), before);
+    ASSERT_EQ(playWith("shot('panel')", Rewrite::all), "");
     written = readFile(file);
     ASSERT_TRUE(written);
     EXPECT_THAT(*written,
                 AllOf(HasSubstr("\npanel 640x960\n"), HasSubstr("\nagain 640x960\n"), HasSubstr("\npanel 720x1280\n")));
-    EXPECT_THAT(playWith("shot('again')", false), HasSubstr("no shot matched the fingerprint \"panel\" at 720x1280"));
+    EXPECT_THAT(playWith("shot('again')", Rewrite::none),
+                HasSubstr("no shot matched the fingerprint \"panel\" at 720x1280"));
     panel->setPosition(108, 400);
-    EXPECT_THAT(playWith("shot('panel') shot('again')", false), HasSubstr("\"panel\" drifted"));
+    EXPECT_THAT(playWith("shot('panel') shot('again')", Rewrite::none), HasSubstr("\"panel\" drifted"));
     panel->setPosition(100, 400);
-    EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
+    EXPECT_EQ(playWith("shot('panel') shot('again')", Rewrite::none), "");
     View::shared().setFrameSize({640, 960});
-    EXPECT_EQ(playWith("shot('panel') shot('again')", false), "");
+    EXPECT_EQ(playWith("shot('panel') shot('again')", Rewrite::none), "");
 }
 
 TEST_F(Driver, TheTextDialogEditsWithinTheBoxsLimits) {

@@ -1,3 +1,4 @@
+#include "engine/base/Text.h"
 #include "engine/widget/EditBox.h"
 #include "engine/widget/NineSlice.h"
 #include "engine/widget/TtfLabel.h"
@@ -58,6 +59,36 @@ TEST(EditBox, TakesTheDialogsTextWithinItsLimitAndHidesAPassword) {
     TextInput::finish("too late");
     EXPECT_EQ(delegate.returned, "火山a");
     EXPECT_THAT(opened, ElementsAre("", "火山a"));
+}
+
+// A pasted text is cut to the box with an ellipsis, in work that grows with its length: the label lays out the whole
+// text once and what it shows once.
+TEST(EditBox, CutsALongTextInLinearWork) {
+    test::Stage stage;
+    AutoreleasePool pool;
+    auto* box = stage.add(EditBox::create({300, 40}, NineSlice::create()), {200, 200});
+    auto* label = dynamic_cast<TtfLabel*>(box->getChildren().back());
+    for (std::size_t length : {10u, 1000u, 10000u}) {
+        std::u32string letters;
+        for (std::size_t at = 0; at < length; ++at) letters += U"Wi 火"[at % 4];
+        const std::string text = encodeUtf8(letters);
+        const std::uint64_t before = TtfLabel::laidOutCharacters();
+        box->setText(text);
+        EXPECT_LE(TtfLabel::laidOutCharacters() - before, length + 100) << length;
+        EXPECT_EQ(box->getText(), text);
+        const std::string shown = label->getString();
+        EXPECT_LE(label->getContentSize().width, 290) << length;
+        if (length == 10) {
+            EXPECT_EQ(shown, text);
+            continue;
+        }
+        // The longest start that fits: one letter more would not.
+        ASSERT_TRUE(shown.ends_with("…")) << shown;
+        const std::u32string start = decodeUtf8(shown.substr(0, shown.size() - 3));
+        EXPECT_TRUE(letters.starts_with(start));
+        label->setString(encodeUtf8(letters.substr(0, start.size() + 1)) + "…");
+        EXPECT_GT(label->getContentSize().width, 290) << length;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "engine/base/Log.h"
 #include "model/DataManager.h"
 #include "model/formation/FormationModel.h"
 #include "model/navigation/NavigationModel.h"
@@ -7,6 +6,7 @@
 #include "scenes/game/home/HomeMenu.h"
 #include "scenes/game/user/UserLevelup.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/Network.h"
 
 // Records that the tables or the server leave out are logged, and the screens go on without them.
@@ -45,13 +45,9 @@ TEST_F(MissingRecords, AHomeMenuShowsFourEntriesAndLogsTheFifth) {
 TEST_F(MissingRecords, AnUnknownHeroInTheLineUpTakesNoPage) {
     FormationModel* lineUp = models()->getFormationModel();
     lineUp->getUnlockedPositionInfoByIndex(0)->wid = 99999;
-    std::string warnings;
-    engine::LogSink inner = engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::kWarning) warnings += line + '\n';
-    });
+    test::CapturedLog warnings(engine::LogLevel::kWarning);
     lineUp->postNotification("update formation");
-    engine::setLogSink(inner);
-    EXPECT_THAT(warnings, testing::HasSubstr("unknown hero 99999"));
+    EXPECT_THAT(warnings.stop(), testing::HasSubstr("unknown hero 99999"));
     play("wait(0.5) assert(shows('viewCallback'))");
 }
 

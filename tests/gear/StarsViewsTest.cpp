@@ -67,11 +67,10 @@ protected:
 
     // Held to the fingerprints in the test's own file beside this one.
     void shot(const std::string& name) {
-        const char* rewrite = std::getenv("TARV_SHOTS_REWRITE");
         // The programs lie in build/<preset>/bin.
         const auto sources = std::filesystem::canonical("/proc/self/exe").parent_path() / "../../..";
         const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        scenario.fingerprintShots(sources / ("tests/gear/stars_" + test + ".shots"), rewrite && *rewrite);
+        scenario.fingerprintShots(sources / ("tests/gear/stars_" + test + ".shots"), drive::Shots::asked());
         play("shot('" + name + "')");
     }
 

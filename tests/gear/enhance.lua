@@ -28,8 +28,11 @@ waitUntil(function() return text("m_pItemCount") == "4979" end)
 equal(text("m_pItemNeed"), "X 33")
 equal(lastRequest("Equip_strengthen").id ~= nil, true)
 
+assert(not ready("m_pAutoEnhanceButton"), "auto-enhancing looks out of reach below VIP 2")
 tap("m_pAutoEnhanceButton")
 waitFor{containing = "VIP 2"}
+equal(text{"m_pTitle", within = "LowBalanceFirst"}, "VIP Level Too Low")
+equal(text{"m_pTips", within = "LowBalanceFirst"}, "Recharge $6 more for VIP 2 to unlock this.")
 equal(sent("Equip_auto"), 0)
 tap("closeCallBack") -- the shortage popup
 

@@ -50,9 +50,8 @@ protected:
 
     // The shots of the next play of one test, held to the fingerprints in the test's own file.
     void holdShots(const std::string& name) {
-        const char* rewrite = std::getenv("TARV_SHOTS_REWRITE");
         scenario.fingerprintShots(fmt::format("{}tests/heroes/{}.shots", drive::kSourceFolder, name),
-                                  rewrite && *rewrite);
+                                  drive::Shots::asked());
     }
     // As the arena opens a rival's line-up: the snapshot of its player, or of its robot at its level.
     OtherFormationView* openRival(pvp::ChTargetInfo* rival) {
@@ -111,7 +110,7 @@ TEST_F(LineUpScreens, AnotherPlayersLineUpFromTheArena) {
             drag(strip.x + strip.width - 20, strip.y + strip.height / 2, strip.x + 20, strip.y + strip.height / 2)
             wait(0.5)
         end
-        tap{{ "Leading golem", within = "FormationListView" }}
+        tap{{ "Lead golem", within = "FormationListView" }}
         waitFor{{ "Grum Boulderfist", within = "GundamEngineerFView" }}
         assert(shows{{ "Thunder Colossus", within = "OtherFormationGundamInfoView" }})
         request("Formation", "getOtherFormation", {{ uid = {0} }})
@@ -170,7 +169,7 @@ TEST_F(LineUpScreens, ARobotsLineUpSendsNothing) {
         assert(text("m_pAttack") ~= "0")
         wait(1)
         shot("lineup-robot")
-        tap{ "Leading golem", within = "FormationListView" }
+        tap{ "Lead golem", within = "FormationListView" }
         waitFor("GundamEngineerFView")
         assert(not shows{ "m_pAbility", within = "GundamEngineerFView" }, "robots bring no gundam")
         tap{ "Stars", within = "FormationListView" }
@@ -196,7 +195,7 @@ TEST_F(LineUpScreens, TheGundamPageLightsItsOwnHead) {
         waitFor("GundamEngineerFView")
         assert(shows{ "m_pUnlockLevel", within = "FormationListView" }, "the ninth place is locked")
         local lit = bounds{ "m_pHighLight", within = "FormationListView" }
-        local head = bounds{ "Leading golem", within = "FormationListView" }
+        local head = bounds{ "Lead golem", within = "FormationListView" }
         assert(math.abs((lit.x + lit.width / 2) - (head.x + head.width / 2)) < 2, "the gundam head is lit"))");
 }
 
@@ -219,7 +218,7 @@ TEST_F(LineUpScreens, WithoutTheStarsPlaceholderThePagesEndOnTheGundam) {
         assert(shows{ "Thunder Colossus", within = "FormationGundamInfoView" }, "the last page is the gundam's")
         tap{ "Stars", within = "FormationListView" }
         assert(not shows("StarsView") and shows("GundamEngineerFView"), "the stars head turns no page")
-        tap{ "Leading golem", within = "FormationListView" }
+        tap{ "Lead golem", within = "FormationListView" }
         waitFor("GundamEngineerFView"))");
 }
 

@@ -25,7 +25,7 @@ tap("Beacon Regalia")
 equal(helpers.sent("Warrior_setDress"), sent)
 local gems = helpers.player().user.point
 tap("Ashen Wanderer")
-waitFor{ containing = "Buy this dress for 1200 gems?" }
+waitFor{ containing = "Buy this outfit for 1200 gems?" }
 tap{ "Cancel", within = "DMessageBox" }
 equal(helpers.sent("Mall_buy"), 0)
 tap("Ashen Wanderer")

@@ -143,7 +143,7 @@ for _ = 1, 2 do
     drag(strip.x + strip.width - 20, strip.y + strip.height / 2, strip.x + 20, strip.y + strip.height / 2)
     wait(0.5)
 end
-tap{ "Leading golem", within = "FormationListView" }
+tap{ "Lead golem", within = "FormationListView" }
 waitFor("GundamEngineerFView")
 assert(shows{ "Furnace Knight", within = "FormationGundamInfoView" } and shows{ "Old Garrick", within = "GundamEngineerFView" })
 shot("lineup-gundam")

@@ -18,7 +18,7 @@ waitFor{ containing = "from level 20" }
 assert(not enabled("m_pPromotionButton"))
 -- Without dresses the button says so.
 tap("m_pDress1")
-waitFor{ containing = "no dresses" }
+waitFor{ containing = "no outfits" }
 -- Without a transfer stone, nothing is sent either.
 tap("m_pTransForceButton")
 waitFor("TransForceView")

@@ -8,6 +8,7 @@
 #include "utils/CSVDecoder.h"
 #include "utils/Crypto.h"
 
+using testing::EndsWith;
 using testing::HasSubstr;
 
 namespace {
@@ -44,7 +45,7 @@ TEST(Pack, RangesRepeatARecipe) {
 
 TEST(Pack, WritesOnlyWhatChangedAndRemovesOnlyItsOwnStaleFiles) {
     test::Sources sources{{"a/one.txt", "1"}, {"a/two.txt", "2"}, {"a/p.recipe", "p.png bar size=20"}};
-    EXPECT_EQ(test::pack(sources).messages, "4 written, 0 removed\n");
+    EXPECT_THAT(test::pack(sources).messages, EndsWith("\n4 written, 0 removed\n")) << "after the rendering";
     EXPECT_EQ(test::pack(sources).messages, "");
     // The resource update's list of every file, with its md5 and size.
     std::string list = packed("platform/version.txt.varne").value_or("");
@@ -58,7 +59,7 @@ TEST(Pack, WritesOnlyWhatChangedAndRemovesOnlyItsOwnStaleFiles) {
     ASSERT_TRUE(engine::writeFileAtomically(test::packedFolder() + "foreign.txt", "kept"));
     sources.erase("a/two.txt");
     sources["a/p.recipe"] = "p.png bar size=30";
-    EXPECT_EQ(test::pack(sources).messages, "2 written, 1 removed\n");
+    EXPECT_THAT(test::pack(sources).messages, EndsWith("\n2 written, 1 removed\n"));
     EXPECT_EQ(packed("two.txt"), std::nullopt);
     EXPECT_EQ(packed("foreign.txt"), "kept");
 
@@ -69,6 +70,27 @@ TEST(Pack, WritesOnlyWhatChangedAndRemovesOnlyItsOwnStaleFiles) {
     }
     EXPECT_EQ(test::pack(sources).messages, "1 written, 0 removed\n");
     EXPECT_EQ(widthOf("p.png"), 30);
+}
+
+// Under a build tool, as many recipes render at once as the build runs jobs; the tool here is a shell of its name.
+TEST(Pack, RendersAsManyRecipesAtOnceAsTheBuildRunsJobs) {
+    ASSERT_TRUE(test::pack({{"a/p.recipe", "p{1..4}.png bar size={n},4"}}).ok);
+    const std::string folder = test::scratchFolder();
+    const struct {
+        const char* tool;
+        const char* jobs;
+        const char* rendering;
+    } cases[] = {{"make", "-j3", "rendering 4 recipes in 3 processes\n"},
+                 {"ninja", "-j 2", "rendering 4 recipes in 2 processes\n"}};
+    for (auto [tool, jobs, rendering] : cases) {
+        std::filesystem::remove_all(folder + "cache");
+        std::filesystem::create_symlink("/bin/sh", folder + tool);
+        const std::string command =
+            fmt::format("cd '{}' && ./{} -c \"'{}tarv-pack' content under-{} --cache cache >messages 2>&1; :\" {}",
+                        folder, tool, engine::executableFolder(), tool, jobs);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_EQ(engine::readFile(folder + "messages"), std::string(rendering) + "5 written, 0 removed\n") << tool;
+    }
 }
 
 TEST(Pack, RefusesABadSourceWithFileAndLineAndKeepsTheOutput) {

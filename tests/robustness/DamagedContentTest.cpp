@@ -13,12 +13,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <set>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "host/desktop/LocalServer.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/Support.h"
 #include "tools/drive/Scenario.h"
 
@@ -140,7 +140,6 @@ std::vector<Tour> tours() {
 
 // In the child: plays the tour on that content and writes what was logged to `out`.
 [[noreturn]] void playChild(const std::string& content, const std::string& tour, int out) {
-    std::mutex mutex;
     std::string errors, warnings;
     bool kept = false;
     {
@@ -151,21 +150,18 @@ std::vector<Tour> tours() {
         options.serverUrl = server.url();
         drive::Session session(options);
         for (const std::string& error : session.takeErrors()) errors += error + '\n';
-        engine::LogSink own = [&](engine::LogLevel level, const std::string& line) {
-            std::lock_guard lock(mutex);
-            if (level == engine::LogLevel::kError) errors += line + '\n';
-            if (level == engine::LogLevel::kWarning) warnings += line + '\n';
-        };
-        engine::LogSink inner = engine::setLogSink(own);
+        test::CapturedLog warned(engine::LogLevel::kWarning);
+        test::CapturedLog logged;
+        std::string stopped;
         drive::Scenario scenario(session);
         try {
             scenario.play(tour);
         } catch (const std::exception& stop) {
-            std::lock_guard lock(mutex);
-            errors += fmt::format("(the scenario stopped: {})\n", stop.what());
+            stopped = fmt::format("(the scenario stopped: {})\n", stop.what());
             kept = std::string_view(stop.what()).find(kKept) != std::string_view::npos;
         }
-        engine::setLogSink(inner);
+        errors += logged.stop() + stopped;
+        warnings = warned.stop();
     }
     // The first byte tells the parent whether there were errors, and whether a screen kept the player.
     errors = (kept ? "K" : errors.empty() ? "-" : "E") + errors + warnings;

@@ -1,6 +1,6 @@
 // Each layout of the prize, activeness and login gift views, emptied in turn: the view is refused or shows without
 // that part, the damage is logged with the layout's name, and the back key still leads home.
-#include "engine/base/Log.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/Support.h"
 #include "tools/drive/Scenario.h"
 
@@ -22,13 +22,9 @@ constexpr Damage kDamages[] = {
 
 // The errors that playing that code logs, a line each.
 std::string errorsWhile(drive::Scenario& scenario, const std::string& code) {
-    std::string errors;
-    engine::LogSink inner = engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::kError) errors += line + '\n';
-    });
+    test::CapturedLog errors;
     scenario.play(code);
-    engine::setLogSink(inner);
-    return errors;
+    return errors.stop();
 }
 
 class DamagedEvents : public testing::TestWithParam<Damage> {};

@@ -1,7 +1,7 @@
 // A screen that a script builds, with its script, the scripts' shared module or its layout damaged: the screen opens
 // with its background, the damage is logged by name, and the back key still leads home.
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/Support.h"
 #include "tools/drive/Scenario.h"
 
@@ -34,10 +34,7 @@ TEST_P(DamagedScriptScreens, LetTheBackKeyLeave) {
     test::provideFile(damage.file, damage.halved ? bytes.substr(0, bytes.size() / 2) : "");
     drive::Session session;
     drive::Scenario scenario{session};
-    std::string errors;
-    engine::LogSink inner = engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::kError) errors += line + '\n';
-    });
+    test::CapturedLog errors;
     scenario.play(fmt::format(R"(
         allowError("")
         login()
@@ -49,9 +46,8 @@ TEST_P(DamagedScriptScreens, LetTheBackKeyLeave) {
         equal(screen(), "HomeView")
     )",
                               damage.type, damage.screen));
-    engine::setLogSink(inner);
     const std::string name = damage.file;
-    EXPECT_THAT(errors, testing::HasSubstr(name.substr(0, name.find('.'))));
+    EXPECT_THAT(errors.stop(), testing::HasSubstr(name.substr(0, name.find('.'))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedScriptScreens, testing::ValuesIn(kDamages));

@@ -1,7 +1,7 @@
 // A view inside a screen whose layout or picture is damaged is refused where it is opened: the refusal names the view,
 // nothing is shown in its place, and the screen goes on answering taps and the back key.
-#include "engine/base/Log.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/CapturedLog.h"
 
 namespace {
 
@@ -56,14 +56,10 @@ TEST_F(RefusedViews, AreNamedAndTheScreenStaysUsable) {
         SCOPED_TRACE(refusal.file);
         test::provideFile(refusal.file, "");
         {
-            std::string errors;
-            engine::LogSink inner = engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
-                if (level == engine::LogLevel::kError) errors += line + '\n';
-            });
+            test::CapturedLog errors;
             play(refusal.opening);
             play("wait(0.5)");
-            engine::setLogSink(inner);
-            EXPECT_THAT(errors, testing::HasSubstr(fmt::format("view {} could not be built", refusal.view)));
+            EXPECT_THAT(errors.stop(), testing::HasSubstr(fmt::format("view {} could not be built", refusal.view)));
             play(fmt::format("assert(not shows('{}'))", refusal.view));
             play("back() back() back() waitUntil(function() return screen() == 'HomeView' end)");
         }

@@ -10,6 +10,7 @@
 #include "engine/script/ScriptEngine.h"
 #include "scripting/HostGlue.h"
 #include "scripting/ScriptHost.h"
+#include "tests/core/Scripts.h"
 #include "tests/support/Packing.h"
 #include "tests/support/Stage.h"
 
@@ -134,11 +135,16 @@ protected:
         stage = &m_stage;
         root = m_stage.add(DRoot::create());
         test::provideContent(kFixture);
-        L = engine::ScriptEngine::defaultEngine()->state();
+        L = test::scriptState();
         luaopen_ScriptHost(L);
         for (const luaL_Reg& function : kStageFunctions) lua_register(L, function.name, function.func);
         lua_pushstring(L, TARV_HOST_TESTS);
         lua_setglobal(L, "HOST_TESTS");
+        // The cases share a file of the tests' own folder, which content could not read.
+        lua_register(L, "dofile", [](lua_State* state) {
+            if (luaL_dofile(state, luaL_checkstring(state, 1)) != 0) return lua_error(state);
+            return lua_gettop(state) - 1;
+        });
     }
     ~HostScripts() override {
         stage = nullptr;

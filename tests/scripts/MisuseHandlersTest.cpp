@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "components/DRoot.h"
-#include "engine/base/Log.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/script/ScriptObjects.h"
 #include "scripting/Bindings.h"
 #include "scripting/ScriptHost.h"
 #include "tests/core/Scripts.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/Stage.h"
 #include "tools/drive/Scenario.h"
 #include "utils/BuildSettings.h"
@@ -274,10 +274,7 @@ TEST(MisusingScreen, MeetsErrorsAndRefusalsAndLeavesNoBackKeyHandlerBehind) {
                       EncodeAES(build::kScriptKey, kMisusingWeekly));
     drive::Session session;
     drive::Scenario scenario{session};
-    std::string errors;
-    engine::LogSink inner = engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::kError) errors += line + '\n';
-    });
+    test::CapturedLog errors;
     scenario.play(R"(
         allowError("nested more than 200 deep")
         allowError("rows refused")
@@ -306,13 +303,13 @@ TEST(MisusingScreen, MeetsErrorsAndRefusalsAndLeavesNoBackKeyHandlerBehind) {
     const std::string ticks = scriptGlobal("ticks");
     EXPECT_NE(ticks, "0");
     EXPECT_NE(scriptGlobal("scrolls"), "nil") << "the drag reached the list that holds its offset";
-    auto count = [&](const std::string& words) {
+    auto count = [text = errors.text()](const std::string& words) {
         std::size_t found = 0;
-        for (std::size_t at = errors.find(words); at != std::string::npos; at = errors.find(words, at + 1)) ++found;
+        for (std::size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) ++found;
         return found;
     };
-    EXPECT_EQ(count("nested more than 200 deep"), 3u) << errors;
-    EXPECT_EQ(count("rows refused"), 6u) << errors;
+    EXPECT_EQ(count("nested more than 200 deep"), 3u) << errors.text();
+    EXPECT_EQ(count("rows refused"), 6u) << errors.text();
 
     scenario.play(R"(
         equal(screen(), "HomeView")
@@ -320,7 +317,6 @@ TEST(MisusingScreen, MeetsErrorsAndRefusalsAndLeavesNoBackKeyHandlerBehind) {
         back()
         wait(0.5)
     )");
-    engine::setLogSink(inner);
     // The weekly screen's handlers have gone with it.
     EXPECT_EQ(scriptGlobal("backKeys"), "1");
     EXPECT_EQ(scriptGlobal("updates"), "1");

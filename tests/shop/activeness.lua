@@ -14,13 +14,13 @@ assert(shows("m_pEffectNode1") and not shows("m_pEffectNode2"), "only the reache
 assert(shows("m_pBoxAvailable"), "the first box can be opened")
 equal(count("m_pBgCompleted"), 1) -- a done task has no Go
 equal(text{"m_pProgress", near = "Run 10 campaign stages"}, "10/10")
-equal(text{"m_pProgress", near = "Win 3 hero stages"}, "2/3")
+equal(text{"m_pProgress", near = "Win 3 Hero Trials"}, "2/3")
 equal(text{"m_pProgress", near = "Fight 3 times in the arena"}, "0/3")
 local go, row = bounds{"m_pButtonGo", index = 1}, bounds{"m_pBgInProgress", index = 2}
 assert(go.x + go.width <= row.x + row.width, "the Go button fits its row")
 
 -- A task's Go opens its screen.
-tap{"m_pButtonGo", near = "Win 3 hero stages"}
+tap{"m_pButtonGo", near = "Win 3 Hero Trials"}
 waitUntil(function() return screen() == "Pve" end)
 navigate(20)
 waitFor("m_pButtonGo")
@@ -65,3 +65,23 @@ equal(text("m_pTextLeft"), "45")
 assert(shows("m_pEffectNode2"), "the second box is lit")
 back()
 waitUntil(function() return screen() == "HomeView" end)
+
+-- At level 10 the tower is closed: its task says when it opens, and the tip of a tap on it stays to be read, even
+-- through the next touch.
+server.control("player", { user = { lv = 10 } })
+request("User", "get")
+tap("m_pNodeRight1")
+waitFor("m_pButtonGo")
+local list = bounds("ListView<ActivenessCell, DTableView>")
+drag(320, list.y + 40, 320, list.y + list.height - 20)
+waitFor("Climb 3 floors of the tower")
+equal(text{"m_pOpensAt", near = "Climb 3 floors of the tower"}, "Opens at\nlevel 12")
+wait(0.5)
+shot("activeness-closed")
+tap{"m_pButton", near = "Climb 3 floors of the tower"}
+waitFor("Reach level 12 to open this.")
+tap("m_pPoint")
+wait(1)
+assert(shows("Reach level 12 to open this."), "a tip stays until it could be read")
+wait(2.5)
+assert(not shows("Reach level 12 to open this."), "and then fades")

@@ -18,6 +18,10 @@ end
 tap{"m_pBuyMenuItem", near = "Naming Scroll"}
 waitFor("LowBalanceFirst")
 equal(text("m_pTips"), "You do not have enough gems.")
+equal(text{"m_pTitle", within = "LowBalanceFirst"}, "Not Enough Gems") -- it names what is short
+local offer = bounds{"Every gem you buy counts towards your VIP level.", within = "LowBalanceFirst"}
+local recharge = bounds{"m_pRecharge", within = "LowBalanceFirst"}
+assert(offer.y >= recharge.y + recharge.height + 20, "the offer keeps clear of the button")
 equal(sent("Mall_buy"), 0)
 shot("recharge-low-first")
 tap{"m_pRecharge", within = "LowBalanceFirst"}

@@ -70,7 +70,7 @@ local function clearOfTheForm(words)
 end
 
 -- A gift code: a wrong one is refused, a right one gives its gifts once.
-tap("Gift code")
+tap("Codes")
 waitFor("m_pButtonSubmit")
 tap("m_pButtonSubmit")
 waitFor{containing = "Please type a gift code."}
@@ -83,7 +83,7 @@ equal(lastRequest("ExCode_exchange").code, "NOSUCHCODE")
 waitFor{containing = "not valid"}
 clearOfTheForm("not valid")
 equal(text("EditBox"), "", "the code is gone once sent")
-local title, tab = bounds("Redeem a gift code"), bounds("Gift code")
+local title, tab = bounds("Redeem a gift code"), bounds("Codes")
 assert(title.y + title.height <= tab.y, "the title lies below the tabs")
 shot("settings-gift-code")
 local gems = tonumber(server.control("player").user.point)

@@ -52,6 +52,6 @@ navigate(NAV.Strategy)
 
 -- Home by the third tab, which takes the page away too.
 waitFor("A Warden's guide")
-tap("Home")
+tap("Back home")
 waitUntil(function() return screen() == "HomeView" end)
 assert(not shows("A Warden's guide"))

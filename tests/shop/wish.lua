@@ -20,6 +20,10 @@ equal(text("m_pLightCost"), "1")
 equal(count("m_pLock"), 2)
 equal(text{"m_pVipLevel", within = "m_pCell3"}, "7")
 equal(text{"m_pSoulNum", within = "m_pCell7"}, "75/60")
+-- A grade's place shows a soul, and a tap says what it brings.
+tap{"onGradeClick", within = "m_pCell2"}
+waitFor{containing = "brings the soul of a"}
+waitUntil(function() return not shows{containing = "brings the soul of a"} end)
 -- The ring stands clear of the buttons and of the title.
 local lowest, button = bounds("m_pCell6"), bounds("m_pWishTenButton")
 assert(button.y + button.height < lowest.y, "the buttons lie below the ring")

@@ -32,7 +32,7 @@ waitFor(asker)
 equal(lastRequest("Friend_sendGift").friendId, lastRequest("Friend_receiveGift").friendId)
 wait(1)
 shot("friends-list")
-for button, words in pairs({ m_pDBtnOneKeyReceive = "Collect all", m_pDBtnGiftOneKeySend = "Send all" }) do
+for button, words in pairs({ m_pDBtnOneKeyReceive = "Take all", m_pDBtnGiftOneKeySend = "Give all" }) do
     assert(bounds(words).width <= bounds(button).width - 24, button .. " holds its words clear of its edges")
 end
 

@@ -1,13 +1,15 @@
 -- The children of every screen, closed by every route. Each tour of the damaged-content trial plays whole on whole
 -- content, in games of its own. Each child that it opens (and each that is about to show an award, or holds an amount
 -- back from the header) is, while open, closed by the back key in one pass and left by a navigation to another screen
--- in the other; where the routes take turns, one pass closes the children by each in turn. After each, nothing of the
--- child, nor after the navigation of its screen, is on show, no award that it was to show still waits, and the header
--- holds nothing back. The input that opened it is then given again, which opens it again where it can, and the tour
--- plays on; when a step fails after a child was closed, which may have taken what the step needed, the tour is played
--- again from the start in a new game, closing only the children not yet closed. A tour that fails with no child closed
--- in that game stops early, and fails the trial. Then every navigation type is opened round after round (twenty in the
--- trial): the game objects after the last round are within 2% of those after the first.
+-- in the other; where the routes take turns, one pass closes the children by each in turn. A child that the back key
+-- leaves open fails, unless its class keeps its own rule for the key. After each, nothing of the child, nor after the
+-- navigation of its screen, is on show, no award that it was to show still waits, and the header holds nothing back.
+-- The input that opened it is then given again, which opens it again where it can, and the tour plays on; when a step
+-- fails after a child was closed, which may have taken what the step needed, the tour is played again from the start
+-- in a new game, closing only the children not yet closed. A tour that fails with no child closed in that game stops
+-- early, and fails the trial. The shard prints how many children each route closed, and which kept their own rule.
+-- Then every navigation type is opened round after round (twenty in the trial): the game objects after the last round
+-- are within 2% of those after the first.
 local trial = {}
 
 local SPARE_SHARE = 0.02
@@ -16,6 +18,8 @@ local INPUTS = { "tap", "hold", "drag", "enter", "back", "navigate" }
 local LONGEST_PLAY = 600
 
 local failures = {}
+-- The children that each route closed in the shard's games, and those that kept their own rule for the back key.
+local tally = { back = 0, navigation = 0, kept = {} }
 
 local function fail(message)
     failures[#failures + 1] = message
@@ -111,12 +115,21 @@ local function settled(where, before)
 end
 
 -- Closes the top child of those open by the route, and checks what that leaves; a navigation then goes back to the
--- screen. `input` holds the inputs as the tour's own are before the trial sees them.
-local function closeBy(route, top, open, where, before, input)
+-- screen. A child that the back key leaves open fails, unless its class keeps its own rule for the key, and is
+-- printed as kept. `input` holds the inputs as the tour's own are before the trial sees them.
+local function closeBy(route, key, top, open, where, before, input)
     local screenName, type = screen(), navigation()
     if route == "back" then
-        input.back()
-        gone(top.id)
+        -- The trial's own test: with TARV_CHILDREN_NO_BACK_KEY set, the key reaches nothing, as though the child
+        -- ignored it.
+        if not os.getenv("TARV_CHILDREN_NO_BACK_KEY") then input.back() end
+        -- A spinning reel, say, keeps its own rule.
+        local stays = not gone(top.id)
+        if stays and top.ownRule then
+            print("children: kept " .. key)
+        elseif stays then
+            fail(where .. ": the back key left it open")
+        end
     else
         input.navigate(screenName == "HomeView" and NAV.Inventory or NAV.Home)
         wait(0.5)
@@ -166,7 +179,7 @@ function trial.play()
         local route = routes[count % #routes + 1]
         count = count + 1
         print(("children: closed %s by %s"):format(key, route))
-        closeBy(route, top, open, ("%s, %s by %s"):format(tourName(tour), key, route), before, raw)
+        closeBy(route, key, top, open, ("%s, %s by %s"):format(tourName(tour), key, route), before, raw)
         return true
     end
     for _, name in ipairs(INPUTS) do
@@ -236,9 +249,12 @@ local function playWhole(tour, routes)
     for games = 1, 100 do
         local output, newly, ending = playOnce(tour, routes, closed), 0, nil
         for _, message in ipairs(messages(output)) do
-            local key = message:match("^closed (.+) by %S+$")
+            local key, route = message:match("^closed (.+) by (%S+)$")
             if key then
                 closed[#closed + 1], newly, last = key, newly + 1, key
+                tally[route] = tally[route] + 1
+            elseif message:match("^kept ") then
+                tally.kept[#tally.kept + 1] = message:match("^kept (.+)$")
             elseif message == "whole" or message:match("^stopped") then
                 ending = message
             elseif message:match("^exit ") then
@@ -301,6 +317,9 @@ function trial.run(shard, shards, count, turns)
     if #passes == 0 then fail("the list of tours names none for this shard") end
     for _, route in ipairs(routes) do table.insert(passes, 1, { "every screen", route }) end
     for _, pass in ipairs(passes) do playWhole(pass[1], pass[2]) end
+    print(("children: closed %d by the back key and %d by a navigation; %d kept their own rule for the key%s")
+        :format(tally.back - #tally.kept, tally.navigation, #tally.kept,
+            #tally.kept > 0 and (": " .. table.concat(tally.kept, ", ")) or ""))
     rounds(mine(everyType(), shard, shards), count)
     if #failures > 0 then error(#failures .. " faults:\n" .. table.concat(failures, "\n"), 0) end
 end

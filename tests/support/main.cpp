@@ -16,6 +16,7 @@
 #include "engine/script/ScriptEngine.h"
 #include "scenes/game/tutorials/Tutorial.h"
 #include "scenes/game/user/UserInfoView.h"
+#include "tests/support/EachAlone.h"
 #include "tests/support/Support.h"
 #include "utils/BuildSettings.h"
 #include "utils/Crypto.h"
@@ -122,7 +123,9 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LP_NUM_THREADS", "1", 0);  // as the scenarios' environment has it: see tests/CMakeLists.txt
     setenv("TZ", "UTC", 1);
+    std::vector<char*> arguments(argv, argv + argc + 1);  // as given, before the test flags are taken out
     testing::InitGoogleMock(&argc, argv);
+    if (std::optional<int> failed = test::runEachAlone(arguments.data())) return *failed;
     engine::setLogSink(test::onLog);
     testing::UnitTest::GetInstance()->listeners().Append(new test::FreshStart);
     int failed = RUN_ALL_TESTS();

@@ -26,31 +26,81 @@ local function describe(target)
     return table.concat(words, " ")
 end
 
--- The headings of the screens and popups that a forced page lies over, which its guide must leave readable.
-local HEADINGS = { "Victory", "Defeat", "Rewards", "Well Done!", "Level", "Level prize" }
-
-local function overlaps(a, b)
-    return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
+-- What a guide must leave in view: every text, and every picture that is read, such as an icon, a head or a badge; not
+-- the backdrops, panels and frames that those lie on (a nine-slice, or a picture wider than three quarters of the window
+-- or larger than an eighth of it), nor the figures and effects that move about (the bones of an armature), nor a speck
+-- less than 16 points a side.
+local function isRead(thing, window)
+    if thing.text ~= "" then return true end
+    if thing.name:find("^NineSlice") or thing.name:find(" bone ") then return false end
+    local width, height = thing.whole.width, thing.whole.height
+    return width >= 16 and height >= 16 and width <= window.width * 3 / 4
+        and width * height <= window.width * window.height / 8
 end
 
--- Fails when the guide of the page on show, the whole panel that frames his face and his words, lies over one of those
--- headings.
-function tutorial.checkGuideClear()
-    if not shows("m_pGuide") then return end
-    local guide = bounds("m_pGuide")
-    for _, heading in ipairs(HEADINGS) do
-        if shows(heading) and overlaps(guide, bounds(heading)) then
-            error(("the guide covers the heading %q"):format(heading), 3)
+-- The hand that points at the button, without its ring, which lies about the button itself.
+local HAND = { "piece1", within = "m_pAwContainer" }
+
+-- What the guide of the page on show covers: his panel, which frames his face and his words, over a text or a picture
+-- of the screen, the bars or the popups under the page, or his hand over a text; apart from what he points at (a
+-- target, if given: what lies in it, or has its middle there) and the texts that `spared` lists.
+local function coveredByGuide(pointed, spared)
+    local window, covered = bounds("Game"), {}
+    local spot = pointed and bounds(pointed)
+    local function isPointedAt(thing)
+        local x, y = thing.x + thing.width / 2, thing.y + thing.height / 2
+        return spot and x >= spot.x and x <= spot.x + spot.width and y >= spot.y and y <= spot.y + spot.height
+    end
+    local function isSpared(thing)
+        for _, text in ipairs(spared or {}) do
+            if thing.text == text then return true end
+        end
+        return false
+    end
+    local function check(part, name, textsOnly)
+        for _, thing in ipairs(beneath(part, pointed)) do
+            local counts = isRead(thing, window) and (thing.text ~= "" or not textsOnly)
+            if counts and not isPointedAt(thing) and not isSpared(thing) then
+                covered[#covered + 1] = ("%s covers %s%s at %.0f,%.0f %.0fx%.0f"):format(name, thing.name,
+                    thing.text ~= "" and "" or " (a picture)", thing.x, thing.y, thing.width, thing.height)
+            end
         end
     end
+    check("m_pGuide", "the guide's panel")
+    if shows(HAND) then check(HAND, "the guide's hand", true) end
+    return covered
+end
+
+-- Fails when the guide of the page on show still covers something (as above) once the screen under it has had three
+-- seconds to settle, as a page that comes with the screen's own arrival may lie over it for a moment.
+function tutorial.checkGuideClear(pointed, spared)
+    if not shows("m_pGuide") then return end
+    local covered
+    for _ = 1, 30 do
+        covered = coveredByGuide(pointed, spared)
+        if #covered == 0 then return end
+        wait(0.1)
+    end
+    error(("the page %q:\n  %s"):format(text("m_pContent"), table.concat(covered, "\n  ")), 3)
+end
+
+-- In the strip of the party's heads every side of a head has a neighbour: the hand that points at the third lies over
+-- the level at which the fourth place opens.
+tutorial.BESIDE_THIRD_HEAD = { "6" }
+
+-- Taps the page on show that asks for a tap anywhere, once its guide is clear.
+function tutorial.area(spared)
+    tutorial.checkGuideClear(nil, spared)
+    tap("areaCallBack")
 end
 
 -- Taps the pointer of the forced page on show (its `buttonCallBack`, or the callback given), once it lies on the button
--- that the page asks the player to tap: the pointer's middle, where the step replays the touch, lies in the middle half
--- of the button, and the button's middle in the pointer.
-function tutorial.press(target, pointer)
+-- that the page asks the player to tap, and its guide is clear of the screen but for the texts `spared` lists: the
+-- pointer's middle, where the step replays the touch, lies in the middle half of the button, and the button's middle in
+-- the pointer.
+function tutorial.press(target, pointer, spared)
     pointer = pointer or "buttonCallBack"
-    tutorial.checkGuideClear()
+    tutorial.checkGuideClear(target, spared)
     local spot, button = bounds(pointer), bounds(target)
     local x, y = middle(spot)
     local buttonX, buttonY = middle(button)
@@ -75,7 +125,7 @@ function tutorial.firstStage(look)
     tutorial.press("onTouchExplore")
     wait(5)
     look("explore")
-    tap("areaCallBack")
+    tutorial.area()
     tap("onTouchExplore")
     tutorial.said = {}
     waitUntil(function()

@@ -87,8 +87,20 @@ TEST_F(Display, TipsStackUpwardsDropTheOldestAndFade) {
     EXPECT_EQ(labels[2]->getParent()->getPosition(), Point(320, 480));
     EXPECT_GT(labels[0]->getParent()->getPositionY(), labels[1]->getParent()->getPositionY());
     stage.run(2.3);
-    EXPECT_LT(labels[0]->getOpacity(), 200);
-    stage.run(0.4);
+    EXPECT_LT(labels[0]->getOpacity(), 200) << "a short line fades after the show time";
+    EXPECT_EQ(labels[1]->getOpacity(), 255) << "a long one stays until it could be read";
+    stage.run(7.5);
+    EXPECT_EQ(tips->getChildrenCount(), 0u);
+}
+
+TEST_F(Display, ATouchTakesOnlyTheTipsThatCouldBeRead) {
+    auto* tips = add(DTipsComponets::create(3, 2, "Arial", 24, kRed));
+    tips->append("Reach level 12 to open this.");
+    stage.run(0.5);
+    tips->clearRead();
+    EXPECT_EQ(labelsIn(tips).size(), 1u) << "half a second is too short to read it";
+    stage.run(1.1);
+    tips->clearRead();
     EXPECT_EQ(tips->getChildrenCount(), 0u);
 }
 

@@ -17,7 +17,7 @@ for _, case in ipairs(cases) do
     assert(shows("StepFormation"))
     tutorial.press("viewCallback")
     waitUntil(function() return screen() == "Formation" end)
-    tutorial.press{"m_pWarrior", index = 3}
+    tutorial.press({"m_pWarrior", index = 3}, nil, tutorial.BESIDE_THIRD_HEAD)
     waitFor("areaCallBack")
     equal(text("m_pContent"), case.says)
     post("logout Succeed")

@@ -1,5 +1,5 @@
--- A new player by taps alone: the first battle, a name (too long, refused, then a random one), the first hero, the
--- guided stage with its settlement, the line-up on the chosen hero's page, the equipment and the second stage; every
+-- A new player by taps alone: the first battle, a name (the one typed to come in, too long, refused, then a random
+-- one), the first hero, the guided stage with its settlement, the line-up on the chosen hero's page, the equipment and the second stage; every
 -- page points at the button that it asks for, each step is reported once, and a restart inside the line-up, equipment
 -- or second stage's step resumes it on the screen where it lands.
 
@@ -24,7 +24,9 @@ waitUntil(function()
     return not shows("Battle")
 end, 120)
 waitFor("m_pSubmitButton")
-waitUntil(function() return text("EditBox") ~= "" end)
+-- The name box starts with the name typed to come in, and no other is asked for until the player asks.
+equal(text("EditBox"), "Fern")
+assert(not lastRequest("User_randName"), "a random name was asked for")
 shot("naming")
 tap("EditBox")
 enter("Bryn Ashfield")
@@ -39,9 +41,12 @@ tap("randNameCallBack")
 tap("m_pSubmitButton")
 waitFor("selectCallBack")
 assert(not shows{containing = "not allowed"}, "the refused name's tip went with its step")
+-- Each hero on show names himself; the button names the one whom it calls, who is the middle one whoever is on show.
+equal(text("m_pName") .. " / " .. text("m_pCallName"), "Seris Moonveil / Call Seris Moonveil")
 tap{"m_pSelectStatus", index = 3}
 shot("choice")
-equal(text("m_pDisposition"), "Watchful")
+equal(text("m_pName") .. ", " .. text("m_pDisposition"), "Thorne Oakheart, Watchful")
+equal(text("m_pCallName"), "Call Seris Moonveil")
 tap("selectCallBack")
 waitFor("buttonCallBack")
 tutorial.firstStage(shot)
@@ -49,7 +54,8 @@ tutorial.firstStage(shot)
 equal(tutorial.said[1], "Slimes, this close to the village! Stay behind my spear, Wren.")
 tutorial.press("m_pQuit")
 tutorial.press{"m_pButton", within = "AwardItemView"}
-tutorial.press("onConfirmBut")
+-- The level-up popup fills the window at every size; its guide speaks over the level's number, which his words repeat.
+tutorial.press("onConfirmBut", nil, { "Level", "2" })
 -- The stage's step ends on the home screen, where the line-up step begins.
 waitFor("buttonCallBack")
 equal(text("m_pContent"), "The road can wait a moment. Your party gathers at the camp. Tap Home.")
@@ -76,10 +82,10 @@ equal(screen(), "HomeView")
 shot("lineup-resumed")
 tutorial.press("viewCallback")
 waitUntil(function() return screen() == "Formation" end)
-tutorial.press{"m_pWarrior", index = 3}
+tutorial.press({"m_pWarrior", index = 3}, nil, tutorial.BESIDE_THIRD_HEAD)
 waitFor("areaCallBack")
 shot("lineup-hero")
-tap("areaCallBack")
+tutorial.area()
 
 -- The equipment step. On the party's tab, which is on show, it points at the hero at once; a restart in its middle
 -- brings the player back to it on the line-up's tab, from which it points at the party's first.
@@ -89,7 +95,7 @@ restart()
 page("Good gear makes a good hero. Tap Party to see what each one wears.")
 equal(screen(), "Formation")
 tutorial.press("nav2")
-tutorial.press{"m_pWarrior", index = 3}
+tutorial.press({"m_pWarrior", index = 3}, nil, tutorial.BESIDE_THIRD_HEAD)
 -- An empty box points at the bag only where the bag holds something to wear: the militia's weapon.
 assert(shows{"m_pDianjiTip", within = "m_pEquipBox1"}, "the weapon's box points at the spare weapon")
 assert(not shows{"m_pDianjiTip", within = "m_pEquipBox2"}, "the armour's box has nothing to point at")
@@ -131,7 +137,7 @@ toSecondStage("campaign-explore")
 tutorial.press("onTouchExplore")
 page("The goblins' toll gate is close, and their toll is everything you carry! Explore until they show themselves, "
     .. "and teach them some manners.")
-tap("areaCallBack")
+tutorial.area()
 
 -- The step steps aside while the player runs the stage, and comes back on its settlement to end the forced steps.
 local pve = require("pve")

@@ -5,6 +5,7 @@
 
 #include "components/BusyLayer.h"
 #include "components/DPopup.h"
+#include "components/OwnBackKeyRule.h"
 #include "components/ResourceManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/ReleaseLater.h"
@@ -156,6 +157,16 @@ int enabled(Scenario& scenario, lua_State* state) {
     return pushJson(state, !isDisabled(button));
 }
 
+// Whether its button looks as though it can act: enabled, and not held back by what it still needs.
+int ready(Scenario& scenario, lua_State* state) {
+    awaitTarget(scenario, state);
+    Node* node = readTarget(state, 1).find(true);
+    Node* button = node ? buttonFor(node, visibleArea(node)->center()) : nullptr;
+    if (!button) fail("{} is no button", readTarget(state, 1).toString());
+    auto* item = dynamic_cast<engine::MenuItem*>(button);
+    return pushJson(state, !isDisabled(button) && (!item || item->isReady()));
+}
+
 // How each match of the target reads against what lies behind it, in the order of `index`, as {contrast=, opacity=}.
 int readable(Scenario&, lua_State* state) {
     Json::Value list(Json::arrayValue);
@@ -179,6 +190,31 @@ int buttons(Scenario&, lua_State* state) {
         button["y"] = area->center().y;
         button["name"] = describe(node);
         list.append(button);
+    }
+    return pushJson(state, list);
+}
+
+// What the target would hide of the screen, the bars and the popups under it, in drawing order: each text and picture
+// as {name=, text=, x=, y=, width=, height=, whole={width=, height=}}: the part of it on view (of a text, of its
+// lines), and its whole size. Those inside the second target, if given, are left out.
+int beneath(Scenario& scenario, lua_State* state) {
+    Node* over = awaitTarget(scenario, state);
+    Node* spared = lua_isnoneornil(state, 2) ? nullptr : readTarget(state, 2).find(true);
+    Json::Value list(Json::arrayValue);
+    for (Node* node : drive::beneath(over)) {
+        if (spared && isInside(node, spared)) continue;
+        engine::Rect area = *inkedArea(node);
+        Json::Value entry;
+        entry["name"] = describe(node);
+        entry["text"] = textOf(node).value_or("");
+        entry["x"] = area.origin.x;
+        entry["y"] = area.origin.y;
+        entry["width"] = area.size.width;
+        entry["height"] = area.size.height;
+        const engine::Rect box = node->worldBoundingBox();
+        entry["whole"]["width"] = box.size.width;
+        entry["whole"]["height"] = box.size.height;
+        list.append(entry);
     }
     return pushJson(state, list);
 }
@@ -211,21 +247,23 @@ void listChild(Node* child, bool ofScreen, Json::Value& list) {
     entry["name"] = className(child);
     entry["id"] = static_cast<Json::UInt>(listedChildren().size());
     entry["screen"] = ofScreen;
+    entry["ownRule"] = dynamic_cast<OwnBackKeyRule*>(child) != nullptr;
     list.append(entry);
     if (auto* view = dynamic_cast<Observing*>(child)) {
         for (Node* inner : view->openChildren()) listChild(inner, ofScreen, list);
     }
 }
 
-// The children open now, each as `{name=, id=, screen=}`: the popups that the game shows and the shown screen's
-// children (`screen` set), each followed by its own.
+// The children open now, each as `{name=, id=, screen=, ownRule=}`: the shown screen's children (`screen` set), then
+// the popups that the game shows over them, each followed by its own, so that the last is the one that the back key
+// reaches first; `ownRule` where the back key may leave it open.
 int children(Scenario&, lua_State* state) {
     Json::Value list(Json::arrayValue);
     if (engine::singletonSlot<Game>()) {
-        for (DPopup* popup : game()->shownPopups()) listChild(popup, false, list);
         if (auto* screen = dynamic_cast<Observing*>(game()->getShownScreen())) {
             for (Node* child : screen->openChildren()) listChild(child, true, list);
         }
+        for (DPopup* popup : game()->shownPopups()) listChild(popup, false, list);
     }
     return pushJson(state, list);
 }
@@ -324,8 +362,10 @@ constexpr Function kFunctions[] = {
     {"center", center},
     {"bounds", bounds},
     {"enabled", enabled},
+    {"ready", ready},
     {"readable", readable},
     {"buttons", buttons},
+    {"beneath", beneath},
     {"tree", tree},
     {"shot", shot},
     {"stats", stats},

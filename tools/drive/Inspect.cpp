@@ -21,8 +21,11 @@
 #include "engine/widget/Label.h"
 #include "engine/widget/Menu.h"
 #include "engine/widget/MenuItem.h"
+#include "engine/widget/NineSlice.h"
 #include "engine/widget/RichText.h"
 #include "engine/widget/ScrollView.h"
+#include "engine/widget/Sprite.h"
+#include "engine/widget/TtfLabel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/chat/ChatButton.h"
 
@@ -55,7 +58,7 @@ std::vector<Node*> visibleTree(Node* root) {
 struct ClassFacts {
     std::string fullName, name;
     bool label = false, richText = false, armature = false, button = false, control = false, menuItem = false;
-    bool scrollView = false, clipping = false, layerColor = false;
+    bool scrollView = false, clipping = false, layerColor = false, picture = false;
 };
 
 const ClassFacts& factsOf(const Node* node) {
@@ -83,6 +86,7 @@ const ClassFacts& factsOf(const Node* node) {
     facts.scrollView = dynamic_cast<const engine::ScrollView*>(node);
     facts.clipping = dynamic_cast<const DClippingNode*>(node);
     facts.layerColor = dynamic_cast<const engine::LayerColor*>(node);
+    facts.picture = dynamic_cast<const engine::Sprite*>(node) || dynamic_cast<const engine::NineSlice*>(node);
     const ClassFacts& kept = known.emplace(type, std::move(facts)).first->second;
     slot = {type, &kept};
     return kept;
@@ -196,6 +200,46 @@ std::optional<Rect> visibleArea(Node* node) {
 }
 
 bool isButton(const Node* node) { return factsOf(node).button; }
+
+std::optional<Rect> inkedArea(Node* node) {
+    std::optional<Rect> area = visibleArea(node);
+    auto* label = dynamic_cast<engine::TtfLabel*>(node);
+    if (!area || !label || !label->getInkBox()) return area;
+    const Rect inked = area->intersection(node->nodeToWorldTransform().apply(*label->getInkBox()));
+    return inked.isEmpty() ? std::nullopt : std::optional(inked);
+}
+
+bool isPicture(const Node* node) { return factsOf(node).picture && node->getDisplayedOpacity() > 0; }
+
+// A colour layer over the whole spot, of full opacity: what lies under it does not show.
+bool hidesWhole(Node* node, const Rect& spot) {
+    if (!factsOf(node).layerColor || node->getDisplayedOpacity() < 255) return false;
+    const Rect box = node->worldBoundingBox();
+    return box.containsPoint(spot.origin) && box.containsPoint({spot.maxX(), spot.maxY()});
+}
+
+std::vector<Node*> beneath(Node* node) {
+    engine::Scene* scene = Director::shared()->getRunningScene();
+    Node* layer = node;
+    while (layer && layer->getParent() && layer->getParent()->getParent() != scene) layer = layer->getParent();
+    const std::optional<Rect> spot = visibleArea(node);
+    std::vector<Node*> nodes = nodesOnStage(), under;
+    if (!spot || !layer) return under;
+    auto own = std::ranges::find(nodes, layer);
+    for (auto it = own; it != nodes.end() && *it != node; ++it) {
+        if (hidesWhole(*it, *spot)) return under;
+    }
+    // What a popup's dimming lies over is not what the player reads while the popup is open.
+    auto from = std::find_if(std::make_reverse_iterator(own), nodes.rend(), dimsTheScreen).base();
+    if (from != nodes.begin()) --from;
+    for (auto it = from; it != own; ++it) {
+        Node* below = *it;
+        if (isInside(layer, below) || !(isPicture(below) || !textOf(below).value_or("").empty())) continue;
+        const std::optional<Rect> area = inkedArea(below);
+        if (area && !area->intersection(*spot).isEmpty()) under.push_back(below);
+    }
+    return under;
+}
 
 bool isDisabled(const Node* button) {
     if (auto* control = dynamic_cast<const engine::Control*>(button)) return !control->isEnabled();

@@ -27,8 +27,18 @@ std::string textWithin(Node* node);
 // children, or is a dot. Nothing when it is hidden or out of view.
 std::optional<engine::Rect> visibleArea(Node* node);
 
+// The visible area, or for a text only that of its lines, which may be narrower than its box.
+std::optional<engine::Rect> inkedArea(Node* node);
+
 bool isButton(const Node* node);
 bool isDisabled(const Node* button);
+
+// A sprite or a nine-slice panel that is not wholly transparent.
+bool isPicture(const Node* node);
+// The texts and pictures that lie under the node, of the layers of the scene below its own: those of the screen, the
+// bars and the popups on show that it would hide, from the dimming of the topmost popup on, unless a colour layer of
+// its own, of full opacity, hides them first. In drawing order.
+std::vector<Node*> beneath(Node* node);
 // The button that the node is, is part of, or has at that point; null when there is none.
 Node* buttonFor(Node* node, engine::Point point);
 

@@ -49,8 +49,7 @@ Scenario::~Scenario() { lua_close(m_state); }
 void Scenario::playFile(const std::string& path) {
     auto code = engine::readFile(path);
     if (!code) fail("Cannot read {}", path);
-    const char* rewrite = std::getenv("TARV_SHOTS_REWRITE");
-    fingerprintShots(std::filesystem::path(path).replace_extension(".shots").string(), rewrite && *rewrite);
+    fingerprintShots(std::filesystem::path(path).replace_extension(".shots").string(), Shots::asked());
     play(*code, "@" + path);
 }
 

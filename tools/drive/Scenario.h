@@ -24,7 +24,9 @@ public:
     void playFile(const std::string& path);
     void play(const std::string& code, const std::string& chunkName = "=scenario");
     // From now on, `shot` holds the frames to the fingerprints in this file.
-    void fingerprintShots(std::string file, bool rewrite) { m_shots.emplace(std::move(file), rewrite); }
+    void fingerprintShots(std::string file, Shots::Rewrite rewrite = Shots::Rewrite::none) {
+        m_shots.emplace(std::move(file), rewrite);
+    }
 
     Session& session() { return m_session; }
     Shots* shots() { return m_shots ? &*m_shots : nullptr; }

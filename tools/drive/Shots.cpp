@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -34,9 +35,13 @@ int distance(std::string_view cell, std::string_view other) {
 
 }  // namespace
 
-Shots::Shots(std::string file, bool rewrite) : m_file(std::move(file)), m_rewrite(rewrite) {
-    if (!rewrite) m_kept = read(m_file);
+Shots::Rewrite Shots::asked() {
+    const char* asked = std::getenv("TARV_SHOTS_REWRITE");
+    const std::string_view rewrite = asked ? asked : "";
+    return rewrite.empty() ? Rewrite::none : rewrite == "all" ? Rewrite::all : Rewrite::drifted;
 }
+
+Shots::Shots(std::string file, Rewrite rewrite) : m_file(std::move(file)), m_rewrite(rewrite), m_kept(read(m_file)) {}
 
 std::vector<Shots::Print> Shots::read(const std::string& file) {
     std::vector<Print> prints;
@@ -80,13 +85,28 @@ std::vector<std::string> Shots::fingerprint(const engine::Image& frame) {
     return print;
 }
 
+Shots::Drift Shots::drift(const Print& taken, const Print& kept) {
+    Drift drift;
+    for (std::size_t row = 0; row < taken.rows.size(); ++row) {
+        for (std::size_t at = 0; at + 3 <= taken.rows[row].size(); at += 4) {
+            bool missing = row >= kept.rows.size() || at + 3 > kept.rows[row].size();
+            int apart = missing ? 16
+                                : distance(std::string_view(taken.rows[row]).substr(at, 3),
+                                           std::string_view(kept.rows[row]).substr(at, 3));
+            if (apart <= kTolerance) continue;
+            ++drift.cells;
+            if (apart > drift.worst)
+                drift.worst = apart, drift.where = fmt::format("column {}, row {}", at / 4 + 1, row + 1);
+        }
+    }
+    if (taken.rows.size() != kept.rows.size()) ++drift.cells;
+    return drift;
+}
+
 void Shots::check(const std::string& name, const engine::Image& frame) {
     if (!m_names.insert(name).second) fail("two shots are named \"{}\"", name);
     Print taken{name, sizeOf(frame), fingerprint(frame)};
-    if (m_rewrite) {
-        m_taken.push_back(std::move(taken));
-        return;
-    }
+    if (m_rewrite != Rewrite::none) return rewrite(std::move(taken));
     auto named = [&](const Print& print) { return print.name == name; };
     if (std::ranges::none_of(m_kept, named))
         fail("the shot \"{}\" has no fingerprint in {}; {}", name, m_file, kRewriting);
@@ -94,29 +114,29 @@ void Shots::check(const std::string& name, const engine::Image& frame) {
         std::ranges::find_if(m_kept, [&](const Print& print) { return named(print) && print.size == taken.size; });
     // Looking at a screen at a size that it was never fingerprinted at holds it to nothing.
     if (kept == m_kept.end()) return;
-
-    const Print& print = *kept;
-    int drifted = 0, worst = 0;
-    std::string where;
-    for (std::size_t row = 0; row < taken.rows.size(); ++row) {
-        for (std::size_t at = 0; at + 3 <= taken.rows[row].size(); at += 4) {
-            bool missing = row >= print.rows.size() || at + 3 > print.rows[row].size();
-            int apart = missing ? 16
-                                : distance(std::string_view(taken.rows[row]).substr(at, 3),
-                                           std::string_view(print.rows[row]).substr(at, 3));
-            if (apart <= kTolerance) continue;
-            ++drifted;
-            if (apart > worst) worst = apart, where = fmt::format("column {}, row {}", at / 4 + 1, row + 1);
-        }
+    if (Drift drifted = drift(taken, *kept); drifted.cells > 0) {
+        fail("the shot \"{}\" drifted from its fingerprint in {}: {} cells, the most at {}; {}", name, m_file,
+             drifted.cells, drifted.where, kRewriting);
     }
-    if (drifted > 0) {
-        fail("the shot \"{}\" drifted from its fingerprint in {}: {} cells, the most at {}; {}", name, m_file, drifted,
-             where, kRewriting);
+}
+
+// A fingerprint within the tolerance stays as it was, and a shot held to nothing at this size stays so.
+void Shots::rewrite(Print taken) {
+    auto kept = std::ranges::find_if(
+        m_kept, [&](const Print& print) { return print.name == taken.name && print.size == taken.size; });
+    if (m_rewrite == Rewrite::all || (kept != m_kept.end() && drift(taken, *kept).cells > 0)) {
+        m_taken.push_back(std::move(taken));
+    } else if (kept != m_kept.end()) {
+        m_taken.push_back(*kept);
+    } else if (std::ranges::none_of(m_kept, [&](const Print& print) { return print.name == taken.name; }) &&
+               (m_kept.empty() ||
+                std::ranges::any_of(m_kept, [&](const Print& print) { return print.size == taken.size; }))) {
+        m_taken.push_back(std::move(taken));
     }
 }
 
 void Shots::finish(const std::string& size) {
-    if (m_rewrite) return write(size);
+    if (m_rewrite != Rewrite::none) return write(size);
     for (const Print& print : m_kept) {
         if (print.size == size && !m_names.contains(print.name))
             fail("no shot matched the fingerprint \"{}\" at {} in {}; {}", print.name, size, m_file, kRewriting);

@@ -1,8 +1,10 @@
 #include "tools/pack/Renderer.h"
 
+#include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/base/ByteReader.h"
@@ -39,6 +41,8 @@ void Renderer::render(std::vector<Recipe>& recipes, Output& output, Problems& pr
 // rendered again by the parent, which reports it.
 void Renderer::fillCache(const std::vector<Recipe*>& recipes) const {
     std::size_t workers = std::min<std::size_t>(m_jobs, recipes.size());
+    fmt::print("rendering {} recipes in {} processes\n", recipes.size(), workers);
+    std::fflush(stdout);
     for (std::size_t worker = 0; worker < workers; ++worker) {
         if (fork() != 0) continue;
         Problems ignored;

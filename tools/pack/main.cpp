@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/base/Files.h"
+#include "tools/pack/BuildJobs.h"
 #include "tools/pack/Packer.h"
 
 namespace {
@@ -15,8 +16,9 @@ std::string userCacheFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As many recipes at once as the build runs jobs, or one for each core.
     pack::Options options{"", "", userCacheFolder(), engine::executableFolder() + "../server",
-                          std::max(1u, std::thread::hardware_concurrency())};
+                          pack::buildJobs().value_or(std::max(1u, std::thread::hardware_concurrency()))};
     CLI::App app("Turns the content sources into the files that the game reads.", "tarv-pack");
     app.add_option("content", options.contentFolder, "Folder with one folder for each feature")
         ->required()
@@ -24,7 +26,8 @@ int main(int argc, char** argv) {
     app.add_option("output", options.outputFolder, "Folder to write")->required();
     app.add_option("--cache", options.cacheFolder, "Where rendered recipes are kept")->capture_default_str();
     app.add_option("--server-scripts", options.serverScripts, "The local server's scripts")->capture_default_str();
-    app.add_option("-j,--jobs", options.jobs, "Recipes rendered at once")->check(CLI::Range(1, 256));
+    app.add_option("-j,--jobs", options.jobs, "Recipes rendered at once (by default the build's jobs)")
+        ->check(CLI::Range(1, 256));
     CLI11_PARSE(app, argc, argv);
 
     try {

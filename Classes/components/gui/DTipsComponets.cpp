@@ -1,6 +1,7 @@
 #include "components/gui/DTipsComponets.h"
 
 #include "engine/action/Actions.h"
+#include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/NineSlice.h"
 #include "engine/widget/TtfLabel.h"
@@ -13,6 +14,9 @@ constexpr const char* kBackground = "ui/common/bg_warning.png";
 constexpr std::size_t kLongText = 130;  // bytes
 constexpr float kWideMargin = 100, kNarrowMargin = 50, kVerticalMargin = 30;
 constexpr float kInset = 25, kLineGap = 1, kFadeSeconds = 0.5f;
+// A slow reader's pace, with a moment to notice the line at all; a touch takes a line away once it has been on show
+// long enough for a short sentence.
+constexpr float kNoticeSeconds = 1.0f, kSecondsPerCharacter = 0.06f, kLongestHold = 1.5f;
 
 }  // namespace
 
@@ -28,11 +32,18 @@ bool DTipsComponets::init(int maxLines, int showTime, const std::string& font, i
 void DTipsComponets::append(const std::string& text, Color3B color) {
     if (text.empty()) return;
     if (!m_lines.empty() && std::ssize(m_lines) >= m_maxLines) {
-        m_lines.front()->removeFromParent();
+        m_lines.front().node->removeFromParent();
         m_lines.pop_front();
     }
-    addChild(m_lines.emplace_back(makeLine(text, color)));
+    const auto reading = static_cast<std::int64_t>(std::min(secondsFor(text), kLongestHold) * 1e6f);
+    addChild(m_lines.emplace_back(Line{makeLine(text, color), Clock::microseconds() + reading}).node);
     refresh();
+}
+
+float DTipsComponets::secondsFor(const std::string& text) const {
+    std::size_t characters = 0;
+    for (unsigned char byte : text) characters += (byte & 0xC0) != 0x80;
+    return std::max(float(m_showTime), kNoticeSeconds + kSecondsPerCharacter * float(characters));
 }
 
 Node* DTipsComponets::makeLine(const std::string& text, Color3B color) {
@@ -42,7 +53,8 @@ Node* DTipsComponets::makeLine(const std::string& text, Color3B color) {
     // A text that is wider than the window wraps.
     float room = Director::shared()->getWinSize().width - margin;
     if (label->getContentSize().width > room) label->setDimensions({room, 0});
-    label->runAction(Sequence::create({DelayTime::create(m_showTime), FadeOut::create(kFadeSeconds),
+    const float shown = secondsFor(text);
+    label->runAction(Sequence::create({DelayTime::create(shown), FadeOut::create(kFadeSeconds),
                                        CallFunc::create({this, &DTipsComponets::eraseFromAction})}));
 
     Size size(label->getContentSize().width + margin, label->getContentSize().height + kVerticalMargin);
@@ -50,7 +62,7 @@ Node* DTipsComponets::makeLine(const std::string& text, Color3B color) {
     background->init(kBackground);
     background->setInsets({kInset, kInset, kInset, kInset});
     background->setContentSize(size);
-    background->runAction(Sequence::create({DelayTime::create(m_showTime), FadeOut::create(kFadeSeconds)}));
+    background->runAction(Sequence::create({DelayTime::create(shown), FadeOut::create(kFadeSeconds)}));
 
     Node* line = Node::create();
     line->setContentSize(size);
@@ -64,13 +76,23 @@ Node* DTipsComponets::makeLine(const std::string& text, Color3B color) {
 
 void DTipsComponets::eraseFromAction(Node* label) {
     RefPtr<Node> line = label->getParent();
-    std::erase(m_lines, line.get());
+    std::erase_if(m_lines, [&](const Line& each) { return each.node == line; });
     removeChild(line);
 }
 
 void DTipsComponets::clear() {
     m_lines.clear();
     removeAllChildren();
+}
+
+void DTipsComponets::clearRead() {
+    const std::int64_t now = Clock::microseconds();
+    std::erase_if(m_lines, [&](const Line& line) {
+        if (line.readBy > now) return false;
+        removeChild(line.node);
+        return true;
+    });
+    refresh();
 }
 
 void DTipsComponets::cleanup() {
@@ -82,7 +104,7 @@ void DTipsComponets::refresh() {
     if (!getParent()) return;
     Point place = getParent()->getContentSize().center();
     for (auto line = m_lines.rbegin(); line != m_lines.rend(); ++line) {
-        (*line)->setPosition(place);
-        place.y += (*line)->getContentSize().height + kLineGap;
+        line->node->setPosition(place);
+        place.y += line->node->getContentSize().height + kLineGap;
     }
 }

@@ -19,6 +19,11 @@ public:
     void refresh();
     // Takes every line away at once.
     void clear();
+    // Takes away the lines that have been on show long enough to be read, or to read a short sentence of a long
+    // one; a touch does so.
+    void clearRead();
+    // How long a line of that text stays at least: time to read it, and never less than the show time.
+    float secondsFor(const std::string& text) const;
     // Drops the lines, which could not fade any more.
     void cleanup() override;
 
@@ -26,8 +31,13 @@ private:
     engine::Node* makeLine(const std::string& text, engine::Color3B color);
     void eraseFromAction(engine::Node* label);
 
+    struct Line {
+        engine::RefPtr<engine::Node> node;
+        std::int64_t readBy;  // microseconds of the engine's clock
+    };
+
     int m_maxLines = 0, m_showTime = 0, m_fontSize = 0;
     std::string m_font;
     engine::Color3B m_color;
-    std::deque<engine::RefPtr<engine::Node>> m_lines;  // oldest first
+    std::deque<Line> m_lines;  // oldest first
 };

@@ -67,6 +67,7 @@ void PvpModel::setRanksAndTargets(const Json::Value& value, bool full) {
     for (JsonView element : (data.has("chRanks") ? data["chRanks"] : data["chTargets"]).elements()) {
         ChTargetInfo* entry = ChTargetInfo::create();
         entry->loadData(element.value());
+        if (entry->getUserId() == 0) entry->setRobotFormation();  // a robot of the server's, with its line-up
         players[entry->getRank()] = entry;
     }
     const auto playerAt = [&](unsigned rank) -> ChTargetInfo* {

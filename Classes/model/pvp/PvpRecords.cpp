@@ -179,8 +179,9 @@ void ChTargetInfo::setRobotFormation() {
         logWarning("no robot line-up {} for arena rank {}", id, r);
         return;
     }
-    m_name = m_robot->name;
-    m_leaderId = m_robot->warriors.empty() ? 0 : m_robot->warriors.front();
+    // A robot that the server named and pictured keeps its own name and leader.
+    if (m_name.empty()) m_name = m_robot->name;
+    if (m_leaderId == 0) m_leaderId = m_robot->warriors.empty() ? 0 : m_robot->warriors.front();
 }
 
 void ChTargetInfo::setRobotLevel() {

@@ -255,6 +255,11 @@ void Game::showAnnounce() { openActivityPopup(Announce::create()); }
 
 bool Game::hasPopup() const { return m_popupLayer->getPopupCount() > 0; }
 
+bool Game::hasAnyPopup() const {
+    return std::ranges::any_of(std::array{m_rechargePopupLayer.get(), m_popupLayer.get(), m_activityPopupLayer.get()},
+                               [](DPopupLayer* layer) { return layer->getPopupCount() > 0; });
+}
+
 std::vector<DPopup*> Game::shownPopups() const {
     std::vector<DPopup*> shown;
     for (DPopupLayer* layer : {m_rechargePopupLayer, m_popupLayer, m_activityPopupLayer}) {

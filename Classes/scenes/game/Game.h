@@ -45,14 +45,17 @@ public:
     void showAnnounce() override;
     // Shown or waiting; activity and recharge popups do not count.
     bool hasPopup() const;
+    // Shown or waiting, on any of the game's popup layers.
+    bool hasAnyPopup() const;
     // The popups that the player sees on the game's own popup layers, the lowest first.
     std::vector<DPopup*> shownPopups() const;
     // Popups wait while they are hidden.
     void setPopupVisible(bool visible);
     void onPopupClose(DPopup* popup) override;
     // Not enough gems, coins or VIP levels: for a player who has recharged before, and for one who has not.
-    void showLowBalance(const std::string& text);
-    void showLowBalanceFirst(const std::string& text);
+    // `heading` names what is short; without one the popup keeps its own title.
+    void showLowBalance(const std::string& text, const std::string& heading = {});
+    void showLowBalanceFirst(const std::string& text, const std::string& heading = {});
     void showEquipLimit();
     void checkLoginReward();
 
@@ -100,7 +103,7 @@ private:
     void showDropsHandler(engine::Integer* uuid);
     void removeDropsHandler(engine::Integer* uuid);
     void confirmShowDecompose();
-    void showShortage(const std::string& text);
+    void showShortage(const std::string& text, const std::string& heading);
     void notEnoughPoint();
     void notEnoughCoin();
     void notEnoughItems(engine::Integer* itemId);

@@ -114,29 +114,41 @@ void Game::confirmShowDecompose() { NavigateTo(navigation::kNavEquip); }
 
 // Shortages and recharging
 
-void Game::showLowBalance(const std::string& text) {
+namespace {
+
+void fill(LowBalance* popup, const std::string& text, const std::string& heading) {
+    if (!popup) return;
+    popup->setTips(text);
+    if (!heading.empty()) popup->setHeading(heading);
+}
+
+}  // namespace
+
+void Game::showLowBalance(const std::string& text, const std::string& heading) {
     LowBalance* popup = LowBalance::create();
-    if (popup) popup->setTips(text);
+    fill(popup, text, heading);
     openPopup(popup);
 }
 
-void Game::showLowBalanceFirst(const std::string& text) {
+void Game::showLowBalanceFirst(const std::string& text, const std::string& heading) {
     LowBalanceFirst* popup = LowBalanceFirst::create();
-    if (popup) popup->setTips(text);
+    fill(popup, text, heading);
     openPopup(popup);
 }
 
-void Game::showShortage(const std::string& text) {
-    player()->getCharged() ? showLowBalance(text) : showLowBalanceFirst(text);
+void Game::showShortage(const std::string& text, const std::string& heading) {
+    player()->getCharged() ? showLowBalance(text, heading) : showLowBalanceFirst(text, heading);
 }
 
-void Game::notEnoughPoint() { showShortage(localText("PointNotEnoughGoMall")); }
+void Game::notEnoughPoint() { showShortage(localText("PointNotEnoughGoMall"), localText("account.fewGems")); }
 
-void Game::notEnoughVipLv(String* text) { showShortage(text ? text->getValue() : localText("VIPLVlow")); }
+void Game::notEnoughVipLv(String* text) {
+    showShortage(text ? text->getValue() : localText("VIPLVlow"), localText("account.lowVip"));
+}
 
 void Game::notEnoughCoin() {
     if (player()->getCharged()) return tips()->warning(localText("CoinNotEnoughGoMall"));
-    showLowBalanceFirst(localText("CoinNotEnoughFirstCharge"));
+    showLowBalanceFirst(localText("CoinNotEnoughFirstCharge"), localText("account.fewCoins"));
 }
 
 void Game::notEnoughItems(Integer* itemId) {

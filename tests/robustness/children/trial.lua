@@ -1,13 +1,13 @@
--- The children trial fails, naming the tour, its step and what was on show, when a tour stops early; and when its
--- list names no tour for the shard.
-local function trial(tours)
+-- The children trial fails, naming the tour, its step and what was on show, when a tour stops early; when its list
+-- names no tour for the shard; and when the back key leaves open a child that keeps no rule of its own for it.
+local function trial(tours, environment)
     local list = os.tmpname()
     local file = assert(io.open(list, "w"))
     file:write(table.concat(tours, "\n"), "\n")
     file:close()
-    local game = assert(io.popen(("TARV_CHILDREN_TOURS='%s' TARV_CHILDREN_SHARD=0 TARV_CHILDREN_SHARDS=1000 "
+    local game = assert(io.popen(("%s TARV_CHILDREN_TOURS='%s' TARV_CHILDREN_SHARD=0 TARV_CHILDREN_SHARDS=1000 "
         .. "TARV_CHILDREN_ROUNDS=1 '%s' '%stests/robustness/children/run.lua' 2>&1; echo \"exit $?\"")
-        :format(list, require("children").driver(), SOURCE_FOLDER)))
+        :format(environment or "", list, require("children").driver(), SOURCE_FOLDER)))
     local output = game:read("*a")
     game:close()
     os.remove(list)
@@ -27,3 +27,9 @@ assert(output:find("children closed in the games before, the last HomeView>Annou
 output = trial({})
 assert(output:find("\nexit 1\n", 1, true) and output:find("the list of tours names none for this shard", 1, true),
     output)
+
+-- A back key that reaches no child, as a child that ignores it by mistake: the day's announcements stay open, and
+-- their class keeps no rule of its own for the key.
+output = trial({}, "TARV_CHILDREN_NO_BACK_KEY=1")
+assert(output:find("\nexit 1\n", 1, true), output)
+assert(output:find("every screen, HomeView>Announce by back: the back key left it open", 1, true), output)

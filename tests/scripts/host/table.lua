@@ -76,6 +76,29 @@ function cases.hidesTheBarOfShortContent()
     assert(not shown(bar) and not shown(track), 'short content shows its indicator')
 end
 
+-- A replaced node of the indicator leaves the content if the view put it there, and keeps its own children; a node
+-- that has a parent, such as a screen's layout, stays where it is, whole.
+function cases.replacesOnlyWhatItPlaced()
+    local view = tableOf(20)
+    local layout, marker = newNode(), newNode()
+    layout:addChild(newNode())
+    marker:addChild(newNode())
+    stage():addChild(layout)
+    view:setScrollNode(layout)
+    view:setScrollNode(marker)
+    expect.eq(layout:getChildrenCount(), 1, "the layout's children")
+    expect.eq(layout:getParent(), stage(), "the layout's parent")
+    expect.eq(marker:getParent(), view:getContainer(), "the marker's parent")
+    local bar = NineSlice:create('p.png')
+    bar:addChild(newNode())
+    view:setScrollBar(bar)
+    view:setScrollBar(nil)
+    view:setScrollNode(nil)
+    expect.eq(marker:getParent(), nil, "the replaced marker's parent")
+    expect.eq(marker:getChildrenCount() + bar:getChildrenCount(), 2, "the replaced nodes' children")
+    expect.eq(bar:getParent(), nil, "the replaced bar's parent")
+end
+
 function cases.refusesWrongArguments()
     local view = tableOf(3)
     for _, row in ipairs {

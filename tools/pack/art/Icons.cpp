@@ -43,8 +43,9 @@ Canvas icon(const Recipe& recipe) {
         drawIcon(canvas, recipe.text("badge"),
                  {width - side * 0.45f, height - side * 0.45f, side * 0.37f, side * 0.37f}, kGold);
     }
+    // Across the subject's lower half, clear of the corner where a frame shows the count.
     if (recipe.has("text")) {
-        drawText(canvas, recipe.text("text"), {side * 0.06f, height - side * 0.32f, width - side * 0.12f, side * 0.24f},
+        drawText(canvas, recipe.text("text"), {side * 0.06f, height * 0.5f, width - side * 0.12f, side * 0.24f},
                  side * 0.2f, kParchment);
     }
     if (framed) {

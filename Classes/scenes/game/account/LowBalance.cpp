@@ -21,11 +21,14 @@ bool LowBalance::init() {
 
 void LowBalance::bind(LayoutBinder& layout) {
     layout.member("m_pTips", m_pTips);
+    layout.member("m_pTitle", m_pTitle);
     layout.member("m_pRecharge", m_pRecharge);
     layout.menu("closeCallBack", &LowBalance::doClosePopup);
 }
 
 void LowBalance::setTips(const std::string& text) { m_pTips->setString(text); }
+
+void LowBalance::setHeading(const std::string& text) { m_pTitle->setString(text); }
 
 // The game scene opens the account popup on its own layer; this one goes.
 void LowBalance::rechargeCallBack() {

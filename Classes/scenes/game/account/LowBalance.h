@@ -11,6 +11,8 @@ public:
     static LowBalance* create();
     virtual bool init();
     void setTips(const std::string& text);
+    // Names what is short, in place of the recharge's own title.
+    void setHeading(const std::string& text);
 
 protected:
     virtual const char* layoutName() const { return "ui/ccb/account/lowBalance"; }
@@ -19,7 +21,7 @@ private:
     void bind(LayoutBinder& layout) override;
     void rechargeCallBack();
 
-    RefPtr<engine::Label> m_pTips;
+    RefPtr<engine::Label> m_pTips, m_pTitle;
     RefPtr<DButton> m_pRecharge;
 };
 

@@ -6,7 +6,9 @@
 #include "model/DataManager.h"
 #include "model/activeness/ActivenessEvents.h"
 #include "model/activeness/ActivenessModel.h"
+#include "model/navigation/NavigationModel.h"
 #include "scenes/game/Game.h"
+#include "utils/Lang.h"
 #include "utils/UIUtil.h"
 
 using namespace activeness;
@@ -17,6 +19,12 @@ constexpr engine::Size kCellSize{640, 100};
 constexpr float kTitleStroke = 1.0f;
 
 ActivenessModel* activenessModel() { return models()->getActivenessModel(); }
+
+// The level at which the task's screen opens, or 0 when it is open.
+unsigned opensAt(navigation::NavigationType type) {
+    navigation::NavigationNode* node = models()->getNavigationModel()->getNavigationNodeByNavType(type);
+    return node && !node->isUnlocked() ? node->getUnlockLevel() : 0;
+}
 
 }  // namespace
 
@@ -31,6 +39,7 @@ void ActivenessCell::bind(LayoutBinder& layout) {
     layout.member("m_pButton", m_pButton);
     layout.member("m_pButtonGo", m_pButtonGo);
     layout.member("m_pTitle", m_pTitle);
+    layout.member("m_pOpensAt", m_pOpensAt);
     layout.menu("onGotoClick", &ActivenessCell::onGotoClick);
 }
 
@@ -66,6 +75,11 @@ void ActivenessCell::updateView() {
     m_pContainer->setVisible(!completed);
     m_pButton->setEnabled(!completed);
     m_pButtonGo->setEnabled(!completed);
+    // A task whose screen is still closed says when it opens, in place of a way there.
+    const unsigned level = opensAt(m_task->getNavType());
+    m_pButtonGo->setVisible(level == 0);
+    m_pOpensAt->setVisible(level != 0);
+    if (level != 0) m_pOpensAt->setString(localText("ActivenessOpensAtLevel%d", level));
 }
 
 void ActivenessCell::onGotoClick() {

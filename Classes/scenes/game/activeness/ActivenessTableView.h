@@ -30,7 +30,7 @@ private:
     RefPtr<engine::Node> m_pBgCompleted, m_pBgInProgress, m_pContainer;
     RefPtr<engine::Label> m_pPoint, m_pProgress;
     RefPtr<engine::MenuItem> m_pButton, m_pButtonGo;
-    RefPtr<engine::TtfLabel> m_pTitle;
+    RefPtr<engine::TtfLabel> m_pTitle, m_pOpensAt;
     RefPtr<engine::RichLabel> m_title;
 };
 

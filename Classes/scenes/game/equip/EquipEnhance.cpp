@@ -34,6 +34,10 @@ namespace {
 
 constexpr unsigned kAutoVip = 2;
 constexpr unsigned kAutoPrivilege = 1;
+
+bool autoOpen() {
+    return player()->getVipLevel() >= kAutoVip || models()->getUserModel()->checkPrivilegeType(kAutoPrivilege);
+}
 constexpr float kNumberRise = 60, kCritFontSize = 40;
 
 unsigned held(unsigned itemId) { return models()->getItemModel()->getItemNum(itemId); }
@@ -162,6 +166,8 @@ void EquipEnhance::updateEquipInfo() {
         m_pItemNeed->setString(fmt::format("X {}", m_model->getEquipEnhanceCost(piece)));
     }
     m_pVipLvNeed->setString(fmt::format("{}", kAutoVip));
+    for (DButton* button : {m_pAutoEnhanceButton.get(), m_pAutoEnhanceButton1.get()})
+        button->getButton()->setReady(autoOpen());
 }
 
 // The cap, and what one level costs: treasure items, or coins.
@@ -192,9 +198,7 @@ void EquipEnhance::onEnhance() {
 
 void EquipEnhance::onAutoEnhance() {
     if (!m_piece) return;
-    if (player()->getVipLevel() < kAutoVip && !models()->getUserModel()->checkPrivilegeType(kAutoPrivilege) &&
-        !prompts::hasVipLevel(kAutoVip))
-        return;
+    if (!autoOpen() && !prompts::hasVipLevel(kAutoVip)) return;
     if (!canPay()) return;
     remember();
     httpClient()->autoEnhanceEquip(m_piece->getId(), {this, &EquipEnhance::doEnhanceEquipCallBack});

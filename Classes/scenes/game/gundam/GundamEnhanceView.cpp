@@ -31,6 +31,10 @@ namespace {
 constexpr unsigned kAutoVip = 2;
 constexpr unsigned kAutoPrivilege = 1;
 
+bool autoOpen() {
+    return player()->getVipLevel() >= kAutoVip || models()->getUserModel()->checkPrivilegeType(kAutoPrivilege);
+}
+
 }  // namespace
 
 bool GundamEnhanceEffect::init(unsigned levels) {
@@ -83,6 +87,7 @@ void GundamEnhanceView::bind(LayoutBinder& layout) {
 
 void GundamEnhanceView::updateView() {
     m_enough = m_hasCost = false;
+    m_pAutoEnhanceBtn->getButton()->setReady(autoOpen());
     const GundamInfo* gundam = m_gundam;
     if (!gundam) return;
     GundamModel* model = models()->getGundamModel();
@@ -135,9 +140,7 @@ void GundamEnhanceView::onEnhanceClick() {
 
 void GundamEnhanceView::onEnhanceAutoClick() {
     if (!m_gundam) return;
-    if (player()->getVipLevel() < kAutoVip && !models()->getUserModel()->checkPrivilegeType(kAutoPrivilege) &&
-        !prompts::hasVipLevel(kAutoVip))
-        return;
+    if (!autoOpen() && !prompts::hasVipLevel(kAutoVip)) return;
     if (canSend()) httpClient()->enhanceAutoGundam(m_gundam->getId(), {this, &GundamEnhanceView::doEnhanceCallBack});
 }
 

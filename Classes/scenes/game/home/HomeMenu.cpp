@@ -186,7 +186,8 @@ void HomeMenu::updateView(bool animated) {
 void HomeMenu::toggleMenu() {
     const WeeklyModel* weekly = models()->getWeeklyModel();
     if (m_node->getID() == configUInt("WEEKLY_PARENT_NAV_ID") && !weekly->isOpen()) {
-        tips()->alert(localText("WEEKLY_IS_LOCK%u", weekly->getDaysToUnlock()));
+        const int days = weekly->getDaysToUnlock();
+        tips()->alert(days == 1 ? localText("WEEKLY_OPENS_TOMORROW") : localText("WEEKLY_IS_LOCK%u", days));
         if (!m_open) return;
     }
     m_open = !m_open;

@@ -5,6 +5,7 @@
 #include "components/DOneArmBandit.h"
 #include "components/DPopup.h"
 #include "components/LayoutOwner.h"
+#include "components/OwnBackKeyRule.h"
 #include "model/loginreward/LoginRewardModel.h"
 
 namespace engine {
@@ -24,8 +25,9 @@ public:
 };
 
 // The first three login days, each with its reel and its claim. A claimed day's reel spins and stops on the award
-// that the server granted, which the header bar holds back until then. It closes once no day waits.
-class LoginReward : public DPopup, public LayoutOwner, public DOneArmBanditDelegate {
+// that the server granted, which the header bar holds back until then. It closes once no day waits; the back key closes
+// it only while no reel spins.
+class LoginReward : public DPopup, public LayoutOwner, public DOneArmBanditDelegate, public OwnBackKeyRule {
 public:
     static constexpr const char* kLayout = "ui/ccb/LoginReward";
     static constexpr unsigned kDays = loginreward::kDays;

@@ -41,6 +41,7 @@ void MailListViewCell::bind(LayoutBinder& layout) {
     layout.member("m_pNodePve", m_pNodePve);
     layout.member("m_pNodeAttach", m_pNodeAttach);
     layout.member("m_pBtnAttach", m_pBtnAttach);
+    layout.member("m_pCollected", m_pCollected);
     layout.member("m_pNodeAgreed", m_pNodeAgreed);
     layout.member("m_pNodeRemoved", m_pNodeRemoved);
     layout.member("m_pNodeReply", m_pNodeReply);
@@ -69,6 +70,9 @@ void MailListViewCell::updateCellView() {
     m_pNodeRemoved->setVisible(false);
     m_pNodeReply->setVisible(!attached && player);
     m_pBtnAttach->setEnabled(mail->attFlag);
+    // A collected mail says so, in place of a button that no longer acts.
+    m_pBtnAttach->setVisible(mail->attFlag);
+    m_pCollected->setVisible(!mail->attFlag);
 
     m_pTTFContent->setDimensions({m_pTTFContent->getDimensions().width, 0});
     m_pTTFContent->setString(mail->content);

@@ -48,7 +48,7 @@ private:
     Watched<mail::MailInfo> m_mail{this};
     RefPtr<engine::Node> m_root;
     RefPtr<engine::MenuItem> m_pMenuItemAward, m_pBtnAttach;
-    RefPtr<engine::TtfLabel> m_pTTFContent;
+    RefPtr<engine::TtfLabel> m_pTTFContent, m_pCollected;
     RefPtr<engine::Node> m_pNodeUser, m_pNodeSystem, m_pNodePve, m_pNodeAttach, m_pNodeAgreed, m_pNodeRemoved,
         m_pNodeReply, m_pNodeBottom;
     RefPtr<engine::NineSlice> m_pS9SBack;

@@ -4,6 +4,7 @@
 
 #include "components/DPopup.h"
 #include "components/LayoutOwner.h"
+#include "components/OwnBackKeyRule.h"
 #include "components/gui/UIAnimate.h"
 #include "model/pvehero/PveHeroInfo.h"
 
@@ -16,8 +17,9 @@ class Drop;
 }
 
 // The face-down cards of a won hero trial: shuffled into six boxes, opened one at a time, first free and then for
-// gems, and shown together in the award popup at the end.
-class PveHeroReward : public DPopup, public LayoutOwner, public UIAnimateDelegate {
+// gems, and shown together in the award popup at the end. The back key leaves as its cancel button does, once that is
+// offered.
+class PveHeroReward : public DPopup, public LayoutOwner, public UIAnimateDelegate, public OwnBackKeyRule {
 public:
     static constexpr unsigned kBoxes = 6;
 

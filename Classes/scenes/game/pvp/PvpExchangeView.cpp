@@ -56,6 +56,7 @@ void PvpExchangeViewCell::updateView() {
     m_pFontDraw->setVisible(rankReward);
     const bool open = !rankReward || arena()->getChallengeInfo()->getBestRank() <= m_award->getThreshold();
     button->setEnabled(open);
+    button->setReady(rankReward || arena()->getChallengeInfo()->getPoint() >= m_award->getThreshold());
     button->setCallback({this, &PvpExchangeViewCell::menuCallback});
 }
 
@@ -87,6 +88,7 @@ bool PvpExchangeView::init(PvpDelegate* delegate) {
 void PvpExchangeView::onEnter() {
     DLayer::onEnter();
     observe(m_model, kUpdateAwardlist, &PvpExchangeView::updateView, Refresh::now);
+    observe(m_model, kUpdatePvpInfo, &PvpExchangeView::updateView);  // the points that the buttons ask for
 }
 
 void PvpExchangeView::onExit() {

@@ -5,6 +5,7 @@
 
 #include "components/DPopup.h"
 #include "components/LayoutOwner.h"
+#include "components/OwnBackKeyRule.h"
 #include "scenes/game/team/TeamDelegate.h"
 #include "scenes/game/team/TeamFormationItem.h"
 #include "utils/JsonView.h"
@@ -18,8 +19,9 @@ class MenuItem;
 }  // namespace engine
 
 // The line-up between the battles of a run: the health that each hero carries, the three buff items to place on
-// heroes before the next battle, and the button that fights it.
-class TeamFormation : public DPopup, public LayoutOwner, public TeamFormationItemDelegate {
+// heroes before the next battle, and the button that fights it. The back key leaves it open: a run goes on to its next
+// battle.
+class TeamFormation : public DPopup, public LayoutOwner, public TeamFormationItemDelegate, public OwnBackKeyRule {
 public:
     static constexpr const char* kLayout = "ui/ccb/team/teamFormation";
     // Revival, recover and enhance, in the order of their icons.

@@ -35,6 +35,7 @@ void TowerHome::UpdateInfo() {
     if (!state) return;
     m_StartFight->setEnabled(state->hasRound());
     m_AutoFight->setEnabled(state->hasRound());
+    m_AutoFight->setReady(state->last_hard >= kAutoFromFloor);
     m_TodayValue->setString(fmt::format("{}", state->mnum));
     m_todayNum->setString(fmt::format("{}", state->todayRound()));
     m_WarriorTodayValue->setString(fmt::format("+{}%", heroBonus(state->oldnum)));

@@ -3,6 +3,7 @@
 #include "components/DLayer.h"
 #include "components/DPopup.h"
 #include "components/LayoutOwner.h"
+#include "components/OwnBackKeyRule.h"
 #include "model/warrior/WarriorDelegate.h"
 
 class DButton;
@@ -39,7 +40,7 @@ private:
 };
 
 // The result of a training, to keep or to give up; the back key does not close it.
-class WarriorDevelopSettleView : public DPopup, public LayoutOwner {
+class WarriorDevelopSettleView : public DPopup, public LayoutOwner, public OwnBackKeyRule {
 public:
     static WarriorDevelopSettleView* create() { return engine::make<WarriorDevelopSettleView>(); }
     bool init();

@@ -1,6 +1,7 @@
 #include "scenes/game/wish/WishCell.h"
 
 #include "armature/Armature.h"
+#include "components/BaseTips.h"
 #include "components/LayoutWidget.h"
 #include "components/ResourceManager.h"
 #include "engine/widget/MenuItem.h"
@@ -9,6 +10,7 @@
 #include "model/warrior/WarriorEvents.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/common/gui/Holder.h"
+#include "utils/Lang.h"
 
 namespace {
 
@@ -24,7 +26,10 @@ WarriorModel* heroes() { return models()->getWarriorModel(); }
 void WishCell::bind(LayoutBinder& layout) {
     layout.member("m_pGrade", m_pGrade);
     layout.member("m_pLight", m_pLight);
+    layout.menu("onGradeClick", &WishCell::onGradeClick);
 }
+
+void WishCell::onGradeClick() { tips()->alert(localText(fmt::format("WishGrade{}", int(m_colorGrade)))); }
 
 void WishCell::showLight() {
     if (m_pLight) m_pLight->setVisible(true);

@@ -13,7 +13,8 @@ public:
     virtual void showWarriorSelectList(WarriorSelectDelegate* cell) = 0;
 };
 
-// A cell of the wish ring, tinted with the grade that it stands for; the running light stops on one.
+// A cell of the wish ring, tinted with the grade that it stands for; the running light stops on one, and a tap says
+// what it brings.
 class WishCell : public OnStage<engine::Node>, public LayoutOwner {
 public:
     static WishCell* create() { return engine::make<WishCell>(); }
@@ -31,6 +32,8 @@ protected:
     RefPtr<engine::Node> m_pGrade, m_pLight;
 
 private:
+    void onGradeClick();
+
     warrior::WarriorGrade m_colorGrade = warrior::WarriorGrade(1);
 };
 

@@ -111,16 +111,49 @@ local function robotOf(rank)
     return tables.row("pvp_robot_formation", id), math.max(level, 1)
 end
 
--- A robot fights at the level that the ladder shows for it; its line-up grows as the rank rises.
-local function robotSide(rank)
-    local row, level = robotOf(rank)
-    need(row, "gone")
-    local monsters = {}
+-- A robot's own name, from its rank: no two ranks within 592 of each other share one, so that a ladder never shows
+-- one name twice, and a name keeps its level for as long as its rank is on show.
+local FIRST_WORDS = {
+    "Moss", "Dusk", "Quarry", "North", "Cinder", "Salt", "Briar", "Elder", "Rook", "Flint", "Lantern", "Thorn",
+    "Juniper", "Hollow", "Pike", "Kestrel", "Oak", "Ash", "Gale", "Iron", "Amber", "Bramble", "Copper", "Fen", "Heath",
+    "Larch", "Marsh", "Raven", "Rowan", "Slate", "Stone", "Tallow", "Thistle", "Willow", "Wren", "Alder", "Barrow",
+}
+local LAST_WORDS = {
+    "Watch", "Band", "Pack", "Company", "Hounds", "Riders", "Wardens", "Lances", "Guard", "Shields", "Spears",
+    "Blades", "Bows", "Lanterns", "Banners", "Oaths",
+}
+
+local function robotName(rank)
+    local index = rank - 1
+    return FIRST_WORDS[index % #FIRST_WORDS + 1] .. " " .. LAST_WORDS[math.floor(index / #FIRST_WORDS) % #LAST_WORDS + 1]
+end
+
+local function robotHeroes(row)
+    local heroes = {}
     for position = 1, 9 do
         local hero = row["hero" .. position]
-        if hero ~= 0 then monsters[#monsters + 1] = { id = hero, level = level, position = position } end
+        if hero ~= 0 then heroes[#heroes + 1] = { id = hero, position = position } end
     end
-    return battle.monsterSide(monsters, row.name)
+    return heroes
+end
+
+-- A robot fights at the level that the ladder shows for it; its line-up grows as the rank rises.
+local function robotSide(rank, name)
+    local row, level = robotOf(rank)
+    need(row, "gone")
+    local monsters = lists.map(robotHeroes(row), function(hero)
+        return { id = hero.id, level = level, position = hero.position }
+    end)
+    return battle.monsterSide(monsters, name or robotName(rank))
+end
+
+-- The ladder's entry of a rank that no player holds; its leader, the hero in its picture, is one of its line-up.
+local function robotEntryOf(rank)
+    local row, level = robotOf(rank)
+    if not row then return nil end
+    local heroes = robotHeroes(row)
+    local leader = #heroes > 0 and heroes[math.floor(rank / 10) % #heroes + 1].id or 0
+    return { rank = rank, uid = 0, name = robotName(rank), lv = level, lid = leader, ldid = 0, llv = 3 * level }
 end
 
 local function entryOf(holder)
@@ -139,7 +172,13 @@ local function ladderData(player, data)
     for _, rank in ipairs(data.chAvailRanks) do shown[rank] = true end
     for rank = 1, tables.config("PVP_TOPLIST_NUM") do shown[rank] = true end
     for _, holder in ipairs(players.all()) do
-        if shown[holder.arena.rank] and holder ~= player then data.chRanks[#data.chRanks + 1] = entryOf(holder) end
+        if shown[holder.arena.rank] then
+            shown[holder.arena.rank] = false
+            if holder ~= player then data.chRanks[#data.chRanks + 1] = entryOf(holder) end
+        end
+    end
+    for rank, free in pairs(shown) do
+        if free then data.chRanks[#data.chRanks + 1] = robotEntryOf(rank) end
     end
     table.sort(data.chRanks, function(a, b) return a.rank < b.rank end)
     return data
@@ -212,7 +251,8 @@ end
 -- The training robot of the player's own rank.
 function Challenge.challengeNpc(player, args)
     ownRank(player, args.rank)
-    return settle(player, battle.fight({ left = battle.playerSide(player), right = robotSide(player.arena.rank) }), {})
+    local dummy = robotSide(player.arena.rank, tables.row("local", "PvpTrainRobot").text)
+    return settle(player, battle.fight({ left = battle.playerSide(player), right = dummy }), {})
 end
 
 function Challenge.challengeBoss(player, args)

@@ -116,7 +116,7 @@ webPage("guide", "A Warden's guide", "Gather heroes, arm them well, and relight 
     "## Heroes and the line-up",
     "Summon heroes in Summon: the bronze summon is free every ten minutes. Put your best heroes in the line-up; heroes who share a fate fight better side by side.",
     "## The campaign",
-    "Each stage takes a few runs, the last of them a battle. A stage won without a fallen hero earns three stars. Once a stage is cleared you may sweep it to save time. Hero stages open after the first chapter.",
+    "Each stage takes a few runs, the last of them a battle. A stage won without a fallen hero earns three stars. Once a stage is cleared you may sweep it to save time. The Hero Trials open after the first chapter.",
     "## Gear",
     "Enhance equipment with coins in Gear, and refine it. Alchemy pills and stars make your heroes stronger still.",
     "## Daily tasks",

@@ -3,9 +3,11 @@
 #include "components/BaseTips.h"
 #include "components/DesignSize.h"
 #include "components/gui/DButton.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Text.h"
 #include "engine/widget/MenuItem.h"
 #include "engine/widget/NineSlice.h"
+#include "model/platform/PlatformManager.h"
 #include "model/tutorials/TutorialInfo.h"
 #include "network/HttpClient.h"
 #include "utils/Lang.h"
@@ -39,7 +41,10 @@ void InputName::loadUI() {
     m_editBox->setDelegate(this);
     m_pContainer->addChild(m_editBox);
     m_pSubmitButton->getButton()->setCallback({this, &InputName::submitCallBack});
-    randNameCallBack();
+    // Without an account service the player typed a name to come in, and is not asked for another.
+    const std::string typed = engine::Settings::shared().getStringForKey(PlatformManager::kUserNameKey);
+    if (!platformManager()->getNoUserPlugin() || typed.empty()) return randNameCallBack();
+    m_editBox->setText(engine::utf8Cut(typed, kLongestName));
 }
 
 void InputName::randNameCallBack() { httpClient()->randUserName({this, &InputName::onRandName}); }

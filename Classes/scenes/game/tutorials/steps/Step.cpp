@@ -13,6 +13,7 @@
 #include "model/tutorials/TutorialModel.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
+#include "scenes/game/tutorials/steps/GuidePlace.h"
 #include "scenes/game/tutorials/steps/InputName.h"
 #include "scenes/game/tutorials/steps/StepFirstBattle.h"
 #include "scenes/game/tutorials/steps/StepFormation.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int kVoiceActionTag = 678;
+constexpr float kGuideLook = 0.1f;  // seconds between two looks at the screen under the page
 
 std::string withPlayerName(std::string contents) {
     constexpr std::string_view kPlaceholder = "%s";
@@ -68,6 +70,8 @@ bool Step::init(tutorial::StepInfo* step) {
 void Step::bind(LayoutBinder& layout) {
     layout.member("m_pContent", m_pContent);
     layout.member("m_pSpriteHead", m_pSpriteHead);
+    layout.optionalMember("m_pGuide", m_pGuide);
+    layout.optionalMember("m_pGuideButtons", m_pGuideButtons);
 }
 
 void Step::onExit() {
@@ -96,8 +100,21 @@ std::string Step::pageKey(unsigned page) const { return fmt::format("{}{}", m_st
 void Step::addPage(const std::string& layout, std::string contentKey) {
     m_pContent.reset();
     m_pSpriteHead.reset();
+    m_pGuide.reset();
+    m_pGuideButtons.reset();
     if (Node* page = loadLayout(layout)) addChild(page);
     m_contentKey = std::move(contentKey);
+    if (!m_pGuide) return unschedule(&Step::placeGuide);
+    m_guideLaidOut = m_pGuide->getPosition();
+    if (m_pGuideButtons) m_buttonsLaidOut = m_pGuideButtons->getPosition();
+    keepClear();
+    schedule({this, &Step::placeGuide}, kGuideLook);
+}
+
+void Step::keepClear() {
+    if (!m_pGuide || !isVisible()) return;
+    guide::keepClear(m_pGuide, m_guideLaidOut, pointedSpot(), handSpot());
+    if (m_pGuideButtons) m_pGuideButtons->setPosition(m_buttonsLaidOut + m_pGuide->getPosition() - m_guideLaidOut);
 }
 
 void Step::updateContentInfo() {

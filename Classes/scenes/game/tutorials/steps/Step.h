@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "components/DLayerModal.h"
 #include "components/LayoutOwner.h"
 #include "scenes/game/tutorials/TutorialDelegate.h"
@@ -44,9 +46,18 @@ protected:
     // Fills in the page's text and face, and starts its voice.
     void updateContentInfo();
 
+    // The spot that the page on show points at, and the hand that points there, in world space.
+    virtual std::optional<engine::Rect> pointedSpot() const { return std::nullopt; }
+    virtual std::optional<engine::Rect> handSpot() const { return std::nullopt; }
+
     RefPtr<tutorial::StepInfo> m_step;
 
+    // Keeps the guide clear of what the screen under the page shows, which may still be arriving.
+    virtual void keepClear();
+
 private:
+    void placeGuide(float) { keepClear(); }
+
     void checkIsTrigger();
     void showText(const std::string& contents);
     void delayPlay(const std::string& resourceId);
@@ -55,6 +66,8 @@ private:
     WeakRef<TutorialDelegate> m_delegate;
     RefPtr<engine::TtfLabel> m_pContent;
     RefPtr<engine::Sprite> m_pSpriteHead;
+    RefPtr<engine::Node> m_pGuide, m_pGuideButtons;  // the buttons of a page that hang below its guide
+    engine::Point m_guideLaidOut, m_buttonsLaidOut;
     std::string m_contentKey;
     unsigned m_soundId = 0;
     Subscriptions m_triggerEvents;  // these go on while the step is off stage

@@ -1,5 +1,7 @@
 #include "scenes/game/tutorials/steps/StepEnForce.h"
 
+#include <array>
+
 #include "armature/Armature.h"
 #include "components/ResourceManager.h"
 #include "engine/base/FileUtils.h"
@@ -9,11 +11,21 @@
 #include "model/share/ShareModel.h"
 #include "model/tutorials/TutorialModel.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/tutorials/steps/GuidePlace.h"
 #include "utils/Crypto.h"
 
 namespace {
 
-constexpr float kHandReach = 155;  // how far right of its point the hand's picture ends
+// The hand's picture, right of its point as the armature draws it, and the ways it may be turned: from the right, the
+// left, below and above the button, then from its corners.
+const engine::Rect kHandPicture(65, -41, 90, 90);
+struct Side {
+    float scaleX, rotation;
+};
+constexpr std::array<Side, 8> kSides{{{1, 0}, {-1, 0}, {1, 90}, {1, -90}, {1, 45}, {1, -45}, {-1, 45}, {-1, -45}}};
+constexpr int kOffScreen = 1000;
+constexpr float kShown = 0.8f;   // of the hand's picture that must lie on the screen
+constexpr int kTextWeight = 10;  // a hand may lie over the edge of a picture sooner than over words
 
 // A page that points at a share button has a variant for builds that hide those.
 std::string variantOf(const std::string& layout) {
@@ -68,15 +80,53 @@ void StepEnForce::loadUI() {
 
 void StepEnForce::addPointingPage(const std::string& layout, std::string contentKey) {
     m_pAwContainer.reset();
+    m_hand.reset();
     addPage(layout, std::move(contentKey));
     if (!m_pAwContainer) return;
     Node* hand = resources()->getUIAnimate("tutorialaw");
     if (!hand) return;
-    // The hand points from the right of the button, clear of its caption; from its left where the screen ends first.
-    float x = m_pAwContainer->convertToWorldSpace({}).x;
-    if (x + kHandReach > engine::Director::shared()->getWinSize().width) hand->setScaleX(-1);
+    m_hand = hand;
     m_pAwContainer->addChild(hand);
+    placeHand();
 }
+
+void StepEnForce::keepClear() {
+    placeHand();
+    Step::keepClear();
+}
+
+void StepEnForce::placeHand() {
+    if (!m_hand || !isVisible()) return;
+    const std::vector<guide::Read> read = guide::readUnder(this, pointedSpot());
+    const engine::Rect window({}, engine::Director::shared()->getWinSize());
+    auto coveredAt = [&](const Side& side) {
+        m_hand->setScaleX(side.scaleX);
+        m_hand->setRotation(side.rotation);
+        const engine::Rect box = m_hand->nodeToWorldTransform().apply(kHandPicture);
+        const engine::Rect inside = window.intersection(box);
+        const bool shows = inside.size.width * inside.size.height >= kShown * box.size.width * box.size.height;
+        return guide::covered(box, read, kTextWeight) + (shows ? 0 : kOffScreen);
+    };
+    const Side now{m_hand->getScaleX(), m_hand->getRotation()};
+    Side best = now;
+    int fewest = coveredAt(now);
+    for (const Side& side : kSides) {
+        if (const int count = coveredAt(side); count < fewest) {
+            fewest = count;
+            best = side;
+        }
+    }
+    m_hand->setScaleX(best.scaleX);
+    m_hand->setRotation(best.rotation);
+}
+
+// The spotlight that holds the hand's place.
+std::optional<engine::Rect> StepEnForce::pointedSpot() const {
+    Node* spotlight = m_pAwContainer ? m_pAwContainer->getParent() : nullptr;
+    return spotlight ? std::optional(spotlight->worldBoundingBox()) : std::nullopt;
+}
+
+std::optional<engine::Rect> StepEnForce::handSpot() const { return m_hand ? m_hand->worldExtent() : std::nullopt; }
 
 void StepEnForce::buttonCallBack(engine::MenuItem* sender) {
     simTouch(sender);

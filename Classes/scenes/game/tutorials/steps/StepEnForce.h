@@ -31,11 +31,17 @@ protected:
     unsigned m_page = 0;  // from 1
 
 private:
+    std::optional<engine::Rect> pointedSpot() const override;
+    std::optional<engine::Rect> handSpot() const override;
+    void keepClear() override;
+    // Turns the hand to the side of the button where it covers no text of the screen, and the fewest pictures.
+    void placeHand();
     void setRunning(bool running);
     void buttonCallBack(engine::MenuItem* sender);
     void finishCallBack(engine::MenuItem* sender);
     void areaCallBack() { nextSubStep(); }
 
     RefPtr<Node> m_pAwContainer;
+    RefPtr<Node> m_hand;
     std::optional<engine::Point> m_replayPoint;
 };

@@ -10,9 +10,12 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void trigger() override;
+    void keepClear() override;
     void loadUI() override;
     void onStepFinished() override;
     void goCallBack();
 
     bool m_go = false;
+    bool m_loaded = false;
+    Subscriptions m_popupsClosing;
 };

@@ -11,6 +11,7 @@
 #include "model/warrior/WarriorModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/tutorials/steps/TutorialWarrior.h"
+#include "utils/Lang.h"
 
 void StepSelectWarrior::bind(LayoutBinder& layout) {
     StepEnForce::bind(layout);
@@ -19,17 +20,19 @@ void StepSelectWarrior::bind(LayoutBinder& layout) {
         layout.member(fmt::format("m_pWarriorImg{}", i), m_pWarriorImg[i]);
         layout.member(fmt::format("tutorial_warrior_{}", i), m_tutorialWarrior[i]);
     }
+    layout.member("m_pName", m_pName);
     layout.member("m_pDisposition", m_pDisposition);
     layout.member("m_pFeature", m_pFeature);
     layout.member("m_pSkill", m_pSkill);
     layout.member("m_pDesc", m_pDesc);
+    layout.member("m_pCallName", m_pCallName);
     layout.menu("selectCallBack", &StepSelectWarrior::selectCallBack);
 }
 
 void StepSelectWarrior::loadUI() {
     m_choice = resources()->getUIAnimate("tutorial_Choice");
     addPage("ui/ccb/tutorial/tutorialChoice", pageKey(m_page));
-    if (!m_pWarrior[2] || !m_pDesc) return;
+    if (!m_pWarrior[2] || !m_pDesc || !m_pName || !m_pCallName) return;
     TutorialModel* tutorials = models()->getTutorialModel();
     unsigned shown = 0;
     for (unsigned i = 0; i < 3; ++i) {
@@ -44,6 +47,7 @@ void StepSelectWarrior::loadUI() {
         if (info->getSelectedDefault()) shown = i;
         auto* hero = models()->getWarriorModel()->getWarriorBaseByWID(info->getID());
         warrior->setWarriorImage(hero ? resources()->getWarriorIconForTutorial(hero->getResId()) : nullptr);
+        if (i == kOffered) m_pCallName->setString(localText("TutorialTakeHero", hero ? hero->getWarriorName() : ""));
     }
     updateInfo(shown);
 }
@@ -54,10 +58,10 @@ void StepSelectWarrior::updateInfo(unsigned index) {
     for (unsigned i = 0; i < 3; ++i) {
         m_pWarrior[i]->getSelectStatus()->setEnabled(i != index);
         m_pWarriorImg[i]->setVisible(i == kOffered);
-        if (i == kOffered) {
-            m_tutorialWarrior[i]->setShaderProgram(nullptr);
-        } else {
-            m_tutorialWarrior[i]->setShader("shader_gray");
+        // The card and the hero on it, so that only the one who answers looks ready to.
+        for (engine::Sprite* image : {m_tutorialWarrior[i].get(), m_pWarrior[i]->getWarriorImage()}) {
+            if (!image) continue;
+            i == kOffered ? image->setShaderProgram(nullptr) : image->setShader("shader_gray");
         }
         if (i == index && m_choice) {
             engine::Node* mark = m_pWarrior[i]->getEffectNode();
@@ -71,6 +75,7 @@ void StepSelectWarrior::updateInfo(unsigned index) {
     m_pDisposition->setString(info->getDisposition());
     m_pFeature->setString(info->getFeature());
     auto* hero = models()->getWarriorModel()->getWarriorBaseByWID(info->getID());
+    m_pName->setString(hero ? hero->getWarriorName() : "");
     skill::Skill* skill = hero ? models()->getSkillModel()->getSkill(hero->getSkillId()) : nullptr;
     m_pSkill->setString(skill ? skill->getSkillName() : "");
     m_pDesc->setString(hero ? hero->getWarriorDesc() : "");

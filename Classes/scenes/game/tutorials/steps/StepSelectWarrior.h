@@ -5,12 +5,15 @@
 #include "scenes/game/tutorials/steps/StepEnForce.h"
 
 class TutorialWarrior;
+namespace engine {
+class Label;
+}
 namespace sp {
 class Armature;
 }
 
-// The first hero: the player looks at the three that the Vale offers, with their ways and voices, and takes the one in
-// the middle, the only one in colour.
+// The first hero: the player looks at the three that the Vale offers, with their names, ways and voices, and takes the
+// one in the middle, the only one in colour, whom the button names whichever is on show.
 class StepSelectWarrior : public StepEnForce {
 public:
     void onExit() override;
@@ -30,7 +33,8 @@ private:
 
     std::array<RefPtr<TutorialWarrior>, 3> m_pWarrior;
     std::array<RefPtr<engine::Sprite>, 3> m_pWarriorImg, m_tutorialWarrior;
-    RefPtr<engine::TtfLabel> m_pDisposition, m_pFeature, m_pSkill, m_pDesc;
+    RefPtr<engine::TtfLabel> m_pName, m_pDisposition, m_pFeature, m_pSkill, m_pDesc;
+    RefPtr<engine::Label> m_pCallName;  // the button's caption
     RefPtr<sp::Armature> m_choice;
     unsigned m_soundId = 0;
 };

@@ -1,0 +1,138 @@
+#include "scenes/game/tutorials/steps/GuidePlace.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "armature/Armature.h"
+#include "components/DClippingNode.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/widget/Label.h"
+#include "engine/widget/RichText.h"
+#include "engine/widget/ScrollView.h"
+#include "engine/widget/Sprite.h"
+#include "engine/widget/TtfLabel.h"
+
+namespace guide {
+namespace {
+
+using engine::Node;
+using engine::Rect;
+
+constexpr float kSmallest = 16;     // a side below this is a speck
+constexpr float kStep = 4;          // between two heights tried
+constexpr int kOverPointed = 1000;  // never over the spot or the hand, while any height leaves them free
+
+struct Seen {
+    engine::Size window;
+    std::vector<Read> read;
+};
+
+bool isText(Node* node) {
+    if (node->getParent() && dynamic_cast<engine::RichText*>(node->getParent())) return false;
+    if (auto* rich = dynamic_cast<engine::RichText*>(node)) return !rich->getPlainText().empty();
+    auto* label = dynamic_cast<engine::Label*>(node);
+    return label && !label->getPlainText().empty();
+}
+
+bool isReadPicture(Node* node, const Rect& box, const engine::Size& window) {
+    if (!dynamic_cast<engine::Sprite*>(node)) return false;
+    const float width = box.size.width, height = box.size.height;
+    return width >= kSmallest && height >= kSmallest && width <= window.width * 3 / 4 &&
+           width * height <= window.width * window.height / 8;
+}
+
+// A popup's dimming, or a screen's own backdrop of colour: what was drawn before it is not what the player reads now.
+bool dimsAll(Node* node, const engine::Size& window) {
+    const Rect box = node->worldBoundingBox();
+    return dynamic_cast<engine::LayerColor*>(node) && node->getDisplayedOpacity() > 0 &&
+           box.size.width >= window.width && box.size.height >= window.height;
+}
+
+bool clips(Node* node) {
+    if (auto* scroll = dynamic_cast<engine::ScrollView*>(node)) return scroll->isClippingToBounds();
+    return dynamic_cast<DClippingNode*>(node);
+}
+
+// In drawing order, as the renderer visits them.
+void look(Node* node, Rect view, Seen& seen, bool moving = false) {
+    if (!node->isVisible() || node->getDisplayedOpacity() == 0) return;
+    moving = moving || dynamic_cast<sp::Armature*>(node);
+    if (clips(node)) view = view.intersection(node->worldBoundingBox());
+    node->sortAllChildren();
+    for (Node* child : node->getChildren()) {
+        if (child->getZOrder() < 0) look(child, view, seen, moving);
+    }
+    if (dimsAll(node, seen.window)) seen.read.clear();
+    const Rect box = node->worldBoundingBox();
+    auto* label = dynamic_cast<engine::TtfLabel*>(node);
+    const Rect inked = label && label->getInkBox() ? node->nodeToWorldTransform().apply(*label->getInkBox()) : box;
+    const Rect shown = inked.intersection(view);
+    const bool text = isText(node);
+    if (!shown.isEmpty() && (text || (!moving && isReadPicture(node, box, seen.window)))) {
+        seen.read.push_back({shown, text});
+    }
+    if (text) return;
+    for (Node* child : node->getChildren()) {
+        if (child->getZOrder() >= 0) look(child, view, seen, moving);
+    }
+}
+
+bool overlaps(const Rect& a, const Rect& b) { return !a.intersection(b).isEmpty(); }
+
+}  // namespace
+
+std::vector<Read> readUnder(Node* over, std::optional<Rect> pointed) {
+    Node* layer = over;
+    while (layer->getParent() && layer->getParent()->getParent() && layer->getParent()->getParent()->getParent()) {
+        layer = layer->getParent();
+    }
+    Seen seen{engine::Director::shared()->getWinSize(), {}};
+    Node* game = layer->getParent();
+    if (!game) return {};
+    game->sortAllChildren();
+    for (Node* below : game->getChildren()) {
+        if (below == layer) break;
+        look(below, Rect({}, seen.window), seen);
+    }
+    if (pointed)
+        std::erase_if(seen.read, [&](const Read& thing) { return pointed->containsPoint(thing.box.center()); });
+    return seen.read;
+}
+
+int covered(const Rect& box, const std::vector<Read>& read, int textWeight) {
+    int count = 0;
+    for (const Read& thing : read) count += overlaps(box, thing.box) ? (thing.text ? textWeight : 1) : 0;
+    return count;
+}
+
+void keepClear(Node* panel, engine::Point laidOut, std::optional<Rect> pointed, std::optional<Rect> hand) {
+    Node* page = panel->getParent();
+    if (!page || !panel->isVisibleInTree()) return;
+    const std::vector<Read> read = readUnder(panel, pointed);
+    const Rect now = panel->worldBoundingBox();
+    auto coveredAt = [&](float dy) {
+        const Rect box(now.origin.x, now.origin.y + dy, now.size.width, now.size.height);
+        int count = covered(box, read);
+        for (const std::optional<Rect>& spot : {pointed, hand})
+            count += spot && overlaps(box, *spot) ? kOverPointed : 0;
+        return count;
+    };
+    const float window = engine::Director::shared()->getWinSize().height;
+    const engine::Point world = page->convertToWorldSpace(panel->getPosition());
+    const float home = page->convertToWorldSpace(laidOut).y - world.y;
+    const int current = coveredAt(0);
+    int fewest = current;
+    float best = 0;
+    for (float dy = -now.origin.y; now.maxY() + dy <= window; dy += kStep) {
+        const int count = coveredAt(dy);
+        const bool nearer = std::abs(dy - home) < std::abs(best - home);
+        if (count < fewest || (count == fewest && fewest < current && nearer)) {
+            fewest = count;
+            best = dy;
+        }
+    }
+    if (best != 0) panel->setPosition(page->convertToNodeSpace({world.x, world.y + best}));
+}
+
+}  // namespace guide
