@@ -248,6 +248,9 @@ void loadTrial(const Options& options) {
         lua_setfield(state, -2, "parts");
     }
     lua_setfield(state, -2, "classes");
+    // Scripts cannot make a plain userdata of their own.
+    lua_newuserdata(state, 1);
+    lua_setfield(state, -2, "plain");
     for (auto [name, function] :
          {std::pair<const char*, lua_CFunction>{"seconds", seconds}, {"keep", keep}, {"at", note}}) {
         lua_pushcfunction(state, function);

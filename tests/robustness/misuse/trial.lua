@@ -7,7 +7,7 @@
 -- Given by the host, as `...`: `signatures` (dotted name to the signatures of its overloads, as the glue's lists write
 -- them), `listed` (the dotted names of the api lists), `apart` (dotted name to why it is left out of this game: it
 -- ends or leaves the game, or it was found at fault), `only` (nil, or the one dotted name to call), `classes` (which of the other classes' values a call is given: "all",
--- or a share, as {part =, parts =}), and the host's `seconds()`, `keep(value)` and `at(text)`: a clock, a hold on an
+-- or a share, as {part =, parts =}), `plain` (a plain userdata), and the host's `seconds()`, `keep(value)` and `at(text)`: a clock, a hold on an
 -- engine object for the trial's life, and what the trial does now, which the host names if the game crashes or hangs.
 -- Gives the trial, whose `step(seconds)` makes calls for about that long and gives true once all are made.
 local options = ...
@@ -135,7 +135,7 @@ local function voided(class)
     value:delete()
     return value
 end
-local plain = newproxy and newproxy(false) or io and io.stdout
+local plain = options.plain
 
 local wilds = {
     {"nil", function() return nil end}, {"true", function() return true end}, {"false", function() return false end},
