@@ -14,6 +14,9 @@ local aliases = {
     GLenum = "unsigned int", GLfloat = "float", GLboolean = "unsigned char",
 }
 function preprocess_hook(p)
+    p.code = string.gsub(p.code, "(Array%s*%*%s*[%w_]+)%s*/%*%s*of%s+([%w_:]+)%s*%*/", function(parameter, kind)
+        return parameter .. "__of__" .. string.gsub(kind, "::", "__")
+    end)
     local declarations = {}
     for alias, native in pairs(aliases) do
         declarations[table.getn(declarations) + 1] = "typedef " .. native .. " " .. alias .. ";\n"
@@ -90,6 +93,25 @@ local function strict_arguments(name, body)
             return "tarv_isobject(tolua_S," .. index .. ","
         end)
         body[i] = string.gsub(line, "tolua_isstring%s*%(%s*tolua_S%s*,", "tarv_isstring(tolua_S,")
+    end
+    return body
+end
+
+-- An array that the function reads as objects of one class is declared with it after its name, `Array* souls /*of
+-- SoulInfo*/`: an array holding any other is the function's argument error, since the native side would take it for
+-- one. The package names the parameter `souls__of__SoulInfo` (namespaces written with two underscores).
+local function typed_arrays(name, body)
+    local element = {}
+    for _, line in ipairs(body) do
+        local kind, index = string.match(line, "^%s*[%w_:]*Array%s*%*%s*[%w_]-__of__([%w_]+)%s*=%s*%(%(.-%)%s*tolua_tousertype%s*%(%s*tolua_S%s*,%s*(%d+)")
+        if kind then element[index] = string.gsub(kind, "__", "::") end
+    end
+    for i, line in ipairs(body) do
+        body[i] = string.gsub(line, "tarv_isobject%(tolua_S,(%d+),\"[%w_:]*Array\",", function(index)
+            local kind = element[index]
+            if not kind then return nil end
+            return "tarv_isarrayof<" .. kind .. ">(tolua_S," .. index .. ",\"Array of " .. kind .. "\","
+        end)
     end
     return body
 end
@@ -335,6 +357,7 @@ local tests = {
     {"tolua_isusertype%(tolua_S,(%d+),\"([^\"]+)\",(%d)", "self"},
     {"tolua_isusertable%(tolua_S,(%d+),\"([^\"]+)\",(%d)", "class"},
     {"tarv_isobject%(tolua_S,(%d+),\"([^\"]+)\",(%d)", "object"},
+    {"tarv_isarrayof<[^>]+>%(tolua_S,(%d+),\"(Array) of [^\"]+\",(%d)", "object"},
     {"tarv_isinteger<[^>]+>%(tolua_S,(%d+),()(%d)", "integer"},
     {"tarv_isenumerator%(tolua_S,(%d+),%b{},()(%d)", "enum"},
     {"tolua_isnumber%(tolua_S,(%d+),()(%d)", "number"},
@@ -416,7 +439,7 @@ function post_output_hook(package)
     text = string.gsub(text, '#include "tolua%+%+.h"\n', '%0#include "engine/script/Glue.h"\n', 1)
     local lines = each_function(lines_of(text), function(name, body)
         return rename(name, init_made(name, mark_new(name, copy_structures(name,
-            strict_arguments(name, checked_numbers(name, body))))))
+            typed_arrays(name, strict_arguments(name, checked_numbers(name, body)))))))
     end)
     text = table.concat(lines, "\n") .. "\n"
     local additions = collectors(text) .. base_checks(text) .. class_tests(text) .. "  tarv_guardclasses(tolua_S);"

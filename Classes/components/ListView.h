@@ -53,6 +53,7 @@ public:
     // Rows of several kinds, which `addKind` adds.
     static ListView* create(engine::Size viewSize, SizeOf sizeOf, KindOf kindOf) {
         auto* list = engine::construct<ListView>();
+        list->m_rows.list = list;
         list->m_rows.sizeOf = std::move(sizeOf);
         list->m_rows.kindOf = std::move(kindOf);
         list->Table::init(&list->m_rows, viewSize);
@@ -115,7 +116,10 @@ private:
     struct Rows final : engine::TableViewDataSource, engine::TableViewDelegate {
         unsigned numberOfCellsInTableView(engine::TableView*) override { return count; }
         engine::Size tableCellSizeForIndex(engine::TableView*, unsigned index) override { return sizeOf(index); }
+        // Only the list's own table is served: another's cells, or a cell that is not one of the list's rows, are
+        // not of its kinds.
         engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned index) override {
+            if (table != list) return nullptr;
             const unsigned kind = kindOf ? kindOf(index) : 0;
             if (kind >= kinds.size()) {
                 logError("a list has no kind {} for its row {}", kind, index);
@@ -129,7 +133,8 @@ private:
             kinds[kind].fill(cell, index);
             return cell;
         }
-        void tableCellTouched(engine::TableView*, engine::TableViewCell* cell) override {
+        void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override {
+            if (table != list || !cell || list->cellAtIndex(cell->getIdx()) != cell) return;
             onTap(static_cast<Cell*>(cell), cell->getIdx());
         }
 
@@ -140,6 +145,7 @@ private:
             return cell;
         }
 
+        ListView* list = nullptr;
         unsigned count = 0;
         SizeOf sizeOf;
         KindOf kindOf;

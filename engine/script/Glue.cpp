@@ -113,6 +113,10 @@ void tarv_madeonly(lua_State* state, const char* function) {
     }
 }
 
+int tarv_refuseelements(lua_State*, int index, const char* expected, tolua_Error* error) {
+    return refuse(index, expected, error);
+}
+
 int tarv_refusenumber(lua_State*, int index, const char* expected, tolua_Error* error) {
     return refuse(index, expected, error);
 }

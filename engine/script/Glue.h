@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "engine/base/Array.h"
 #include "engine/base/Object.h"
 #include "engine/script/Lua.h"
 #include "engine/script/Numbers.h"
@@ -70,6 +71,18 @@ void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collect
 
 // An argument of a bound class: nil and destroyed objects are refused, unless the parameter has a default.
 int tarv_isobject(lua_State* state, int index, const char* type, int def, tolua_Error* error);
+// An array argument whose objects the function reads as T: one of any other class is refused, under `expected`
+// ("Array of T"), since the function would take it for a T.
+int tarv_refuseelements(lua_State* state, int index, const char* expected, tolua_Error* error);
+template <class T>
+int tarv_isarrayof(lua_State* state, int index, const char* expected, int def, tolua_Error* error) {
+    if (!tarv_isobject(state, index, "Array", def, error)) return 0;
+    const auto* array = static_cast<const Array*>(tolua_tousertype(state, index, nullptr));
+    for (unsigned at = 0; array && at < array->count(); ++at) {
+        if (!dynamic_cast<T*>(array->objectAtIndex(at))) return tarv_refuseelements(state, index, expected, error);
+    }
+    return 1;
+}
 // A script function argument, which native code keeps as its id.
 using LUA_FUNCTION = int;
 int tarv_isfunction(lua_State* state, int index, const char* type, int def, tolua_Error* error);

@@ -54,18 +54,6 @@ const std::map<std::string, std::string> kAlone = {
     {"Game.setTouchEnable", "switches the game's touches and keys off"},
 };
 
-// Functions that the trial found at fault, in code that this trial does not mend, with the call that shows it: left
-// out until they are mended.
-const std::map<std::string, std::string> kLeftOut = {
-    // ListView's delegate casts whatever cell it is given to its own kind (Classes/components/ListView.h).
-    {"EquipInfoView.tableCellAtIndex", "view:tableCellAtIndex(table, 0) reads another table's cell as its own"},
-    // The map that it gives is a part of the model; after the trial's calls of it the collector crashes in the
-    // scripts' heap (TARV_MISUSE_ONLY=PlatformModel.getParameter).
-    {"PlatformModel.getParameter", "the collector crashes after its calls with the trial's values"},
-    {"EquipInfoView.tableCellTouched",
-     "view:tableCellTouched(table, TableViewCell:create()) reads the cell as its own"},
-};
-
 // What the trial does now, for the crash handler and the watchdog; written from the main thread only.
 char g_at[1024] = "starting";
 std::atomic<long> g_stamp{0};
@@ -226,10 +214,6 @@ void loadTrial(const Options& options) {
     lua_setfield(state, -2, "listed");
     lua_newtable(state);
     for (const auto& [path, why] : kAlone) {
-        lua_pushstring(state, why.c_str());
-        lua_setfield(state, -2, path.c_str());
-    }
-    for (const auto& [path, why] : kLeftOut) {
         lua_pushstring(state, why.c_str());
         lua_setfield(state, -2, path.c_str());
     }

@@ -73,4 +73,21 @@ TEST_F(NumberArguments, NumbersThatFitAreTakenAsBefore) {
     }
 }
 
+// An array that the function reads as objects of one class holds only those: one of another class is the function's
+// argument error, where the native side would take it for one of its own.
+TEST_F(NumberArguments, AnArrayOfAnotherClassIsTheFunctionsArgumentError) {
+    const std::string holding = "local a = Array:create() a:addObject(Node:create()) ";
+    EXPECT_THAT(failure(holding + "BoxPreviewView:create(a)"),
+                HasSubstr("error in function 'create'.\n     argument #2 is 'Array'; 'Array of Drop' expected."));
+    EXPECT_THAT(failure(holding + "DataManager:sharedDataManager():getStarsModel():starDecompose(a)"),
+                HasSubstr("'Array of StarCurInfo' expected"));
+    EXPECT_THAT(failure(holding + "local b = Array:create() b:addObject(Drop:createCoin(1)) "
+                                  "b:addObject(a:objectAtIndex(0)) BoxPreviewView:create(b)"),
+                HasSubstr("'Array of Drop' expected"));
+    const std::string drops = "local a = Array:create() a:addObject(Drop:createCoin(1)) ";
+    EXPECT_EQ(test::evaluate("tolua.type(BoxPreviewView:create(Array:create()))"), "BoxPreviewView");
+    EXPECT_EQ(test::evaluate("(function() " + drops + "return tolua.type(BoxPreviewView:create(a)) end)()"),
+              "BoxPreviewView");
+}
+
 }  // namespace

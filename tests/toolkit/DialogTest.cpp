@@ -176,4 +176,24 @@ TEST_F(Toolkit, AListOfTwoKindsMakesEachItsOwnWayAndReusesACellOnlyForItsKind) {
     EXPECT_LE(Banner::made, 4);
 }
 
+// A list serves only its own table: asked for another's cell, or told of a tap on a cell that is none of its rows, it
+// does nothing, where it would read the other table's cells as its own.
+TEST_F(Toolkit, AListServesOnlyItsOwnTableAndItsOwnCells) {
+    auto* list =
+        ListView<Banner>::addTo(root, {640, 100}, "", {root, [](Banner* cell, unsigned row) { cell->row = row; }});
+    int taps = 0;
+    list->setOnTap({root, [&](Banner*, unsigned) { ++taps; }});
+    list->setCount(3);
+    auto* other = ListView<Row>::addTo(root, {640, 100}, "ui/ccb/common/messageBox", {root, [](Row*, unsigned) {}});
+    other->setCount(3);
+    ASSERT_TRUE(other->cellAt(0));
+    EXPECT_EQ(list->getDataSource()->tableCellAtIndex(other, 0), nullptr);
+    list->getDelegate()->tableCellTouched(other, other->cellAt(0));
+    list->getDelegate()->tableCellTouched(list, construct<TableViewCell>());
+    list->getDelegate()->tableCellTouched(list, nullptr);
+    EXPECT_EQ(taps, 0);
+    list->getDelegate()->tableCellTouched(list, list->cellAt(1));
+    EXPECT_EQ(taps, 1);
+}
+
 }  // namespace

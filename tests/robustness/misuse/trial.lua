@@ -1,6 +1,6 @@
 -- The misuse trial, run in the game's own script state. Every function of the binding list is called with sound values
 -- in every place but one, and each kind of wild value in that one: nil, every other Lua type, a value of every other
--- class, a void value, the object itself and its parent where a node is taken, NaN, the infinities, -1, 2^31, 2^53, a
+-- class, a void value, the object itself and its parent where a node is taken, an array of a node, NaN, the infinities, -1, 2^31, 2^53, a
 -- text of a megabyte and a number that names no enumerator. Sound values are what the classes make and what the
 -- game's getters give.
 --
@@ -170,6 +170,12 @@ local function wildsFor(word, receiver)
     local values = {}
     for _, wild in ipairs(wilds) do values[#values + 1] = {wild[1], wild[2]()} end
     local class = string.match(word, "^%a+:([%w_.]+)")
+    -- An array of an object of another kind, where the function may read its objects as its own.
+    if class == "Array" then
+        local array = Array:create()
+        array:addObject(Node:create())
+        values[#values + 1] = {"an array of a node", array}
+    end
     for index, kind in ipairs(types) do
         local share = options.classes
         local chosen = share == "all" or index % share.parts == share.part
