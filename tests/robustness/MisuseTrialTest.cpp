@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -51,8 +52,10 @@ const std::map<std::string, std::string> kAlone = {
     {"PlatformManager.purgePlatformManager", "drops the platform, and the login with it"},
     {"Game.NavigateTo", "leaves the screen on show"},
     {"LuaContainer.showInfoView", "opens a view over the screen on show"},
-    {"Game.setTouchEnable", "switches the game's touches and keys off"},
+    {"Game.setTouchEnable", "switches the game's touches off, until the back key"},
 };
+// Of those, the ones after which the back key must still lead home.
+const std::set<std::string> kAloneWayHome = {"Game.setTouchEnable"};
 
 // What the trial does now, for the crash handler and the watchdog; written from the main thread only.
 char g_at[1024] = "starting";
@@ -413,11 +416,12 @@ TEST(MisuseTrialReach, AListedFunctionThatNoCallReachesIsNamed) {
 
 class MisuseTrialAlone : public testing::TestWithParam<std::string> {};
 
-// Each function that ends or leaves the game, in a game of its own: it may not crash, but need not leave the way home.
+// Each function that ends or leaves the game, in a game of its own: it may not crash, but need not leave the way home
+// unless it only switches the touches off.
 TEST_P(MisuseTrialAlone, MeetsWildArgumentsInAGameOfItsOwn) {
     Options options;
     options.only = GetParam();
-    options.wayHome = false;
+    options.wayHome = kAloneWayHome.contains(GetParam());
     play(kKinds[0], options);
 }
 
