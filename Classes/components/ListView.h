@@ -17,7 +17,8 @@ private:
     template <class Cell, class Table>
     friend class ListView;
 
-    unsigned m_rowKind = 0;  // which of its list's kinds of row it was made for
+    const void* m_maker = nullptr;  // the list that made it
+    unsigned m_rowKind = 0;         // which of its list's kinds of row it was made for
 };
 
 // A table that is its own data source. Cells are made from one layout and reused; the owner only fills them:
@@ -53,7 +54,6 @@ public:
     // Rows of several kinds, which `addKind` adds.
     static ListView* create(engine::Size viewSize, SizeOf sizeOf, KindOf kindOf) {
         auto* list = engine::construct<ListView>();
-        list->m_rows.list = list;
         list->m_rows.sizeOf = std::move(sizeOf);
         list->m_rows.kindOf = std::move(kindOf);
         list->Table::init(&list->m_rows, viewSize);
@@ -116,36 +116,35 @@ private:
     struct Rows final : engine::TableViewDataSource, engine::TableViewDelegate {
         unsigned numberOfCellsInTableView(engine::TableView*) override { return count; }
         engine::Size tableCellSizeForIndex(engine::TableView*, unsigned index) override { return sizeOf(index); }
-        // Only the list's own table is served: another's cells, or a cell that is not one of the list's rows, are
-        // not of its kinds.
+        // Another table may be served too (a script's, say): only cells that this list made are taken for its own.
         engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned index) override {
-            if (table != list) return nullptr;
             const unsigned kind = kindOf ? kindOf(index) : 0;
             if (kind >= kinds.size()) {
                 logError("a list has no kind {} for its row {}", kind, index);
                 return nullptr;
             }
-            auto* cell = static_cast<Cell*>(table->dequeueCell([kind](const engine::TableViewCell& spare) {
-                return static_cast<const Cell&>(spare).m_rowKind == kind;
+            auto* cell = static_cast<Cell*>(table->dequeueCell([this, kind](const engine::TableViewCell& spare) {
+                const auto* own = dynamic_cast<const Cell*>(&spare);
+                return own && own->m_maker == this && own->m_rowKind == kind;
             }));
             if (!cell && !(cell = makeCell(kind))) return nullptr;
             cell->setIdx(index);
             kinds[kind].fill(cell, index);
             return cell;
         }
-        void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override {
-            if (table != list || !cell || list->cellAtIndex(cell->getIdx()) != cell) return;
-            onTap(static_cast<Cell*>(cell), cell->getIdx());
+        void tableCellTouched(engine::TableView*, engine::TableViewCell* cell) override {
+            auto* own = dynamic_cast<Cell*>(cell);
+            if (own && own->m_maker == this) onTap(own, cell->getIdx());
         }
 
         Cell* makeCell(unsigned kind) const {
             Cell* cell = kinds[kind].make();
             if (!cell || (!kinds[kind].layout.empty() && !cell->addLayout(kinds[kind].layout))) return nullptr;
+            cell->m_maker = this;
             cell->m_rowKind = kind;
             return cell;
         }
 
-        ListView* list = nullptr;
         unsigned count = 0;
         SizeOf sizeOf;
         KindOf kindOf;

@@ -176,9 +176,9 @@ TEST_F(Toolkit, AListOfTwoKindsMakesEachItsOwnWayAndReusesACellOnlyForItsKind) {
     EXPECT_LE(Banner::made, 4);
 }
 
-// A list serves only its own table: asked for another's cell, or told of a tap on a cell that is none of its rows, it
-// does nothing, where it would read the other table's cells as its own.
-TEST_F(Toolkit, AListServesOnlyItsOwnTableAndItsOwnCells) {
+// A list may serve another table too, but takes only the cells that it made for its own: asked for another list's
+// spare cell, or told of a tap on a cell that is none of its own, it makes its own cell or does nothing.
+TEST_F(Toolkit, AListTakesOnlyTheCellsThatItMadeForItsOwn) {
     auto* list =
         ListView<Banner>::addTo(root, {640, 100}, "", {root, [](Banner* cell, unsigned row) { cell->row = row; }});
     int taps = 0;
@@ -186,9 +186,13 @@ TEST_F(Toolkit, AListServesOnlyItsOwnTableAndItsOwnCells) {
     list->setCount(3);
     auto* other = ListView<Row>::addTo(root, {640, 100}, "ui/ccb/common/messageBox", {root, [](Row*, unsigned) {}});
     other->setCount(3);
-    ASSERT_TRUE(other->cellAt(0));
-    EXPECT_EQ(list->getDataSource()->tableCellAtIndex(other, 0), nullptr);
-    list->getDelegate()->tableCellTouched(other, other->cellAt(0));
+    RefPtr<TableViewCell> theirs = other->cellAt(0);
+    ASSERT_TRUE(theirs);
+    other->setCount(0);  // its cells are spare
+    auto* made = dynamic_cast<Banner*>(list->getDataSource()->tableCellAtIndex(other, 2));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->row, 2u);
+    list->getDelegate()->tableCellTouched(other, theirs);
     list->getDelegate()->tableCellTouched(list, construct<TableViewCell>());
     list->getDelegate()->tableCellTouched(list, nullptr);
     EXPECT_EQ(taps, 0);
