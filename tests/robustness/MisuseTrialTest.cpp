@@ -54,8 +54,8 @@ const std::map<std::string, std::string> kAlone = {
     {"LuaContainer.showInfoView", "opens a view over the screen on show"},
     {"Game.setTouchEnable", "switches the game's touches off, until the back key"},
 };
-// Of those, the ones after which the back key must still lead home.
-const std::set<std::string> kAloneWayHome = {"Game.setTouchEnable"};
+// Of those, the ones after which the back key must still lead home: they only switch the touches off, or open a view.
+const std::set<std::string> kAloneWayHome = {"Game.setTouchEnable", "LuaContainer.showInfoView"};
 
 // What the trial does now, for the crash handler and the watchdog; written from the main thread only.
 char g_at[1024] = "starting";
@@ -416,8 +416,8 @@ TEST(MisuseTrialReach, AListedFunctionThatNoCallReachesIsNamed) {
 
 class MisuseTrialAlone : public testing::TestWithParam<std::string> {};
 
-// Each function that ends or leaves the game, in a game of its own: it may not crash, but need not leave the way home
-// unless it only switches the touches off.
+// Each function that ends or leaves the game, in a game of its own: it may not crash, and need not leave the way home
+// unless it is one of kAloneWayHome.
 TEST_P(MisuseTrialAlone, MeetsWildArgumentsInAGameOfItsOwn) {
     Options options;
     options.only = GetParam();

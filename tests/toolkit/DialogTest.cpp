@@ -200,4 +200,21 @@ TEST_F(Toolkit, AListTakesOnlyTheCellsThatItMadeForItsOwn) {
     EXPECT_EQ(taps, 1);
 }
 
+// A view cannot open itself, or what holds it, as its child: taking it from its place would take the screen away.
+TEST_F(Toolkit, AViewOpensNothingThatHoldsIt) {
+    auto* holder = add(engine::make<OnStage<Node>>());
+    auto* view = engine::make<OnStage<Node>>();
+    holder->addChild(view);
+    auto* place = Node::create();
+    view->addChild(place);
+    for (Node* wild : {static_cast<Node*>(view), static_cast<Node*>(holder), static_cast<Node*>(root)}) {
+        EXPECT_FALSE(view->openChild(wild, {.parent = place}));
+        EXPECT_FALSE(view->openChild(wild));
+    }
+    EXPECT_EQ(view->getParent(), holder);
+    EXPECT_EQ(holder->getParent(), root);
+    EXPECT_FALSE(view->hasChildren());
+    EXPECT_TRUE(view->openChild(Node::create(), {.parent = place}));
+}
+
 }  // namespace
