@@ -377,6 +377,7 @@ std::string play(const Kind& kind, const Options& options) {
     }
     std::printf("misuse trial, %s\n", report.c_str());
     if (!g_sceneLeft.empty()) std::printf("misuse trial: the screen on show changed with %s\n", g_sceneLeft.c_str());
+    EXPECT_EQ(luaL_dostring(state, "misuse.release()"), 0) << lua_tostring(state, -1);
     luaL_dostring(state, "__G__TRACKBACK__ = nil misuse = nil collectgarbage()");
     g_kept.clear();
     if (!options.wayHome) return report;

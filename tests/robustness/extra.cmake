@@ -62,10 +62,10 @@ set(costs "")
 foreach(shard RANGE ${last_shard})
     string(APPEND costs "set_tests_properties(\"robustness.Shards/DamagedContent.IsLoggedByNameAndNeverCrashes/${shard}\" PROPERTIES COST 150)\n")
 endforeach()
-# The misuse trial's kinds of handler, a minute each. Under the sanitizers they look for no leaks: what a script makes
-# with `new` and drops is its own leak, and the trial's calls make a great many.
+# The misuse trial's kinds of handler, a minute each. Under the sanitizers they look for leaks but those that
+# misuse/leaks.supp names, which says why.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
-    set(misuse_environment "ENVIRONMENT \"${headless};ASAN_OPTIONS=intercept_tls_get_addr=0:detect_leaks=0\"")
+    set(misuse_environment "ENVIRONMENT \"${headless};ASAN_OPTIONS=intercept_tls_get_addr=0:detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/misuse/leaks.supp:print_suppressions=0\"")
 else()
     set(misuse_environment "")
 endif()

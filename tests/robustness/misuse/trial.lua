@@ -229,6 +229,7 @@ local function callsOf(entry)
 end
 
 local cursor, pending, pendingAt, current = 0, nil, 1, nil
+local made = {}
 local harvested = 0
 
 -- Makes calls for about `budget` seconds; true once every function has had all of its calls.
@@ -249,6 +250,7 @@ function trial.step(budget)
             pending, pendingAt = nil, 1
             if (only == nil or only == current.path) and not (apart[current.path] and only ~= current.path) then
                 pending, trial.f = callsOf(current)
+                current.made = select(2, split(current.path)) == "new"
             end
             pending = pending or {}
         end
@@ -258,7 +260,11 @@ function trial.step(budget)
             at(current.path .. ", " .. call.what)
             trial.calls = trial.calls + 1
             trial.reached[current.path] = true
-            pcall(trial.f, unpack(call.arguments, 1, call.arguments.n))
+            local results = {pcall(trial.f, unpack(call.arguments, 1, call.arguments.n))}
+            -- What `new` makes is the trial's own to delete.
+            if results[1] and current.made then
+                for i = 2, table.maxn(results) do made[#made + 1] = results[i] end
+            end
         end
     end
     return false
@@ -272,6 +278,14 @@ function trial.unreached()
         if not trial.reached[entry.path] and not skipped then missing[#missing + 1] = entry.path end
     end
     return missing
+end
+
+-- Deletes what the trial's calls of `new` made and the game has not destroyed since.
+function trial.release()
+    for _, value in ipairs(made) do
+        if type(value) == "userdata" and not void(value) then pcall(function() value:delete() end) end
+    end
+    made = {}
 end
 
 function trial.count()
