@@ -83,6 +83,16 @@ TEST_F(MessageBoxes, TheBusyLayerCoversEvenThemUntilEveryWaitHasEnded) {
     EXPECT_THAT(notes, ElementsAre("box ok"));
 }
 
+// A tip shows the first 300 characters of a longer text.
+TEST_F(Toolkit, ATipOfAMegabyteShowsItsStart) {
+    std::string text;
+    for (int i = 0; i < 1 << 19; ++i) text += "\xc3\xa9";  // a megabyte of two-byte characters
+    tips()->setParent(root);
+    tips()->alert(text);
+    ASSERT_THAT(textsIn(root), testing::SizeIs(1));
+    EXPECT_EQ(textsIn(root)[0], text.substr(0, 600) + "...");
+}
+
 TEST_F(Toolkit, TipsStackUpToThreeAndEndWithTheirParent) {
     add(button("screen", {320, 480}));
     auto* layer = add(DLayer::create());

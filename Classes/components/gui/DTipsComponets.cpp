@@ -17,6 +17,19 @@ constexpr float kInset = 25, kLineGap = 1, kFadeSeconds = 0.5f;
 // A slow reader's pace, with a moment to notice the line at all; a touch takes a line away once it has been on show
 // long enough for a short sentence.
 constexpr float kNoticeSeconds = 1.0f, kSecondsPerCharacter = 0.06f, kLongestHold = 1.5f;
+// A tip is a sentence or two: the rest of a longer text (a script's megabyte, say) would never be read, and laying it
+// out would stall the game.
+constexpr std::size_t kMostCharacters = 300;
+
+std::string shortened(const std::string& text) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && ++characters > kMostCharacters) {
+            return text.substr(0, at) + "...";
+        }
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -29,8 +42,9 @@ bool DTipsComponets::init(int maxLines, int showTime, const std::string& font, i
     return true;
 }
 
-void DTipsComponets::append(const std::string& text, Color3B color) {
-    if (text.empty()) return;
+void DTipsComponets::append(const std::string& whole, Color3B color) {
+    if (whole.empty()) return;
+    const std::string text = shortened(whole);
     if (!m_lines.empty() && std::ssize(m_lines) >= m_maxLines) {
         m_lines.front().node->removeFromParent();
         m_lines.pop_front();
