@@ -63,7 +63,8 @@ void GundamInfo::updateInfo(unsigned id, unsigned level, unsigned upLevel, unsig
 
 void GundamInfo::updateProperty() {
     if (!m_base) return;
-    const unsigned level = growth::bounded(m_level);
+    // Bounds the work that a nonsensical level from the server could cause.
+    const unsigned level = std::min<unsigned>(m_level, std::numeric_limits<std::uint16_t>::max());
     float sum = 0;
     for (unsigned passed = 1; passed < level; ++passed) sum = static_cast<float>(sum + growth::powerAtLevel(passed));
     const float factor = static_cast<float>(m_upLevel) * kPromoteRate + 1 + m_refinedRate;
