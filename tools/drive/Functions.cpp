@@ -20,6 +20,7 @@
 #include "tools/drive/Contrast.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Finger.h"
+#include "tools/drive/Fitting.h"
 #include "tools/drive/LuaValues.h"
 #include "tools/drive/Scenario.h"
 
@@ -219,6 +220,13 @@ int beneath(Scenario& scenario, lua_State* state) {
     return pushJson(state, list);
 }
 
+// The texts on show that are set smaller than their siblings, or that fill the picture that frames them: one line each.
+int fitting(Scenario&, lua_State* state) {
+    Json::Value list(Json::arrayValue);
+    for (const std::string& fault : fittingFaults()) list.append(fault);
+    return pushJson(state, list);
+}
+
 int tree(Scenario&, lua_State* state) { return pushJson(state, dumpTree(lua_toboolean(state, 1))); }
 
 // Holds the frame to its fingerprint, and leaves it as NAME.png in the folder that TARV_SHOTS names.
@@ -366,6 +374,7 @@ constexpr Function kFunctions[] = {
     {"readable", readable},
     {"buttons", buttons},
     {"beneath", beneath},
+    {"fitting", fitting},
     {"tree", tree},
     {"shot", shot},
     {"stats", stats},

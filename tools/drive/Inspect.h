@@ -16,6 +16,8 @@ std::vector<Node*> nodesOnStage(bool withHidden = false);
 bool isInside(const Node* node, const Node* ancestor);
 
 const std::string& className(const Node* node);
+// A class of the engine's, not of the game's.
+bool isEngineClass(const Node* node);
 // The name of the armature's bone that shows the node; nothing for a node that no bone shows.
 std::optional<std::string> boneOf(const Node* node);
 // Nothing for a node that shows no text of its own.
@@ -49,6 +51,10 @@ std::vector<Node*> buttonsPastTheEdge();
 
 // The views opened over the screen, and over them, that the chat button on show and at rest lies over.
 std::vector<Node*> childrenUnderTheChatButton();
+// The texts and buttons that the chat button on show and at rest hides, of what is drawn under it and at rest too.
+std::vector<Node*> coveredByTheChatButton();
+// The views opened over the screen, and over them, that the scrolling text of the notice bar is drawn over.
+std::vector<Node*> childrenUnderTheNoticeBar();
 
 // The modal layer, or the dimming of a popup, that lies over the node; null when there is none.
 Node* coverOf(Node* node);

@@ -1,0 +1,115 @@
+#include "tools/drive/Fitting.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/widget/Menu.h"
+#include "engine/widget/ScrollView.h"
+#include "engine/widget/TtfLabel.h"
+#include "tools/drive/Inspect.h"
+
+namespace drive {
+namespace {
+
+using engine::Rect;
+
+constexpr float kSizeTolerance = 0.5f;
+// The room that a text keeps from the edges of the picture that frames it, in parts of its size: across, and above
+// and below its lines, which hold their own leading.
+constexpr float kMarginAcross = 0.6f, kMarginAbove = 0.05f;
+
+Rect toWorldBox(const Node* node, const Rect& box) { return node->nodeToWorldTransform().apply(box); }
+
+struct Text {
+    engine::TtfLabel* label;
+    Rect ink;
+    float size;  // in points on the screen
+};
+
+// A label's kind: the game's class that holds it, and the way from there to it, by names or classes, and its place
+// among its parent's children where it has no name of its own; so the same label of each cell of a list, or of each
+// tab of a strip, is of one kind.
+std::string kindOf(const Node* label) {
+    std::string way;
+    const Node* node = label;
+    for (; node->getParent(); node = node->getParent()) {
+        const Node* parent = node->getParent();
+        // The place of an unnamed node among its parent's children tells apart the lines of one panel, but not the
+        // cells of a list or the items of a menu, which are of one kind.
+        const bool repeats = dynamic_cast<const engine::Menu*>(parent) ||
+                             (parent->getParent() && dynamic_cast<const engine::ScrollView*>(parent->getParent()));
+        std::string step = node->getName().empty() ? className(node) : node->getName();
+        if (node->getName().empty() && !repeats) {
+            int place = 0;
+            for (Node* sibling : parent->getChildren()) {
+                if (sibling == node) break;
+                ++place;
+            }
+            step += "#" + std::to_string(place);
+        }
+        way = step + "/" + way;
+        if (node != label && !isEngineClass(node)) break;
+    }
+    // Of one page: the screen or the popup that holds it.
+    for (; node->getParent() && node->getParent()->getParent() &&
+           node->getParent()->getParent() != static_cast<Node*>(engine::Director::shared()->getRunningScene());
+         node = node->getParent()) {
+    }
+    return fmt::format("{} {}", static_cast<const void*>(node), way);
+}
+
+}  // namespace
+
+std::vector<std::string> fittingFaults() {
+    const engine::Size window = engine::Director::shared()->getWinSize();
+    std::vector<Node*> nodes = nodesOnStage();
+    std::vector<std::string> faults;
+    std::map<std::string, std::vector<Text>> kinds;
+    for (std::size_t at = 0; at < nodes.size(); ++at) {
+        auto* label = dynamic_cast<engine::TtfLabel*>(nodes[at]);
+        if (!label || textOf(label).value_or("").empty()) continue;
+        const std::optional<Rect> ink = inkedArea(label);
+        if (!ink) continue;
+        // A text that its list cuts off is still moving into view.
+        const bool whole = label->getInkBox() && toWorldBox(label, *label->getInkBox()) == *ink;
+        const engine::AffineTransform toWorld = label->nodeToWorldTransform();
+        const float size = label->getFittedSize() * std::hypot(toWorld.c, toWorld.d);
+        kinds[kindOf(label)].push_back({label, *ink, size});
+
+        // The picture that frames it: the last drawn before it that holds the middle of its lines and is not much
+        // taller than they are.
+        for (std::size_t under = at; whole && under-- > 0;) {
+            Node* picture = nodes[under];
+            if (!isPicture(picture)) continue;
+            const std::optional<Rect> box = visibleArea(picture);
+            if (!box || !box->containsPoint(ink->center())) continue;
+            if (*box != picture->worldBoundingBox()) break;
+            if (box->size.height > ink->size.height * 3 || box->size.width >= window.width) break;
+            const float across = std::min(ink->minX() - box->minX(), box->maxX() - ink->maxX());
+            const float above = std::min(ink->minY() - box->minY(), box->maxY() - ink->maxY());
+            if (across < kMarginAcross * size || above < kMarginAbove * size) {
+                faults.push_back(fmt::format(
+                    "\"{}\" ({:.0f},{:.0f} {:.0f}x{:.0f}) fills its frame {} ({:.0f},{:.0f} "
+                    "{:.0f}x{:.0f}): {:.0f} points across, {:.0f} above and below",
+                    *textOf(label), ink->origin.x, ink->origin.y, ink->size.width, ink->size.height, describe(picture),
+                    box->origin.x, box->origin.y, box->size.width, box->size.height, across, above));
+            }
+            break;
+        }
+    }
+    for (const auto& [kind, texts] : kinds) {
+        const auto [smallest, largest] = std::ranges::minmax_element(texts, {}, &Text::size);
+        if (largest->size - smallest->size > kSizeTolerance) {
+            faults.push_back(fmt::format("\"{}\" is set in {:.1f} points, its sibling \"{}\" in {:.1f} ({})",
+                                         *textOf(smallest->label), smallest->size, *textOf(largest->label),
+                                         largest->size, kind));
+        }
+    }
+    return faults;
+}
+
+}  // namespace drive
