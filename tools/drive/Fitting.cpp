@@ -5,8 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "components/BaseLayer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/widget/Menu.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/TtfLabel.h"
@@ -18,9 +18,9 @@ namespace {
 using engine::Rect;
 
 constexpr float kSizeTolerance = 0.5f;
-// The room that a text keeps from the edges of the picture that frames it, in parts of its size: across, and above
-// and below its lines, which hold their own leading.
-constexpr float kMarginAcross = 0.6f, kMarginAbove = 0.05f;
+// The room that a text keeps from the edges of the picture that frames it: across, in parts of its size, and in
+// parts of the frame's width; above and below its lines, which hold their own leading, in parts of its size.
+constexpr float kMarginAcross = 0.25f, kWidestShare = 0.9f, kMarginAbove = 0.05f;
 
 Rect toWorldBox(const Node* node, const Rect& box) { return node->nodeToWorldTransform().apply(box); }
 
@@ -42,8 +42,10 @@ std::string kindOf(const Node* label) {
         // cells of a list or the items of a menu, which are of one kind.
         const bool repeats = dynamic_cast<const engine::Menu*>(parent) ||
                              (parent->getParent() && dynamic_cast<const engine::ScrollView*>(parent->getParent()));
-        std::string step = node->getName().empty() ? className(node) : node->getName();
-        if (node->getName().empty() && !repeats) {
+        // The game's class that holds it counts by its class, whatever member it is of its own holder.
+        const bool holder = node != label && !isEngineClass(node);
+        std::string step = node->getName().empty() || holder ? className(node) : node->getName();
+        if (node->getName().empty() && !repeats && !holder) {
             int place = 0;
             for (Node* sibling : parent->getChildren()) {
                 if (sibling == node) break;
@@ -52,14 +54,15 @@ std::string kindOf(const Node* label) {
             step += "#" + std::to_string(place);
         }
         way = step + "/" + way;
-        if (node != label && !isEngineClass(node)) break;
+        if (holder) break;
     }
-    // Of one page: the screen or the popup that holds it.
-    for (; node->getParent() && node->getParent()->getParent() &&
-           node->getParent()->getParent() != static_cast<Node*>(engine::Director::shared()->getRunningScene());
-         node = node->getParent()) {
-    }
-    return fmt::format("{} {}", static_cast<const void*>(node), way);
+    // Of one page: the screen, popup or view that holds it.
+    while (node->getParent() && !dynamic_cast<const BaseLayer*>(node)) node = node->getParent();
+    // Of one style: a caption of another size is of another kind of button.
+    const auto* text = static_cast<const engine::TtfLabel*>(label);
+    const engine::AffineTransform toWorld = label->nodeToWorldTransform();
+    return fmt::format("{} {} at {:.1f}", static_cast<const void*>(node), way,
+                       text->getFontSize() * std::hypot(toWorld.c, toWorld.d));
 }
 
 }  // namespace
@@ -88,10 +91,14 @@ std::vector<std::string> fittingFaults() {
             const std::optional<Rect> box = visibleArea(picture);
             if (!box || !box->containsPoint(ink->center())) continue;
             if (*box != picture->worldBoundingBox()) break;
-            if (box->size.height > ink->size.height * 3 || box->size.width >= window.width) break;
+            // A text wider than the picture lies over it, as a caption over an icon, and is not framed by it.
+            if (box->size.height > ink->size.height * 3 || box->size.width >= window.width ||
+                box->size.width < ink->size.width)
+                break;
             const float across = std::min(ink->minX() - box->minX(), box->maxX() - ink->maxX());
             const float above = std::min(ink->minY() - box->minY(), box->maxY() - ink->maxY());
-            if (across < kMarginAcross * size || above < kMarginAbove * size) {
+            if (across < kMarginAcross * size || ink->size.width > kWidestShare * box->size.width ||
+                above < kMarginAbove * size) {
                 faults.push_back(fmt::format(
                     "\"{}\" ({:.0f},{:.0f} {:.0f}x{:.0f}) fills its frame {} ({:.0f},{:.0f} "
                     "{:.0f}x{:.0f}): {:.0f} points across, {:.0f} above and below",
