@@ -12,6 +12,7 @@
 #include "armature/DisplayManager.h"
 #include "components/BaseLayer.h"
 #include "components/DClippingNode.h"
+#include "components/DesignSize.h"
 #include "components/gui/DMarqueeView.h"
 #include "engine/base/Text.h"
 #include "engine/input/TouchDispatcher.h"
@@ -212,10 +213,17 @@ std::optional<Rect> inkedArea(Node* node) {
 
 bool isPicture(const Node* node) { return factsOf(node).picture && node->getDisplayedOpacity() > 0; }
 
-// A colour layer over the whole spot, of full opacity: what lies under it does not show.
+// A picture of the design area's size, such as a page's backdrop; not a larger one, such as a spotlight with a hole.
+bool isBackdrop(Node* node, const Rect& box) {
+    return isPicture(node) && std::abs(box.size.width - kDesignSize.width) < 1 &&
+           std::abs(box.size.height - kDesignSize.height) < 1;
+}
+
+// A colour layer or a page's own backdrop over the whole spot, of full opacity: what lies under it does not show.
 bool hidesWhole(Node* node, const Rect& spot) {
-    if (!factsOf(node).layerColor || node->getDisplayedOpacity() < 255) return false;
     const Rect box = node->worldBoundingBox();
+    const bool backdrop = isBackdrop(node, box);
+    if (!(backdrop || factsOf(node).layerColor) || node->getDisplayedOpacity() < 255) return false;
     return box.containsPoint(spot.origin) && box.containsPoint({spot.maxX(), spot.maxY()});
 }
 
@@ -240,6 +248,21 @@ std::vector<Node*> beneath(Node* node) {
         if (area && !area->intersection(*spot).isEmpty()) under.push_back(below);
     }
     return under;
+}
+
+std::vector<Node*> over(Node* node) {
+    const std::optional<Rect> spot = visibleArea(node);
+    std::vector<Node*> nodes = nodesOnStage(), above;
+    if (!spot) return above;
+    auto it = std::ranges::find(nodes, node);
+    while (it != nodes.end() && (*it == node || isInside(*it, node))) ++it;
+    for (; it != nodes.end(); ++it) {
+        Node* later = *it;
+        if (isInside(node, later) || !(isPicture(later) || !textOf(later).value_or("").empty())) continue;
+        const std::optional<Rect> area = inkedArea(later);
+        if (area && !area->intersection(*spot).isEmpty()) above.push_back(later);
+    }
+    return above;
 }
 
 bool isDisabled(const Node* button) {

@@ -41,6 +41,8 @@ bool isPicture(const Node* node);
 // bars and the popups on show that it would hide, from the dimming of the topmost popup on, unless a colour layer of
 // its own, of full opacity, hides them first. In drawing order.
 std::vector<Node*> beneath(Node* node);
+// The texts and pictures drawn after the node and what it holds, that lie over it. In drawing order.
+std::vector<Node*> over(Node* node);
 // The button that the node is, is part of, or has at that point; null when there is none.
 Node* buttonFor(Node* node, engine::Point point);
 
