@@ -26,17 +26,25 @@ Rect toWorldBox(const Node* node, const Rect& box) { return node->nodeToWorldTra
 
 struct Text {
     engine::TtfLabel* label;
-    Rect ink;
     float size;  // in points on the screen
 };
 
-// A label's kind: the game's class that holds it, and the way from there to it, by names or classes, and its place
-// among its parent's children where it has no name of its own; so the same label of each cell of a list, or of each
-// tab of a strip, is of one kind.
-std::string kindOf(const Node* label) {
+struct Kind {
+    std::string way;  // as the faults name it
+    std::vector<Text> texts;
+};
+
+float onScreen(const engine::TtfLabel* label, float size) {
+    const engine::AffineTransform toWorld = label->nodeToWorldTransform();
+    return size * std::hypot(toWorld.c, toWorld.d);
+}
+
+// The way from the game's class that holds the label to it, by names or classes, and its place among its parent's
+// children where it has no name of its own; so the same label of each cell of a list, or of each tab of a strip, goes
+// the same way.
+std::string wayTo(const engine::TtfLabel* label) {
     std::string way;
-    const Node* node = label;
-    for (; node->getParent(); node = node->getParent()) {
+    for (const Node* node = label; node->getParent(); node = node->getParent()) {
         const Node* parent = node->getParent();
         // The place of an unnamed node among its parent's children tells apart the lines of one panel, but not the
         // cells of a list or the items of a menu, which are of one kind.
@@ -53,16 +61,18 @@ std::string kindOf(const Node* label) {
             }
             step += "#" + std::to_string(place);
         }
-        way = step + "/" + way;
+        way = step + (way.empty() ? "" : "/" + way);
         if (holder) break;
     }
-    // Of one page: the screen, popup or view that holds it.
-    while (node->getParent() && !dynamic_cast<const BaseLayer*>(node)) node = node->getParent();
-    // Of one style: a caption of another size is of another kind of button.
-    const auto* text = static_cast<const engine::TtfLabel*>(label);
-    const engine::AffineTransform toWorld = label->nodeToWorldTransform();
-    return fmt::format("{} {} at {:.1f}", static_cast<const void*>(node), way,
-                       text->getFontSize() * std::hypot(toWorld.c, toWorld.d));
+    return way;
+}
+
+// A label's kind: its way, on one page (the screen, popup or view that holds it), at one font size, since a caption of
+// another size is of another kind of button.
+std::string kindOf(const engine::TtfLabel* label, const std::string& way) {
+    const Node* page = label;
+    while (page->getParent() && !dynamic_cast<const BaseLayer*>(page)) page = page->getParent();
+    return fmt::format("{} {} {:.1f}", static_cast<const void*>(page), way, onScreen(label, label->getFontSize()));
 }
 
 }  // namespace
@@ -71,7 +81,7 @@ std::vector<std::string> fittingFaults() {
     const engine::Size window = engine::Director::shared()->getWinSize();
     std::vector<Node*> nodes = nodesOnStage();
     std::vector<std::string> faults;
-    std::map<std::string, std::vector<Text>> kinds;
+    std::map<std::string, Kind> kinds;
     for (std::size_t at = 0; at < nodes.size(); ++at) {
         auto* label = dynamic_cast<engine::TtfLabel*>(nodes[at]);
         if (!label || textOf(label).value_or("").empty()) continue;
@@ -79,9 +89,11 @@ std::vector<std::string> fittingFaults() {
         if (!ink) continue;
         // A text that its list cuts off is still moving into view.
         const bool whole = label->getInkBox() && toWorldBox(label, *label->getInkBox()) == *ink;
-        const engine::AffineTransform toWorld = label->nodeToWorldTransform();
-        const float size = label->getFittedSize() * std::hypot(toWorld.c, toWorld.d);
-        kinds[kindOf(label)].push_back({label, *ink, size});
+        const float size = onScreen(label, label->getFittedSize());
+        const std::string way = wayTo(label);
+        Kind& kind = kinds[kindOf(label, way)];
+        kind.way = way;
+        kind.texts.push_back({label, size});
 
         // The picture that frames it: the last drawn before it that holds the middle of its lines and is not much
         // taller than they are.
@@ -108,12 +120,12 @@ std::vector<std::string> fittingFaults() {
             break;
         }
     }
-    for (const auto& [kind, texts] : kinds) {
-        const auto [smallest, largest] = std::ranges::minmax_element(texts, {}, &Text::size);
+    for (const auto& [key, kind] : kinds) {
+        const auto [smallest, largest] = std::ranges::minmax_element(kind.texts, {}, &Text::size);
         if (largest->size - smallest->size > kSizeTolerance) {
             faults.push_back(fmt::format("\"{}\" is set in {:.1f} points, its sibling \"{}\" in {:.1f} ({})",
                                          *textOf(smallest->label), smallest->size, *textOf(largest->label),
-                                         largest->size, kind));
+                                         largest->size, kind.way));
         }
     }
     return faults;
