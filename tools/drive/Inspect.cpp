@@ -385,12 +385,16 @@ std::vector<Node*> coveredByTheChatButton() {
     std::vector<Node*> covered;
     for (auto it = nodes.begin(); *it != button; ++it) {
         Node* node = *it;
-        const bool read = !textOf(node).value_or("").empty() || isButton(node);
-        if (!read || isMoving(node)) continue;
+        const bool text = textOf(node).value_or("").find_first_not_of(' ') != std::string::npos;
+        if (!(text || isButton(node)) || isMoving(node)) continue;
         const std::optional<Rect> area = inkedArea(node);
         if (!area || area->size.width >= window.width || area->size.height >= window.height) continue;
         const Rect overlap = area->intersection(*spot);
-        if (overlap.size.width > kTouching && overlap.size.height > kTouching) covered.push_back(node);
+        if (overlap.size.width <= kTouching || overlap.size.height <= kTouching) continue;
+        // A button under a corner of it stays usable: one is hidden where it lies over its middle or a quarter of it.
+        const bool hidden = text || spot->containsPoint(area->center()) ||
+                            overlap.size.width * overlap.size.height * 4 >= area->size.width * area->size.height;
+        if (hidden) covered.push_back(node);
     }
     return covered;
 }

@@ -27,6 +27,13 @@ bool isMoving(Node* node) {
     return false;
 }
 
+bool isText(Node* node) {
+    std::string text;
+    if (auto* rich = dynamic_cast<engine::RichText*>(node)) text = rich->getPlainText();
+    if (auto* label = dynamic_cast<engine::Label*>(node)) text = label->getPlainText();
+    return text.find_first_not_of(' ') != std::string::npos;
+}
+
 void collect(Node* node, std::optional<Rect> clip, const Rect& window, ChatButtonObstacles& obstacles) {
     if (!node->isVisible()) return;
     const Rect box = node->worldBoundingBox();
@@ -34,15 +41,16 @@ void collect(Node* node, std::optional<Rect> clip, const Rect& window, ChatButto
     const bool icon = dynamic_cast<engine::Sprite*>(node) && box.size.width >= kSmallest &&
                       box.size.height >= kSmallest && box.size.width <= window.size.width * 3 / 4 &&
                       box.size.width * box.size.height <= window.size.width * window.size.height / 8;
-    const bool read = icon || dynamic_cast<engine::Label*>(node) || dynamic_cast<engine::RichText*>(node) ||
-                      dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node);
+    const bool text = isText(node);
+    const bool button = dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node);
     // A button as large as the window takes a touch anywhere and shows nothing to read.
     const bool wholeWindow = box.size.width >= window.size.width && box.size.height >= window.size.height;
-    if (read && !wholeWindow && !box.isEmpty()) {
+    if ((text || button || icon) && !wholeWindow && !box.isEmpty()) {
         const Rect shown = clip ? box.intersection(*clip) : box;
-        if (!shown.isEmpty() && !isMoving(node)) obstacles.read.push_back(shown);
-        if (dynamic_cast<engine::Label*>(node) || dynamic_cast<engine::RichText*>(node)) return;
+        auto& kind = text ? obstacles.texts : button ? obstacles.buttons : obstacles.icons;
+        if (!shown.isEmpty() && !isMoving(node)) kind.push_back(shown);
     }
+    if (dynamic_cast<engine::Label*>(node) || dynamic_cast<engine::RichText*>(node)) return;
     if (auto* list = dynamic_cast<engine::ScrollView*>(node)) {
         const Rect area = clip ? box.intersection(*clip) : box;
         if (area.isEmpty()) return;
@@ -55,6 +63,16 @@ void collect(Node* node, std::optional<Rect> clip, const Rect& window, ChatButto
 bool isClear(const Rect& spot, const std::vector<Rect>& obstacles) {
     return std::ranges::none_of(obstacles,
                                 [&](const Rect& obstacle) { return !spot.intersection(obstacle).isEmpty(); });
+}
+
+float areaOf(const Rect& box) { return box.size.width * box.size.height; }
+
+// A button stays usable under a corner of it: over its middle, or a quarter of it, it is hidden.
+bool leavesUsable(const Rect& spot, const std::vector<Rect>& buttons) {
+    return std::ranges::none_of(buttons, [&](const Rect& button) {
+        const Rect overlap = spot.intersection(button);
+        return spot.containsPoint(button.center()) || (!overlap.isEmpty() && areaOf(overlap) * 4 >= areaOf(button));
+    });
 }
 
 }  // namespace
@@ -85,9 +103,16 @@ std::optional<Point> chatButtonSpot(Point rest, engine::Size size, engine::Size 
         std::ranges::stable_sort(edge, {}, [&](Point at) { return std::abs(at.y - rest.y); });
         places.insert(places.end(), edge.begin(), edge.end());
     }
-    for (const std::vector<Rect>* lists : {&obstacles.lists, static_cast<const std::vector<Rect>*>(nullptr)}) {
+    // Each way of keeping clear, from the most to the least that it keeps clear of; texts and buttons always.
+    const std::vector<std::vector<const std::vector<Rect>*>> ways{
+        {&obstacles.icons, &obstacles.lists, &obstacles.buttons}, {&obstacles.icons, &obstacles.buttons}, {}};
+    for (const auto& kinds : ways) {
         for (Point at : places) {
-            if (isClear(spotAt(at), obstacles.read) && (!lists || isClear(spotAt(at), *lists))) return at;
+            const Rect spot = spotAt(at);
+            auto clearOf = [&](const std::vector<Rect>* kind) { return isClear(spot, *kind); };
+            const bool clear = isClear(spot, obstacles.texts) && leavesUsable(spot, obstacles.buttons) &&
+                               std::ranges::all_of(kinds, clearOf);
+            if (clear) return at;
         }
     }
     return std::nullopt;
