@@ -91,6 +91,7 @@ class TtfLabelLoader : public LabelLoader {
         TtfLabel* label = TtfLabel::create();
         properties.apply("fontName", label, &TtfLabel::setFontName);
         properties.apply("fontSize", label, &TtfLabel::setFontSize);
+        properties.apply("sizeGroup", label, &TtfLabel::setSizeGroup);
         if (properties.get<bool>("enableStroke")) {
             label->enableStroke(properties.get<Color3B>("strokeColor"), properties.get<float>("strokeSize"));
         }

@@ -1,6 +1,7 @@
 #include "engine/widget/TtfLabel.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "engine/base/Text.h"
 #include "engine/render/Font.h"
@@ -20,6 +21,11 @@ constexpr float kLeastSpread = 0.25f;
 
 bool isAbout(float scale, float other) { return std::abs(scale - other) <= kScaleTolerance * other; }
 
+std::unordered_map<std::string, std::vector<TtfLabel*>>& sizeGroups() {
+    static auto& groups = *new std::unordered_map<std::string, std::vector<TtfLabel*>>;
+    return groups;
+}
+
 }  // namespace
 
 bool TtfLabel::init(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
@@ -31,6 +37,49 @@ bool TtfLabel::init(const std::string& text, const std::string& fontName, float 
     setHorizontalAlignment(horizontal);
     setVerticalAlignment(vertical);
     return true;
+}
+
+TtfLabel::~TtfLabel() { setSizeGroup({}); }
+
+void TtfLabel::setSizeGroup(const std::string& group) {
+    if (group == m_sizeGroup) return;
+    if (!m_sizeGroup.empty()) {
+        std::vector<TtfLabel*>& members = sizeGroups()[m_sizeGroup];
+        std::erase(members, this);
+        if (members.empty()) sizeGroups().erase(m_sizeGroup);
+        relayGroup();
+    }
+    m_sizeGroup = group;
+    if (!group.empty()) sizeGroups()[group].push_back(this);
+    invalidateLayout();
+}
+
+void TtfLabel::onEnter() {
+    Label::onEnter();
+    if (!m_sizeGroup.empty()) invalidateLayout();
+    relayGroup();
+}
+
+void TtfLabel::onExit() {
+    Label::onExit();
+    relayGroup();
+}
+
+float TtfLabel::groupSize() const {
+    float smallest = std::numeric_limits<float>::infinity();
+    if (m_sizeGroup.empty()) return smallest;
+    for (TtfLabel* member : sizeGroups()[m_sizeGroup]) {
+        if (member != this && member->isRunning() && member->m_ownFittedSize > 0)
+            smallest = std::min(smallest, member->m_ownFittedSize);
+    }
+    return smallest;
+}
+
+void TtfLabel::relayGroup() {
+    if (m_sizeGroup.empty()) return;
+    for (TtfLabel* member : sizeGroups()[m_sizeGroup]) {
+        if (member != this) member->invalidateLayout();
+    }
 }
 
 void TtfLabel::copyTextStyle(const TtfLabel* other) {
@@ -78,6 +127,12 @@ void TtfLabel::updateLayout() {
         cut = box.height > 0 && lines.size() > std::max(1.0f, room);
         if (!cut) break;
         lines.resize(std::max(1.0f, room));
+    }
+    const float ownFitted = std::exchange(m_ownFittedSize, m_fittedSize);
+    if (ownFitted != m_fittedSize) relayGroup();
+    if (const float shared = isRunning() ? groupSize() : m_fittedSize; !cut && shared < m_fittedSize) {
+        m_fittedSize = shared;
+        lines = breakLines(text, advances, box.width / m_fittedSize);
     }
     if (cut) {
         float width = box.width > 0 ? box.width / m_fittedSize : std::numeric_limits<float>::infinity();

@@ -47,6 +47,16 @@ public:
     void setFontName(const std::string& name) { restyle(m_fontName, name); }
     float getFontSize() const { return m_fontSize; }
     void setFontSize(float size) { restyle(m_fontSize, size); }
+    // The size that the text is set in: the font size, or less where the text overflows a fixed height, or where a
+    // label of its size group on stage is set smaller.
+    float getFittedSize() const { return m_fittedSize; }
+    // Labels of one kind, such as the names under a row of heads, share a group: those on stage are set in one size,
+    // the smallest that any of them needs. An empty name leaves the group.
+    const std::string& getSizeGroup() const { return m_sizeGroup; }
+    void setSizeGroup(const std::string& group);
+    ~TtfLabel() override;
+    void onEnter() override;
+    void onExit() override;
     static float lineHeightFor(float fontSize);
 
     // The node's colour tints the fill; it leaves stroke, shadow and emoji alone. Effects add nothing to the size.
@@ -111,8 +121,12 @@ private:
     void addQuad(const Letter& letter, Layer layer, std::size_t quads);
     Color4B colorOf(const Letter& letter, Layer layer) const;
 
-    std::string m_fontName;
-    float m_fontSize = 20;
+    // The smallest size that the labels of the group on stage need for themselves, and has them lay out again.
+    float groupSize() const;
+    void relayGroup();
+
+    std::string m_fontName, m_sizeGroup;
+    float m_fontSize = 20, m_ownFittedSize = 0;
     Color3B m_fillColor = kWhite;
     Stroke m_stroke;
     Shadow m_shadow;

@@ -28,22 +28,28 @@ end
 
 -- What a guide must leave in view: every text, and every picture that is read, such as an icon, a head or a badge; not
 -- the backdrops, panels and frames that those lie on (a nine-slice, or a picture wider than three quarters of the window
--- or larger than an eighth of it), nor the figures and effects that move about (the bones of an armature), nor a speck
--- less than 16 points a side.
+-- or larger than an eighth of it), nor the figures and effects that move about (the bones of an armature) but for the
+-- titles that they show (a picture of a line of letters: at least 120 points wide and three times as wide as high),
+-- nor a speck less than 16 points a side.
 local function isRead(thing, window)
     if thing.text ~= "" then return true end
-    if thing.name:find("^NineSlice") or thing.name:find(" bone ") then return false end
     local width, height = thing.whole.width, thing.whole.height
+    local title = width >= 120 and width >= 3 * height
+    if thing.name:find("^NineSlice") or (thing.name:find(" bone ") and not title) then return false end
     return width >= 16 and height >= 16 and width <= window.width * 3 / 4
         and width * height <= window.width * window.height / 8
 end
+
+-- The room that the guide's words keep inside his panel, whose frame is drawn that wide.
+local FRAME = 16
 
 -- The hand that points at the button, without its ring, which lies about the button itself.
 local HAND = { "piece1", within = "m_pAwContainer" }
 
 -- What the guide of the page on show covers: his panel, which frames his face and his words, over a text or a picture
--- of the screen, the bars or the popups under the page, or his hand over a text; apart from what he points at (a
--- target, if given: what lies in it, or has its middle there) and the texts that `spared` lists.
+-- of the screen, the bars or the popups under the page, or his hand over a text; what of the page lies over his panel;
+-- and his words within 16 points of its edges; apart from what he points at (a target, if given: what lies in it, or
+-- has its middle there) and what `spared` lists: texts, and targets in which what has its middle is spared.
 local function coveredByGuide(pointed, spared)
     local window, covered = bounds("Game"), {}
     local spot = pointed and bounds(pointed)
@@ -51,9 +57,16 @@ local function coveredByGuide(pointed, spared)
         local x, y = thing.x + thing.width / 2, thing.y + thing.height / 2
         return spot and x >= spot.x and x <= spot.x + spot.width and y >= spot.y and y <= spot.y + spot.height
     end
+    -- A text that `spared` names, or a text or picture whose middle lies in a target that it names.
     local function isSpared(thing)
-        for _, text in ipairs(spared or {}) do
-            if thing.text == text then return true end
+        local x, y = thing.x + thing.width / 2, thing.y + thing.height / 2
+        for _, entry in ipairs(spared or {}) do
+            if type(entry) == "table" and shows(entry) then
+                local box = bounds(entry)
+                if x >= box.x and x <= box.x + box.width and y >= box.y and y <= box.y + box.height then return true end
+            elseif thing.text == entry then
+                return true
+            end
         end
         return false
     end
@@ -68,6 +81,26 @@ local function coveredByGuide(pointed, spared)
     end
     check("m_pGuide", "the guide's panel")
     if shows(HAND) then check(HAND, "the guide's hand", true) end
+    -- Nothing of the page lies over his panel, but the hand and what he points at.
+    for _, thing in ipairs(over("m_pGuide", pointed)) do
+        if isRead(thing, window) and not isPointedAt(thing) and not thing.name:find(" bone ") then
+            covered[#covered + 1] = ("%s lies over the guide's panel at %.0f,%.0f %.0fx%.0f"):format(thing.name, thing.x,
+                thing.y, thing.width, thing.height)
+        end
+    end
+    -- His words keep clear of the panel's frame.
+    local panel = bounds("m_pGuide")
+    for _, class in ipairs{"TtfLabel", "RichLabel"} do
+        for index = 1, count{class, within = "m_pGuide"} do
+            local words = bounds{class, within = "m_pGuide", index = index}
+            local room = math.min(words.x - panel.x, words.y - panel.y, panel.x + panel.width - words.x - words.width,
+                panel.y + panel.height - words.y - words.height)
+            if room < FRAME then
+                covered[#covered + 1] = ("%q lies %.0f points from the edge of the guide's panel"):format(
+                    text{class, within = "m_pGuide", index = index}, room)
+            end
+        end
+    end
     return covered
 end
 
@@ -87,6 +120,10 @@ end
 -- In the strip of the party's heads every side of a head has a neighbour: the hand that points at the third lies over
 -- the level at which the fourth place opens.
 tutorial.BESIDE_THIRD_HEAD = { "6" }
+
+-- The level-up popup fills the window at every size, so that its guide lies over something wherever he stands: the
+-- least is its title, its ribbon and the level's number, which his words repeat.
+tutorial.OVER_LEVEL_UP = { "Level", "2", { "m_pEffectNode", within = "UserLevelup" }, { "Well Done!", within = "UserLevelup" } }
 
 -- Taps the page on show that asks for a tap anywhere, once its guide is clear.
 function tutorial.area(spared)

@@ -48,6 +48,8 @@ assert(not shows{containing = "not allowed"}, "the refused name's tip went with 
 equal(text("m_pName") .. " / " .. text("m_pCallName"), "Seris Moonveil / Call Seris Moonveil")
 tap{"m_pSelectStatus", index = 3}
 shot("choice")
+-- The guide's words show whole above the cards.
+tutorial.checkGuideClear()
 equal(text("m_pName") .. ", " .. text("m_pDisposition"), "Thorne Oakheart, Watchful")
 equal(text("m_pCallName"), "Call Seris Moonveil")
 tap("selectCallBack")
@@ -57,8 +59,7 @@ tutorial.firstStage(shot)
 equal(tutorial.said[1], "Slimes, this close to the village! Stay behind my spear, Wren.")
 tutorial.press("m_pQuit")
 tutorial.press{"m_pButton", within = "AwardItemView"}
--- The level-up popup fills the window at every size; its guide speaks over the level's number, which his words repeat.
-tutorial.press("onConfirmBut", nil, { "Level", "2" })
+tutorial.press("onConfirmBut", nil, tutorial.OVER_LEVEL_UP)
 -- The stage's step ends on the home screen, where the line-up step begins.
 waitFor("buttonCallBack")
 equal(text("m_pContent"), "The road can wait a moment. Your party gathers at the camp. Tap Home.")

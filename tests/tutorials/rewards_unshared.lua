@@ -14,6 +14,6 @@ local window, ok = bounds("Game"), bounds{"m_pButton", within = "AwardItemView"}
 assert(math.abs(ok.x + ok.width / 2 - window.width / 2) < 1, "the OK button lies in the middle")
 shot("rewards")
 tutorial.press{"m_pButton", within = "AwardItemView"}
-tutorial.press("onConfirmBut")
+tutorial.press("onConfirmBut", nil, tutorial.OVER_LEVEL_UP)
 waitFor("buttonCallBack")
 equal(text("m_pContent"), "The road can wait a moment. Your party gathers at the camp. Tap Home.")

@@ -106,12 +106,18 @@ void Finger::lift(Point point, double afterSeconds) {
         engine::logError("{} of {} lies partly past the window's edge, at {:.0f},{:.0f} {:.0f}x{:.0f}", describe(cut),
                          screenName(), box.origin.x, box.origin.y, box.size.width, box.size.height);
     }
-    // Nothing that a screen opens over itself lies under the floating chat button.
-    for (Node* under : childrenUnderTheChatButton()) {
-        const engine::Rect box = visibleArea(under).value_or(engine::Rect{});
-        engine::logError("the chat button lies over {} of {}, at {:.0f},{:.0f} {:.0f}x{:.0f}", describe(under),
-                         screenName(), box.origin.x, box.origin.y, box.size.width, box.size.height);
-    }
+    // Nothing that a screen opens over itself lies under the floating chat button or the notice bar's text, and the
+    // chat button hides no text or button.
+    auto report = [](const char* what, const std::vector<Node*>& under) {
+        for (Node* node : under) {
+            const engine::Rect box = inkedArea(node).value_or(engine::Rect{});
+            engine::logError("{} lies over {} of {}, at {:.0f},{:.0f} {:.0f}x{:.0f}", what, describe(node),
+                             screenName(), box.origin.x, box.origin.y, box.size.width, box.size.height);
+        }
+    };
+    report("the chat button", childrenUnderTheChatButton());
+    report("the chat button", coveredByTheChatButton());
+    report("the notice bar's text", childrenUnderTheNoticeBar());
 }
 
 }  // namespace drive

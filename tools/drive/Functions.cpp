@@ -20,6 +20,7 @@
 #include "tools/drive/Contrast.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Finger.h"
+#include "tools/drive/Fitting.h"
 #include "tools/drive/LuaValues.h"
 #include "tools/drive/Scenario.h"
 
@@ -194,14 +195,11 @@ int buttons(Scenario&, lua_State* state) {
     return pushJson(state, list);
 }
 
-// What the target would hide of the screen, the bars and the popups under it, in drawing order: each text and picture
-// as {name=, text=, x=, y=, width=, height=, whole={width=, height=}}: the part of it on view (of a text, of its
-// lines), and its whole size. Those inside the second target, if given, are left out.
-int beneath(Scenario& scenario, lua_State* state) {
-    Node* over = awaitTarget(scenario, state);
-    Node* spared = lua_isnoneornil(state, 2) ? nullptr : readTarget(state, 2).find(true);
+// Texts and pictures in drawing order, each as {name=, text=, x=, y=, width=, height=, whole={width=, height=}}: the
+// part of it on view (of a text, of its lines), and its whole size; those inside `spared` left out.
+int pushLaidOver(lua_State* state, const std::vector<Node*>& nodes, Node* spared) {
     Json::Value list(Json::arrayValue);
-    for (Node* node : drive::beneath(over)) {
+    for (Node* node : nodes) {
         if (spared && isInside(node, spared)) continue;
         engine::Rect area = *inkedArea(node);
         Json::Value entry;
@@ -216,6 +214,28 @@ int beneath(Scenario& scenario, lua_State* state) {
         entry["whole"]["height"] = box.size.height;
         list.append(entry);
     }
+    return pushJson(state, list);
+}
+
+// What the target would hide of the screen, the bars and the popups under it, in that form. Those inside the second
+// target, if given, are left out.
+int beneath(Scenario& scenario, lua_State* state) {
+    Node* over = awaitTarget(scenario, state);
+    Node* spared = lua_isnoneornil(state, 2) ? nullptr : readTarget(state, 2).find(true);
+    return pushLaidOver(state, drive::beneath(over), spared);
+}
+
+// What lies over the target, drawn after it, in the same form; those inside the second target, if given, left out.
+int over(Scenario& scenario, lua_State* state) {
+    Node* under = awaitTarget(scenario, state);
+    Node* spared = lua_isnoneornil(state, 2) ? nullptr : readTarget(state, 2).find(true);
+    return pushLaidOver(state, drive::over(under), spared);
+}
+
+// The texts on show that are set smaller than their siblings, or that fill the picture that frames them: one line each.
+int fitting(Scenario&, lua_State* state) {
+    Json::Value list(Json::arrayValue);
+    for (const std::string& fault : fittingFaults()) list.append(fault);
     return pushJson(state, list);
 }
 
@@ -366,6 +386,8 @@ constexpr Function kFunctions[] = {
     {"readable", readable},
     {"buttons", buttons},
     {"beneath", beneath},
+    {"over", over},
+    {"fitting", fitting},
     {"tree", tree},
     {"shot", shot},
     {"stats", stats},

@@ -12,6 +12,8 @@
 #include "armature/DisplayManager.h"
 #include "components/BaseLayer.h"
 #include "components/DClippingNode.h"
+#include "components/DesignSize.h"
+#include "components/gui/DMarqueeView.h"
 #include "engine/base/Text.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -94,8 +96,6 @@ const ClassFacts& factsOf(const Node* node) {
 
 const std::string& fullClassName(const Node* node) { return factsOf(node).fullName; }
 
-bool isEngineClass(const Node* node) { return fullClassName(node).starts_with("engine::"); }
-
 // A screen's child, which no touch passes while it is open.
 bool takesEveryTouch(Node* node) {
     auto* layer = dynamic_cast<BaseLayer*>(node);
@@ -158,6 +158,8 @@ bool isInside(const Node* node, const Node* ancestor) {
 
 const std::string& className(const Node* node) { return factsOf(node).name; }
 
+bool isEngineClass(const Node* node) { return fullClassName(node).starts_with("engine::"); }
+
 std::optional<std::string> boneOf(const Node* node) {
     const Node* holder = node->getParent();
     const Node* outer = holder ? holder->getParent() : nullptr;
@@ -211,10 +213,17 @@ std::optional<Rect> inkedArea(Node* node) {
 
 bool isPicture(const Node* node) { return factsOf(node).picture && node->getDisplayedOpacity() > 0; }
 
-// A colour layer over the whole spot, of full opacity: what lies under it does not show.
+// A picture of the design area's size, such as a page's backdrop; not a larger one, such as a spotlight with a hole.
+bool isBackdrop(Node* node, const Rect& box) {
+    return isPicture(node) && std::abs(box.size.width - kDesignSize.width) < 1 &&
+           std::abs(box.size.height - kDesignSize.height) < 1;
+}
+
+// A colour layer or a page's own backdrop over the whole spot, of full opacity: what lies under it does not show.
 bool hidesWhole(Node* node, const Rect& spot) {
-    if (!factsOf(node).layerColor || node->getDisplayedOpacity() < 255) return false;
     const Rect box = node->worldBoundingBox();
+    const bool backdrop = isBackdrop(node, box);
+    if (!(backdrop || factsOf(node).layerColor) || node->getDisplayedOpacity() < 255) return false;
     return box.containsPoint(spot.origin) && box.containsPoint({spot.maxX(), spot.maxY()});
 }
 
@@ -239,6 +248,21 @@ std::vector<Node*> beneath(Node* node) {
         if (area && !area->intersection(*spot).isEmpty()) under.push_back(below);
     }
     return under;
+}
+
+std::vector<Node*> over(Node* node) {
+    const std::optional<Rect> spot = visibleArea(node);
+    std::vector<Node*> nodes = nodesOnStage(), above;
+    if (!spot) return above;
+    auto it = std::ranges::find(nodes, node);
+    while (it != nodes.end() && (*it == node || isInside(*it, node))) ++it;
+    for (; it != nodes.end(); ++it) {
+        Node* later = *it;
+        if (isInside(node, later) || !(isPicture(later) || !textOf(later).value_or("").empty())) continue;
+        const std::optional<Rect> area = inkedArea(later);
+        if (area && !area->intersection(*spot).isEmpty()) above.push_back(later);
+    }
+    return above;
 }
 
 bool isDisabled(const Node* button) {
@@ -306,25 +330,83 @@ std::string describe(const Node* node) {
     return label(node) + (owner && owner != node ? " in " + className(owner) : "");
 }
 
-std::vector<Node*> childrenUnderTheChatButton() {
-    std::vector<Node*> nodes = nodesOnStage();
-    const auto button = std::ranges::find_if(nodes, [](Node* node) { return dynamic_cast<ChatButton*>(node); });
-    if (button == nodes.end() || (*button)->numberOfRunningActions() > 0) return {};
-    const std::optional<Rect> spot = visibleArea(*button);
+namespace {
+
+ChatButton* chatButton(const std::vector<Node*>& nodes) {
+    for (Node* node : nodes) {
+        if (auto* button = dynamic_cast<ChatButton*>(node)) return button;
+    }
+    return nullptr;
+}
+
+bool isMoving(Node* node) {
+    for (Node* outer = node; outer; outer = outer->getParent()) {
+        if (outer->numberOfRunningActions() > 0) return true;
+    }
+    return false;
+}
+
+// The views opened over the screen, and over them, that lie under the node: drawn before it, and on its spot.
+std::vector<Node*> viewsUnder(Node* over, const std::vector<Node*>& nodes) {
+    const std::optional<Rect> spot = visibleArea(over);
     Game* running = runningGame();
     auto* screen = running ? dynamic_cast<Observing*>(running->getShownScreen()) : nullptr;
     if (!spot || !screen) return {};
+    const auto drawn = std::ranges::find(nodes, over);
     std::vector<Node*> under;
     std::function<void(const Observing&)> visit = [&](const Observing& view) {
         for (Node* child : view.viewsOver()) {
             const std::optional<Rect> area = visibleArea(child);
-            const bool drawnBefore = std::find(nodes.begin(), button, child) != button;
+            const bool drawnBefore = std::find(nodes.begin(), drawn, child) != drawn;
             if (area && drawnBefore && !area->intersection(*spot).isEmpty()) under.push_back(child);
             if (auto* inner = dynamic_cast<const Observing*>(child)) visit(*inner);
         }
     };
     visit(*screen);
     return under;
+}
+
+}  // namespace
+
+std::vector<Node*> childrenUnderTheChatButton() {
+    std::vector<Node*> nodes = nodesOnStage();
+    ChatButton* button = chatButton(nodes);
+    if (!button || isMoving(button)) return {};
+    return viewsUnder(button, nodes);
+}
+
+std::vector<Node*> coveredByTheChatButton() {
+    constexpr float kTouching = 2;  // points of overlap that hide nothing
+    std::vector<Node*> nodes = nodesOnStage();
+    ChatButton* button = chatButton(nodes);
+    const std::optional<Rect> spot = button && !isMoving(button) ? visibleArea(button) : std::nullopt;
+    if (!spot || coverOf(button)) return {};
+    const engine::Size window = Director::shared()->getWinSize();
+    std::vector<Node*> covered;
+    for (auto it = nodes.begin(); *it != button; ++it) {
+        Node* node = *it;
+        const bool text = textOf(node).value_or("").find_first_not_of(' ') != std::string::npos;
+        if (!(text || isButton(node)) || isMoving(node)) continue;
+        const std::optional<Rect> area = inkedArea(node);
+        if (!area || area->size.width >= window.width || area->size.height >= window.height) continue;
+        const Rect overlap = area->intersection(*spot);
+        if (overlap.size.width <= kTouching || overlap.size.height <= kTouching) continue;
+        // A button under a corner of it stays usable: one is hidden where it lies over its middle or a quarter of it.
+        const bool hidden = text || spot->containsPoint(area->center()) ||
+                            overlap.size.width * overlap.size.height * 4 >= area->size.width * area->size.height;
+        if (hidden) covered.push_back(node);
+    }
+    return covered;
+}
+
+std::vector<Node*> childrenUnderTheNoticeBar() {
+    std::vector<Node*> nodes = nodesOnStage();
+    Game* running = runningGame();
+    for (Node* node : nodes) {
+        const bool ofTheBar = node->getParent() && node->getParent()->getParent() == running;
+        if (ofTheBar && dynamic_cast<DMarqueeView*>(node)) return viewsUnder(node, nodes);
+    }
+    return {};
 }
 
 std::string screenName() {

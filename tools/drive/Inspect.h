@@ -16,6 +16,8 @@ std::vector<Node*> nodesOnStage(bool withHidden = false);
 bool isInside(const Node* node, const Node* ancestor);
 
 const std::string& className(const Node* node);
+// A class of the engine's, not of the game's.
+bool isEngineClass(const Node* node);
 // The name of the armature's bone that shows the node; nothing for a node that no bone shows.
 std::optional<std::string> boneOf(const Node* node);
 // Nothing for a node that shows no text of its own.
@@ -39,6 +41,8 @@ bool isPicture(const Node* node);
 // bars and the popups on show that it would hide, from the dimming of the topmost popup on, unless a colour layer of
 // its own, of full opacity, hides them first. In drawing order.
 std::vector<Node*> beneath(Node* node);
+// The texts and pictures drawn after the node and what it holds, that lie over it. In drawing order.
+std::vector<Node*> over(Node* node);
 // The button that the node is, is part of, or has at that point; null when there is none.
 Node* buttonFor(Node* node, engine::Point point);
 
@@ -49,6 +53,11 @@ std::vector<Node*> buttonsPastTheEdge();
 
 // The views opened over the screen, and over them, that the chat button on show and at rest lies over.
 std::vector<Node*> childrenUnderTheChatButton();
+// The texts and buttons that the chat button on show and at rest hides, of what is drawn under it and at rest too: a
+// text that it lies over, a button whose middle or a quarter of it it lies over.
+std::vector<Node*> coveredByTheChatButton();
+// The views opened over the screen, and over them, that the scrolling text of the notice bar is drawn over.
+std::vector<Node*> childrenUnderTheNoticeBar();
 
 // The modal layer, or the dimming of a popup, that lies over the node; null when there is none.
 Node* coverOf(Node* node);

@@ -33,6 +33,7 @@
 #include "scenes/game/announce/Announce.h"
 #include "scenes/game/battle/Battle.h"
 #include "scenes/game/chat/ChatButton.h"
+#include "scenes/game/chat/ChatButtonSpot.h"
 #include "scenes/game/common/LoadingLayer.h"
 #include "scenes/game/formation/Formation.h"
 #include "scenes/game/home/HomeView.h"
@@ -213,19 +214,31 @@ void Game::initMemoryReadout() {
 void Game::addChatButton() {
     auto* guild = models()->getNavigationModel()->getNavigationNodeByNavType(navigation::kNavGuild);
     if (m_chatLayer->getChildByTag(kChatButtonTag) || !guild || !guild->isUnlocked()) return;
-    Node* button = ChatButton::create();
+    ChatButton* button = ChatButton::create();
     if (!button) return;
-    button->setPosition(designOrigin() + kChatButtonAt);
+    button->setRest(designOrigin() + kChatButtonAt);
     m_chatLayer->addChild(button, 0, kChatButtonTag);
     models()->getChatModel()->openCheckNew();
 }
 
-// The chat button steps aside while a view that the screen opened over itself, such as a picker, lies under it, and
-// comes back once none does, however it closed. It keeps its state while it glides to an edge.
+// The chat button hides while a view that the screen opened over itself, such as a picker, lies under it, and comes
+// back once none does, however it closed. Elsewhere it steps aside from a list, a text or a button that it would hide,
+// and back to where it rests once they are gone; it hides where it can find no place to show. It keeps its state while
+// it moves. The notice bar's text, which is drawn over the screen, hides as well while such a view lies under it.
 void Game::placeChatButton(float) {
-    Node* button = m_chatLayer->getChildByTag(kChatButtonTag);
-    if (button && button->numberOfRunningActions() == 0)
-        setVisibleIfChanged(button, !showsViewOverAt(m_focus, button->worldBoundingBox()));
+    std::optional<engine::Rect> bar;
+    for (Node* part : m_noticeLayer->getChildren()) {
+        bar = bar ? bar->unionWith(part->worldBoundingBox()) : part->worldBoundingBox();
+    }
+    if (bar) setVisibleIfChanged(m_noticeLayer, !showsViewOverAt(m_focus, *bar));
+    auto* button = dynamic_cast<ChatButton*>(m_chatLayer->getChildByTag(kChatButtonTag));
+    if (!button || button->isMoving()) return;
+    const engine::Size size = button->getContentSize();
+    if (showsViewOverAt(m_focus, engine::Rect(button->getRest(), size))) return setVisibleIfChanged(button, false);
+    const ChatButtonObstacles obstacles = chatButtonObstacles({m_contentLayer, m_navigation, m_noticeLayer});
+    const std::optional<Point> spot = chatButtonSpot(button->getRest(), size, windowSize(), obstacles);
+    if (spot && button->getPosition() != *spot) button->setPosition(*spot);
+    setVisibleIfChanged(button, spot.has_value());
 }
 
 engine::String* Game::getMarqueeText() {

@@ -49,7 +49,7 @@ const std::map<std::string, Rules> kElements{
     {"Panel", kNineSlice},
     {"ColorLayer", {}},
     {"GradientLayer", {{"endColor", kColor}, {"horizontal", kFlag}}},
-    {"Label", kLabel},
+    {"Label", kLabel + Rules{{"sizeGroup", kName}}},
     {"RichLabel", kLabel + Rules{{"strokeUsingTextColor", kFlag}, {"shadowBlur", kNumber}}},
     {"BitmapLabel", kAligned + Rules{{"text", kText, "string"}, {"font", kFile, "fontName"}}},
     {"MenuItem", kMenuItem},

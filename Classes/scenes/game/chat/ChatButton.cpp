@@ -71,15 +71,32 @@ void ChatButton::chatCallback() {
     game()->openPopup(Chat::create(tab, 0));
 }
 
+bool ChatButton::ccTouchBegan(engine::Touch* touch) {
+    m_held = DDraggingView::ccTouchBegan(touch);
+    return m_held;
+}
+
 void ChatButton::ccTouchEnded(engine::Touch* touch) {
+    m_held = false;
     DDraggingView::ccTouchEnded(touch);
     adjustPosition();
 }
 
+void ChatButton::ccTouchCancelled(engine::Touch* touch) {
+    m_held = false;
+    DDraggingView::ccTouchCancelled(touch);
+    adjustPosition();
+}
+
+void ChatButton::setRest(engine::Point rest) {
+    m_rest = rest;
+    setPosition(rest);
+}
+
 void ChatButton::adjustPosition() {
     stopAllActions();
-    const engine::Point target = glideTarget(getPosition(), getContentSize(), engine::Director::shared()->getWinSize());
-    runAction(engine::MoveTo::create(kGlideSeconds, target));
+    m_rest = glideTarget(getPosition(), getContentSize(), engine::Director::shared()->getWinSize());
+    runAction(engine::MoveTo::create(kGlideSeconds, m_rest));
 }
 
 // To the nearer of the two nearest edges of the design area, keeping the other coordinate where it can.

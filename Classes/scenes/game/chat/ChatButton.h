@@ -17,8 +17,15 @@ public:
 
     void setHaveNew(bool news);
     void chatCallback();
+    bool ccTouchBegan(engine::Touch* touch) override;
     void ccTouchEnded(engine::Touch* touch) override;
+    void ccTouchCancelled(engine::Touch* touch) override;
     void adjustPosition();
+    // Where the player left it, or where the game put it first; it may step aside from there.
+    engine::Point getRest() const { return m_rest; }
+    void setRest(engine::Point rest);
+    // Under the finger, or gliding to an edge.
+    bool isMoving() { return m_held || numberOfRunningActions() > 0; }
     // Where a button of that size, let go at that place, glides to in a window of that size.
     static engine::Point glideTarget(engine::Point position, engine::Size size, engine::Size window);
 
@@ -26,4 +33,6 @@ private:
     RefPtr<engine::Sprite> m_dot;
     RefPtr<engine::Node> m_badge;
     RefPtr<engine::BitmapLabel> m_number;
+    engine::Point m_rest;
+    bool m_held = false;
 };

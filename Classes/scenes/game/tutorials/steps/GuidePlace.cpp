@@ -5,6 +5,7 @@
 
 #include "armature/Armature.h"
 #include "components/DClippingNode.h"
+#include "components/DesignSize.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/widget/Label.h"
@@ -22,10 +23,12 @@ using engine::Rect;
 constexpr float kSmallest = 16;     // a side below this is a speck
 constexpr float kStep = 4;          // between two heights tried
 constexpr int kOverPointed = 1000;  // never over the spot or the hand, while any height leaves them free
+constexpr float kCaptionWidth = 120, kCaptionShape = 3;
 
 struct Seen {
     engine::Size window;
     std::vector<Read> read;
+    std::vector<Node*> skipped;  // with what they hold
 };
 
 bool isText(Node* node) {
@@ -42,11 +45,22 @@ bool isReadPicture(Node* node, const Rect& box, const engine::Size& window) {
            width * height <= window.width * window.height / 8;
 }
 
-// A popup's dimming, or a screen's own backdrop of colour: what was drawn before it is not what the player reads now.
+// A title that an effect shows, such as a level-up's or a victory's: a picture of a line of letters, flat and wide.
+bool isCaption(const Rect& box) {
+    return box.size.width >= kCaptionWidth && box.size.width >= kCaptionShape * box.size.height;
+}
+
+// A popup's dimming, or a screen's own backdrop of colour, or a page's opaque backdrop, a picture of the design area's
+// size (not a larger one, such as a spotlight with a hole): what was drawn before it is not what the player reads now.
 bool dimsAll(Node* node, const engine::Size& window) {
     const Rect box = node->worldBoundingBox();
-    return dynamic_cast<engine::LayerColor*>(node) && node->getDisplayedOpacity() > 0 &&
-           box.size.width >= window.width && box.size.height >= window.height;
+    if (node->getDisplayedOpacity() == 0) return false;
+    if (dynamic_cast<engine::Sprite*>(node)) {
+        return node->getDisplayedOpacity() == 255 && std::abs(box.size.width - kDesignSize.width) < 1 &&
+               std::abs(box.size.height - kDesignSize.height) < 1;
+    }
+    return dynamic_cast<engine::LayerColor*>(node) && box.size.width >= window.width &&
+           box.size.height >= window.height;
 }
 
 bool clips(Node* node) {
@@ -56,7 +70,7 @@ bool clips(Node* node) {
 
 // In drawing order, as the renderer visits them.
 void look(Node* node, Rect view, Seen& seen, bool moving = false) {
-    if (!node->isVisible() || node->getDisplayedOpacity() == 0) return;
+    if (!node->isVisible() || node->getDisplayedOpacity() == 0 || std::ranges::count(seen.skipped, node)) return;
     moving = moving || dynamic_cast<sp::Armature*>(node);
     if (clips(node)) view = view.intersection(node->worldBoundingBox());
     node->sortAllChildren();
@@ -69,7 +83,7 @@ void look(Node* node, Rect view, Seen& seen, bool moving = false) {
     const Rect inked = label && label->getInkBox() ? node->nodeToWorldTransform().apply(*label->getInkBox()) : box;
     const Rect shown = inked.intersection(view);
     const bool text = isText(node);
-    if (!shown.isEmpty() && (text || (!moving && isReadPicture(node, box, seen.window)))) {
+    if (!shown.isEmpty() && (text || ((!moving || isCaption(box)) && isReadPicture(node, box, seen.window)))) {
         seen.read.push_back({shown, text});
     }
     if (text) return;
@@ -82,12 +96,13 @@ bool overlaps(const Rect& a, const Rect& b) { return !a.intersection(b).isEmpty(
 
 }  // namespace
 
-std::vector<Read> readUnder(Node* over, std::optional<Rect> pointed) {
+std::vector<Read> readUnder(Node* over, std::optional<Rect> pointed, const std::vector<Node*>& withOver) {
     Node* layer = over;
     while (layer->getParent() && layer->getParent()->getParent() && layer->getParent()->getParent()->getParent()) {
         layer = layer->getParent();
     }
-    Seen seen{engine::Director::shared()->getWinSize(), {}};
+    Seen seen{engine::Director::shared()->getWinSize(), {}, withOver};
+    seen.skipped.push_back(over);
     Node* game = layer->getParent();
     if (!game) return {};
     game->sortAllChildren();
@@ -95,6 +110,9 @@ std::vector<Read> readUnder(Node* over, std::optional<Rect> pointed) {
         if (below == layer) break;
         look(below, Rect({}, seen.window), seen);
     }
+    // The page's own, which the panel would hide or which would hide it; a backdrop or a dimming of the page hides
+    // what lies under the tutorial.
+    look(layer, Rect({}, seen.window), seen);
     if (pointed)
         std::erase_if(seen.read, [&](const Read& thing) { return pointed->containsPoint(thing.box.center()); });
     return seen.read;
@@ -106,10 +124,11 @@ int covered(const Rect& box, const std::vector<Read>& read, int textWeight) {
     return count;
 }
 
-void keepClear(Node* panel, engine::Point laidOut, std::optional<Rect> pointed, std::optional<Rect> hand) {
+void keepClear(Node* panel, engine::Point laidOut, std::optional<Rect> pointed, std::optional<Rect> hand,
+               const std::vector<Node*>& withPanel) {
     Node* page = panel->getParent();
     if (!page || !panel->isVisibleInTree()) return;
-    const std::vector<Read> read = readUnder(panel, pointed);
+    const std::vector<Read> read = readUnder(panel, pointed, withPanel);
     const Rect now = panel->worldBoundingBox();
     auto coveredAt = [&](float dy) {
         const Rect box(now.origin.x, now.origin.y + dy, now.size.width, now.size.height);

@@ -113,7 +113,9 @@ void Step::addPage(const std::string& layout, std::string contentKey) {
 
 void Step::keepClear() {
     if (!m_pGuide || !isVisible()) return;
-    guide::keepClear(m_pGuide, m_guideLaidOut, pointedSpot(), handSpot());
+    std::vector<engine::Node*> withGuide;
+    if (m_pGuideButtons) withGuide.push_back(m_pGuideButtons);
+    guide::keepClear(m_pGuide, m_guideLaidOut, pointedSpot(), handSpot(), withGuide);
     if (m_pGuideButtons) m_pGuideButtons->setPosition(m_buttonsLaidOut + m_pGuide->getPosition() - m_guideLaidOut);
 }
 

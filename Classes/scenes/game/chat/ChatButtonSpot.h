@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+// What the floating chat button must not hide, of the layers drawn under it: the texts and buttons on show, the icons,
+// and the lists, whose rows scroll under it.
+struct ChatButtonObstacles {
+    std::vector<engine::Rect> texts;    // as far as their lists show them, as all that follow
+    std::vector<engine::Rect> buttons;  // hidden when it lies over their middle or a quarter of them
+    std::vector<engine::Rect> icons;    // pictures that are read, such as icons and heads
+    std::vector<engine::Rect> lists;    // the areas of the lists
+};
+
+ChatButtonObstacles chatButtonObstacles(const std::vector<engine::Node*>& layers);
+
+// Where a button of that size, which rests at `rest`, keeps clear of the obstacles: there, or the nearest place on the
+// left or right edge of the design area that lies over no list, text, button or icon; else the nearest over no text,
+// button or icon; else the nearest that hides no text or button (it may lie over a corner of a large one). Nothing when
+// every place hides one.
+std::optional<engine::Point> chatButtonSpot(engine::Point rest, engine::Size size, engine::Size window,
+                                            const ChatButtonObstacles& obstacles);
