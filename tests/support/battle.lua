@@ -36,17 +36,20 @@ local standing = {}
 -- Fails when a floating number on show lands away from the fighter it belongs to, over a hit-point bar, or too faint
 -- to read against what lies behind it; gives how many numbers it saw.
 function helpers.checkNumbers()
-    local bars = boxesOf("bar")
+    -- The bars are looked up only where a number is on show: a battle's check runs every tenth of a second.
+    local any, bars = count("number") > 0, nil
     local seen = 0
     for side = 1, 2 do
         for position = 1, 9 do
             local place = side .. "_" .. position
-            local own, figures = boxesOf("bar" .. place), boxesOf("figure" .. place)
             -- A fighter stoops as it is hit, but its numbers rise from where its head stands.
-            for _, figure in ipairs(figures) do
+            for _, figure in ipairs(boxesOf("figure" .. place)) do
                 standing[place] = math.max(standing[place] or 0, figure.height)
             end
-            for _, number in ipairs(boxesOf("number" .. place)) do
+            local numbers = any and boxesOf("number" .. place) or {}
+            local own = #numbers > 0 and boxesOf("bar" .. place) or {}
+            if #numbers > 0 then bars = bars or boxesOf("bar") end
+            for _, number in ipairs(numbers) do
                 seen = seen + 1
                 local middle, near = number.x + number.width / 2, false
                 for _, bar in ipairs(own) do
@@ -65,8 +68,8 @@ function helpers.checkNumbers()
     if seen == 0 then return 0 end
     for index, reading in ipairs(readable("number")) do
         -- One that is still fading in is read once it has.
-        local box = bounds{ "number", index = index }
-        if box.width > 1 and reading.opacity >= 0.99 and reading.contrast < kContrast then
+        local box = (reading.opacity >= 0.99 and reading.contrast < kContrast) and bounds{ "number", index = index }
+        if box and box.width > 1 then
             error(("the number at %s reads at a contrast of %.2f against what lies behind it"):format(describe(box),
                 reading.contrast), 2)
         end
