@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,14 +12,18 @@
 #include "armature/Bone.h"
 #include "armature/DisplayManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/script/Lua.h"
 #include "engine/script/ScriptObjects.h"
+#include "engine/widget/ClippingNode.h"
 
 namespace {
 
 enum class Test {
     kUnder,     // the node at `index` goes under the node of the value at `holder`
+    kUnderNew,  // the node at `index` goes under the node that the function makes
+    kDisplay,   // the node at `index` is shown by a bone, under its armature, which the value does not know
     kSceneTag,  // the number at `index` names a scene
 };
 
@@ -35,6 +41,7 @@ struct Guard {
 constexpr Guard kGuards[] = {
     {"Node", "addChild", "addChild", Test::kUnder, 2},
     {"Node", "setUserObject", "setUserObject", Test::kUnder, 2},
+    {"ClippingNode", "create", "create", Test::kUnderNew, 2},
     {"ClippingNode", "setStencil", "setStencil", Test::kUnder, 2},
     {"MenuItemSprite", "setNormalImage", "setNormalImage", Test::kUnder, 2},
     {"MenuItemSprite", "setSelectedImage", "setSelectedImage", Test::kUnder, 2},
@@ -54,6 +61,7 @@ constexpr Guard kGuards[] = {
     {"Bone", "replaceDisplayAt", "replaceDisplayAt", Test::kUnder, 2},
     {"DisplayManager", "replaceDisplayAt", "replaceDisplayAt", Test::kUnder, 2},
     {"DisplayManager", "setDisplayRenderNode", "setDisplayRenderNode", Test::kUnder, 2},
+    {"DecorativeDisplay", "setDisplay", "setDisplay", Test::kDisplay, 2},
     {"LuaTableView", "setScrollNode", "LuaTableView.setScrollNode", Test::kUnder, 2},
     {"LuaTableView", "setScrollBar", "LuaTableView.setScrollBar", Test::kUnder, 2},
     {"LuaTableView", "setScrollTrack", "LuaTableView.setScrollTrack", Test::kUnder, 2},
@@ -69,10 +77,56 @@ constexpr int kDeepestTree = 512;
 // otherwise take for ever.
 constexpr int kMostNodesWalked = 100000;
 
+// The clipping nodes that scripts gave a stencil, by the stencil: a stencil is no child, and knows no parent.
+std::unordered_map<const engine::Node*, std::vector<engine::WeakRef<engine::ClippingNode>>>& stencilHolders() {
+    static auto& holders =
+        *new std::unordered_map<const engine::Node*, std::vector<engine::WeakRef<engine::ClippingNode>>>;
+    return holders;
+}
+
+void noteStencil(engine::ClippingNode* clip) {
+    if (!clip || !clip->getStencil()) return;
+    auto& holders = stencilHolders()[clip->getStencil()];
+    std::erase_if(holders, [](const auto& holder) { return !holder.get(); });
+    holders.emplace_back(clip);
+}
+
+// What draws a node: its parent, and the clipping nodes whose stencil it is.
+std::vector<const engine::Node*> drawersOf(const engine::Node* node) {
+    std::vector<const engine::Node*> drawers;
+    if (node->getParent()) drawers.push_back(node->getParent());
+    auto found = stencilHolders().find(node);
+    if (found == stencilHolders().end()) return drawers;
+    for (const auto& holder : found->second) {
+        if (holder.get() && holder->getStencil() == node) drawers.push_back(holder.get());
+    }
+    return drawers;
+}
+
+// The levels from the deepest root that draws the node down to it, the node included, or more than `kDeepestTree`
+// when it cannot be told.
 int depthOf(const engine::Node* node) {
-    int depth = 0;
-    for (; node; node = node->getParent()) ++depth;
-    return depth;
+    std::unordered_map<const engine::Node*, int> depths;
+    std::vector<const engine::Node*> pending{node};
+    while (!pending.empty()) {
+        const engine::Node* next = pending.back();
+        if (pending.size() > kDeepestTree || depths.size() > kMostNodesWalked) return kDeepestTree + 1;
+        int depth = 1;
+        bool known = true;
+        for (const engine::Node* drawer : drawersOf(next)) {
+            auto found = depths.find(drawer);
+            if (found == depths.end()) {
+                known = false;
+                pending.push_back(drawer);
+            } else {
+                depth = std::max(depth, found->second + 1);
+            }
+        }
+        if (!known) continue;
+        depths[next] = depth;
+        pending.pop_back();
+    }
+    return depths[node];
 }
 
 // The levels of what a node draws, itself included, or more than `kDeepestTree` when it cannot be told.
@@ -88,6 +142,19 @@ int heightOf(const engine::Node* root) {
         if (const engine::Node* beside = node->drawnBesideChildren()) pending.emplace_back(beside, level + 1);
     }
     return height;
+}
+
+// Whether the node is an armature or draws one: shown by a bone, it might draw its own.
+bool drawsAnArmature(const engine::Node* root) {
+    std::vector<const engine::Node*> pending{root};
+    for (int walked = 0; !pending.empty(); ++walked) {
+        const engine::Node* node = pending.back();
+        pending.pop_back();
+        if (dynamic_cast<const sp::Armature*>(node) || walked > kMostNodesWalked) return true;
+        for (engine::Node* child : node->getChildren()) pending.push_back(child);
+        if (const engine::Node* beside = node->drawnBesideChildren()) pending.push_back(beside);
+    }
+    return false;
 }
 
 // The node that draws what a value holds: a node itself, or the armature of a bone and of its displays.
@@ -109,6 +176,16 @@ const char* refusal(lua_State* state, const Guard& guard) {
         return depthOf(holder) + heightOf(placed) > kDeepestTree ? "Node that keeps the tree within 512 levels"
                                                                  : nullptr;
     }
+    case Test::kUnderNew: {
+        auto* placed = dynamic_cast<engine::Node*>(engine::toScriptObject(state, guard.index));
+        return placed && 1 + heightOf(placed) > kDeepestTree ? "Node that keeps the tree within 512 levels" : nullptr;
+    }
+    case Test::kDisplay: {
+        auto* placed = dynamic_cast<engine::Node*>(engine::toScriptObject(state, guard.index));
+        if (!placed) return nullptr;
+        if (drawsAnArmature(placed)) return "Node that draws no armature";
+        return 1 + heightOf(placed) > kDeepestTree ? "Node that keeps the tree within 512 levels" : nullptr;
+    }
     case Test::kSceneTag: {
         const double tag = lua_tonumber(state, guard.index);
         const bool known = lua_isnumber(state, guard.index) && tag == std::trunc(tag) &&
@@ -129,9 +206,19 @@ int guarded(lua_State* state) {
         const std::string message = std::string("#ferror in function '") + guard.name + "'.";
         tolua_error(state, message.c_str(), &error);
     }
+    // The clipping node that is given a stencil, or the one that the call makes with one.
+    const bool stencil = std::string_view(guard.type) == "ClippingNode";
+    engine::ClippingNode* clip = nullptr;
+    if (stencil && guard.test == Test::kUnder) {
+        clip = dynamic_cast<engine::ClippingNode*>(engine::toScriptObject(state, guard.holder));
+    }
     lua_pushvalue(state, lua_upvalueindex(1));
     lua_insert(state, 1);
     lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    if (stencil && guard.test == Test::kUnderNew && lua_gettop(state) >= 1) {
+        clip = dynamic_cast<engine::ClippingNode*>(engine::toScriptObject(state, 1));
+    }
+    noteStencil(clip);
     return lua_gettop(state);
 }
 

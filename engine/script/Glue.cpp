@@ -31,17 +31,45 @@ bool isObjectType(lua_State* state, const char* type) {
     return derived;
 }
 
-// The value whose collection is under way: a class's collector destroys that one, and refuses a script's call.
-const void* collecting = nullptr;
+// Class table to the collector of its values, where no script reaches it: the host destroys with this one, whatever
+// a script puts in the table's own `.collector`.
+constexpr const char* kCollectorsKey = "engine.collectors";
 
+// The host calls a class's collector itself; the table's stands for it, and refuses a script's call.
 int guardedCollector(lua_State* state) {
-    if (lua_type(state, 1) != LUA_TUSERDATA || lua_touserdata(state, 1) != collecting) {
-        return luaL_error(state, "a collector runs only when its value is collected");
+    return luaL_error(state, "a collector runs only when its value is collected");
+}
+
+void pushCollectors(lua_State* state) {
+    lua_getfield(state, LUA_REGISTRYINDEX, kCollectorsKey);
+    if (lua_istable(state, -1)) return;
+    lua_pop(state, 1);
+    lua_newtable(state);
+    lua_pushvalue(state, -1);
+    lua_setfield(state, LUA_REGISTRYINDEX, kCollectorsKey);
+}
+
+// Notes the collector of the class table at the top.
+void keepCollector(lua_State* state, lua_CFunction collector) {
+    pushCollectors(state);
+    lua_pushvalue(state, -2);
+    lua_pushlightuserdata(state, reinterpret_cast<void*>(collector));
+    lua_rawset(state, -3);
+    lua_pop(state, 1);
+}
+
+// The collector of the class table at `index`, or null.
+lua_CFunction collectorOf(lua_State* state, int index) {
+    lua_getfield(state, LUA_REGISTRYINDEX, kCollectorsKey);
+    if (!lua_istable(state, -1)) {
+        lua_pop(state, 1);
+        return nullptr;
     }
-    lua_pushvalue(state, lua_upvalueindex(1));
-    lua_insert(state, 1);
-    lua_call(state, lua_gettop(state) - 1, 0);
-    return 0;
+    lua_pushvalue(state, index < 0 ? index - 1 : index);
+    lua_rawget(state, -2);
+    auto collector = reinterpret_cast<lua_CFunction>(lua_touserdata(state, -1));
+    lua_pop(state, 2);
+    return collector;
 }
 
 // Guards the events and the collector of the class table at the top.
@@ -90,9 +118,9 @@ void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collect
     for (std::string name : {std::string(type), "const " + std::string(type)}) {
         luaL_getmetatable(state, name.c_str());
         if (lua_istable(state, -1)) {
+            keepCollector(state, collector);
             lua_pushstring(state, ".collector");
-            lua_pushcfunction(state, collector);
-            lua_pushcclosure(state, guardedCollector, 1);
+            lua_pushcfunction(state, guardedCollector);
             lua_rawset(state, -3);
             guardEvents(state);
         }
@@ -143,33 +171,71 @@ int guardedIndex(lua_State* state) {
     return classIndex(state);
 }
 
+// A field of a class table: a class variable's setter, or the script's own entry, as a method that it adds. The
+// host's own entries are refused.
+int setClassField(lua_State* state) {
+    lua_settop(state, 3);
+    if (lua_type(state, 2) == LUA_TSTRING && isHostEntry(lua_tostring(state, 2))) {
+        return refuseEvent(state, "__newindex", 2, "key other than the class's own events and collector");
+    }
+    lua_pushvalue(state, 1);
+    // The class and its bases, each by its metatable; a chain that a script made endless ends at a bound.
+    for (int level = 0; level < 64 && lua_istable(state, -1); ++level) {
+        lua_pushstring(state, ".set");
+        lua_rawget(state, -2);
+        if (lua_istable(state, -1)) {
+            lua_pushvalue(state, 2);
+            lua_rawget(state, -2);
+            if (lua_iscfunction(state, -1)) {
+                lua_pushvalue(state, 1);
+                lua_pushvalue(state, 3);
+                lua_call(state, 2, 0);
+                return 0;
+            }
+            lua_pop(state, 1);
+        }
+        lua_pop(state, 1);
+        if (!lua_getmetatable(state, -1)) break;
+        lua_remove(state, -2);
+    }
+    lua_settop(state, 3);
+    lua_rawset(state, 1);
+    return 0;
+}
+
 int guardedNewindex(lua_State* state) {
     ScriptLimits::checkStack(state);
     if (lua_gettop(state) < 3) return refuseEvent(state, "__newindex", lua_gettop(state) + 1, "value");
-
+    // The library's own would call itself for ever.
+    if (lua_istable(state, 1)) return setClassField(state);
     return classNewindex(state);
 }
 
-// A collector called by a script leaves no value behind that still points at what it destroyed.
-int guardedGc(lua_State* state) {
+// The finalizer of the values of bound classes, which their tables hold only while the host collects: what a value
+// that the script owned held is destroyed once the collection is over, by the collector of the class it was made as.
+int finalize(lua_State* state) {
     if (lua_type(state, 1) != LUA_TUSERDATA) return refuseEvent(state, "__gc", 1, "userdata");
     void* address = *static_cast<void**>(lua_touserdata(state, 1));
+    if (!address) return 0;
     lua_getfield(state, LUA_REGISTRYINDEX, "tolua_gc");
     lua_pushlightuserdata(state, address);
     lua_rawget(state, -2);
-    const bool owned = !lua_isnil(state, -1);
-    lua_pop(state, 2);
-    // The library's collector is a closure: it is called as the value that it was.
-    const void* outer = std::exchange(collecting, lua_touserdata(state, 1));
-    lua_pushvalue(state, lua_upvalueindex(1));
-    lua_pushvalue(state, 1);
-    // Wherever the collector runs, even in a destructor: an error is logged, never passed on.
-    if (lua_pcall(state, 1, 0, 0) != 0) {
-        logError("Script error in a collector: {}", lua_isstring(state, -1) ? lua_tostring(state, -1) : "?");
+    if (lua_isnil(state, -1)) {
+        lua_pop(state, 2);
+        return 0;
+    }
+    lua_CFunction collector = collectorOf(state, -1);
+    if (!collector && lua_getmetatable(state, 1)) {
+        collector = collectorOf(state, -1);
         lua_pop(state, 1);
     }
-    collecting = outer;
-    if (owned) forgetScriptValue(state, 1);
+    lua_pop(state, 1);
+    lua_pushlightuserdata(state, address);
+    lua_pushnil(state);
+    lua_rawset(state, -3);
+    lua_pop(state, 1);
+    forgetScriptValue(state, 1);
+    ScriptLimits::destroyAfterwards(state, collector, address);
     return 0;
 }
 
@@ -184,22 +250,34 @@ void guard(lua_State* state, const char* name, lua_CFunction original, lua_CFunc
     lua_rawset(state, -3);
 }
 
-// A class's collector, which the library calls as it collects a value, must not be called by a script.
+// A class's collector, which the library put in its table, is kept where no script reaches it.
 void guardCollector(lua_State* state) {
     lua_pushstring(state, ".collector");
     lua_rawget(state, -2);
     lua_CFunction collector = lua_tocfunction(state, -1);
-    if (!collector || collector == guardedCollector) return lua_pop(state, 1);
+    lua_pop(state, 1);
+    if (!collector || collector == guardedCollector) return;
+    keepCollector(state, collector);
     lua_pushstring(state, ".collector");
-    lua_insert(state, -2);
-    lua_pushcclosure(state, guardedCollector, 1);
+    lua_pushcfunction(state, guardedCollector);
     lua_rawset(state, -3);
+}
+
+// The library's finalizer gives way to the host's, which the table holds only while the host collects.
+void guardFinalizer(lua_State* state) {
+    lua_pushstring(state, "__gc");
+    lua_rawget(state, -2);
+    const bool library = classGc && lua_tocfunction(state, -1) == classGc;
+    lua_pop(state, 1);
+    if (!library) return;
+    lua_pushcfunction(state, finalize);
+    ScriptLimits::addFinalizer(state);
 }
 
 void guardEvents(lua_State* state) {
     guard(state, "__index", classIndex, guardedIndex);
     guard(state, "__newindex", classNewindex, guardedNewindex);
-    guard(state, "__gc", classGc, guardedGc);
+    guardFinalizer(state);
     guardCollector(state);
 }
 
@@ -221,6 +299,8 @@ void tarv_guardclasses(lua_State* state) {
         classNewindex = eventOf(state, "__newindex");
         classGc = eventOf(state, "__gc");
     }
+    // Made before the registry is walked, which must not gain a key meanwhile.
+    pushCollectors(state);
     lua_settop(state, top);
     // Every class's table is its type's metatable, kept in the registry by name.
     lua_pushnil(state);

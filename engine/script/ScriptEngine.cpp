@@ -89,6 +89,7 @@ ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
 }
 
 ScriptEngine::~ScriptEngine() {
+    m_limits->close();
     closeScriptObjects(m_state);
     lua_close(m_state);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/script/Lua.h"
+#include "engine/script/PatternMatch.h"
 #include "engine/script/ScriptLimits.h"
 #include "engine/script/ScriptModules.h"
 #include "engine/script/ScriptPaths.h"
@@ -155,19 +156,43 @@ int toString(lua_State* state) {
     return callOriginal(state);
 }
 
-// What collectgarbage may do: a script may tune the collector, but not stop it, in effect or outright.
+// What collectgarbage may do: collect, as the host collects (ScriptLimits.h), count, and tune a collector that never
+// runs by itself, but neither stop it nor start it.
 int collect(lua_State* state) {
     const char* option = luaL_optstring(state, 1, "collect");
     const double value = luaL_optnumber(state, 2, 0);
-    for (const char* allowed : {"collect", "count", "step", "restart"}) {
-        if (std::strcmp(option, allowed) == 0) return callOriginal(state);
+    if (std::strcmp(option, "collect") == 0 || std::strcmp(option, "step") == 0) {
+        ScriptLimits::collect(state);
+        lua_pushinteger(state, std::strcmp(option, "step") == 0 ? 1 : 0);
+        return 1;
     }
-    if ((std::strcmp(option, "setpause") == 0 && value >= 0 && value <= kMostPause) ||
+    if (std::strcmp(option, "restart") == 0) {
+        lua_pushinteger(state, 0);
+        return 1;
+    }
+    if (std::strcmp(option, "count") == 0 ||
+        (std::strcmp(option, "setpause") == 0 && value >= 0 && value <= kMostPause) ||
         (std::strcmp(option, "setstepmul") == 0 && value >= kLeastStepMultiplier)) {
         return callOriginal(state);
     }
     return luaL_error(state, "collectgarbage(\"%s\"%s) is not available to scripts", option,
                       lua_isnoneornil(state, 2) ? "" : ", ...");
+}
+
+// rawset(table, key, value) of a bound class's own entries (its finalizer, its collector, ...) is refused, as its
+// table's assignment is.
+int rawSet(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    if (lua_type(state, 2) == LUA_TSTRING && isHostEntry(lua_tostring(state, 2))) {
+        lua_pushvalue(state, 1);
+        lua_rawget(state, LUA_REGISTRYINDEX);
+        if (lua_isstring(state, -1)) {
+            return luaL_error(state, "rawset of %s.%s is not available to scripts", lua_tostring(state, -1),
+                              lua_tostring(state, 2));
+        }
+        lua_pop(state, 1);
+    }
+    return callOriginal(state);
 }
 
 // Replaces `name` of the table at the top by `function`, with the one it replaces as its upvalue.
@@ -227,6 +252,15 @@ void openScriptLibraries(lua_State* state) {
     luaL_openlibs(state);
     const int top = lua_gettop(state);
 
+    // Matching within the budget, for `string.find` and `("x"):find` alike.
+    lua_getglobal(state, "string");
+    openPatternFunctions(state);
+    lua_pushliteral(state, "");
+    lua_getmetatable(state, -1);
+    lua_getfield(state, -1, "__index");
+    if (lua_istable(state, -1)) openPatternFunctions(state);
+    lua_settop(state, top);
+
     keep(state, "io", {"open", "lines", "close", "type"});
     wrap(state, "open", openFile);
     wrap(state, "lines", readLines);
@@ -278,6 +312,7 @@ void openScriptLibraries(lua_State* state) {
     }
     wrap(state, "tostring", toString);
     wrap(state, "collectgarbage", collect);
+    wrap(state, "rawset", rawSet);
     pushRefusal(state, "newproxy");
     lua_setfield(state, -2, "newproxy");
     lua_settop(state, top);

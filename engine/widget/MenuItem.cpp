@@ -1,5 +1,7 @@
 #include "engine/widget/MenuItem.h"
 
+#include <utility>
+
 #include "engine/widget/Sprite.h"
 
 namespace engine {
@@ -28,12 +30,14 @@ bool MenuItem::init(MenuCallback callback) {
 void MenuItem::activate() {
     if (!m_enabled) return;
     RefPtr<MenuItem> held = this;
+    MenuItem* outer = std::exchange(s_activating, this);
     m_callback(this);
     if (ScriptEngine* scripts = m_scriptHandler.engine()) {
         scripts->pushInt(getTag());
         scripts->pushObject(this, "MenuItem");
         scripts->executeFunction(m_scriptHandler.id(), 2);
     }
+    s_activating = outer;
 }
 
 void MenuItem::selected() {

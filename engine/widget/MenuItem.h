@@ -37,6 +37,8 @@ public:
     // as though disabled.
     void setReady(bool ready);
     bool isReady() const { return m_ready; }
+    // The item whose tap is being handled, or none: what a refusal of that tap is held against.
+    static MenuItem* activating() { return s_activating; }
 
 protected:
     virtual void updateLook() {}
@@ -44,6 +46,8 @@ protected:
     void replacePart(RefPtr<Node>& slot, Node* node);
 
 private:
+    static inline MenuItem* s_activating = nullptr;
+
     MenuCallback m_callback;
     ScriptHandler m_scriptHandler;
     bool m_selected = false, m_enabled = true, m_ready = true;

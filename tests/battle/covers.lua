@@ -34,6 +34,7 @@ waitUntil(function()
     end
     plates = math.max(plates, field.checkPlates())
     battle.checkNumbers()
+    battle.checkFighters()
     for _, cover in ipairs(field.checkCoverNames()) do
         reads[cover.kind] = math.max(reads[cover.kind] or 0, cover.across)
         widest[cover.kind] = math.max(widest[cover.kind] or 0, cover.lines)

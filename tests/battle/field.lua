@@ -30,6 +30,7 @@ for _, size in ipairs({ 1, 2, 4, 6 }) do
     begin(lineUp(size, 1))
     equal(field.checkApart(), 9 + size)
     equal(field.checkLabels(), 2) -- the stage's name and the speed in force
+    equal(battle.checkFighters(true), 9 + size)
     battle.checkTalk()
     while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
     finish()
@@ -38,6 +39,7 @@ end
 -- Both sides full, with hits, criticals and blocks on every side.
 begin(lineUp(9, 60))
 equal(field.checkApart(), 18)
+equal(battle.checkFighters(true), 18)
 local faces = field.faces() -- as the fighters stand, between their moves
 shot("battle-full")
 while shows("m_pNextDialogButton") do tap("m_pNextDialogButton") end
@@ -45,6 +47,7 @@ local seen, shown, plates = 0, false, 0
 waitUntil(function()
     local numbers = field.checkNumbers(faces)
     battle.checkNumbers()
+    battle.checkFighters()
     plates = math.max(plates, field.checkPlates())
     if numbers >= 4 and not shown then
         shot("battle-numbers")
@@ -70,6 +73,7 @@ seen = 0
 waitUntil(function()
     seen = seen + field.checkNumbers(faces)
     battle.checkNumbers()
+    battle.checkFighters()
     wait(0.05)
     return shows("Win") or shows("Lose")
 end, 90)

@@ -18,6 +18,7 @@ for row = 1, 3 do
 end
 
 battle.checkTalk()
+equal(battle.checkFighters(true), 13)
 shot("battle-dialogue")
 for _ = 1, 3 do tap("m_pNextDialogButton") end
 assert(not shows("m_pNextDialogButton"), "the dialogue ends with its last line")
@@ -47,6 +48,7 @@ shot("battle-cover")
 waitUntil(function()
     if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
     battle.checkNumbers()
+    battle.checkFighters()
     return shows("Win") or shows("Lose")
 end, 120)
 shot("battle-end")

@@ -11,6 +11,7 @@ local function outOfChallenges(vip, answer)
     navigate(NAV.Home)
     navigate(NAV.Ladder)
     waitFor("PvpViewCell")
+    assert(not ready{"m_pButton", within = "PvpRobotView"}, "without a challenge left the fight looks shut")
     tap{"m_pButton", within = "PvpRobotView"}
     waitFor{containing = answer}
     equal(helpers.sent("Challenge_challengeNpc"), 0)

@@ -3,6 +3,7 @@
 -- popup, the watched marks across a restart, the ranking fresh on entry, and the player's own match the next day.
 -- sizes: 720x1280 768x1024
 local awards = require("awards")
+local battle = require("battle")
 local helpers = require("login")
 local gear = require("gear")
 
@@ -17,7 +18,9 @@ end
 -- A replay ends on the match's result.
 local function watchReplay()
     waitFor("Battle", 10)
+    battle.checkFighters(true)
     waitUntil(function()
+        battle.checkFighters()
         if shows("BattleStart") then tap(320, 480) end
         if shows("SettlementViewMatch") then tap{"m_pButton", within = "SettlementViewMatch"} end
         return not shows("Battle")

@@ -10,6 +10,8 @@ local lineUp = helpers.player().positions
 equal(count("FormationWarriorInfoView"), 1)
 wait(1)
 shot("lineup-single")
+-- The power beside the stats is the whole line-up's, the same on every hero's page, and says so.
+assert(shows("Line-up power"), "the line-up's power is named as such")
 
 -- A jerkin worn beside the sword: each name keeps to its own box, clear of the other.
 server.control("player", { awards = { { 3, 20101, 1 } } })

@@ -17,7 +17,8 @@ local coins = server.control("player").user.coin
 tap("m_pReceiveButton")
 assert(awards.take() == 1, "the salary shows what it gave")
 equal(server.control("player").user.coin, coins + 14000)
-assert(not enabled("m_pReceiveButton"), "the salary is drawn for today")
+assert(shows("Collected today") and not shows("m_pReceiveButton"), "the drawn salary says so in the button's place")
+shot("title-salary-drawn")
 assert(not shows("m_pSalaryNum"), "its badge is gone")
 
 -- The rewards: the last ones first; those out of reach send nothing, those ready are drawn once.

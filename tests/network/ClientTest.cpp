@@ -216,7 +216,7 @@ TEST_F(Client, FetchesVoiceMessagesOnlyFromTheirFolder) {
     client->chatGetSoundFile("../interface.php", diary->callback());
     test::passTime(0);
     EXPECT_EQ(server.sent(), (Texts{"a.amr", "a.amr"}));
-    EXPECT_EQ(shown.take(), Texts(2, localText("ChatAudioError")));
+    EXPECT_EQ(shown.take(), Texts{localText("ChatAudioError")}) << "the same tip twice is one line";
     EXPECT_EQ(diary->take(), Texts{});
 }
 

@@ -21,6 +21,28 @@ equal(text{"m_pLblPlan", within = "PveReward"}, "175/175")
 equal(text("m_pItemName"), "x" .. (199 - math.ceil((165 - pres) / 10)))
 assert(not enabled("m_pBtnUserOne") and not enabled("m_pBtnUserTen"), "a full chapter takes no laurels")
 
+-- Below a box's VIP level its button takes the tap to say so, but looks shut.
+back()
+server.control("player", { user = { vip = 1 } })
+request("User", "get")
+tap("m_pTouchEvent")
+waitFor("PveReward")
+assert(ready("m_btnGet0"), "the VIP 1 box is ready at VIP 1")
+for box = 1, 2 do
+    assert(enabled("m_btnGet" .. box) and not ready("m_btnGet" .. box), "box " .. box .. " waits for a higher VIP level")
+end
+assert(not shows{"m_pItemNum", within = "m_pItemIcon"} and shows("Owned"), "the laurel is counted once, as owned")
+shot("boxes-vip-low")
+tap("m_btnGet2")
+waitFor("LowBalance")
+equal(lastRequest("Explore_cAward"), nil)
+back()
+back()
+server.control("player", { user = { vip = 6 } })
+request("User", "get")
+tap("m_pTouchEvent")
+waitFor("PveReward")
+
 -- Each box opens once, and shows what it held.
 local awards = require("awards")
 awards.take()

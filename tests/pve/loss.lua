@@ -1,5 +1,6 @@
 -- A new player let into the third chapter loses its first battle; the loss screen's hints lead back to earlier stages
 -- and to other screens, and a lost battle is fought again on the next run.
+local battle = require("battle")
 local pve = require("pve")
 login("Greenhorn")
 require("tutorial").finish()
@@ -19,7 +20,9 @@ local function loseBattle()
         wait(5)
         if shows("Battle") then break end
     end
+    battle.checkFighters(true)
     waitUntil(function()
+        battle.checkFighters()
         if shows("BattleStart") then tap(320, 480) end
         if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
         return shows("Win") or shows("Lose")

@@ -1,5 +1,6 @@
 -- The result screen's Replay plays the same record again, from its start effect and dialogue, without asking the
 -- server; Continue then goes on to the next stage.
+local battle = require("battle")
 local pve = require("pve")
 pve.start("Encore")
 tap("onExplore")
@@ -9,7 +10,9 @@ waitFor("Battle", 5)
 
 local function playToEnd()
     local lines = {}
+    battle.checkFighters(true)
     waitUntil(function()
+        battle.checkFighters()
         if shows("BattleStart") then tap(320, 480) end
         if shows("m_pNextDialogButton") then
             lines[#lines + 1] = text("StoryTalk")

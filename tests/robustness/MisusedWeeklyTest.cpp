@@ -158,6 +158,42 @@ error("misuses: " .. table.concat(errors, " | "))
      {"'setStencil'", "'addChild'", "'setNormalImage'", "'setSelectedImage'", "'setTitleLabel'", "'setUserObject'",
       "'UIUtil.changeParent'", "'LayoutProxy.deliverChildren'", "'showInfoView'", "'cacheMember'",
       "'Node other than the object and its ancestors' expected"}},
+    {"StencilChainsAndDisplays",
+     R"(
+local screen = require("screen")
+local view = screen.open("weekly.weekly", "ui/ccb/weekly/weekly")
+local root = view.root
+local errors = {}
+local function try(misuse)
+    local ok, message = pcall(misuse)
+    errors[#errors + 1] = ok and "no error" or tostring(message)
+end
+-- A stencil whose stencil whose stencil..., built from the top down and from the bottom up.
+local top = ClippingNode:create()
+root:addChild(top)
+try(function()
+    local clip = top
+    for i = 1, 600 do
+        local next = ClippingNode:create()
+        clip:setStencil(next)
+        clip = next
+    end
+end)
+try(function()
+    local inner = Node:create()
+    for i = 1, 600 do inner = ClippingNode:create(inner) end
+end)
+-- A bone's display that would draw its own armature.
+local armature, holder, display = Armature(), Node:create(), DecorativeDisplay:create()
+holder:addChild(armature)
+display:setDisplay(Node:create())
+try(function() display:setDisplay(armature) end)
+try(function() display:setDisplay(holder) end)
+collectgarbage()
+error("misuses: " .. table.concat(errors, " | "))
+)",
+     {"'setStencil'", "'create'", "'setDisplay'", "'Node that draws no armature' expected",
+      "'Node that keeps the tree within 512 levels' expected"}},
     {"ScenesTablesAndTexts",
      R"(
 local screen = require("screen")
@@ -277,7 +313,30 @@ const Attack kAttacks[] = {
     {"gsub in a tap", "button(function() again('x') end)", "stack overflow"},
     {"tostring at load", "print(setmetatable({}, kind))", "stack overflow"},
     {"tostring in a tap", "button(function() tostring(setmetatable({}, kind)) end)", "stack overflow"},
+    {"pattern at load", "local s = string.rep('a', 40) while true do pcall(s.find, s, string.rep('a*', 40) .. 'b') end",
+     "ran past the scripts' budget"},
+    {"pattern in a tap", "button(function() ('a'):rep(40):match(('a-'):rep(40) .. 'b') end)",
+     "ran past the scripts' budget"},
     {"coroutines", "local function deeper() coroutine.wrap(deeper)() end deeper()", "error"},
+    {"class finalizer",
+     "button(function() Point.__gc = function() while true do end end end) "
+     "Node.__gc = function() while true do end end",
+     "error in function '__newindex'"},
+    {"raw finalizer", "rawset(Point, '__gc', function() while true do end end)",
+     "rawset of Point.__gc is not available"},
+    {"collector replaced",
+     "Point['.collector'] = function() while true do end end for i = 1, 1e3 do local p = Point(i, i) end "
+     "collectgarbage() error('collected')",
+     "collected"},
+    {"finalizer behind another metatable",
+     "local base = getmetatable(Point) setmetatable(Point, nil) Point.__gc = function() error('mine') end "
+     "setmetatable(Point, base) button(function() for i = 1, 1e3 do local p = Point(i, i) end collectgarbage() end) "
+     "for i = 1, 1e3 do local p = Point(i, i) end collectgarbage() error('collected')",
+     "collected"},
+    {"methods of a class",
+     "function Node:tagged() return 'tag ' .. self:getTag() end view.root:setTag(7) "
+     "button(function() error(view.root:tagged()) end) error(Layer:create():tagged())",
+     "tag 7"},
     {"loader", "local function reader() load(reader) end load(reader) error('read')", "error"},
 };
 
@@ -285,7 +344,8 @@ class HostileWeekly : public testing::TestWithParam<Attack> {};
 
 TEST_P(HostileWeekly, MeetsAnErrorAndTheBackKeyLeadsHome) {
     const Attack& attack = GetParam();
-    test::Watchdog watchdog(std::chrono::seconds(180), std::size_t{6} << 30);
+    // Well above what the slowest attack takes under the sanitizers, and the heap's limit above what the game holds.
+    test::Watchdog watchdog(std::chrono::seconds(60), std::size_t{2} << 30);
     test::provideFile("weekly/weekly.lua" + std::string(kEncryptedExtension),
                       EncodeAES(build::kScriptKey, std::string(kPrelude) + attack.script));
     const std::string errors = playWeekly(true);

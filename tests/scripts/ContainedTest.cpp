@@ -9,10 +9,13 @@
 #include "engine/script/Glue.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/script/ScriptLimits.h"
+#include "tests/scripts/probe/Probe.h"
 #include "tests/support/Support.h"
 #include "tests/support/Watchdog.h"
 //
 #include <luajit.h>
+
+int luaopen_Probe(lua_State* state);
 
 namespace {
 
@@ -154,7 +157,7 @@ TEST(ContainedTime, ACallPastTheBudgetEndsAndTheGameGoesOn) {
     scripts->executeString("function __G__TRACKBACK__(message) traced = message return message end");
     for (const char* runaway : kRunaways) {
         SCOPED_TRACE(runaway);
-        test::Watchdog watchdog(std::chrono::seconds(30), std::size_t{4} << 30);
+        test::Watchdog watchdog(std::chrono::seconds(10), std::size_t{1} << 30);
         test::LoggedErrors errors;
         scripts->executeString("traced = nil");
         EXPECT_NE(scripts->executeString(runaway), 0);
@@ -177,7 +180,7 @@ TEST(ContainedTime, ACallPastTheBudgetEndsAndTheGameGoesOn) {
 }
 
 TEST(ContainedMemory, AnAllocationPastTheLimitFailsAndTheGameGoesOn) {
-    test::Watchdog watchdog(std::chrono::seconds(60), std::size_t{2} << 30);
+    test::Watchdog watchdog(std::chrono::seconds(30), std::size_t{1} << 30);
     ScriptEngine* scripts = ScriptEngine::defaultEngine();
     for (const char* growth : {
              "hoard = {} while true do hoard[#hoard + 1] = string.rep('x', 4096) .. #hoard end",
@@ -286,33 +289,104 @@ int raisingCollector(lua_State* state) {
     return luaL_error(state, "a collector that fails");
 }
 
-// With the collector stepping at every allocation and every collected copy's collector raising, the host's own paths
-// (values pushed, objects dying in destructors, handlers called) log the errors and go on.
+int pointCollector(lua_State* state) {
+    delete static_cast<engine::Point*>(tolua_tousertype(state, 1, nullptr));
+    return 0;
+}
+
+int destroyedPoints = 0;
+
+// Destroys the point, then runs a script that never ends: as a destructor may call into scripts.
+int runawayCollector(lua_State* state) {
+    delete static_cast<engine::Point*>(tolua_tousertype(state, 1, nullptr));
+    ++destroyedPoints;
+    ScriptEngine::defaultEngine()->executeString("while true do end");
+    return 0;
+}
+
+// Every collected copy's collector raises, wherever the host collects (at a script's request, as the heap doubles
+// under a running script, as a call returns): the errors are logged and the game goes on.
 TEST(ContainedCollector, AFinalizersErrorIsLoggedWhereverTheCollectorRuns) {
     ScriptEngine* scripts = ScriptEngine::defaultEngine();
     tarv_setcollector(state(), "Point", raisingCollector);
-    lua_gc(state(), LUA_GCSETPAUSE, 0);
-    lua_gc(state(), LUA_GCSETSTEPMUL, 1000);
-    lua_getglobal(state(), "tostring");
-    int told = ScriptEngine::addHandler(state(), -1);
-    lua_pop(state(), 1);
-    test::LoggedErrors errors;
-    for (int round = 0; round < 200; ++round) {
-        scripts->executeString("for i = 1, 20 do local spot = Point(i, i) end");
-        engine::AutoreleasePool pool;
-        for (int i = 0; i < 10; ++i) {
-            engine::Node* node = engine::Node::create();
-            scripts->pushObject(node, "Node");
-            scripts->executeEvent(told, "node", node, "Node");
-            lua_pop(state(), 1);
-        }
+    for (const char* statements : {
+             "for i = 1, 20 do local spot = Point(i, i) end collectgarbage()",
+             "for i = 1, 20 do local spot = Point(i, i) end collectgarbage('step')",
+             "for i = 1, 20 do local spot = Point(i, i) end local t = {} for i = 1, 2e5 do t[i] = {} end",
+             "for i = 1, 20 do local spot = Point(i, i) end",
+         }) {
+        SCOPED_TRACE(statements);
+        test::LoggedErrors errors;
+        EXPECT_EQ(scripts->executeString(statements), 0);
+        scripts->executeString("local t = {} for i = 1, 2e5 do t[i] = {} end");
+        EXPECT_TRUE(errors.mention("Script error in a collector: ")) << errors.text();
+        EXPECT_TRUE(errors.mention("a collector that fails"));
     }
-    lua_gc(state(), LUA_GCSETPAUSE, 200);
-    lua_gc(state(), LUA_GCSETSTEPMUL, 200);
-    lua_gc(state(), LUA_GCCOLLECT, 0);
-    EXPECT_TRUE(errors.mention("Script error in a collector: ")) << errors.text();
-    EXPECT_TRUE(errors.mention("a collector that fails"));
     EXPECT_EQ(scripts->executeString("after = Point(1, 2).x"), 0);
+    tarv_setcollector(state(), "Point", pointCollector);
+}
+
+// A finalizer runs no script: what it frees is destroyed once the collection is over, so that whatever a destructor
+// calls into scripts is bounded in time like any call, and the collection goes on past it.
+TEST(ContainedCollector, AFinalizerPastTheBudgetEndsAndTheCollectionGoesOn) {
+    test::Watchdog watchdog(std::chrono::seconds(30), std::size_t{2} << 30);
+    ScriptEngine* scripts = ScriptEngine::defaultEngine();
+    tarv_setcollector(state(), "Point", runawayCollector);
+    // Collected at the script's request, the destructions' calls are under its own, which they take past the budget;
+    // collected as the heap doubles, they are calls of their own once the script's has returned.
+    for (auto [statements, status] : std::initializer_list<std::pair<const char*, int>>{
+             {"for i = 1, 2 do local spot = Point(i, i) end collectgarbage()", LUA_ERRRUN},
+             {"for i = 1, 2 do local spot = Point(i, i) end local t = {} for i = 1, 1e6 do t[i] = {} end", 0}}) {
+        SCOPED_TRACE(statements);
+        destroyedPoints = 0;
+        test::LoggedErrors errors;
+        EXPECT_EQ(scripts->executeString(statements), status);
+        EXPECT_EQ(destroyedPoints, 2);
+        EXPECT_TRUE(errors.mention("ran past the scripts' budget of 2000 ms")) << errors.text();
+        EXPECT_EQ(scripts->executeString("after = Point(1, 2).x"), 0);
+    }
+    tarv_setcollector(state(), "Point", pointCollector);
+}
+
+// Whatever a script puts in a bound class's table, or in its place, the host's own finalizer and collector destroy
+// what the script made: a script's is refused, or never called.
+TEST(ContainedCollector, TheHostsEntriesOfBoundClassesAreNotAScriptsToReplace) {
+    test::Watchdog watchdog(std::chrono::seconds(30), std::size_t{2} << 30);
+    luaopen_Probe(state());
+    ScriptEngine* scripts = ScriptEngine::defaultEngine();
+    const int alive = probe::Token::alive;
+    for (auto [statements, refusal] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Token.__gc = function() while true do end end", "error in function '__newindex'"},
+             {"Node.__gc = function() error('mine') end", "error in function '__newindex'"},
+             {"Node.__mode = 'kv'", "error in function '__newindex'"},
+             {"rawset(Token, '__gc', function() while true do end end)", "rawset of Token.__gc is not available"},
+             {"rawset(Token, '.collector', function() error('mine') end)", "rawset of Token..collector is not"},
+             {"Token['.collector'] = function() while true do end end", "no error"},
+             {"local base = getmetatable(Token) setmetatable(Token, nil) "
+              "Token.__gc = function() while true do end end setmetatable(Token, base)",
+              "no error"},
+             {"collectgarbage('restart') for i = 1, 1e5 do local t = {} end", "no error"},
+             {"setmetatable({}, {__gc = function() while true do end end})", "no error"},
+         }) {
+        SCOPED_TRACE(statements);
+        EXPECT_THAT(failure(statements), HasSubstr(refusal));
+        test::LoggedErrors errors(false);
+        EXPECT_EQ(scripts->executeString("for i = 1, 10 do local token = Token() end collectgarbage()"), 0);
+        EXPECT_EQ(probe::Token::alive, alive) << "what the script made is destroyed";
+        EXPECT_FALSE(errors.mention("Script error")) << errors.text();
+    }
+}
+
+// A script may add its own functions to a bound class, which its values and those of derived classes then have, and
+// its own fields to a value.
+TEST(ContainedCollector, AScriptAddsItsOwnFunctionsToClassesAndValues) {
+    EXPECT_EQ(failure("function Node:twiceTag() return 2 * self:getTag() end "
+                      "function Layer.named(name) return 'layer ' .. name end "
+                      "local node, layer = Node:create(), Layer:create() node:setTag(4) layer:setTag(5) "
+                      "assert(node:twiceTag() == 8 and layer:twiceTag() == 10 and Layer.named('x') == 'layer x') "
+                      "node.mine = 3 function node:greet() return 'hi ' .. self.mine end "
+                      "assert(node:greet() == 'hi 3' and Node:create().mine == nil)"),
+              "no error");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/script/Glue.h"
 #include "engine/script/ScriptEngine.h"
+#include "engine/script/ScriptLimits.h"
 #include "engine/script/ScriptObjects.h"
 #include "tests/core/Scripts.h"
 #include "tests/scripts/probe/Probe.h"
@@ -134,7 +135,7 @@ TEST_F(Conventions, CopiesAndScriptOwnedValuesAreCollected) {
     EXPECT_EQ(probe::Token::alive, 54);
     run("made:delete()");
     run("owned, called = nil, nil");
-    lua_gc(test::scriptState(), LUA_GCCOLLECT, 0);
+    engine::ScriptLimits::collect(test::scriptState());
     EXPECT_EQ(probe::Token::alive, 1);
     EXPECT_EQ(probe::Receipt::alive, 0);
     // Nothing else waits for collection but the one kept.
@@ -144,11 +145,11 @@ TEST_F(Conventions, CopiesAndScriptOwnedValuesAreCollected) {
     // An engine object of the script's is released, so that a parent can keep it.
     int destroyed = probe::Gadget::destroyed;
     run("kept = Gadget() Gadget:new_local() Gadget:new():delete() g:addChild(Gadget())");
-    lua_gc(test::scriptState(), LUA_GCCOLLECT, 0);
+    engine::ScriptLimits::collect(test::scriptState());
     EXPECT_EQ(probe::Gadget::destroyed, destroyed + 2);
     EXPECT_EQ(gadget->getChildrenCount(), 1u);
     run("kept = nil");
-    lua_gc(test::scriptState(), LUA_GCCOLLECT, 0);
+    engine::ScriptLimits::collect(test::scriptState());
     EXPECT_EQ(probe::Gadget::destroyed, destroyed + 3);
     // A copy is the script's own, even of a structure that the C++ returns by reference, and outlives the object.
     run("spot = g:spot() spot.x = 5");

@@ -1,3 +1,4 @@
+#include "engine/script/ScriptLimits.h"
 #include "engine/script/ScriptObjects.h"
 #include "model/activity/ActivityModel.h"
 #include "model/guild/GuildRecords.h"
@@ -67,7 +68,7 @@ TEST_F(GuildShop, ListsOfNumbersAndSizesComeBackAsTheScriptsOwnCopies) {
               "512");
     // Every copy is collected once the script lets it go.
     run("ids = nil for i = 1, 20 do soul:getWarriorID() end");
-    lua_gc(test::scriptState(), LUA_GCCOLLECT, 0);
+    engine::ScriptLimits::collect(test::scriptState());
     EXPECT_EQ(test::evaluate("(function() local n = 0 for _ in pairs(debug.getregistry().tolua_gc) do n = n + 1 end "
                              "return n end)()"),
               "0");

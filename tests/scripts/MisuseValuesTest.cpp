@@ -1,6 +1,7 @@
 // A script that deletes, hands over or casts values against the bindings' contract meets a Lua error, never freed
 // memory: a deleted value is void, only what a script made is its own, and a cast tests the real class.
 #include "app/GameManager.h"
+#include "engine/script/ScriptLimits.h"
 #include "engine/script/ScriptObjects.h"
 #include "engine/widget/TtfLabel.h"
 #include "tests/core/Scripts.h"
@@ -29,7 +30,7 @@ protected:
     static std::string failure(const std::string& statement) {
         return test::evaluate("select(2, pcall(function() " + statement + " end))");
     }
-    static void collect() { lua_gc(test::scriptState(), LUA_GCCOLLECT, 0); }
+    static void collect() { engine::ScriptLimits::collect(test::scriptState()); }
 };
 
 TEST_F(MisuseValues, ADeletedValueIsVoidAndTheCollectorFindsNothing) {

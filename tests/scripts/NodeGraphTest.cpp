@@ -7,6 +7,7 @@
 
 #include "app/GameManager.h"
 #include "engine/scene/Node.h"
+#include "engine/script/ScriptLimits.h"
 #include "engine/script/ScriptObjects.h"
 #include "tests/core/Scripts.h"
 #include "utils/BuildSettings.h"
@@ -248,7 +249,7 @@ TEST_F(NodeGraph, NoBoundFunctionMakesANodeDrawItself) {
             lua_pop(state, 1);
         }
         lua_settop(state, table - 1);
-        lua_gc(state, LUA_GCCOLLECT, 0);
+        engine::ScriptLimits::collect(state);
     }
     std::printf("the trial reached %d functions of %d classes, %d of which it could make a node of\n", functions,
                 classes, receivers);

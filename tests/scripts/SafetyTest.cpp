@@ -1,5 +1,6 @@
 // What a script cannot do to the game however it calls the bindings: read freed memory, crash a handler or reach a
 // half-made screen.
+#include "engine/script/ScriptLimits.h"
 #include "engine/script/ScriptObjects.h"
 #include "model/DataManager.h"
 #include "network/HttpClient.h"
@@ -24,7 +25,7 @@ protected:
     static std::string failure(const std::string& statement) {
         return test::evaluate("select(2, pcall(function() " + statement + " end))");
     }
-    static void collect() { lua_gc(test::scriptState(), LUA_GCCOLLECT, 0); }
+    static void collect() { engine::ScriptLimits::collect(test::scriptState()); }
 };
 
 // The events of a class's table, called by hand, with too few values or a value of the wrong kind.
@@ -35,14 +36,15 @@ TEST_F(Safety, ClassEventsCalledByHandRaiseAnError) {
              {"getmetatable(Node:create()).__index({})", "error in function '__index'"},
              {"Node.__index(Node:create())", "error in function '__index'"},
              {"Node.__newindex({}, 'x')", "error in function '__newindex'"},
-             {"getmetatable(Point(1, 2)).__gc({})", "error in function '__gc'"}}) {
+             {"getmetatable(Point(1, 2)).__gc({})", "attempt to call field '__gc'"}}) {
         EXPECT_THAT(failure(statement), HasSubstr(message)) << statement;
     }
     EXPECT_EQ(test::evaluate("Node.__index({}, 'x')"), "nil");
     EXPECT_THAT(failure("Point['.collector'](Point(1, 2))"), HasSubstr("a collector runs only when"));
-    // A collector called on a copy that lives destroys it; the value then reads as none.
-    run("spot = Point(1, 2) getmetatable(spot).__gc(spot)");
-    EXPECT_THAT(failure("return spot.x"), HasSubstr("invalid 'self' in accessing variable 'x'"));
+    // The finalizer is the host's, out of a script's reach: a copy that lives stays whole.
+    run("spot = Point(1, 2)");
+    EXPECT_THAT(failure("getmetatable(spot).__gc(spot)"), HasSubstr("attempt to call field '__gc'"));
+    EXPECT_EQ(test::evaluate("spot.x"), "1");
     collect();
 }
 

@@ -148,3 +148,10 @@ for _, reply in ipairs({ '{"code":"0000","data":{"wishRes":[999]}}', '{"code":"0
     equal(screen(), "Wish")
     assert(not shows("AwardItemView"), "nothing to show")
 end
+
+-- The bag says what the lanterns are for: the well spends them, and the cup takes them as stakes.
+navigate(NAV.Inventory)
+require("gear").find("SelectItemViewCell", "Sky Lantern")
+local lantern = text{"m_pDesc", near = "Sky Lantern"}
+assert(lantern:find("Wishing Well", 1, true) and lantern:find("cup", 1, true),
+       "the lantern names where it is spent: " .. lantern)

@@ -18,6 +18,8 @@ waitFor("m_pNodeNoApply")
 tabs.tap(1)
 waitFor(asker)
 equal(text("m_pBMFCount"), "1/45")
+local function oneKey(button) return ready{"m_pButton", within = button} end
+assert(oneKey("m_pDBtnOneKeyReceive"), "a gift waits to be taken")
 tap{"Collect", near = asker}
 waitFor{"Gift back", near = asker}
 waitFor("m_pAnimatePower")
@@ -32,6 +34,8 @@ waitFor(asker)
 equal(lastRequest("Friend_sendGift").friendId, lastRequest("Friend_receiveGift").friendId)
 wait(1)
 shot("friends-list")
+assert(not oneKey("m_pDBtnOneKeyReceive") and not oneKey("m_pDBtnGiftOneKeySend"),
+       "with every gift taken and given back, the one-key buttons look shut")
 for button, words in pairs({ m_pDBtnOneKeyReceive = "Take all", m_pDBtnGiftOneKeySend = "Give all" }) do
     assert(bounds(words).width <= bounds(button).width - 24, button .. " holds its words clear of its edges")
 end

@@ -28,7 +28,8 @@ end
 
 -- How far a number's middle may lie beside its fighter's hit-point bar, and its foot above the fighter's head, in
 -- design points; the least contrast ratio at which a number reads.
-local kAside, kAbove, kContrast = 40, 90, 3
+local kAside, kAbove, kContrast = 48, 90, 3
+local kSpeck = 8 -- the size below which a number, popping up, is not read yet
 
 -- The tallest that each place's fighter has stood in the battle on show, by side and position: "2_5".
 local standing = {}
@@ -67,11 +68,93 @@ function helpers.checkNumbers()
     end
     if seen == 0 then return 0 end
     for index, reading in ipairs(readable("number")) do
-        -- One that is still fading in is read once it has.
+        -- One that is still fading or growing in (a speck of a few points) is read once it has.
         local box = (reading.opacity >= 0.99 and reading.contrast < kContrast) and bounds{ "number", index = index }
-        if box and box.width > 1 then
+        if box and box.width > kSpeck and box.height > kSpeck then
             error(("the number at %s reads at a contrast of %.2f against what lies behind it"):format(describe(box),
                 reading.contrast), 2)
+        end
+    end
+    return seen
+end
+
+-- The field as the battle's layout draws it, in design points: each side's ground from its outer edge to the strip in
+-- the middle, in rows from above the buttons to below the sides' names; the scale of its places, of which a fighter
+-- takes 0.8 and a boss the whole; and the width of a hit-point bar as drawn.
+local kSide, kRow, kPlace, kFighter, kBar = 304, 200, 0.9, 0.8, 96
+-- How much of its column or row a crowded side's widest or tallest fighter takes at the least: the rest is kept round
+-- it, and for its steps back and its fall, which stay inside the window.
+local kFill = 0.6
+
+-- The part of the window that the game draws its screens in: the design area in its middle, which the border frames.
+local function stage()
+    local window = bounds("Game")
+    return { x = window.x + (window.width - 640) / 2, y = window.y + (window.height - 960) / 2, width = 640, height = 960 }
+end
+
+-- Whether the box lies inside the area with a point to spare: bounds end at the window's edge, so a box that reaches
+-- it may go on past it.
+local function within(box, area)
+    return box.x >= area.x + 1 and box.y >= area.y + 1 and box.x + box.width <= area.x + area.width - 1
+        and box.y + box.height <= area.y + area.height - 1
+end
+
+-- The widest and tallest that each place's fighter has been drawn in the battle on show, by side and position.
+local drawn = {}
+
+-- Fails when a fighter on show, its hit-point bar, its boss's mark, its name or its numbers reach past the part of the
+-- window that the game draws in, when its name lies over a hit-point bar, or when a fighter is drawn smaller than the battle's layout draws it while its side
+-- has room for it: a side is drawn smaller only where its fighters must be to stand apart and inside the window, and
+-- then its widest takes most of its column or its tallest most of its row. Gives how many fighters it saw; `first` at
+-- the first look at a battle.
+function helpers.checkFighters(first)
+    if first then drawn = {} end
+    local area, seen = stage(), 0
+    for side = 1, 2 do
+        local columns, bars, widest, tallest = {}, {}, 0, 0
+        for position = 1, 9 do
+            local place = side .. "_" .. position
+            local parts = {}
+            for _, kind in ipairs({ "figure", "bar", "mark", "number" }) do
+                for _, box in ipairs(boxesOf(kind .. place)) do parts[#parts + 1] = { kind, box } end
+            end
+            local name = { "RichLabel", within = "m_pUnitContainer" .. place }
+            if shows(name) then
+                local box = bounds(name)
+                parts[#parts + 1] = { "name", box }
+                for _, bar in ipairs(boxesOf("bar")) do
+                    assert(not overlaps(box, bar), ("the name of the fighter at %s, at %s, lies over the hit-point bar at %s"):format(
+                        place, describe(box), describe(bar)))
+                end
+            end
+            for _, part in ipairs(parts) do
+                assert(within(part[2], area), ("the %s of the fighter at %s, at %s, reaches past the window's %s"):format(
+                    part[1], place, describe(part[2]), describe(area)))
+            end
+            local figures = boxesOf("figure" .. place)
+            if #figures > 0 then
+                seen = seen + 1
+                columns[math.floor((position - 1) / 3)] = true
+                local size = drawn[place] or { width = 0, height = 0 }
+                for _, figure in ipairs(figures) do
+                    size.width, size.height = math.max(size.width, figure.width), math.max(size.height, figure.height)
+                end
+                drawn[place] = size
+                widest, tallest = math.max(widest, size.width), math.max(tallest, size.height)
+                for _, bar in ipairs(boxesOf("bar" .. place)) do
+                    bars[#bars + 1] = { place = place, width = bar.width, boss = shows("boss" .. place) }
+                end
+            end
+        end
+        local used = 0
+        for _ in pairs(columns) do used = used + 1 end
+        local crowded = used > 0 and (widest >= kSide / used * kFill or tallest >= kRow * kFill)
+        for _, bar in ipairs(bars) do
+            local design = kBar * kPlace * (bar.boss and 1 or kFighter)
+            assert(bar.width <= design + 0.5, ("the fighter at %s is drawn at %.2f of its size, larger than the battle's %.2f"):format(
+                bar.place, bar.width / kBar, design / kBar))
+            assert(bar.width >= design - 0.5 or crowded, ("the fighter at %s is drawn at %.2f of its size, below the battle's %.2f, though its side's widest, %.0f, and tallest, %.0f, leave room in columns %.0f wide and rows %.0f high"):format(
+                bar.place, bar.width / kBar, design / kBar, widest, tallest, kSide / used, kRow))
         end
     end
     return seen
@@ -110,7 +193,7 @@ function helpers.start(setup, skipType)
     server.next("Explore_exec", { body = { code = "0000", data = {}, ts = 0 }, battle = outcome.record })
     request("Explore", "exec", { mid = setup.map or 101 }, true)
     post("start battle", skipType or 0)
-    standing = {}
+    standing, drawn = {}, {}
     return outcome
 end
 
@@ -118,7 +201,7 @@ end
 -- "Win" or "Lose".
 function helpers.playOut()
     waitFor("Battle", 10)
-    standing = {}
+    standing, drawn = {}, {}
     waitUntil(function()
         if shows("BattleStart") then tap(320, 480) end
         if shows("m_pNextDialogButton") then
@@ -126,6 +209,7 @@ function helpers.playOut()
             tap("m_pNextDialogButton")
         end
         helpers.checkNumbers()
+        helpers.checkFighters()
         return shows("Win") or shows("Lose")
     end, 120)
     local result = shows("Win") and "Win" or "Lose"

@@ -10,13 +10,14 @@ local function overlaps(a, b)
     return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
 end
 
--- The fighters on show, as {name=, box=}.
+-- The fighters on show, as {name=, box=}: the box of the figure, without the name plate that it may show.
 function field.fighters()
     local found = {}
     for side = 1, 2 do
         for position = 1, 9 do
             local name = "m_pUnitContainer" .. side .. "_" .. position
-            local box = shows(name) and bounds(name)
+            local figure = "figure" .. side .. "_" .. position
+            local box = shows(figure) and bounds(figure) or shows(name) and bounds(name)
             if box and box.width > 1 then found[#found + 1] = { name = name, box = box } end -- an empty place is a dot
         end
     end

@@ -14,12 +14,14 @@ end
 -- result screen by "Continue", after `onResult(won)` when given, unless that has left it already and says so. Gives whether
 -- the battle was won.
 function pve.fight(onResult)
-    local field = require("field")
+    local field, battle = require("field"), require("battle")
     field.checkApart()
     field.checkLabels()
+    battle.checkFighters(true)
     local faces = field.faces()
     waitUntil(function()
         field.checkNumbers(faces)
+        battle.checkFighters()
         if shows("BattleStart") then tap(320, 480) end
         if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
         return shows("Win") or shows("Lose")
@@ -64,10 +66,12 @@ end
 
 -- A story battle, which ends without a result screen; its name plates hold their names.
 function pve.watchStory()
-    local field = require("field")
+    local field, battle = require("field"), require("battle")
     local next = { "m_pNextDialogButton", within = "Battle" }
+    battle.checkFighters(true)
     waitUntil(function()
         field.checkPlates()
+        battle.checkFighters()
         if shows(next) then tap(next) end
         return not shows("Battle")
     end, 120)

@@ -128,7 +128,10 @@ function tutorial.firstStage(look)
     tutorial.area()
     tap("onTouchExplore")
     tutorial.said = {}
+    local battle = require("battle")
+    battle.checkFighters(true)
     waitUntil(function()
+        battle.checkFighters()
         if shows("BattleStart") then tap(320, 480) end
         if shows("m_pNextDialogButton") then
             table.insert(tutorial.said, text{"RichLabel", within = "StoryTalk"})

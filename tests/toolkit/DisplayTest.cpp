@@ -95,13 +95,26 @@ TEST_F(Display, TipsStackUpwardsDropTheOldestAndFade) {
 
 TEST_F(Display, ATouchTakesOnlyTheTipsThatCouldBeRead) {
     auto* tips = add(DTipsComponets::create(3, 2, "Arial", 24, kRed));
-    tips->append("Reach level 12 to open this.");
-    stage.run(0.5);
+    tips->append("Double speed unlocks at level 5.");
+    stage.run(1.6);
     tips->clearRead();
-    EXPECT_EQ(labelsIn(tips).size(), 1u) << "half a second is too short to read it";
-    stage.run(1.1);
+    EXPECT_EQ(labelsIn(tips).size(), 1u) << "a touch leaves a tip for its show time at least";
+    tips->append("Double speed unlocks at level 5.");
+    tips->append("Double speed unlocks at level 5.");
+    ASSERT_EQ(labelsIn(tips).size(), 1u) << "a line said again is one line";
+    stage.run(2.1);
+    tips->clearRead();
+    EXPECT_EQ(labelsIn(tips).size(), 1u) << "said again, it starts its time anew";
+    stage.run(1.0);
     tips->clearRead();
     EXPECT_EQ(tips->getChildrenCount(), 0u);
+    tips->append(std::string(200, 'i'));
+    stage.run(2.9);
+    tips->clearRead();
+    EXPECT_EQ(labelsIn(tips).size(), 1u);
+    stage.run(0.2);
+    tips->clearRead();
+    EXPECT_EQ(tips->getChildrenCount(), 0u) << "a long one goes at a touch after a few seconds";
 }
 
 TEST_F(Display, AReelRollsToItsDigitAndShowsOnlyThat) {

@@ -3,6 +3,7 @@
 -- page points at the button that it asks for, each step is reported once, and a restart inside the line-up, equipment
 -- or second stage's step resumes it on the screen where it lands.
 
+local battle = require("battle")
 local tutorial = require("tutorial")
 
 -- The page of the step on show once it says that.
@@ -19,7 +20,9 @@ waitUntil(function() return shows("Battle") end, 20)
 waitFor("m_pNextDialogButton", 60)
 equal(text("m_pNameLeft") .. " / " .. text("m_pNameRight"), "The Wardens / The Hollow King")
 shot("first-battle")
+battle.checkFighters(true)
 waitUntil(function()
+    battle.checkFighters()
     if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
     return not shows("Battle")
 end, 120)

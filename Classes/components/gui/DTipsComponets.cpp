@@ -1,8 +1,13 @@
 #include "components/gui/DTipsComponets.h"
 
+#include <vector>
+
+#include "components/DEditBox.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/widget/EditBox.h"
 #include "engine/widget/NineSlice.h"
 #include "engine/widget/TtfLabel.h"
 
@@ -14,9 +19,19 @@ constexpr const char* kBackground = "ui/common/bg_warning.png";
 constexpr std::size_t kLongText = 130;  // bytes
 constexpr float kWideMargin = 100, kNarrowMargin = 50, kVerticalMargin = 30;
 constexpr float kInset = 25, kLineGap = 1, kFadeSeconds = 0.5f;
-// A slow reader's pace, with a moment to notice the line at all; a touch takes a line away once it has been on show
-// long enough for a short sentence.
-constexpr float kNoticeSeconds = 1.0f, kSecondsPerCharacter = 0.06f, kLongestHold = 1.5f;
+// A slow reader's pace, with a moment to notice the line at all; a touch takes a line away once it could be read, and
+// a long one after a few seconds, but none before the show time.
+constexpr float kClearance = 12;  // between the lines and a text box
+constexpr float kNoticeSeconds = 1.0f, kSecondsPerCharacter = 0.06f, kLongestHold = 3.0f;
+
+// The text boxes on show under `node`, in world space: the player reads what he types there.
+void collectTextBoxes(const Node* node, std::vector<Rect>& boxes) {
+    if (!node->isVisible()) return;
+    if (dynamic_cast<const EditBox*>(node) || dynamic_cast<const DEditBox*>(node)) {
+        boxes.push_back(node->worldBoundingBox());
+    }
+    for (const Node* child : node->getChildren()) collectTextBoxes(child, boxes);
+}
 
 }  // namespace
 
@@ -31,13 +46,21 @@ bool DTipsComponets::init(int maxLines, int showTime, const std::string& font, i
 
 void DTipsComponets::append(const std::string& text, Color3B color) {
     if (text.empty()) return;
+    // A line said again, as by a second tap on the same button, starts its time anew rather than crowding out others.
+    std::erase_if(m_lines, [&](const Line& line) {
+        if (line.text != text) return false;
+        removeChild(line.node);
+        return true;
+    });
     if (!m_lines.empty() && std::ssize(m_lines) >= m_maxLines) {
         m_lines.front().node->removeFromParent();
         m_lines.pop_front();
     }
-    const auto reading = static_cast<std::int64_t>(std::min(secondsFor(text), kLongestHold) * 1e6f);
-    addChild(m_lines.emplace_back(Line{makeLine(text, color), Clock::microseconds() + reading}).node);
+    const float hold = std::min(secondsFor(text), std::max(kLongestHold, float(m_showTime)));
+    const auto reading = static_cast<std::int64_t>(hold * 1e6f);
+    addChild(m_lines.emplace_back(Line{makeLine(text, color), text, Clock::microseconds() + reading}).node);
     refresh();
+    scheduleOnce({this, &DTipsComponets::placeAgain}, 0);
 }
 
 float DTipsComponets::secondsFor(const std::string& text) const {
@@ -101,8 +124,25 @@ void DTipsComponets::cleanup() {
 }
 
 void DTipsComponets::refresh() {
-    if (!getParent()) return;
-    Point place = getParent()->getContentSize().center();
+    if (!getParent() || m_lines.empty()) return;
+    const Size room = getParent()->getContentSize();
+    float width = 0, height = -kLineGap;
+    for (const Line& line : m_lines) {
+        width = std::max(width, line.node->getContentSize().width);
+        height += line.node->getContentSize().height + kLineGap;
+    }
+    const float newest = m_lines.back().node->getContentSize().height;
+    Rect stack(room.width / 2 - width / 2, room.height / 2 - newest / 2, width, height);
+    // Lines that would cover a text box stand above it, or below it where there is no room above.
+    std::vector<Rect> boxes;
+    if (Scene* scene = Director::shared()->getRunningScene()) collectTextBoxes(scene, boxes);
+    for (const Rect& world : boxes) {
+        const Rect box = getParent()->worldToNodeTransform().apply(world);
+        if (!stack.intersectsRect(box)) continue;
+        stack.origin.y = box.maxY() + kClearance + height <= room.height ? box.maxY() + kClearance
+                                                                         : box.minY() - kClearance - height;
+    }
+    Point place(room.width / 2, stack.minY() + newest / 2);
     for (auto line = m_lines.rbegin(); line != m_lines.rend(); ++line) {
         line->node->setPosition(place);
         place.y += line->node->getContentSize().height + kLineGap;

@@ -30,9 +30,12 @@ public:
 private:
     engine::Node* makeLine(const std::string& text, engine::Color3B color);
     void eraseFromAction(engine::Node* label);
+    // Once the frame has been built: a text box that came with the line's cause is on show by then.
+    void placeAgain(float) { refresh(); }
 
     struct Line {
         engine::RefPtr<engine::Node> node;
+        std::string text;
         std::int64_t readBy;  // microseconds of the engine's clock
     };
 

@@ -11,6 +11,8 @@ inline const EventName kFriendsNewRequest{"friends_new_request"};
 inline const EventName kFriendsRecommend{"friends_recommend"};
 inline const EventName kFriendsRequests{"friends_requests"};
 inline const EventName kFriendsStatusRefresh{"friends_status_refresh"};
+// On the model, after a gift was given or taken: what the one-key buttons can do has changed.
+inline const EventName kFriendsGiftsChanged{"friends_gifts_changed"};
 inline const EventName kHelpRewardsCountUpdata{"help_rewards_count_updata"};
 inline const EventName kHelpRewardsRefresh{"help_rewards_refresh"};
 inline const EventName kHelpRewardsRemoveOne{"help_rewards_remove_one"};

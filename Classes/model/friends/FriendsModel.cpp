@@ -180,6 +180,7 @@ void FriendsModel::giftReceived(JsonView args) {
         giver->setGiftState(1);
         giver->postNotification(kFriendsStatusRefresh, award);
     }
+    postNotification(kFriendsGiftsChanged);
 }
 
 void FriendsModel::giftOneKeyReceived(JsonView) {
@@ -187,6 +188,7 @@ void FriendsModel::giftOneKeyReceived(JsonView) {
         each->setGiftState(1);
         each->postNotification(kFriendsStatusRefresh);
     }
+    postNotification(kFriendsGiftsChanged);
 }
 
 void FriendsModel::giftSent(JsonView args) {
@@ -194,6 +196,7 @@ void FriendsModel::giftSent(JsonView args) {
         receiver->setPresentTs(serverTime());
         receiver->postNotification(kFriendsStatusRefresh);
     }
+    postNotification(kFriendsGiftsChanged);
 }
 
 void FriendsModel::giftOneKeySent() {
@@ -201,6 +204,7 @@ void FriendsModel::giftOneKeySent() {
         each->setPresentTs(serverTime());
         each->postNotification(kFriendsStatusRefresh);
     }
+    postNotification(kFriendsGiftsChanged);
 }
 
 void FriendsModel::friendGiftFull(JsonView args) {

@@ -32,6 +32,7 @@
 #include "model/version/VersionEvents.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/RefusedTap.h"
 #include "scenes/game/account/Account.h"
 #include "scenes/game/account/LowBalance.h"
 #include "scenes/game/account/ShareAward.h"
@@ -140,19 +141,25 @@ void Game::showShortage(const std::string& text, const std::string& heading) {
     player()->getCharged() ? showLowBalance(text, heading) : showLowBalanceFirst(text, heading);
 }
 
-void Game::notEnoughPoint() { showShortage(localText("PointNotEnoughGoMall"), localText("account.fewGems")); }
+void Game::notEnoughPoint() {
+    checkRefusedTap("too few gems");
+    showShortage(localText("PointNotEnoughGoMall"), localText("account.fewGems"));
+}
 
 void Game::notEnoughVipLv(String* text) {
+    checkRefusedTap("too low a VIP level");
     showShortage(text ? text->getValue() : localText("VIPLVlow"), localText("account.lowVip"));
 }
 
 void Game::notEnoughCoin() {
+    checkRefusedTap("too few coins");
     if (player()->getCharged()) return tips()->warning(localText("CoinNotEnoughGoMall"));
     showLowBalanceFirst(localText("CoinNotEnoughFirstCharge"), localText("account.fewCoins"));
 }
 
 void Game::notEnoughItems(Integer* itemId) {
     if (!itemId) return;
+    checkRefusedTap(fmt::format("too few of item {}", itemId->getValue()));
     auto* advice = models()->getItemModel()->getUnenoughInfo(itemId->getValue());
     if (!advice) return logError("there is no shortage text for item {}", itemId->getValue());
     if (advice->getAlertType() == kAlertAsTip) return tips()->warning(advice->getContent());

@@ -8,6 +8,7 @@
 #include "model/platform/AnalyticsManager.h"
 #include "model/weekly/WeeklyModel.h"
 #include "scenes/game/Game.h"
+#include "scenes/game/RefusedTap.h"
 #include "scenes/game/navigation/Navigation.h"
 #include "scenes/game/navigation/Screens.h"
 #include "scenes/game/weekly/Weekly.h"
@@ -62,6 +63,7 @@ void Game::NavigateTo(NavigationType type, bool force, Object* userObject) {
 bool Game::checkUnlocked(NavigationType type) const {
     NavigationNode* node = models()->getNavigationModel()->getNavigationNodeByNavType(type);
     if (!node || node->isUnlocked()) return true;
+    checkRefusedTap("its screen is still closed");
     tips()->alert(type == kNavManor ? localText("cantopenManor") : localText("NavIsLock%d", node->getUnlockLevel()));
     return false;
 }

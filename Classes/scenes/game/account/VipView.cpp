@@ -9,6 +9,7 @@
 #include "model/user/UserModel.h"
 #include "model/user/Vip.h"
 #include "network/HttpClient.h"
+#include "scenes/game/RefusedTap.h"
 #include "utils/Lang.h"
 
 VipView* VipView::create(int level) {
@@ -70,6 +71,8 @@ void VipView::updateInfo() {
     m_pHave->setVisible(player()->hasBoughtVipBag(m_selectedLevel));
     m_pCanBuy->setVisible(!m_pHave->isVisible() && bag);
     m_pBuy->getButton()->setEnabled(m_pCanBuy->isVisible());
+    // A bag of a higher VIP level says so when tapped.
+    m_pBuy->getButton()->setReady(bag && bag->isCanBuy());
     m_pPriceNow->setString(bag ? fmt::format("{}", bag->getPrice()) : "");
     m_pPrice->setString(base ? fmt::format("{}", base->getOldPrice()) : "");
     m_pContainer->removeAllChildren();
@@ -87,7 +90,10 @@ void VipView::buyVipBag() {
     const user::VipInfo* row = getSelVipInfo();
     if (!row || player()->hasBoughtVipBag(row->getVipLv())) return;
     const mall::ProductInfo* bag = models()->getMallModel()->getProductById(row->getVipBoxId());
-    if (!bag || !bag->isCanBuy()) return tips()->error(localText("VIPLVNotEnough"));
+    if (!bag || !bag->isCanBuy()) {
+        checkRefusedTap("too low a VIP level");
+        return tips()->error(localText("VIPLVNotEnough"));
+    }
     httpClient()->buyProduct(bag->getPId(), 1, {this, &VipView::buyCallback});
 }
 

@@ -78,6 +78,7 @@ void ActivenessCell::updateView() {
     // A task whose screen is still closed says when it opens, in place of a way there.
     const unsigned level = opensAt(m_task->getNavType());
     m_pButtonGo->setVisible(level == 0);
+    m_pButton->setReady(level == 0);
     m_pOpensAt->setVisible(level != 0);
     if (level != 0) m_pOpensAt->setString(localText("ActivenessOpensAtLevel%d", level));
 }

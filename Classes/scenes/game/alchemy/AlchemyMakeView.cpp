@@ -125,9 +125,19 @@ void AlchemyMakeView::followAlchemyItem() {
 
 void AlchemyMakeView::updataAlchemyItem() {
     m_pChiNum->setString(fmt::format("{}", models()->getItemModel()->getItemNum(herbId())));
+    updateReady();
 }
 
-void AlchemyMakeView::updateUserInfo() { m_pYuanbao->setString(fmt::format("{}", player()->getPoints())); }
+void AlchemyMakeView::updateUserInfo() {
+    m_pYuanbao->setString(fmt::format("{}", player()->getPoints()));
+    updateReady();
+}
+
+// Short of herbs or gems the button takes its tap to say so, but looks shut.
+void AlchemyMakeView::updateReady() {
+    m_pWishButton->getButton()->setReady(models()->getItemModel()->getItemNum(herbId()) >= herbsNeeded(m_mode) &&
+                                         player()->getPoints() >= gemsNeeded(m_mode));
+}
 
 unsigned AlchemyMakeView::herbsNeeded(Mode mode) const {
     const unsigned one = configUInt("ALCHEMY_ALCHEMY_COST");
@@ -149,6 +159,7 @@ void AlchemyMakeView::selectMode(Mode mode) {
     }
     m_pNeedChiNum->setString(fmt::format("{}", herbsNeeded(mode)));
     m_pNeedYuanbao->setString(fmt::format("{}", gemsNeeded(mode)));
+    updateReady();
 }
 
 // The gems are checked against the discounted price that the mode shows.

@@ -52,6 +52,7 @@ private:
     void followAlchemyItem();
     void updataAlchemyItem();
     void updateUserInfo();
+    void updateReady();
     void showDropItem(unsigned pillId);
     void setStage(unsigned stage, bool animate);
     void playMakeAnimation(unsigned stage, unsigned pillId);

@@ -15,15 +15,18 @@ namespace {
 // The ground of each side, in design points: from the outer edge to the middle, less a strip between the sides, and
 // from above the buttons to below the sides' names.
 constexpr float kOuter = 6, kMiddle = 320, kBetween = 10, kGround = 136, kSky = 736;
-constexpr float kLargest = 0.9f;    // the scale of a fighter that has room enough
-constexpr float kSpace = 10;        // kept free around each figure
-constexpr float kNumberRoom = 100;  // kept above a fighter's head, below the row behind, for its numbers and name
-constexpr float kBarMargin = 3;     // kept round a hit-point bar
-constexpr float kSway = 16;         // how far a fighter's face moves as it stands and breathes
-constexpr float kCatchUp = 16;      // how far one number may gain on another
+constexpr float kLargest = 0.9f;  // the scale of a fighter that has room enough
+constexpr float kSpace = 10;      // kept free around each figure
+constexpr float kBarMargin = 3;   // kept round a hit-point bar
+constexpr float kFaceMargin = 6;  // kept beside a face, whose figure sways a little as it breathes
+constexpr float kSway = 8;        // how far a fighter's face moves as it stands and breathes
+constexpr float kCatchUp = 16;    // how far one number may gain on another
 // How far a number may start above its place, and the step aside between the places tried (half of it upwards).
 constexpr float kReach = 40, kStep = 16;
+constexpr float kHop = 60;          // how far above that a number may start to clear a hit-point bar in its way
 constexpr float kAboveAll = 10000;  // a mark's wall reaches this far up, past the top of any screen
+constexpr int kPasses = 6;          // of moving the ground's outer edge in, each nearer the reach that fits
+constexpr float kRounding = 0.5f;
 
 UnitView* viewIn(Node* place) {
     for (Node* child : place->getChildren()) {
@@ -55,9 +58,29 @@ void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<Nu
     for (int column = 0; column < 3; ++column) slot[column] = used[column] ? columns++ : 0;
     if (!columns) return;
 
-    const float width = (kMiddle - kBetween - kOuter) / columns, height = (kSky - kGround) / 3;
-    // Above each head the numbers rise clear of the hit-point bars of the row behind.
-    const float scale = std::min({kLargest, (width - kSpace) / widest, (height - kSpace - kNumberRoom) / tallest});
+    // The fighters keep the layout's size unless they must stand smaller to keep apart, or to keep inside the window as
+    // they step back or fall: then the outer edge of the ground moves in by as far as the widest of those reaches out.
+    std::array<std::optional<Rect>, 10> reaches;
+    for (int position = 1; position < 10; ++position) {
+        if (UnitView* view = figures[position] ? viewIn(places[position]) : nullptr) reaches[position] = view->reach();
+    }
+    const float height = (kSky - kGround) / 3;
+    float outer = kOuter, width = 0, scale = 0;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        width = (kMiddle - kBetween - outer) / columns;
+        scale = std::min({kLargest, (width - kSpace) / widest, (height - kSpace) / tallest});
+        float past = 0;  // how far the furthest reach goes past the outer edge of the ground
+        for (int position = 1; position < 10; ++position) {
+            if (!figures[position] || !reaches[position]) continue;
+            const float near = kMiddle - kBetween - width * (slot[(position - 1) / 3] + 0.5f);
+            const float x = (right ? 2 * kMiddle - near : near) - figures[position]->center().x * scale;
+            past = std::max(past, right ? x + reaches[position]->maxX() * scale - (2 * kMiddle - kOuter)
+                                        : kOuter - (x + reaches[position]->minX() * scale));
+        }
+        if (past <= kRounding) break;
+        // The outer column's middle moves in by this share of what the edge does.
+        outer += past * columns / (columns - 0.5f);
+    }
     constexpr std::array<int, 3> kFromBottom{1, 2, 0};  // middle, top and bottom row
     for (int position = 1; position < 10; ++position) {
         if (!figures[position]) continue;
@@ -89,17 +112,22 @@ void NumberRoom::showPlate(Node* plate, const Rect& box) {
     }
 }
 
-Point NumberRoom::place(const Rect& box, float rise, float left, float right) {
+Point NumberRoom::place(const Rect& box, float rise, float left, float right, float low) {
     std::erase_if(rising, [](const Rising& each) { return !each.number->getParent(); });
-    std::vector<Rect> walls = faces;
+    std::vector<Rect> barsAndMarks;
     for (const Rect& bar : bars) {
-        walls.push_back({{bar.minX() - kBarMargin, bar.minY() - kBarMargin},
-                         {bar.size.width + 2 * kBarMargin, bar.size.height + 2 * kBarMargin}});
+        barsAndMarks.push_back({{bar.minX() - kBarMargin, bar.minY() - kBarMargin},
+                                {bar.size.width + 2 * kBarMargin, bar.size.height + 2 * kBarMargin}});
     }
-    for (const Rect& mark : marks) walls.push_back({mark.origin, {mark.size.width, kAboveAll}});
-    std::vector<Rect> kept = walls;
+    for (const Rect& mark : marks) barsAndMarks.push_back({mark.origin, {mark.size.width, kAboveAll}});
+    std::vector<Rect> walls = barsAndMarks;
+    for (const Rect& face : faces) {
+        walls.push_back(
+            {{face.minX() - kFaceMargin, face.minY()}, {face.size.width + 2 * kFaceMargin, face.size.height}});
+    }
+    std::vector<Rect> plateBoxes;
     for (const Plate& each : plates) {
-        if (each.plate->isVisible() && each.plate->getParent()) kept.push_back(each.box);
+        if (each.plate->isVisible() && each.plate->getParent()) plateBoxes.push_back(each.box);
     }
     // Where each rising number is now, and as far round it as one that rises faster may gain on another.
     std::vector<Rect> taken;
@@ -115,16 +143,46 @@ Point NumberRoom::place(const Rect& box, float rise, float left, float right) {
     };
     auto inside = [&](float x) { return std::clamp(x, left, std::max(left, right - box.size.width)); };
     std::optional<Point> clearOfWalls, clearOfPlates;
-    for (float up = 0; up <= kReach; up += kStep / 2) {
-        for (float aside : {0.f, -kStep, kStep, -2 * kStep, 2 * kStep, -3 * kStep, 3 * kStep}) {
+    const std::vector<Rect>* against = &walls;
+    auto tryFrom = [&](float up) -> std::optional<Point> {
+        for (float aside : {0.f, -kStep, kStep, -2 * kStep, 2 * kStep, -3 * kStep, 3 * kStep, -4 * kStep, 4 * kStep,
+                            -5 * kStep, 5 * kStep}) {
             Point at{inside(box.minX() + aside), box.minY() + up};
             const Rect path{at, {box.size.width, box.size.height + rise}};
-            if (meetsAny(path, walls)) continue;
+            if (meetsAny(path, *against)) continue;
             if (!clearOfWalls) clearOfWalls = at;
-            if (meetsAny(path, kept)) continue;
+            if (meetsAny(path, plateBoxes)) continue;
             if (!meetsAny({at, box.size}, taken)) return at;
             if (!clearOfPlates) clearOfPlates = at;
         }
+        return std::nullopt;
+    };
+    auto tryUpwardsFrom = [&](float low) -> std::optional<Point> {
+        for (float up = low; up <= kReach; up += kStep / 2) {
+            if (std::optional<Point> at = tryFrom(up)) return at;
+        }
+        return std::nullopt;
+    };
+    // A little above its place.
+    if (std::optional<Point> at = tryUpwardsFrom(0)) return *at;
+    // Where the faces and bars leave no room there, as over a side drawn at its full size: just over a hit-point bar
+    // in its way (the bar of the row behind), else over its own fighter's body, from just above its own bar.
+    if (!clearOfWalls) {
+        std::vector<float> hops;
+        for (const Rect& bar : bars) {
+            const float over = bar.maxY() + kBarMargin - box.minY();
+            if (over > 0 && over <= kReach + kHop) hops.push_back(over);
+        }
+        std::sort(hops.begin(), hops.end());
+        for (float up : hops) {
+            if (std::optional<Point> at = tryFrom(up)) return *at;
+        }
+        if (std::optional<Point> at = tryUpwardsFrom(low + kBarMargin - box.minY())) return *at;
+    }
+    // Last, a number too large for the room between the faces (a marked one) may cover a face, but never a bar.
+    if (!clearOfWalls) {
+        against = &barsAndMarks;
+        if (std::optional<Point> at = tryUpwardsFrom(low + kBarMargin - box.minY())) return *at;
     }
     // A crowd: the older numbers in the way make room for the newest, and so do the name plates.
     Point at = clearOfPlates ? *clearOfPlates : clearOfWalls.value_or(Point{inside(box.minX()), box.minY()});

@@ -42,9 +42,10 @@ struct NumberRoom {
 
     // Where to start a number that takes `box` and then rises by `rise`, between `left` and `right`: the nearest of a
     // few places a little above and beside it that keeps its path off every face, hit-point bar, mark and plate on
-    // show and its box off every rising number. When none does, the first that keeps it off the faces, bars and
-    // marks, where the rising numbers and plates in its way give up their place.
-    engine::Point place(const engine::Rect& box, float rise, float left, float right);
+    // show and its box off every rising number; where the faces and bars leave no room there, just over the bar in its
+    // way, or else over its fighter's body, whose bar's top stands at `low`. When none does, the first that keeps it
+    // off the faces, bars and marks, where the rising numbers and plates in its way give up their place.
+    engine::Point place(const engine::Rect& box, float rise, float left, float right, float low);
 };
 
 // Spaces and scales the side's occupied columns so that no fighter's figure reaches into another's place, whatever

@@ -48,10 +48,12 @@ constexpr const char* kBossMark = "battle/ui/bosshpmark.png";
 constexpr const char* kBossHalo = "bosshalo";
 // Where a floating number's movement starts it above its origin and how far it rises, the most that it grows on the
 // way, for a plain number and a marked one, and the room kept below it.
-constexpr float kNumberStart = 190, kNumberRise = 30, kNumberGrowth = 1.43f;
-constexpr float kCritStart = 200, kCritRise = 25, kCritGrowth = 1.49f;
+constexpr float kNumberStart = 190, kNumberRise = 20, kNumberGrowth = 1.43f;
+constexpr float kCritStart = 200, kCritRise = 20, kCritGrowth = 1.49f;
 constexpr float kNumberGap = 18;  // above the head, clear of its sway
 constexpr float kPlateGap = 4;    // between a fighter's head and its name plate
+constexpr float kColumnGap = 10;  // between the columns of the field, which a number may reach into
+constexpr float kEdge = 2;        // kept between a number and the window's edge
 // The scale of a fighter's place at which its name plate is drawn as made, the plate's height in the plate, and the
 // most that it grows as it pops up.
 constexpr float kNamePlateScale = 0.9f, kNamePlateAt = 255, kNamePlatePop = 1.19f;
@@ -136,7 +138,8 @@ void UnitNormalView::initView() {
     // The track is a sprite of its own, so that all tracks and all fills can each be drawn at once.
     m_hpTrack = Sprite::create(kHpTrack);
     if (!m_hpTrack) m_hpTrack = Sprite::create();
-    m_hpTrack->setName("bar " + placeWord("bar"));
+    // Named after its fighter's place, and a boss's after its rank too, so that each can be told apart.
+    m_hpTrack->setName("bar " + placeWord("bar") + (m_unit->is_boss ? " " + placeWord("boss") : ""));
     m_hpBar = DProgressBar::create(Sprite::create(), DMaskedSprite::create(kHpFill, kHpMask));
     for (Node* part : {static_cast<Node*>(m_hpTrack), static_cast<Node*>(m_hpBar)}) {
         part->setPosition(kHpBarAt);
@@ -147,6 +150,7 @@ void UnitNormalView::initView() {
         if (m_halo) addChild(m_halo, -2);
         if (Sprite* mark = Sprite::create(kBossMark)) {
             mark->setPosition({-6, -8});
+            mark->setName("mark " + placeWord("mark"));
             m_hpBar->addChild(mark, 1);
         }
     } else {
@@ -175,6 +179,24 @@ std::optional<Rect> UnitNormalView::figure() {
     m_armature->update(0);
     Rect box = m_armature->nodeToParentTransform().apply(m_armature->getBoundingBox());
     return nodeToParentTransform().apply(box.unionWith(m_hpTrack->boundingBox()));
+}
+
+std::optional<Rect> UnitNormalView::reach() {
+    std::optional<Rect> standing = figure();
+    RefPtr<sp::Armature> scratch = standing ? resources()->getUnitAnimate(m_unit->getAvatarId()) : nullptr;
+    if (!scratch) return standing;
+    constexpr float kStep = 1.f / 20;  // fine enough for the widest pose of a movement
+    Rect box = m_armature->getBoundingBox();
+    sp::Animation* animation = scratch->getAnimation();
+    for (int movement = 0; movement < animation->getMovementCount(); ++movement) {
+        animation->playByIndex(movement, -1, 0, true);
+        const float seconds = animation->getMovementSecondsByIndex(movement);
+        for (float at = 0; at <= seconds + kStep; at += kStep) {
+            scratch->update(at == 0 ? 0 : kStep);
+            box = box.unionWith(scratch->getBoundingBox());
+        }
+    }
+    return standing->unionWith(nodeToParentTransform().apply(m_armature->nodeToParentTransform().apply(box)));
 }
 
 void UnitNormalView::setHpLayers(Node* tracks, Node* fills) {
@@ -260,6 +282,7 @@ void UnitNormalView::showName() {
         const Size backdrop = fitName(label, name, m_column / (grown * getScale() * kNamePlatePop));
         if (sp::Bone* bone = m_name->getBone("name")) bone->replaceDisplayAt(label, 0);
         fitBackdrop(backdrop);
+        m_plateSize = backdrop;
         m_name->setScale(grown);
         // The plate stands just over the fighter's head even at the height of its pop, below the hit-point bars of
         // the row behind.
@@ -272,20 +295,44 @@ void UnitNormalView::showName() {
         m_nameWidth = label->getContentSize().width * grown;
         m_nameHeight = label->getContentSize().height * grown;
         addChild(m_name, 3);
+        keepNameOnScreen();
+        keepNameUnderBars();
     }
     keepNameOnScreen();
     m_name->setVisible(true);
     m_name->getAnimation()->playByIndex(0, -1, 0, true);
     if (m_numberRoom && m_numLayer) {
-        // The plate grows in: it is kept clear at its full size, its name and a margin round it.
-        m_name->update(0);
-        Rect plate = m_name->nodeToParentTransform().apply(m_name->getBoundingBox());
-        Point middle = plate.center();
-        float width = std::max(plate.size.width, m_nameWidth) + 16,
-              height = std::max(plate.size.height, m_nameHeight) + 16;
-        plate = {{middle.x - width / 2, middle.y - height / 2}, {width, height}};
-        m_numberRoom->showPlate(m_name, m_numLayer->worldToNodeTransform().apply(nodeToWorldTransform().apply(plate)));
+        // The plate grows in: it is kept clear at the height of its pop, with a margin round it.
+        constexpr float kMargin = 8;
+        const Rect plate = plateArea();
+        const Rect kept{{plate.minX() - kMargin, plate.minY() - kMargin},
+                        {plate.size.width + 2 * kMargin, plate.size.height + 2 * kMargin}};
+        m_numberRoom->showPlate(m_name, m_numLayer->worldToNodeTransform().apply(nodeToWorldTransform().apply(kept)));
     }
+}
+
+// The plate at the height of its pop, its backdrop and its name, in the view.
+Rect UnitNormalView::plateArea() const {
+    const float grown = m_name->getScaleY();
+    const Point middle = m_name->getPosition() + Point{0, kNamePlateAt * grown};
+    const float width = std::max(m_plateSize.width * grown, m_nameWidth) * kNamePlatePop,
+                height = std::max(m_plateSize.height * grown, m_nameHeight) * kNamePlatePop;
+    return {{middle.x - width / 2, middle.y - height / 2}, {width, height}};
+}
+
+// Where the hit-point bar of the row behind stands lower than the plate's top, at the feet of a fighter drawn at its
+// full size, the plate stands lower, over the top of its own fighter.
+void UnitNormalView::keepNameUnderBars() {
+    if (!m_numberRoom || !m_numLayer) return;
+    const Rect plate = plateArea();
+    const AffineTransform toView = m_numLayer->nodeToWorldTransform().then(worldToNodeTransform());
+    float lower = 0;
+    for (const Rect& each : m_numberRoom->bars) {
+        const Rect bar = toView.apply(each);
+        if (bar.minY() <= plate.minY() || bar.maxX() <= plate.minX() || bar.minX() >= plate.maxX()) continue;
+        lower = std::max(lower, plate.maxY() - (bar.minY() - kPlateGap));
+    }
+    m_name->setPositionY(m_name->getPositionY() - lower);
 }
 
 // The plate's backdrop, stretched to that size with its corners kept.
@@ -313,8 +360,13 @@ void UnitNormalView::keepNameOnScreen() {
     constexpr float kMargin = 4;
     const Point origin = convertToWorldSpace({});
     const float half = std::abs(convertToWorldSpace({m_nameWidth, 0}).x - origin.x) / 2 * kNamePlatePop + kMargin;
-    const float width = Director::shared()->getWinSize().width;
-    const float inside = half * 2 < width ? std::clamp(origin.x, half, width - half) : width / 2;
+    // The field lies in the middle of a window wider than the design, which the game's border frames.
+    float left = 0, right = Director::shared()->getWinSize().width;
+    if (m_numLayer) {
+        left = m_numLayer->convertToWorldSpace({}).x;
+        right = m_numLayer->convertToWorldSpace({kDesignSize.width, 0}).x;
+    }
+    const float inside = half * 2 < right - left ? std::clamp(origin.x, left + half, right - half) : (left + right) / 2;
     m_name->setPositionX(convertToNodeSpace({inside, origin.y}).x);
 }
 
@@ -378,12 +430,22 @@ void UnitNormalView::placeNumber(Node* number) {
     if (!content) return number->setPosition(m_numLayer->convertToNodeSpace(convertToWorldSpace({})));
     const bool crit = armature->getName() == "crit";
     float grown = getScale() * std::abs(content->getScaleY()) * (crit ? kCritGrowth : kNumberGrowth);
-    float width = content->getContentSize().width * grown, height = content->getContentSize().height * grown;
+    // A marked number's digits stand taller than its mark, about the same middle.
+    float tallest = content->getContentSize().height;
+    for (Node* part : content->getChildren()) tallest = std::max(tallest, part->boundingBox().size.height);
+    float width = content->getContentSize().width * grown, height = tallest * grown;
     float scale = getScale();
     Point from = m_numLayer->convertToNodeSpace(getParent()->convertToWorldSpace({getPositionX(), m_numbersFrom}));
     Rect box({from.x - width / 2, from.y + kNumberGap}, {width, height});
-    // The number layer lies over the whole field, which the layout draws in design points.
-    box.origin = m_numberRoom->place(box, (crit ? kCritRise : kNumberRise) * scale, 0, kDesignSize.width);
+    // The number layer lies over the whole field, which the layout draws in design points; a number keeps above its
+    // own fighter's column, and a little inside the window.
+    const float half = std::max(width, m_column * getParent()->getScale() + kColumnGap) / 2;
+    const float slide =
+        std::max(0.f, kEdge - (from.x - half)) - std::max(0.f, from.x + half - (kDesignSize.width - kEdge));
+    const Point bar =
+        m_numLayer->convertToNodeSpace(m_hpTrack->convertToWorldSpace({0, m_hpTrack->getContentSize().height}));
+    box.origin = m_numberRoom->place(box, (crit ? kCritRise : kNumberRise) * scale, from.x - half + slide,
+                                     from.x + half + slide, bar.y);
     number->setPosition({box.center().x, box.center().y - (crit ? kCritStart : kNumberStart) * scale});
     m_numberRoom->rising.push_back({armature, box, (crit ? kCritRise : kNumberRise) * scale});
 }

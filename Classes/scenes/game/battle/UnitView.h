@@ -46,6 +46,8 @@ public:
     virtual void setHpLayers(engine::Node*, engine::Node*) {}
     // The box of the fighter as it stands, in the view's parent; none for a unit that shows nothing.
     virtual std::optional<engine::Rect> figure() { return std::nullopt; }
+    // The box that the fighter takes over all its movements (stepping aside, falling), in the view's parent.
+    virtual std::optional<engine::Rect> reach() { return std::nullopt; }
     // Where its floating numbers find room, the height in the view's parent above which they rise, and the width of
     // its column there, which its name plate keeps within.
     void setNumberRoom(std::shared_ptr<NumberRoom> room, float from, float column) {
@@ -118,6 +120,7 @@ public:
     bool init(battle::BattleUnit* unit) override;
     void setHpLayers(engine::Node* tracks, engine::Node* fills) override;
     std::optional<engine::Rect> figure() override;
+    std::optional<engine::Rect> reach() override;
 
 private:
     void initView();
@@ -126,6 +129,8 @@ private:
     void showName();
     void fitBackdrop(engine::Size size);
     void keepNameOnScreen();
+    void keepNameUnderBars();
+    engine::Rect plateArea() const;
     void showHp(unsigned hp);
     void placeNumber(engine::Node* number);
     float playPassage(bool show, float t);
@@ -138,6 +143,7 @@ private:
 
     RefPtr<sp::Armature> m_armature, m_name, m_halo;
     float m_nameWidth = 0, m_nameHeight = 0;
+    engine::Size m_plateSize;  // of the plate's backdrop, as its armature draws it
     RefPtr<DProgressBar> m_hpBar;
     RefPtr<engine::Sprite> m_hpTrack;
     RefPtr<engine::Node> m_hpClock;  // keeps the bar's delays apart from the view's, which a death stops

@@ -17,6 +17,7 @@
 #include "model/equip/EquipModel.h"
 #include "model/formation/FormationDelegate.h"
 #include "model/item/ItemModel.h"
+#include "model/user/UserEvents.h"
 #include "model/user/UserModel.h"
 #include "network/HttpClient.h"
 #include "scenes/game/Game.h"
@@ -98,7 +99,20 @@ bool EquipEnhance::init() {
     for (DButton* button : {m_pEnhanceButton.get(), m_pEnhanceButton1.get()})
         button->getButton()->setCallback({this, &EquipEnhance::onEnhance});
     m_pStengButton->getButton()->setCallback({this, &EquipEnhance::onItemStrengthen});
+    observe(player(), kUpdateUseinfo, &EquipEnhance::updateReady);
     return true;
+}
+
+// A level that the player cannot pay for takes the tap to say so, but looks shut.
+void EquipEnhance::updateReady() {
+    const EquipCurInfo* piece = m_piece;
+    if (!piece || !piece->getBaseInfo()) return;
+    const bool affordable =
+        piece->getBaseInfo()->isTreasure()
+            ? held(configUInt("ITEM_TREASURE_ENHANCE")) >= m_model->getEquipTreasureEnhanceCost(piece)
+            : player()->getCoins() >= m_model->getEquipEnhanceCost(piece);
+    for (DButton* button : {m_pEnhanceButton.get(), m_pEnhanceButton1.get()})
+        button->getButton()->setReady(affordable && !piece->checkLevelLimit());
 }
 
 void EquipEnhance::bind(LayoutBinder& layout) {
@@ -168,6 +182,7 @@ void EquipEnhance::updateEquipInfo() {
     m_pVipLvNeed->setString(fmt::format("{}", kAutoVip));
     for (DButton* button : {m_pAutoEnhanceButton.get(), m_pAutoEnhanceButton1.get()})
         button->getButton()->setReady(autoOpen());
+    updateReady();
 }
 
 // The cap, and what one level costs: treasure items, or coins.

@@ -44,6 +44,7 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void updateEquipInfo();
+    void updateReady();
     bool canPay();
     void remember();
     void onEnhance();

@@ -345,6 +345,7 @@ void FriendsView::onEnter() {
     FriendsModel* model = friendsModel();
     observe(model, kFriendsNewRequest, &FriendsView::updateRequest, Refresh::now);
     observe(model, kFriendsGet, &FriendsView::updateView);
+    observe(model, kFriendsGiftsChanged, &FriendsView::updateGiftButtons, Refresh::now);
     updateID();
     model->syncFriends();
 }
@@ -356,6 +357,13 @@ void FriendsView::updateView() {
     m_pBMFCount->setString(countText());
     m_friendsTable->updateView();
     if (model->getFriendsCount() == 0 && m_tabs->getSelectedIndex() == 0) m_tabs->selectedTab(1);
+    updateGiftButtons();
+}
+
+// With nothing to give or take, the one-key buttons take the tap to say so, but look shut.
+void FriendsView::updateGiftButtons() {
+    m_pDBtnGiftOneKeySend->getButton()->setReady(friendsModel()->canOneKeySent());
+    m_pDBtnOneKeyReceive->getButton()->setReady(friendsModel()->canOneKeyReceived());
 }
 
 void FriendsView::updateRequest() {

@@ -112,6 +112,7 @@ public:
     void setDelegate(FriendsViewDelegate* delegate);
     void setType(FriendsNav nav);
     void updateView();
+    void updateGiftButtons();
     void updateRequest();
     void updateID();
     void SelectTabAtIndex(DTabView* tabs, unsigned index) override;

@@ -161,6 +161,8 @@ void HomeMenu::addEntry(const NavigationNode* feature) {
     auto* item = MenuItemSprite::create(normal, entryImage(feature, 'h'), nullptr, {this, &HomeMenu::menuCallBack});
     item->setPosition(kPlaces[place]);
     item->setName(fmt::format("nav{}", int(feature->getType())));
+    // A grey entry takes its tap to say when it opens.
+    item->setReady(feature->isUnlocked());
     m_items.add(item);
     addChild(item, int(place), feature->getType());
 }

@@ -36,7 +36,9 @@ void SelectItemViewCell::bind(LayoutBinder& layout) {
 }
 
 void SelectItemViewCell::setItemInfo(item::ItemInfo* item) {
-    if (!item || item == m_item.get()) return;
+    if (!item) return;
+    // Shown again, the cell redraws: the key of a chest may have come meanwhile.
+    if (item == m_item.get()) return updateCellView();
     m_item.watch(item, kUpdateItemInfo, &SelectItemViewCell::updateCellView);
 }
 
@@ -52,6 +54,9 @@ void SelectItemViewCell::updateCellView() {
     m_pDesc->setString(base->getItemDesc());
     if (base->getCanBeUsed()) {
         m_pApply->setVisible(true);
+        // A chest without its key takes the tap to offer the way to one, but looks shut.
+        const unsigned key = base->getUseItemId();
+        m_pApply->setReady(key == 0 || models()->getItemModel()->getItemNum(key) >= base->getUseItemNum());
         switch (base->getItemType()) {
         case item::kItemTypeBox: m_pUseTenFont->setVisible(true); break;
         case item::kItemTypeCompound: m_pUseCompoundFont->setVisible(true); break;

@@ -77,6 +77,7 @@ void MallViewCell::updateProductInfo() {
     m_pBuyMenuItem->setUserObject(m_product);
     // A product behind a VIP level stays tappable, to say so; one at its owned limit does not.
     m_pBuyMenuItem->setEnabled(m_product->isCanBuy() || row->getReqDesc() == "vip");
+    m_pBuyMenuItem->setReady(m_product->isCanBuy() && m_product->getPrice() <= player()->getPoints());
     m_pAmount->setString(fmt::format("{}", m_product->getNum()));
     m_pDesc->setString(m_product->getDesc());
 }
@@ -131,8 +132,8 @@ bool MallView::init(mall::ProductType type, engine::Size size) {
 void MallView::onEnter() {
     DLayer::onEnter();
     observe(m_model, kUpdateMalllist, &MallView::updateMallView, Refresh::now);
-    // Points, VIP level and the bought bags change what the gift tab lists and allows.
-    if (m_type == mall::kProductTypeVipPk) observe(player(), kUpdateUseinfo, &MallView::updateMallView);
+    // Points, VIP level and the bought bags change what the gift tab lists and what every tab can pay for.
+    observe(player(), kUpdateUseinfo, &MallView::updateMallView);
 }
 
 void MallView::setDressSort(unsigned sort) {

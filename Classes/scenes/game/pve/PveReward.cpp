@@ -1,6 +1,7 @@
 #include "scenes/game/pve/PveReward.h"
 
 #include "components/gui/DButton.h"
+#include "engine/widget/Label.h"
 #include "model/DataManager.h"
 #include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
@@ -26,6 +27,8 @@ bool PveReward::init() {
     m_pBtnUserOne->getButton()->setCallback({this, &PveReward::onUserItemOneClick});
     m_pBtnUserTen->getButton()->setCallback({this, &PveReward::onUserItemTenClick});
     m_pItemIcon->updateView(drop::Drop::create(item::ItemInfo::create(prestigeItem(), 1)));
+    // The icon names the laurel; the count beside it is the one the player owns.
+    m_pItemIcon->getItemNum()->setVisible(false);
     observe(models()->getItemModel(), kUpdateItemList, &PveReward::updateInfo);
     return true;
 }
@@ -76,6 +79,8 @@ void PveReward::updateInfo() {
         const bool waitsForVip =
             !m_chapter->isPresAwardIsGotten(box->vipLv) && full && player()->getVipLevel() < box->vipLv;
         m_btnGets[i]->setEnabled(m_chapter->isPresAwardCanGet(box->vipLv) || waitsForVip);
+        // A box of a higher VIP level takes the tap to say so, but looks shut.
+        m_btnGets[i]->setReady(!waitsForVip);
         m_itemIcons[i]->setInfo(m_chapter, box->vipLv);
     }
     m_ChapterName->setString(m_chapter->name);

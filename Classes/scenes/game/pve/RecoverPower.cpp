@@ -92,6 +92,8 @@ void RecoverPower::updateInfo() {
     m_pAddButton->getButton()->setEnabled(m_count < left);
     m_pAddMaxButton->getButton()->setEnabled(m_count < left);
     m_pSubmitButton->getButton()->setEnabled(!(m_count > left && atTopVip()));
+    // Past today's purchases, or short of gems, the button takes the tap to say so, but looks shut.
+    m_pSubmitButton->getButton()->setReady(m_count <= left && player()->getPoints() >= m_count * price());
 }
 
 void RecoverPower::closeCallBack() {

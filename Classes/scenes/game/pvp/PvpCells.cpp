@@ -56,12 +56,15 @@ void PvpViewCell::updateView() {
         m_pSpriteChallenge->setVisible(false);
         m_pSpriteRefresh->setVisible(true);
         m_pButton->setVisible(true);
+        button->setReady(true);
         button->setCallback({this, [] { models()->getPvpModel()->getInitInfo(); }});
     } else if (m_entry->getRank() < ownRank()) {
         m_pSpriteRefresh->setVisible(false);
         m_pButton->setVisible(true);
         button->setCallback({this, &PvpViewCell::onChallenge});
         m_pSpriteChallenge->setVisible(true);
+        // Without a challenge left the button takes its tap to say so, but looks shut.
+        button->setReady(models()->getPvpModel()->getChallengeInfo()->getRemainChallengeTimes() != 0);
     } else {
         m_pSpriteRefresh->setVisible(false);
         m_pButton->setVisible(false);

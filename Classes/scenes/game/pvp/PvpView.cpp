@@ -22,6 +22,9 @@ pvp::ChallengeInfo* challenge() { return models()->getPvpModel()->getChallengeIn
 // The most that the first five ranks may fight the boss in a day.
 unsigned bossTimesOf(unsigned rank) { return rank >= 1 && rank <= 5 ? 6 - rank : 0; }
 
+// Without a challenge left a fight button takes its tap to say so, but looks shut.
+bool challengesLeft() { return challenge()->getRemainChallengeTimes() != 0; }
+
 }  // namespace
 
 void PvpFightRow::bind(LayoutBinder& layout) {
@@ -55,11 +58,13 @@ void PvpBossView::updateView() {
     if (!open) return;
     m_pBossTimes->setString(
         fmt::format("{}/{}", challenge()->getRemainBossTimes(), bossTimesOf(challenge()->getRank())));
+    m_pButton->getButton()->setReady(challengesLeft() && challenge()->getRemainBossTimes() != 0);
 }
 
 void PvpRobotView::updateView() {
     showRow("PvpTrainRobot", "PvpChallengeRobot", false);
     m_pButton->setVisible(true);
+    m_pButton->getButton()->setReady(challengesLeft());
 }
 
 bool PvpView::init(PvpDelegate* delegate) {

@@ -83,6 +83,8 @@ void SkillUpgradeView::updateSkillView() {
     }
     for (int i = 0; i < 4; ++i) showIf(m_pPropType[i], skill->propType == i);
     m_pSubmitButton->getButton()->setEnabled(!top);
+    // Short of scrolls the button takes the tap to offer more, but looks shut.
+    m_pSubmitButton->getButton()->setReady(models()->getItemModel()->getItemNum(scroll()) >= scrollsNeeded(m_hero));
     if (top) closeCallBack();
 }
 

@@ -77,6 +77,14 @@ void StarsEnhance::upData() {
 
 void StarsEnhance::upDataItem() {
     m_pItemCount->setString(fmt::format("{}", models()->getItemModel()->getItemNum(stoneId())));
+    updateReady();
+}
+
+// Short of stones the buttons take the tap to offer more, but look shut.
+void StarsEnhance::updateReady() {
+    const StarCurInfo* star = m_star;
+    const bool stones = star && models()->getItemModel()->getItemNum(stoneId()) >= model()->getEnhanceNeedExp(star);
+    for (DButton* button : {m_pEnhanceButton.get(), m_pAutoButton.get()}) button->getButton()->setReady(stones);
 }
 
 void StarsEnhance::setData(StarCurInfo* star) {
@@ -105,6 +113,7 @@ void StarsEnhance::upDataView() {
     const bool open = !isAtLastLevel(star);
     m_pEnhanceButton->getButton()->setEnabled(open);
     m_pAutoButton->getButton()->setEnabled(open);
+    updateReady();
 }
 
 void StarsEnhance::upDataEnhanceView() {

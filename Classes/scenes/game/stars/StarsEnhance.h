@@ -30,6 +30,7 @@ public:
     stars::StarCurInfo* getData() const { return m_star; }
     void upData();
     void upDataItem();
+    void updateReady();
     void upDataView();
     void upDataEnhanceView();
 

@@ -86,6 +86,7 @@ void Title::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("m_pReceive", m_pReceive);
     layout.member("m_pReceiveButton", m_pReceiveButton);
+    layout.member("m_pDrawn", m_pDrawn);
     layout.member("m_pSalaryNum", m_pSalaryNum);
     layout.member("m_pRewardNum", m_pRewardNum);
 }
@@ -100,6 +101,9 @@ void Title::updateView() {
     showTitleProgress(m_pTitleLevel, m_pProgress, m_pProgressText);
     const bool salaryWaits = !m_model->getDailyRewardReceived();
     m_pReceiveButton->getButton()->setEnabled(salaryWaits);
+    // Today's salary, once drawn, says so in the button's place.
+    m_pReceiveButton->setVisible(salaryWaits);
+    m_pDrawn->setVisible(!salaryWaits);
     m_pSalaryNum->setVisible(salaryWaits);
     m_pRewardNum->setVisible(m_model->getTitleRewardReceiveNum() != 0);
 }

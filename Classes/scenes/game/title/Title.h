@@ -46,6 +46,7 @@ private:
     RefPtr<DProgressBar> m_pProgress;
     RefPtr<Node> m_pContainer, m_pReceive, m_pSalaryNum, m_pRewardNum;
     RefPtr<DButton> m_pReceiveButton;
+    RefPtr<engine::Label> m_pDrawn;
 };
 
 // Announces honour gained, with the title and its progress.

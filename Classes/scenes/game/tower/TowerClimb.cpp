@@ -223,6 +223,9 @@ void TowerContinue::UpdateInfo() {
     m_MissionName->setString(fmt::format("{}", state->mid));
     m_pPoint->setString(fmt::format("{}", price.row->power));
     m_block.show(state->mid, m_model->getTowerAdd());
+    // A continue out of reach takes its tap to say what it needs.
+    m_btnContinueOk->setReady(used < price.allowed && price.coins <= player()->getCoins() &&
+                              price.points <= player()->getPoints());
 }
 
 // The cancel button's tag is 0: the round ends and the failed page opens at once.

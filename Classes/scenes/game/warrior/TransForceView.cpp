@@ -187,6 +187,8 @@ void TransForceView::updateTransForce() {
         g.box->getName()->setString(item ? item->getItemName() : "");
         g.box->getCount()->setString(formatText("X%d", 1));
         g.held->setString(formatText("%d", models()->getItemModel()->getItemNum(g.pill)));
+        // Without its stone a transfer takes the tap to offer one, but looks shut.
+        g.submit->getButton()->setReady(models()->getItemModel()->getItemNum(g.pill) >= 1);
     }
     updateTransForceExp();
 }

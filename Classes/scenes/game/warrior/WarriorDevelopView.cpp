@@ -121,6 +121,10 @@ void WarriorDevelopView::updateButtons() {
     }
     m_pPointsCost->setString(m_mode % 2 ? "0" : formatText("%i", pointsOf(m_mode)));
     m_pDevelopeButton->getButton()->setEnabled(m_hero != nullptr);
+    // Short of pills or gems the button takes the tap to offer more, but looks shut.
+    const bool pills = models()->getItemModel()->getItemNum(configUInt("ITEM_PEIYANGDAN")) >= timesOf(m_mode);
+    const bool gems = m_mode % 2 != 0 || player()->getPoints() >= pointsOf(m_mode);
+    m_pDevelopeButton->getButton()->setReady(pills && gems);
 }
 
 void WarriorDevelopView::selectCallBack(engine::MenuItem* sender) {

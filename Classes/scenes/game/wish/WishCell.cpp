@@ -66,6 +66,8 @@ void WishCellVip::updateView() {
     m_pLock->setVisible(!unlocked);
     m_pVipContainer->setVisible(!unlocked);
     m_pButton->setVisible(true);
+    // A locked slot takes its tap to name the VIP level that opens it, under its lock.
+    m_pButton->setReady(unlocked);
     m_pGrade->setColor(heroes()->getWarriorColorByColorGrade(getColorGrade()));
     if (!unlocked) {
         m_pSelectWarrior->setVisible(false);

@@ -44,7 +44,14 @@ void InputName::loadUI() {
     // Without an account service the player typed a name to come in, and is not asked for another.
     const std::string typed = engine::Settings::shared().getStringForKey(PlatformManager::kUserNameKey);
     if (!platformManager()->getNoUserPlugin() || typed.empty()) return randNameCallBack();
-    m_editBox->setText(engine::utf8Cut(typed, kLongestName));
+    takeName(typed);
+}
+
+// A name that has to be cut says so, with the rule.
+void InputName::takeName(const std::string& typed) {
+    const std::string name = engine::utf8Cut(typed, kLongestName);
+    if (name != typed) BaseTips::sharedTips()->alert(localText("TutorialNameCut"));
+    m_editBox->setText(name);
 }
 
 void InputName::randNameCallBack() { httpClient()->randUserName({this, &InputName::onRandName}); }
@@ -53,11 +60,8 @@ void InputName::onRandName(JsonView, JsonView reply) {
     if (succeeded(reply) && m_editBox) m_editBox->setText(reply["data"]["name"].asString());
 }
 
-// A name that was cut says so, with the rule.
 void InputName::editBoxReturn(engine::EditBox* box) {
-    std::string name = engine::utf8Cut(box->getText(), kLongestName);
-    if (name != box->getText()) BaseTips::sharedTips()->alert(localText("TutorialNameCut"));
-    box->setText(name);
+    if (box == m_editBox) takeName(box->getText());
 }
 
 void InputName::finishStep() {

@@ -19,6 +19,7 @@ private:
     void bind(LayoutBinder& layout) override;
     void randNameCallBack();
     void onRandName(JsonView args, JsonView reply);
+    void takeName(const std::string& typed);
     void submitCallBack() { finishStep(); }
 
     RefPtr<engine::EditBox> m_editBox;

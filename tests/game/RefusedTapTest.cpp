@@ -1,0 +1,29 @@
+#include <gmock/gmock.h>
+
+#include "engine/widget/MenuItem.h"
+#include "scenes/game/RefusedTap.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+// A refusal is held against the button whose tap it answers, and only when that button looked ready to act.
+TEST(RefusedTap, IsAnErrorOnlyOfAButtonThatLookedReady) {
+    engine::RefPtr<engine::Node> holder = engine::Node::create();
+    holder->setName("m_pBuy");
+    engine::MenuItem* item = engine::MenuItem::create({holder.get(), [] { checkRefusedTap("too few gems"); }});
+    item->setName("m_pButton");
+    holder->addChild(item);
+    test::CapturedLog errors;
+    checkRefusedTap("no tap");
+    item->setReady(false);
+    item->activate();
+    EXPECT_EQ(errors.text(), "") << "a refusal outside a tap, or of a button that looked shut, is what it should be";
+    item->setReady(true);
+    item->activate();
+    EXPECT_THAT(errors.stop(), testing::HasSubstr("\"m_pBuy / m_pButton\" looked ready, but its tap was refused: "
+                                                  "too few gems"));
+    EXPECT_EQ(engine::MenuItem::activating(), nullptr) << "the tap is over";
+}
+
+}  // namespace
