@@ -109,20 +109,22 @@ local drawn = {}
 -- the first look at a battle.
 function helpers.checkFighters(first)
     if first then drawn = {} end
-    local area, seen = stage(), 0
+    local area, seen, everyBar = stage(), 0, nil
     for side = 1, 2 do
         local columns, bars, widest, tallest = {}, {}, 0, 0
         for position = 1, 9 do
             local place = side .. "_" .. position
-            local parts = {}
+            local parts, found = {}, {}
             for _, kind in ipairs({ "figure", "bar", "mark", "number" }) do
-                for _, box in ipairs(boxesOf(kind .. place)) do parts[#parts + 1] = { kind, box } end
+                found[kind] = boxesOf(kind .. place)
+                for _, box in ipairs(found[kind]) do parts[#parts + 1] = { kind, box } end
             end
             local name = { "RichLabel", within = "m_pUnitContainer" .. place }
             if shows(name) then
                 local box = bounds(name)
                 parts[#parts + 1] = { "name", box }
-                for _, bar in ipairs(boxesOf("bar")) do
+                everyBar = everyBar or boxesOf("bar")
+                for _, bar in ipairs(everyBar) do
                     assert(not overlaps(box, bar), ("the name of the fighter at %s, at %s, lies over the hit-point bar at %s"):format(
                         place, describe(box), describe(bar)))
                 end
@@ -131,7 +133,7 @@ function helpers.checkFighters(first)
                 assert(within(part[2], area), ("the %s of the fighter at %s, at %s, reaches past the window's %s"):format(
                     part[1], place, describe(part[2]), describe(area)))
             end
-            local figures = boxesOf("figure" .. place)
+            local figures = found.figure
             if #figures > 0 then
                 seen = seen + 1
                 columns[math.floor((position - 1) / 3)] = true
@@ -141,7 +143,7 @@ function helpers.checkFighters(first)
                 end
                 drawn[place] = size
                 widest, tallest = math.max(widest, size.width), math.max(tallest, size.height)
-                for _, bar in ipairs(boxesOf("bar" .. place)) do
+                for _, bar in ipairs(found.bar) do
                     bars[#bars + 1] = { place = place, width = bar.width, boss = shows("boss" .. place) }
                 end
             end
