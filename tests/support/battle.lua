@@ -37,17 +37,20 @@ local standing = {}
 -- Fails when a floating number on show lands away from the fighter it belongs to, over a hit-point bar, or too faint
 -- to read against what lies behind it; gives how many numbers it saw.
 function helpers.checkNumbers()
-    local bars = boxesOf("bar")
+    -- The bars are looked up only where a number is on show: a battle's check runs every tenth of a second.
+    local any, bars = count("number") > 0, nil
     local seen = 0
     for side = 1, 2 do
         for position = 1, 9 do
             local place = side .. "_" .. position
-            local own, figures = boxesOf("bar" .. place), boxesOf("figure" .. place)
             -- A fighter stoops as it is hit, but its numbers rise from where its head stands.
-            for _, figure in ipairs(figures) do
+            for _, figure in ipairs(boxesOf("figure" .. place)) do
                 standing[place] = math.max(standing[place] or 0, figure.height)
             end
-            for _, number in ipairs(boxesOf("number" .. place)) do
+            local numbers = any and boxesOf("number" .. place) or {}
+            local own = #numbers > 0 and boxesOf("bar" .. place) or {}
+            if #numbers > 0 then bars = bars or boxesOf("bar") end
+            for _, number in ipairs(numbers) do
                 seen = seen + 1
                 local middle, near = number.x + number.width / 2, false
                 for _, bar in ipairs(own) do
@@ -66,8 +69,8 @@ function helpers.checkNumbers()
     if seen == 0 then return 0 end
     for index, reading in ipairs(readable("number")) do
         -- One that is still fading or growing in (a speck of a few points) is read once it has.
-        local box = bounds{ "number", index = index }
-        if box.width > kSpeck and box.height > kSpeck and reading.opacity >= 0.99 and reading.contrast < kContrast then
+        local box = (reading.opacity >= 0.99 and reading.contrast < kContrast) and bounds{ "number", index = index }
+        if box and box.width > kSpeck and box.height > kSpeck then
             error(("the number at %s reads at a contrast of %.2f against what lies behind it"):format(describe(box),
                 reading.contrast), 2)
         end
@@ -106,20 +109,22 @@ local drawn = {}
 -- the first look at a battle.
 function helpers.checkFighters(first)
     if first then drawn = {} end
-    local area, seen = stage(), 0
+    local area, seen, everyBar = stage(), 0, nil
     for side = 1, 2 do
         local columns, bars, widest, tallest = {}, {}, 0, 0
         for position = 1, 9 do
             local place = side .. "_" .. position
-            local parts = {}
+            local parts, found = {}, {}
             for _, kind in ipairs({ "figure", "bar", "mark", "number" }) do
-                for _, box in ipairs(boxesOf(kind .. place)) do parts[#parts + 1] = { kind, box } end
+                found[kind] = boxesOf(kind .. place)
+                for _, box in ipairs(found[kind]) do parts[#parts + 1] = { kind, box } end
             end
             local name = { "RichLabel", within = "m_pUnitContainer" .. place }
             if shows(name) then
                 local box = bounds(name)
                 parts[#parts + 1] = { "name", box }
-                for _, bar in ipairs(boxesOf("bar")) do
+                everyBar = everyBar or boxesOf("bar")
+                for _, bar in ipairs(everyBar) do
                     assert(not overlaps(box, bar), ("the name of the fighter at %s, at %s, lies over the hit-point bar at %s"):format(
                         place, describe(box), describe(bar)))
                 end
@@ -128,7 +133,7 @@ function helpers.checkFighters(first)
                 assert(within(part[2], area), ("the %s of the fighter at %s, at %s, reaches past the window's %s"):format(
                     part[1], place, describe(part[2]), describe(area)))
             end
-            local figures = boxesOf("figure" .. place)
+            local figures = found.figure
             if #figures > 0 then
                 seen = seen + 1
                 columns[math.floor((position - 1) / 3)] = true
@@ -138,7 +143,7 @@ function helpers.checkFighters(first)
                 end
                 drawn[place] = size
                 widest, tallest = math.max(widest, size.width), math.max(tallest, size.height)
-                for _, bar in ipairs(boxesOf("bar" .. place)) do
+                for _, bar in ipairs(found.bar) do
                     bars[#bars + 1] = { place = place, width = bar.width, boss = shows("boss" .. place) }
                 end
             end

@@ -193,7 +193,10 @@ function trial.play()
             return unpack(results)
         end
     end
+    -- Nothing is painted: the shots and the contrast of a battle's numbers are the scenarios' own checks, held there at
+    -- every size that they play at.
     _G.shot = function() end
+    _G.readable = function() return {} end
 
     local ok, problem = xpcall(assert(loadstring(tourCode(tour), "=" .. tourName(tour))), withLines)
     if ok then
