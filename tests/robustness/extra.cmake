@@ -102,6 +102,8 @@ set_tests_properties(robustness.children_trial PROPERTIES LABELS "robustness;sce
     ENVIRONMENT "${headless}")
 
 # The misuse trial reads the binding list (the api lists, and the signatures that the glue's generator writes) and
-# its calls from the scripts' tests; each of its kinds of handler is a test of its own.
-target_compile_definitions(test-robustness PRIVATE TARV_API_LISTS="${CMAKE_CURRENT_LIST_DIR}/../scripts/api"
-    TARV_GLUE="${PROJECT_BINARY_DIR}/glue" TARV_MISUSE_TRIAL="${CMAKE_CURRENT_LIST_DIR}/misuse/trial.lua")
+# its calls from the scripts' tests; each of its kinds of handler is a test of its own. The folders go to its file
+# alone, so that the compiler cache serves the others to a checkout in another folder.
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/MisuseTrialTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    TARV_API_LISTS="${CMAKE_CURRENT_LIST_DIR}/../scripts/api" TARV_GLUE="${PROJECT_BINARY_DIR}/glue"
+    TARV_MISUSE_TRIAL="${CMAKE_CURRENT_LIST_DIR}/misuse/trial.lua")
