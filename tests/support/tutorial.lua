@@ -38,6 +38,9 @@ local function isRead(thing, window)
         and width * height <= window.width * window.height / 8
 end
 
+-- How far in from the edges of the guide's panel its frame reaches.
+local FRAME = 12
+
 -- The hand that points at the button, without its ring, which lies about the button itself.
 local HAND = { "piece1", within = "m_pAwContainer" }
 
@@ -68,6 +71,13 @@ local function coveredByGuide(pointed, spared)
     end
     check("m_pGuide", "the guide's panel")
     if shows(HAND) then check(HAND, "the guide's hand", true) end
+    -- His words keep off the panel's frame.
+    local panel, words = bounds("m_pGuide"), bounds{ "m_pContent", within = "m_pGuide" }
+    if words.x < panel.x + FRAME or words.y < panel.y + FRAME or words.x + words.width > panel.x + panel.width - FRAME
+        or words.y + words.height > panel.y + panel.height - FRAME then
+        covered[#covered + 1] = ("the guide's words at %.0f,%.0f %.0fx%.0f lie on his panel's frame"):format(words.x,
+            words.y, words.width, words.height)
+    end
     return covered
 end
 
