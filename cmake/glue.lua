@@ -14,6 +14,9 @@ local aliases = {
     GLenum = "unsigned int", GLfloat = "float", GLboolean = "unsigned char",
 }
 function preprocess_hook(p)
+    p.code = string.gsub(p.code, "(Array%s*%*%s*[%w_]+)%s*/%*%s*of%s+([%w_:]+)%s*%*/", function(parameter, kind)
+        return parameter .. "__of__" .. string.gsub(kind, "::", "__")
+    end)
     local declarations = {}
     for alias, native in pairs(aliases) do
         declarations[table.getn(declarations) + 1] = "typedef " .. native .. " " .. alias .. ";\n"
@@ -94,6 +97,84 @@ local function strict_arguments(name, body)
     return body
 end
 
+-- An array that the function reads as objects of one class is declared with it after its name, `Array* souls /*of
+-- SoulInfo*/`: an array holding any other is the function's argument error, since the native side would take it for
+-- one. The package names the parameter `souls__of__SoulInfo` (namespaces written with two underscores).
+local function typed_arrays(name, body)
+    local element = {}
+    for _, line in ipairs(body) do
+        local kind, index = string.match(line, "^%s*[%w_:]*Array%s*%*%s*[%w_]-__of__([%w_]+)%s*=%s*%(%(.-%)%s*tolua_tousertype%s*%(%s*tolua_S%s*,%s*(%d+)")
+        if kind then element[index] = string.gsub(kind, "__", "::") end
+    end
+    for i, line in ipairs(body) do
+        body[i] = string.gsub(line, "tarv_isobject%(tolua_S,(%d+),\"[%w_:]*Array\",", function(index)
+            local kind = element[index]
+            if not kind then return nil end
+            return "tarv_isarrayof<" .. kind .. ">(tolua_S," .. index .. ",\"Array of " .. kind .. "\","
+        end)
+    end
+    return body
+end
+
+-- A number for an integer or an enumeration is tested for what it must be before anything is converted: a finite
+-- number within the integer's range, or the value of one of the enumerators. Floats take any number.
+local integers = {}
+for _, integer in ipairs({"int", "unsigned int", "unsigned", "char", "signed char", "unsigned char", "short",
+                          "unsigned short", "long", "unsigned long", "long long", "unsigned long long"}) do
+    integers[integer] = true
+end
+local floats = {float = true, double = true}
+
+local function enumerators(name, ctype)
+    local enum = global_enums[ctype]
+    if not enum then refuse(name, "it converts a number to " .. ctype .. ", which is no enumeration it knows") end
+    local scope = string.match(ctype, "^(.*::)[^:]+$") or ""
+    local values = {}
+    local i = 1
+    while enum[i] do
+        values[i] = "(long long)" .. scope .. enum[i]
+        i = i + 1
+    end
+    return "{" .. table.concat(values, ",") .. "}"
+end
+
+-- An enumeration's in-out value, which the function gives back, is only tested as the int it passes as.
+local function checked_numbers(name, body)
+    local tests, text = {}, table.concat(body, "\n")
+    for i, line in ipairs(body) do
+        local variable = string.match(line, "^%s*[%w_:]+%s+([%w_]+)%s*=%s*%(%(")
+        local inout = variable and string.find(text, "tolua_pushnumber(tolua_S,(lua_Number)" .. variable .. ");", 1, true)
+        line = string.gsub(line, "%(%(%s*([^()]-)%s*%)%s*%(int%)%s*tolua_tonumber%s*%(%s*tolua_S%s*,%s*(%d+)%s*,",
+            function(ctype, index)
+                if inout then
+                    tests[index] = "tarv_isinteger<int>(tolua_S," .. index .. ","
+                else
+                    tests[index] = "tarv_isenumerator(tolua_S," .. index .. "," .. enumerators(name, ctype) .. ","
+                end
+                tests[index .. "type"] = ctype
+                return "((" .. ctype .. ") (int) tolua_tonumber(tolua_S," .. index .. ","
+            end)
+        line = string.gsub(line, "%(%(%s*([^()]-)%s*%)%s*tolua_tonumber%s*%(%s*tolua_S%s*,%s*(%d+)%s*,",
+            function(ctype, index)
+                ctype = string.gsub(ctype, "%s+", " ")
+                if floats[ctype] then return nil end
+                if not integers[ctype] then refuse(name, "it converts a number to " .. ctype) end
+                tests[index] = "tarv_isinteger<" .. ctype .. ">(tolua_S," .. index .. ","
+                tests[index .. "type"] = ctype
+                return "(tarv_tointeger<" .. ctype .. ">(tolua_S," .. index .. ","
+            end)
+        body[i] = line
+    end
+    for i, line in ipairs(body) do
+        body[i] = string.gsub(line, "tolua_isnumber%s*%(%s*tolua_S%s*,%s*(%d+)%s*,%s*(%d)%s*,%s*&tolua_err%s*%)",
+            function(index, def)
+                if not tests[index] then return nil end
+                return tests[index] .. def .. ",&tolua_err,\"" .. tests[index .. "type"] .. "\")"
+            end)
+    end
+    return body
+end
+
 -- The engine's structures come back as copies of the script's own: a reference that a function returns, or a field,
 -- points into an owner that nothing keeps alive.
 local structures = {
@@ -139,6 +220,7 @@ local renames = {
     {"tolua_pushusertype%s*%(%s*tolua_S%s*,%s*%(void%*%)%s*static_cast<", "tarv_pushbaseview(tolua_S,(void*)static_cast<"},
     {"tolua_pushusertype%s*%(", "tarv_pushusertype("},
     {"tolua_register_gc%s*%(", "tarv_register_gc("},
+    {"tolua_tostring%s*%(", "tarv_tostring("},
     {"%*%(%(LUA_FUNCTION%*%)%s*tarv_tofunction", "((LUA_FUNCTION) tarv_tofunction"},
 }
 local function rename(name, body)
@@ -155,20 +237,34 @@ local function rename(name, body)
     return body
 end
 
--- What `new` makes is the script's to delete, or to hand to the collector.
+-- What `new` and `new_local` make is initialised; what `new` makes is the script's to delete, or to hand to the
+-- collector.
 local function mark_new(name, body)
-    if not string.find(name, "_new%d+$") then return body end
+    local local_new = string.find(name, "_new%d+_local$")
+    if not string.find(name, "_new%d+$") and not local_new then return body end
     local out, marked = {}, false
     for _, line in ipairs(body) do
         out[table.getn(out) + 1] = line
+        local made = string.match(line, "^(%s*)[%w_:<>]+%*%s*tolua_ret%s*=%s*%b()%s*Mtolua_new")
+        if made then out[table.getn(out) + 1] = made .. "tarv_initialise(tolua_ret);" end
         local indent = string.match(line, "^(%s*)tolua_pushusertype%s*%(%s*tolua_S%s*,%s*%(void%*%)%s*tolua_ret%s*,")
-        if indent then
+        if indent and not local_new then
             out[table.getn(out) + 1] = indent .. "tarv_made(tolua_S,lua_gettop(tolua_S));"
             marked = true
         end
     end
-    if not marked then refuse(name, "it does not push what it makes") end
+    if not marked and not local_new then refuse(name, "it does not push what it makes") end
     return out
+end
+
+-- `init` makes a value anew: only one that the script made may be, since what the game holds is in use, and values
+-- that scripts have of its parts would point into what it replaces.
+local function init_made(name, body)
+    for i, line in ipairs(body) do
+        local indent = string.match(line, "^(%s*)if%s*%(!self%)%s*tolua_error%(tolua_S,\"invalid 'self' in function 'init'\"")
+        if indent then body[i] = line .. "\n" .. indent .. 'tarv_madeonly(tolua_S,"init");' end
+    end
+    return body
 end
 
 local function collectors(text)
@@ -254,17 +350,106 @@ local function close_module(lines, additions)
     refuse("tolua_" .. package_name .. "_open", "it does not end in its 'return 1;'")
 end
 
+-- The signatures of the registered functions, one a line: the dotted Lua name, then for each overload, from the one
+-- tried first, what it takes after a tab: "self:T" or "class:T" first, then "object:T", "integer", "enum", "number",
+-- "string", "boolean" or "function", with "?" for what may be left out. The misuse trial calls each with them.
+local tests = {
+    {"tolua_isusertype%(tolua_S,(%d+),\"([^\"]+)\",(%d)", "self"},
+    {"tolua_isusertable%(tolua_S,(%d+),\"([^\"]+)\",(%d)", "class"},
+    {"tarv_isobject%(tolua_S,(%d+),\"([^\"]+)\",(%d)", "object"},
+    {"tarv_isarrayof<[^>]+>%(tolua_S,(%d+),\"(Array) of [^\"]+\",(%d)", "object"},
+    {"tarv_isinteger<[^>]+>%(tolua_S,(%d+),()(%d)", "integer"},
+    {"tarv_isenumerator%(tolua_S,(%d+),%b{},()(%d)", "enum"},
+    {"tolua_isnumber%(tolua_S,(%d+),()(%d)", "number"},
+    {"tolua_iscppstring%(tolua_S,(%d+),()(%d)", "string"},
+    {"tarv_isstring%(tolua_S,(%d+),()(%d)", "string"},
+    {"tolua_isboolean%(tolua_S,(%d+),()(%d)", "boolean"},
+    {"tarv_isfunction%(tolua_S,(%d+),\"LUA_FUNCTION\",(%d)", "function", true},
+}
+
+local function signature_of(body)
+    local params = {}
+    for _, line in ipairs(body) do
+        if string.find(line, "tolua_tousertype") or string.find(line, "tolua_tonumber") then break end
+        for _, test in ipairs(tests) do
+            local index, ctype, def
+            if test[3] then
+                index, def = string.match(line, test[1])
+            else
+                index, ctype, def = string.match(line, test[1])
+            end
+            if index and not params[tonumber(index)] then
+                local kind = test[2]
+                if type(ctype) == "string" then kind = kind .. ":" .. string.gsub(ctype, "^const ", "") end
+                params[tonumber(index)] = kind .. (def == "1" and "?" or "")
+            end
+        end
+    end
+    local words = {}
+    local i = 1
+    while params[i] do
+        words[i] = params[i]
+        i = i + 1
+    end
+    return table.concat(words, " ")
+end
+
+local function signatures(text)
+    local bodies, fallbacks = {}, {}
+    each_function(lines_of(text), function(name, body)
+        if not is_accessor(name) then
+            bodies[name] = signature_of(body)
+            for _, line in ipairs(body) do
+                local earlier = string.match(line, "^%s*return%s+(tolua_[%w_]+)%(tolua_S%);")
+                if earlier then fallbacks[name] = earlier end
+            end
+        end
+        return body
+    end)
+    local out, scopes, opened = {}, {}, ""
+    for _, line in ipairs(lines_of(text)) do
+        local class = string.match(line, '^%s*tolua_cclass%(tolua_S,"([^"]+)"')
+        local function_name, cfunction = string.match(line, '^%s*tolua_function%(tolua_S,"([^"]+)",([%w_]+)%);')
+        local scope = scopes[table.getn(scopes)] or ""
+        if class then
+            opened = class
+        elseif string.find(line, "^%s*tolua_beginmodule%(") then
+            local name = string.find(line, "NULL") and "" or opened
+            scopes[table.getn(scopes) + 1] = (scope ~= "" and name ~= "") and (scope .. "." .. name) or (scope .. name)
+            opened = ""
+        elseif string.find(line, "^%s*tolua_endmodule%(") then
+            scopes[table.getn(scopes)] = nil
+        elseif function_name and bodies[cfunction] then
+            local overloads = {}
+            local at = cfunction
+            while at do
+                overloads[table.getn(overloads) + 1] = bodies[at] or ""
+                at = fallbacks[at]
+            end
+            local path = scope ~= "" and (scope .. "." .. function_name) or function_name
+            out[table.getn(out) + 1] = path .. "\t" .. table.concat(overloads, "\t") .. "\n"
+        end
+    end
+    return table.concat(out)
+end
+
 function post_output_hook(package)
     package_name = package.name
     local text = string.gsub(table.concat(parts), "\n%*%* Generated automatically by [^\n]*", "")
     text = string.gsub(text, '#include "tolua%+%+.h"\n', '%0#include "engine/script/Glue.h"\n', 1)
     local lines = each_function(lines_of(text), function(name, body)
-        return rename(name, mark_new(name, copy_structures(name, strict_arguments(name, body))))
+        return rename(name, init_made(name, mark_new(name, copy_structures(name,
+            typed_arrays(name, strict_arguments(name, checked_numbers(name, body)))))))
     end)
     text = table.concat(lines, "\n") .. "\n"
     local additions = collectors(text) .. base_checks(text) .. class_tests(text) .. "  tarv_guardclasses(tolua_S);"
     lines = declare_bases(close_module(lines_of(text), additions), external_bases(text))
-    write_out(drop_namespaces(table.concat(lines, "\n") .. "\n"))
+    text = drop_namespaces(table.concat(lines, "\n") .. "\n")
+    write_out(text)
+    local file = io.open(os.getenv("TARV_GLUE_SIGNATURES") or "", "w")
+    if not file then refuse("the signatures", "TARV_GLUE_SIGNATURES names no file it can write") end
+    file:write(signatures(text))
+    file:close()
 end
 
 -- The generator reports errors and still succeeds: make them fail the build.

@@ -26,6 +26,8 @@ public:
     }
     bool init(const std::string& skeletonName, const std::string& name, RENDER_TYPE renderType = BATCHNODE_ZORDER,
               bool restoreScale = true, _ArmatureFileInfo* fileInfo = nullptr);
+    // An empty armature, with its animation and root bone, as a script's `new` makes it.
+    bool init() { return init("", ""); }
     ~Armature() override;
 
     Animation* getAnimation() const { return m_animation; }

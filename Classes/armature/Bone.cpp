@@ -47,8 +47,21 @@ void Bone::setChildArmature(Armature* armature) {
     m_armature->addBone(armature->getRootBone(), m_name);
 }
 
+bool Bone::isAtOrBelow(const Bone* bone) const {
+    for (const Bone* at = this; at; at = at->m_parent) {
+        if (at == bone) return true;
+    }
+    return false;
+}
+
+void Bone::setParentBone(Bone* parent) {
+    if (parent && parent->isAtOrBelow(this)) return;
+    m_parent = parent;
+}
+
+// The bone itself or one above it would make a cycle.
 void Bone::addChildBone(Bone* bone) {
-    if (!bone || m_children.contains(bone)) return;
+    if (!bone || m_children.contains(bone) || isAtOrBelow(bone)) return;
     m_children.add(bone);
     bone->setParentBone(this);
 }

@@ -50,7 +50,10 @@ public:
     // The tree. Children inherit position and rotation, but not scale.
 
     Bone* getParentBone() const { return m_parent; }
-    void setParentBone(Bone* parent) { m_parent = parent; }
+    // Refuses a parent that is this bone or lies below it, so that the bones stay a tree.
+    void setParentBone(Bone* parent);
+    // Whether `bone` is this one or lies above it.
+    bool isAtOrBelow(const Bone* bone) const;
     engine::Array* getChildren() const { return m_children; }
     void addChildBone(Bone* bone);
     void removeChildBone(Bone* bone, bool recursive);

@@ -17,7 +17,8 @@ private:
     template <class Cell, class Table>
     friend class ListView;
 
-    unsigned m_rowKind = 0;  // which of its list's kinds of row it was made for
+    const void* m_maker = nullptr;  // the list that made it
+    unsigned m_rowKind = 0;         // which of its list's kinds of row it was made for
 };
 
 // A table that is its own data source. Cells are made from one layout and reused; the owner only fills them:
@@ -115,14 +116,16 @@ private:
     struct Rows final : engine::TableViewDataSource, engine::TableViewDelegate {
         unsigned numberOfCellsInTableView(engine::TableView*) override { return count; }
         engine::Size tableCellSizeForIndex(engine::TableView*, unsigned index) override { return sizeOf(index); }
+        // Another table may be served too (a script's, say): only cells that this list made are taken for its own.
         engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned index) override {
             const unsigned kind = kindOf ? kindOf(index) : 0;
             if (kind >= kinds.size()) {
                 logError("a list has no kind {} for its row {}", kind, index);
                 return nullptr;
             }
-            auto* cell = static_cast<Cell*>(table->dequeueCell([kind](const engine::TableViewCell& spare) {
-                return static_cast<const Cell&>(spare).m_rowKind == kind;
+            auto* cell = static_cast<Cell*>(table->dequeueCell([this, kind](const engine::TableViewCell& spare) {
+                const auto* own = dynamic_cast<const Cell*>(&spare);
+                return own && own->m_maker == this && own->m_rowKind == kind;
             }));
             if (!cell && !(cell = makeCell(kind))) return nullptr;
             cell->setIdx(index);
@@ -130,12 +133,14 @@ private:
             return cell;
         }
         void tableCellTouched(engine::TableView*, engine::TableViewCell* cell) override {
-            onTap(static_cast<Cell*>(cell), cell->getIdx());
+            auto* own = dynamic_cast<Cell*>(cell);
+            if (own && own->m_maker == this) onTap(own, cell->getIdx());
         }
 
         Cell* makeCell(unsigned kind) const {
             Cell* cell = kinds[kind].make();
             if (!cell || (!kinds[kind].layout.empty() && !cell->addLayout(kinds[kind].layout))) return nullptr;
+            cell->m_maker = this;
             cell->m_rowKind = kind;
             return cell;
         }

@@ -92,7 +92,7 @@ public:
     void openInside(engine::Node* view, int zOrder = 0);
 
     // Shows `child` above the view's other children, or brings it to the top when it is open already. A null child
-    // (one that could not be built) opens nothing and gives false.
+    // (one that could not be built), or one that holds the place it would open in, opens nothing and gives false.
     bool openChild(engine::Node* child, ChildPlace place = {});
     // As `openChild`, for a view that shows one child at a time in place of what it shows without: the child at that
     // place before closes once this one is open, and `whenNoneOpen` runs as the last child closes, by whatever route.

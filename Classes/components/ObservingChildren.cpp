@@ -23,6 +23,10 @@ bool Observing::openChild(engine::Node* child, ChildPlace place) {
     if (!self || !child) return false;
     RefPtr<engine::Node> held = child;
     engine::Node* parent = place.parent ? place.parent : self;
+    // The view itself, or what holds it, cannot open below it: taking it from its place would take the screen away.
+    for (const engine::Node* above = parent; above; above = above->getParent()) {
+        if (above == child) return false;
+    }
     pruneChildren();
     std::erase_if(m_children, [&](const Child& each) { return each.node.get() == child; });
     if (place.alone) {

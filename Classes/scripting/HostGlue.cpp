@@ -16,8 +16,17 @@ Form formOf(lua_Integer bits) {
     return {.qualified = (bits & 1) != 0, .chained = (bits & 2) != 0, .strict = (bits & 4) != 0};
 }
 
+std::map<std::string, std::vector<std::string>>& registered() {
+    static std::map<std::string, std::vector<std::string>> all;
+    return all;
+}
+
 void registerAll(lua_State* state, const char* prefix, std::initializer_list<luaL_Reg> functions, Form form) {
     for (const luaL_Reg& function : functions) {
+        auto described = detail::signatures().find(function.func);
+        if (described != detail::signatures().end()) {
+            registered()[prefix ? std::string(prefix) + "." + function.name : function.name] = described->second;
+        }
         lua_pushstring(state, function.name);
         lua_pushstring(state,
                        form.qualified && prefix ? (std::string(prefix) + "." + function.name).c_str() : function.name);
@@ -29,7 +38,14 @@ void registerAll(lua_State* state, const char* prefix, std::initializer_list<lua
 
 }  // namespace
 
+const std::map<std::string, std::vector<std::string>>& registeredSignatures() { return registered(); }
+
 namespace detail {
+
+std::map<lua_CFunction, std::vector<std::string>>& signatures() {
+    static std::map<lua_CFunction, std::vector<std::string>> all;
+    return all;
+}
 
 Call::Call(lua_State* state)
     : m_state(state),

@@ -15,7 +15,9 @@
 // kinds below for what may be left out. A first parameter `lua_State*` takes the calling state and no argument.
 // Results: numbers, flags, texts, objects, copies of structures, nothing for `None`, nil for an empty `optional`,
 // and a table for a `vector`. A function of an object that gives nothing is a change: its result is that of the form.
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -25,6 +27,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/script/Lua.h"
+#include "engine/script/Numbers.h"
 #include "engine/script/ScriptClasses.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/script/ScriptObjects.h"
@@ -98,6 +101,14 @@ public:
     // A string, or a number as one.
     const char* string(int index, bool optional);
     double number(int index);
+    // A number that fits an integer of type T; refused, as 0, when it does not.
+    template <class T>
+    T integer(int index) {
+        const double found = number(index);
+        if (engine::fitsInteger<T>(found)) return engine::integerOf<T>(found);
+        refuse(index, "integer");
+        return 0;
+    }
     bool boolean(int index);
     void function(int index);
     // Refuses the argument at `index`, expected of that type.
@@ -126,21 +137,31 @@ private:
 // A parameter for a number that may be nil or absent.
 template <class T, auto fallback>
 struct Or {
+    static constexpr bool orFallback = true;
     T value;
     operator T() const { return value; }
     static Or read(detail::Call& call, int index) {
-        return {call.present(index) ? static_cast<T>(call.number(index)) : static_cast<T>(fallback)};
+        if (!call.present(index)) return {static_cast<T>(fallback)};
+        if constexpr (std::is_integral_v<T>) {
+            return {call.integer<T>(index)};
+        } else {
+            return {static_cast<T>(call.number(index))};
+        }
     }
 };
 
 // A parameter for a number that must lie between `low` and `high`, as an enumeration's.
 template <class T, T low, T high>
 struct InRange {
+    static constexpr bool isRange = true;
     T value;
     operator T() const { return value; }
     static InRange read(detail::Call& call, int index) {
-        double number = call.number(index);
-        if (number < static_cast<double>(low) || number > static_cast<double>(high)) call.refuse(index, "in range");
+        const double number = call.number(index);
+        if (!(number >= static_cast<double>(low) && number <= static_cast<double>(high))) {
+            call.refuse(index, "in range");
+            return {low};
+        }
         return {static_cast<T>(static_cast<int>(number))};
     }
 };
@@ -160,6 +181,7 @@ T* as(void* value) {
 // A parameter for an engine object or a structure that may be nil or absent: null then.
 template <class T>
 struct Nullable {
+    static constexpr bool nullable = true;
     T* value;
     operator T*() const { return value; }
     static Nullable read(detail::Call& call, int index) {
@@ -229,6 +251,8 @@ auto read(Call& call, int index) {
         return call.present(index) ? T{read<V>(call, index)} : T{};
     } else if constexpr (std::is_same_v<T, bool>) {
         return call.boolean(index);
+    } else if constexpr (std::is_integral_v<T>) {
+        return call.integer<T>(index);
     } else if constexpr (std::is_arithmetic_v<T>) {
         return static_cast<T>(call.number(index));
     } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, std::string>) {
@@ -385,7 +409,73 @@ int bind(lua_State* state, bool raise, int first, Params<Ps...>) {
     return run<F, leadingOf<onObject, Ps...>(), onObject, Ps...>(state, raise, first);
 }
 
+// What a parameter takes, in the words of the generated glue's signature list (docs/scripts.md).
+template <class P>
+std::string kindOf() {
+    using T = std::remove_cvref_t<P>;
+    if constexpr (IsOptional<T>::value) {
+        return kindOf<typename T::value_type>() + "?";
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return "boolean";
+    } else if constexpr (std::is_integral_v<T>) {
+        return "integer";
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return "number";
+    } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, std::string>) {
+        return "string";
+    } else if constexpr (std::is_pointer_v<T>) {
+        return std::string("object:") + nameOf<std::remove_cv_t<std::remove_pointer_t<T>>>();
+    } else if constexpr (std::is_same_v<T, Function>) {
+        return "function";
+    } else if constexpr (requires { T::isRange; }) {
+        return "enum";
+    } else if constexpr (requires { T::orFallback; }) {
+        return kindOf<decltype(T::value)>() + "?";
+    } else if constexpr (requires { T::nullable; }) {
+        return kindOf<decltype(T::value)>() + "?";
+    } else {
+        return std::string("object:") + nameOf<T>();
+    }
+}
+
+// A binder's signature: its object or class, then its parameters.
+template <class P>
+std::string parameterKind() {
+    if constexpr (std::is_same_v<std::remove_cvref_t<P>, lua_State*>) {
+        return "";
+    } else {
+        return " " + kindOf<P>();
+    }
+}
+template <class... Ps>
+std::string parameterKinds() {
+    return (std::string() + ... + parameterKind<Ps>());
+}
+template <bool onObject, class... Ps>
+std::string signatureOf(Params<Ps...>) {
+    return "class" + parameterKinds<Ps...>();
+}
+template <bool onObject, class Self, class... Ps>
+requires onObject std::string signatureOf(Params<Self, Ps...>) {
+    return std::string("self:") + nameOf<std::remove_cv_t<std::remove_pointer_t<Self>>>() + parameterKinds<Ps...>();
+}
+
+// The signatures of the binders' functions, by the function registered: its overloads, the one tried first first.
+std::map<lua_CFunction, std::vector<std::string>>& signatures();
+template <lua_CFunction function, class... Binders>
+struct Described {
+    static inline const bool done = [] {
+        std::vector<std::string> all{Binders::signature()...};
+        std::reverse(all.begin(), all.end());
+        signatures()[function] = all;
+        return true;
+    }();
+};
+
 }  // namespace detail
+
+// The signatures of the hand-written modules' functions, by their dotted names, as the modules registered them.
+const std::map<std::string, std::vector<std::string>>& registeredSignatures();
 
 // Binders as tags, for `overloads`.
 template <auto F>
@@ -393,33 +483,39 @@ struct Method {
     static int run(lua_State* state, bool raise) {
         return detail::bind<F, true>(state, raise, 2, detail::parameters<F>());
     }
+    static std::string signature() { return detail::signatureOf<true>(detail::parameters<F>()); }
 };
 template <auto F>
 struct ClassFunction {
     static int run(lua_State* state, bool raise) {
         return detail::bind<F, false>(state, raise, 2, detail::parameters<F>());
     }
+    static std::string signature() { return detail::signatureOf<false>(detail::parameters<F>()); }
 };
 template <auto F>
 struct Global {
     static int run(lua_State* state, bool raise) {
         return detail::bind<F, false>(state, raise, 1, detail::parameters<F>());
     }
+    static std::string signature() { return detail::signatureOf<false>(detail::parameters<F>()).substr(6); }
 };
 
 // A function of the object at 1: a member function, or a function of the object and the arguments.
 template <auto F>
 int method(lua_State* state) {
+    (void)detail::Described<&method<F>, Method<F>>::done;
     return Method<F>::run(state, true);
 }
 // A function of the class, called on its table: its arguments start at 2.
 template <auto F>
 int classFunction(lua_State* state) {
+    (void)detail::Described<&classFunction<F>, ClassFunction<F>>::done;
     return ClassFunction<F>::run(state, true);
 }
 // A global function: its arguments start at 1.
 template <auto F>
 int function(lua_State* state) {
+    (void)detail::Described<&function<F>, Global<F>>::done;
     return Global<F>::run(state, true);
 }
 
@@ -439,6 +535,7 @@ int tryLastFirst(lua_State* state, bool raise) {
 // argument error when none fits.
 template <class... Binders>
 int overloads(lua_State* state) {
+    (void)detail::Described<&overloads<Binders...>, Binders...>::done;
     return detail::tryLastFirst<Binders...>(state, true);
 }
 

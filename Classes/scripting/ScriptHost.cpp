@@ -18,10 +18,9 @@ using Text = std::optional<const char*>;
 
 namespace {
 
-// The first child whose box holds the point, under the type named.
-glue::ByName childAt(engine::Node* node, float x, float y, Text type) {
-    engine::Point local = node->convertToNodeSpace(
-        engine::Point(static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y))));
+// The first child whose box holds the point, in whole points, under the type named.
+glue::ByName childAt(engine::Node* node, int x, int y, Text type) {
+    engine::Point local = node->convertToNodeSpace(engine::Point(static_cast<float>(x), static_cast<float>(y)));
     for (engine::Node* child : node->getChildren()) {
         if (child->boundingBox().containsPoint(local)) return {child, type.value_or(nullptr)};
     }

@@ -135,10 +135,39 @@ int tarv_isobject(lua_State* state, int index, const char* type, int def, tolua_
     return tolua_tousertype(state, index, nullptr) ? 1 : refuse(index, type, error);
 }
 
+void tarv_madeonly(lua_State* state, const char* function) {
+    if (!isScriptMade(state, 1)) {
+        luaL_error(state, "'%s' of a value that the script did not make: it belongs to the game", function);
+    }
+}
+
+int tarv_refuseelements(lua_State*, int index, const char* expected, tolua_Error* error) {
+    return refuse(index, expected, error);
+}
+
+int tarv_refusenumber(lua_State*, int index, const char* expected, tolua_Error* error) {
+    return refuse(index, expected, error);
+}
+
+int tarv_isenumerator(lua_State* state, int index, std::initializer_list<long long> values, int def, tolua_Error* error,
+                      const char* expected) {
+    if (!tolua_isnumber(state, index, def, error)) return 0;
+    if (lua_gettop(state) < std::abs(index)) return 1;
+    const double number = lua_tonumber(state, index);
+    for (long long value : values) {
+        if (number == static_cast<double>(value)) return 1;
+    }
+    return refuse(index, expected, error);
+}
+
 int tarv_isstring(lua_State* state, int index, int def, tolua_Error* error) {
     if (def && lua_gettop(state) < std::abs(index)) return 1;
     if (lua_isnil(state, index) && !def) return refuse(index, "string", error);
     return tolua_isstring(state, index, def, error);
+}
+
+const char* tarv_tostring(lua_State* state, int index, const char* def) {
+    return lua_isnoneornil(state, index) ? def : lua_tostring(state, index);
 }
 
 int tarv_isfunction(lua_State* state, int index, const char* type, int def, tolua_Error* error) {

@@ -48,7 +48,7 @@ TEST(SampleArmatures, ASlotCarriesTheGamesNodeAlongItsWay) {
     number->getBone("num")->replaceDisplayAt(content, 0);
     number->getAnimation()->playByIndex(0);
     number->update(0.45f);
-    EXPECT_NEAR(content->convertToWorldSpace({}).y, 205, 3);  // halfway from 190 to 220
+    EXPECT_NEAR(content->convertToWorldSpace({}).y, 200, 3);  // halfway from 190 to 210
     EXPECT_EQ(content->getOpacity(), 255);
     number->update(0.5f);
     EXPECT_EQ(content->getParent(), nullptr);

@@ -1,6 +1,7 @@
 // The expected figures were worked out from the formulas by a separate program.
 #include "model/destiny/DestinyModel.h"
 #include "model/formation/FormationModel.h"
+#include "model/gear/Growth.h"
 #include "model/skill/SkillModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "tests/support/Models.h"
@@ -84,6 +85,17 @@ TEST_F(HeroStats, ABareHeroFollowsTheCurveAndThenAStraightLine) {
         EXPECT_THAT(finals(hero), ElementsAre(expected.attack, expected.defence, expected.hp, 520, expected.force));
         EXPECT_EQ(heroes()->getWarriorPotentialByLevel(expected.level, hero->getBaseInfo()), expected.potential);
     }
+}
+
+// A script's -1 for a level is 2^32 - 1: it counts as the highest level, in a step count that stays small.
+TEST_F(HeroStats, ALevelPastTheHighestCountsAsTheHighest) {
+    const WarriorBaseInfo* base = heroes()->parseWarrior(json("{'wid':1,'lv':1}"))->getBaseInfo();
+    const unsigned grade = base->getRealGrade(), highest = growth::highestLevel(), wild = 4294967295u;
+    ASSERT_GT(highest, growth::kCurveTop);
+    EXPECT_EQ(WarriorModel::computeBasicAddProps(grade, 100, 2, wild, 0),
+              WarriorModel::computeBasicAddProps(grade, 100, 2, highest, 0));
+    EXPECT_EQ(heroes()->getWarriorPotentialByLevel(wild, base), heroes()->getWarriorPotentialByLevel(highest, base));
+    EXPECT_LT(growth::gain(highest - 1, 1, 1), growth::gain(wild, 1, 1));
 }
 
 TEST_F(HeroStats, EveryBonusCountsForTheOwnedHeroAndNoneForItsPreview) {

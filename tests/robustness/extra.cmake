@@ -62,6 +62,16 @@ set(costs "")
 foreach(shard RANGE ${last_shard})
     string(APPEND costs "set_tests_properties(\"robustness.Shards/DamagedContent.IsLoggedByNameAndNeverCrashes/${shard}\" PROPERTIES COST 150)\n")
 endforeach()
+# The misuse trial's kinds of handler, a minute each. Under the sanitizers they look for leaks but those that
+# misuse/leaks.supp names, which says why.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+    set(misuse_environment "ENVIRONMENT \"${headless};ASAN_OPTIONS=intercept_tls_get_addr=0:detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/misuse/leaks.supp:print_suppressions=0\"")
+else()
+    set(misuse_environment "")
+endif()
+foreach(kind RANGE 8)
+    string(APPEND costs "set_tests_properties(\"robustness.Kinds/MisuseTrial.EveryBoundFunctionMeetsWildArgumentsWithAtMostALuaError/${kind}\" PROPERTIES COST 100 ${misuse_environment})\n")
+endforeach()
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake CONTENT "${costs}")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/robustness-costs.cmake)
 
@@ -90,3 +100,8 @@ endforeach()
 add_test(NAME robustness.children_trial COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/children/trial.lua)
 set_tests_properties(robustness.children_trial PROPERTIES LABELS "robustness;scenario"
     ENVIRONMENT "${headless}")
+
+# The misuse trial reads the binding list (the api lists, and the signatures that the glue's generator writes) and
+# its calls from the scripts' tests; each of its kinds of handler is a test of its own.
+target_compile_definitions(test-robustness PRIVATE TARV_API_LISTS="${CMAKE_CURRENT_LIST_DIR}/../scripts/api"
+    TARV_GLUE="${PROJECT_BINARY_DIR}/glue" TARV_MISUSE_TRIAL="${CMAKE_CURRENT_LIST_DIR}/misuse/trial.lua")

@@ -88,7 +88,8 @@ TEST_F(GuildShop, ServerDataAndTableRowsCannotBeFakedByScripts) {
 TEST_F(GuildShop, GuildModelOverloadsFallBackToTheFormThatFits) {
     run("guild = GuildModel:new_local() notice = GuildNotice:create()");
     run("guild:addGuildNotice(notice) guild:addGuildNotice(notice, GuildNoticeTypeSign) guild:refreshContribution()");
-    EXPECT_EQ(test::evaluate("guild:getSelfInfo():getNextExp()"), "0");
+    // Made with its tables: the next level's experience is the content's.
+    EXPECT_EQ(test::evaluate("guild:getSelfInfo():getNextExp()"), "200");
     for (const char* statement :
          {"guild:addGuildNotice(5)", "guild:addGuildNotice(notice, 'sign')", "guild:addGuildNotice(nil)"}) {
         EXPECT_THAT(failure(statement), HasSubstr("error in function 'addGuildNotice'")) << statement;

@@ -83,6 +83,16 @@ TEST_F(MessageBoxes, TheBusyLayerCoversEvenThemUntilEveryWaitHasEnded) {
     EXPECT_THAT(notes, ElementsAre("box ok"));
 }
 
+// A tip shows the first 300 characters of a longer text.
+TEST_F(Toolkit, ATipOfAMegabyteShowsItsStart) {
+    std::string text;
+    for (int i = 0; i < 1 << 19; ++i) text += "\xc3\xa9";  // a megabyte of two-byte characters
+    tips()->setParent(root);
+    tips()->alert(text);
+    ASSERT_THAT(textsIn(root), testing::SizeIs(1));
+    EXPECT_EQ(textsIn(root)[0], text.substr(0, 600) + "...");
+}
+
 TEST_F(Toolkit, TipsStackUpToThreeAndEndWithTheirParent) {
     add(button("screen", {320, 480}));
     auto* layer = add(DLayer::create());
@@ -174,6 +184,47 @@ TEST_F(Toolkit, AListOfTwoKindsMakesEachItsOwnWayAndReusesACellOnlyForItsKind) {
     // About as many of each as a view holds: four rows and two banners, and a few to spare.
     EXPECT_LE(Row::loaded - loaded, 6);
     EXPECT_LE(Banner::made, 4);
+}
+
+// A list may serve another table too, but takes only the cells that it made for its own: asked for another list's
+// spare cell, or told of a tap on a cell that is none of its own, it makes its own cell or does nothing.
+TEST_F(Toolkit, AListTakesOnlyTheCellsThatItMadeForItsOwn) {
+    auto* list =
+        ListView<Banner>::addTo(root, {640, 100}, "", {root, [](Banner* cell, unsigned row) { cell->row = row; }});
+    int taps = 0;
+    list->setOnTap({root, [&](Banner*, unsigned) { ++taps; }});
+    list->setCount(3);
+    auto* other = ListView<Row>::addTo(root, {640, 100}, "ui/ccb/common/messageBox", {root, [](Row*, unsigned) {}});
+    other->setCount(3);
+    RefPtr<TableViewCell> theirs = other->cellAt(0);
+    ASSERT_TRUE(theirs);
+    other->setCount(0);  // its cells are spare
+    auto* made = dynamic_cast<Banner*>(list->getDataSource()->tableCellAtIndex(other, 2));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->row, 2u);
+    list->getDelegate()->tableCellTouched(other, theirs);
+    list->getDelegate()->tableCellTouched(list, construct<TableViewCell>());
+    list->getDelegate()->tableCellTouched(list, nullptr);
+    EXPECT_EQ(taps, 0);
+    list->getDelegate()->tableCellTouched(list, list->cellAt(1));
+    EXPECT_EQ(taps, 1);
+}
+
+// A view cannot open itself, or what holds it, as its child: taking it from its place would take the screen away.
+TEST_F(Toolkit, AViewOpensNothingThatHoldsIt) {
+    auto* holder = add(engine::make<OnStage<Node>>());
+    auto* view = engine::make<OnStage<Node>>();
+    holder->addChild(view);
+    auto* place = Node::create();
+    view->addChild(place);
+    for (Node* wild : {static_cast<Node*>(view), static_cast<Node*>(holder), static_cast<Node*>(root)}) {
+        EXPECT_FALSE(view->openChild(wild, {.parent = place}));
+        EXPECT_FALSE(view->openChild(wild));
+    }
+    EXPECT_EQ(view->getParent(), holder);
+    EXPECT_EQ(holder->getParent(), root);
+    EXPECT_FALSE(view->hasChildren());
+    EXPECT_TRUE(view->openChild(Node::create(), {.parent = place}));
 }
 
 }  // namespace

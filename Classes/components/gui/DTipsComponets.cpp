@@ -33,6 +33,20 @@ void collectTextBoxes(const Node* node, std::vector<Rect>& boxes) {
     for (const Node* child : node->getChildren()) collectTextBoxes(child, boxes);
 }
 
+// A tip is a sentence or two: the rest of a longer text (a script's megabyte, say) would never be read, and laying it
+// out would stall the game.
+constexpr std::size_t kMostCharacters = 300;
+
+std::string shortened(const std::string& text) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && ++characters > kMostCharacters) {
+            return text.substr(0, at) + "...";
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 bool DTipsComponets::init(int maxLines, int showTime, const std::string& font, int fontSize, Color3B color) {
@@ -44,8 +58,9 @@ bool DTipsComponets::init(int maxLines, int showTime, const std::string& font, i
     return true;
 }
 
-void DTipsComponets::append(const std::string& text, Color3B color) {
-    if (text.empty()) return;
+void DTipsComponets::append(const std::string& whole, Color3B color) {
+    if (whole.empty()) return;
+    const std::string text = shortened(whole);
     // A line said again, as by a second tap on the same button, starts its time anew rather than crowding out others.
     std::erase_if(m_lines, [&](const Line& line) {
         if (line.text != text) return false;

@@ -18,6 +18,7 @@ double power(unsigned steps) {
 double powerAtLevel(unsigned level) { return power(std::clamp(level, 1u, kCurveTop) - 1); }
 
 float gain(unsigned level, double scale, float rate) {
+    level = bounded(level);
     const double top = powerAtLevel(level);
     auto gained = static_cast<float>((top - 1.0) * scale * rate);
     for (unsigned above = kCurveTop; above < level; ++above) gained = static_cast<float>(gained + top * rate);
@@ -32,5 +33,7 @@ unsigned truncate(double value) {
 unsigned levelCap() { return kLevelsPerPlayerLevel * player()->getUserLv(); }
 
 unsigned highestLevel() { return kLevelsPerPlayerLevel * configUInt("USER_LEVEL_MAX"); }
+
+unsigned bounded(unsigned level) { return std::min(level, std::max(highestLevel(), kCurveTop)); }
 
 }  // namespace growth

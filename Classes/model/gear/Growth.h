@@ -22,5 +22,8 @@ unsigned truncate(double value);
 unsigned levelCap();
 // The same for the highest level of the player, which bounds every level that the server sends.
 unsigned highestLevel();
+// A level past any that a hero or gear may reach (a script's -1, say) counts as the highest one, so that the curve's
+// steps above its top stay few.
+unsigned bounded(unsigned level);
 
 }  // namespace growth

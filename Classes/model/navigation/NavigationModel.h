@@ -84,7 +84,7 @@ public:
     navigation::NavigationNode* getNavigationRoot() const { return m_nodes.at(navigation::KNavCatRoot); }
 
     // Never null. A node is among its own brothers.
-    engine::Array* getNavigationRootChildren() const { return getNavigationRoot()->getChildren(); }
+    engine::Array* getNavigationRootChildren() const { return getNavigationNodeChildrenById(navigation::KNavCatRoot); }
     engine::Array* getNavigationNodeChildrenById(std::uint8_t id) const;
     engine::Array* getNavigationBrothersById(std::uint8_t id) const;
     engine::Array* getNavigationBrothersByNavType(navigation::NavigationType type) const;

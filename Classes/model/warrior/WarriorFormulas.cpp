@@ -30,6 +30,7 @@ unsigned WarriorModel::computeBasicAddProps(unsigned realGrade, unsigned basic, 
 
 unsigned WarriorModel::getWarriorPotentialByLevel(unsigned level, const WarriorBaseInfo* base) const {
     if (!base) return 0;
+    level = growth::bounded(level);
     // Training may add the part of the curve that the hero does not gain by itself.
     const float share = 1.0f - growRate(base->getRealGrade());
     const auto curve = [&](unsigned at) { return growth::gain(std::min(at, growth::kCurveTop), kCurveScale, share); };

@@ -278,7 +278,15 @@ void Game::setNavigatorVisable(bool visible) {
 
 void Game::playEffect(DEffectNode* effect, bool force) { m_effectLayer->addNode(effect, force); }
 
-void Game::setTouchEnable(bool enable) { m_touchLayer->setVisible(!enable); }
+void Game::setTouchEnable(bool enable) {
+    m_touchOffByScript = false;
+    m_touchLayer->setVisible(!enable);
+}
+
+void Game::setTouchEnableByScript(bool enable) {
+    setTouchEnable(enable);
+    m_touchOffByScript = !enable;
+}
 
 void Game::clearCache(float) { resources()->trimCache(); }
 
@@ -345,6 +353,7 @@ void Game::keyBackClicked() {
         }
         return;
     }
+    if (m_touchOffByScript) setTouchEnable(true);
     if (ignoresBackKey()) return;
     if (models()->getTutorialModel()->getIsRunning()) return BaseScenes::keyBackClicked();
     RefPtr<Node> held[] = {this, m_focus.get()};

@@ -62,6 +62,9 @@ public:
     // A forced effect starts at once, the others in turn.
     void playEffect(DEffectNode* effect, bool force = false);
     void setTouchEnable(bool enable);
+    // A script's switch: its touches stay off until it or the game switches them on, but the back key still works,
+    // and switches them on as it goes.
+    void setTouchEnableByScript(bool enable);
     void setTutorialRunning(bool running);
     void clearCache(float = 0);
 
@@ -140,6 +143,7 @@ private:
     RefPtr<DEffectLayer> m_effectLayer;
     RefPtr<Node> m_contentLayer, m_screenPopupLayer, m_noticeLayer, m_chatLayer, m_battleLayer, m_tutorialLayer,
         m_messageLayer, m_touchLayer;
+    bool m_touchOffByScript = false;
     // The payments that the player waits for, which end with the game that counted them.
     std::vector<std::unique_ptr<BusyWait>> m_payWaits;
     bool m_dropsHaveEquip = false;

@@ -174,6 +174,10 @@ void LuaContainer::closeInfoView(StarsViewType type) {
 
 void LuaContainer::showInfoView(engine::Node* view, bool onViewLayer) {
     engine::Node* layer = onViewLayer ? m_pViewLayer.get() : m_pInfoLayer.get();
+    // A view that the game shows elsewhere (a header, the navigation, another screen) is not the script's to move.
+    if (view && view->getParent() && view->getParent() != layer) {
+        return logError("a script's info view is shown elsewhere already");
+    }
     closeChildrenIn(layer);
     if (view) openChild(view, {.parent = layer, .zOrder = 0});
 }

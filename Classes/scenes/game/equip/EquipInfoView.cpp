@@ -189,8 +189,8 @@ void EquipInfoView::updateEquipInfo() {
 }
 
 void EquipInfoView::fillFate(EquipFateCell* cell, unsigned index) {
-    if (!cell->head()) return;
     const warrior::FateInfo* fate = m_fates.at(index);
+    if (!cell->head() || !fate) return;
     cell->head()->setWarriorInfo(models()->getWarriorModel()->getWarriorBaseByWID(fate->ownerId));
 }
 

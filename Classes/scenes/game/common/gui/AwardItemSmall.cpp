@@ -56,6 +56,7 @@ void AwardItemSmall::bind(LayoutBinder& layout) {
 }
 
 void AwardItemSmall::updateView(const drop::Drop* drop) {
+    if (!m_pIconSprite) return;  // made without its layout
     showAll({m_pSoulMark, m_pDressMark, m_pFragMark}, false);
     m_pIconSprite->removeAllChildren();
     setVisible(drop != nullptr);

@@ -70,6 +70,7 @@ void EquipBox::bind(LayoutBinder& layout) {
 }
 
 void EquipBox::reset() {
+    if (!m_pContainer) return;  // made without its layout
     m_piece = nullptr;
     showAll({m_pGrade, m_pContainer, m_pName, m_pNameCenter, m_pLevel, m_pNameBg, m_pCanEnhance, m_pCanChange,
              m_pCanRefine, m_pEquipGrade, m_pEquipUpLevel, m_pCurUpLevel, m_pTip},
@@ -87,6 +88,7 @@ void EquipBox::showTypeMark(int type) {
 }
 
 void EquipBox::setEquipInfo(const equip::EquipBaseInfo* base) {
+    if (!m_pContainer) return;
     m_pContainer->removeAllChildren();
     if (!base) return reset();
     m_pDianjiTip->setVisible(false);
@@ -127,6 +129,7 @@ void EquipBox::preloadPictures(const equip::EquipCurInfo* piece) {
 }
 
 void EquipBox::setEquipInfo(equip::EquipCurInfo* piece, unsigned warriorId) {
+    if (!m_pContainer) return;
     m_piece = piece;
     if (!piece) return reset();
     setEquipInfo(piece->getBaseInfo());

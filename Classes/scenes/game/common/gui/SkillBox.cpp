@@ -47,6 +47,7 @@ void SkillBox::preloadPictures(const skill::Skill* skill, signed char level) {
 }
 
 void SkillBox::updateView(skill::Skill* skill, signed char level) {
+    if (!m_pSkillSprite) return;  // made without its layout
     m_pSkillSprite->removeAllChildren();
     m_pSkillUpLevel->removeAllChildren();
     m_skill = skill;

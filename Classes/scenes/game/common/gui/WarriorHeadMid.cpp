@@ -47,6 +47,7 @@ void WarriorHeadMid::preloadPictures(const warrior::WarriorCurInfo* warrior) {
 }
 
 void WarriorHeadMid::updateView(const warrior::WarriorCurInfo* warrior, int addedExp, bool playLevelUp, int position) {
+    if (!m_pWarriorHead) return;  // made without its layout
     m_pCanChange->setVisible(getIsFlash());
     m_pWarriorHead->removeAllChildren();
     if (!warrior) return showPosition(position);

@@ -55,16 +55,19 @@ void WarriorHeadSmall::resetWarriorInfo() {
 }
 
 void WarriorHeadSmall::setWarriorInfo(const warrior::WarriorBaseInfo* base, unsigned headId) {
+    if (!m_pContainer) return;  // made without its layout
     updateWarriorInfo(base);
     addPortrait(headId);
 }
 
 void WarriorHeadSmall::setWarriorInfo(const warrior::WarriorBaseInfo* base) {
+    if (!m_pContainer) return;
     updateWarriorInfo(base);
     if (base) addPortrait(base->getResId());
 }
 
 void WarriorHeadSmall::setWarriorInfo(const warrior::WarriorCurInfo* warrior) {
+    if (!m_pContainer) return;
     if (!warrior) return resetWarriorInfo();
     const warrior::WarriorBaseInfo* base = warrior->getBaseInfo();
     updateWarriorInfo(base);

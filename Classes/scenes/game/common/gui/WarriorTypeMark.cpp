@@ -19,6 +19,7 @@ void WarriorTypeMark::setWarriorInfo(const warrior::WarriorBaseInfo* base) { sho
 void WarriorTypeMark::setStarInfo(stars::StarPType type) { show(type); }
 
 void WarriorTypeMark::show(int location) {
+    if (!m_pT || !m_pDPS) return;  // made without its layout
     m_pT->setVisible(location == warrior::kLocationTypeT);
     m_pDPS->setVisible(location == warrior::kLocationTypeDPS);
 }
