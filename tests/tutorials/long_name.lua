@@ -1,6 +1,9 @@
 -- sizes: 720x1280 768x1024
 -- A name typed to come in that is longer than a player's name may be: the name box says that it was cut, and neither
--- that warning nor the one of a name typed there covers the box.
+-- that warning nor the one of a name typed there covers the box. A long name typed and left open in the box is cut when
+-- the tap on "That is me" closes the box; that tap confirms nothing, the next confirms the name on show, and the home
+-- screen calls the player by it.
+local tutorial = require("tutorial")
 login("Tamsin Reed")
 waitUntil(function()
     if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
@@ -21,6 +24,26 @@ enter("Bryn Ashfield")
 equal(text("EditBox"), "Bryn Ash")
 waitFor(cut)
 clear(cut)
+tap("EditBox")
+typeText("Tamsin Reed")
+tap("m_pSubmitButton")
+assert(shows("m_pSubmitButton") and not shows("selectCallBack"), "the tap that cut the name confirmed it")
+equal(text("EditBox"), "Tamsin R")
+waitFor(cut)
+assert(server.control("player").user.name ~= "Tamsin R", "the cut name went to the server unseen")
+shot("cut-by-tap")
 tap("m_pSubmitButton")
 waitFor("selectCallBack")
-equal(server.control("player").user.name, "Bryn Ash")
+equal(server.control("player").user.name, "Tamsin R")
+tap("selectCallBack")
+waitFor("buttonCallBack")
+tutorial.firstStage()
+tutorial.press("m_pQuit")
+tutorial.press{"m_pButton", within = "AwardItemView"}
+waitFor("onConfirmBut")
+tap("buttonCallBack")
+waitFor("buttonCallBack")
+tutorial.press{"menuCallBack", within = "Navigation"}
+waitUntil(function() return screen() == "HomeView" end)
+equal(text("username"), "Tamsin R")
+shot("home-name")

@@ -72,6 +72,15 @@ int enter(Scenario& scenario, lua_State* state) {
     return settled(scenario);
 }
 
+// Types into the open text dialog and leaves it open, as a player who taps elsewhere next.
+int typeText(Scenario& scenario, lua_State* state) {
+    host::TextDialog* dialog = scenario.session().device().textDialog();
+    if (!dialog) fail("no text dialog is open; tap an edit box first");
+    dialog->clear();
+    dialog->type(luaL_checkstring(state, 1));
+    return settled(scenario);
+}
+
 int back(Scenario& scenario, lua_State*) {
     scenario.session().device().backKey();
     return settled(scenario);
@@ -370,6 +379,7 @@ constexpr Function kFunctions[] = {
     {"hold", hold},
     {"drag", drag},
     {"enter", enter},
+    {"typeText", typeText},
     {"back", back},
     {"background", background},
     {"foreground", foreground},

@@ -5,6 +5,7 @@
 #include "components/gui/DButton.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Text.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/MenuItem.h"
 #include "engine/widget/NineSlice.h"
 #include "model/platform/PlatformManager.h"
@@ -50,8 +51,19 @@ void InputName::loadUI() {
 // A name that has to be cut says so, with the rule.
 void InputName::takeName(const std::string& typed) {
     const std::string name = engine::utf8Cut(typed, kLongestName);
-    if (name != typed) BaseTips::sharedTips()->alert(localText("TutorialNameCut"));
+    if (name != typed) {
+        BaseTips::sharedTips()->alert(localText("TutorialNameCut"));
+        m_cutUnseen = true;
+        m_cutFrame = engine::Director::shared()->getTotalFrames();
+    }
     m_editBox->setText(name);
+}
+
+// A touch beside the text dialog closes it and goes on to what it touches: when that closing cut the name, the touch
+// cannot confirm a name that the player has not seen yet. A later touch has.
+bool InputName::dTouchBegan(engine::Touch* touch, bool* stop) {
+    if (m_cutUnseen && engine::Director::shared()->getTotalFrames() != m_cutFrame) m_cutUnseen = false;
+    return StepEnForce::dTouchBegan(touch, stop);
 }
 
 void InputName::randNameCallBack() { httpClient()->randUserName({this, &InputName::onRandName}); }
@@ -67,5 +79,6 @@ void InputName::editBoxReturn(engine::EditBox* box) {
 void InputName::finishStep() {
     const std::string name = m_editBox ? m_editBox->getText() : "";
     if (name.empty()) return BaseTips::sharedTips()->error(localText("UsernameCantBlank"));
+    if (m_cutUnseen) return BaseTips::sharedTips()->alert(localText("TutorialNameCut"));
     httpClient()->finishRookie(m_step->getID(), name);
 }

@@ -14,6 +14,7 @@ public:
 protected:
     void loadUI() override;
     void finishStep() override;
+    bool dTouchBegan(engine::Touch* touch, bool* stop = nullptr) override;
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -25,4 +26,7 @@ private:
     RefPtr<engine::EditBox> m_editBox;
     RefPtr<DButton> m_pSubmitButton;
     RefPtr<engine::Node> m_pContainer;
+    // The name was cut in the frame given, and the player has not touched the screen since.
+    bool m_cutUnseen = false;
+    unsigned m_cutFrame = 0;
 };
