@@ -5,8 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/script/ScriptEngine.h"
+#include "engine/script/ScriptHolders.h"
 #include "engine/script/ScriptLimits.h"
 #include "engine/script/ScriptObjects.h"
 
@@ -87,7 +89,12 @@ int refuse(int index, const char* type, tolua_Error* error) {
 void tarv_pushusertype(lua_State* state, void* value, const char* type) {
     if (value && isObjectType(state, type)) {
         // A bound engine class has Object as its first base, at the same address.
-        pushScriptObject(state, static_cast<Object*>(value), type);
+        auto* object = static_cast<Object*>(value);
+        pushScriptObject(state, object, type);
+        // A list that an object gives may be one it holds.
+        if (dynamic_cast<Array*>(object) || dynamic_cast<Dictionary*>(object)) {
+            noteScriptGiven(toScriptObject(state, 1), object);
+        }
     } else {
         tolua_pushusertype(state, value, type);
         // What a function of an engine object gives of another kind lies in the object, or is held by it.

@@ -133,6 +133,39 @@ TEST_F(NodeGraph, APlacementThatWouldDrawItselfIsAnArgumentError) {
     EXPECT_EQ(test::evaluate("child:getParent() == top and cyclic(top, parent, child)"), "false");
 }
 
+// An array, a dictionary or a node given what holds it, directly or through a list that a record gave: the cycle
+// would never be freed. The list of the daily tasks added to itself is the one the misuse trial once made.
+TEST_F(NodeGraph, AnObjectThatWouldHoldItselfIsAnArgumentError) {
+    engine::AutoreleasePool pool;
+    run("list = ActivenessModel:create():getActivenessInfoList() box = ActivenessModel:create():getAwardInfoList() "
+        "box = tolua.cast(box:objectAtIndex(0), 'AwardInfo') "
+        "a, b, d, n, parent = Array:create(), Array:create(), Dictionary:create(), Node:create(), Node:create() "
+        "a:addObject(b) d:setObject(a, 'a') n:setUserObject(d) parent:addChild(n)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"list:addObject(list)", "'addObject'.\n     argument #2 is 'Array'; 'Object that does not hold the receiver"},
+        {"a:addObject(a)", "'addObject'"},
+        {"b:addObject(a)", "'addObject'"},
+        {"b:insertObject(d, 0)", "'insertObject'"},
+        {"b:addObject(n)", "'addObject'"},
+        {"a:addObject(parent)", "'addObject'"},
+        {"d:setObject(d, 'd')", "'setObject'"},
+        {"box:getAwardItems():addObject(box)", "'addObject'"},
+        {"local c = Node:create() c:setUserObject(a) b:addObject(c)", "'addObject'"},
+        {"local c = Node:create() c:setUserObject(parent) n:addChild(c)",
+         "'addChild'.\n     argument #2 is 'Node'; "
+         "'Node that does not hold the receiver"},
+        {"a:setUserObject(a)", "attempt to call"},
+    };
+    for (const auto& [misuse, message] : cases) EXPECT_THAT(failure(misuse), HasSubstr(message)) << misuse;
+    EXPECT_EQ(test::evaluate("list:count() > 0 and list:containsObject(list) or b:count() .. d:count() .. "
+                             "tostring(n:getUserObject() == d)"),
+              "01true");
+    // Beside or below, not above: these are sound.
+    run("a:addObject(Node:create()) b:addObject(Array:create()) d:setObject(b, 'b') list:addObject(box) "
+        "Node:create():setUserObject(a) n:addChild(Node:create())");
+    EXPECT_EQ(test::evaluate("a:count() .. d:count() .. n:getChildrenCount()"), "221");
+}
+
 // A chain deeper than the stack could draw, enter or free is refused where it would grow past the bound, from
 // either end, and what stands is untouched.
 TEST_F(NodeGraph, ATreeGrownPastItsDeepestIsAnArgumentError) {
