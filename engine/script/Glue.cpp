@@ -33,14 +33,9 @@ bool isObjectType(lua_State* state, const char* type) {
     return derived;
 }
 
-// Class table to the collector of its values, where no script reaches it: the host destroys with this one, whatever
-// a script puts in the table's own `.collector`.
+// Class table to the collector of its values, where no script reaches it: the host destroys with this one, and the
+// table keeps no `.collector` of its own.
 constexpr const char* kCollectorsKey = "engine.collectors";
-
-// The host calls a class's collector itself; the table's stands for it, and refuses a script's call.
-int guardedCollector(lua_State* state) {
-    return luaL_error(state, "a collector runs only when its value is collected");
-}
 
 void pushCollectors(lua_State* state) {
     lua_getfield(state, LUA_REGISTRYINDEX, kCollectorsKey);
@@ -121,14 +116,18 @@ void tarv_misplacedbase(const char* type) {
     logError("The bindings of {} need its first base first: scripts would reach it at the wrong address", type);
 }
 
+bool tarv_hascollector(lua_State* state, const char* type) {
+    luaL_getmetatable(state, type);
+    const bool has = lua_istable(state, -1) && collectorOf(state, -1);
+    lua_pop(state, 1);
+    return has;
+}
+
 void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collector) {
     for (std::string name : {std::string(type), "const " + std::string(type)}) {
         luaL_getmetatable(state, name.c_str());
         if (lua_istable(state, -1)) {
             keepCollector(state, collector);
-            lua_pushstring(state, ".collector");
-            lua_pushcfunction(state, guardedCollector);
-            lua_rawset(state, -3);
             guardEvents(state);
         }
         lua_pop(state, 1);
@@ -286,16 +285,16 @@ void guard(lua_State* state, const char* name, lua_CFunction original, lua_CFunc
     lua_rawset(state, -3);
 }
 
-// A class's collector, which the library put in its table, is kept where no script reaches it.
+// A class's collector, which the library put in its table, is kept where no script reaches it, and leaves the table.
 void guardCollector(lua_State* state) {
     lua_pushstring(state, ".collector");
     lua_rawget(state, -2);
     lua_CFunction collector = lua_tocfunction(state, -1);
     lua_pop(state, 1);
-    if (!collector || collector == guardedCollector) return;
+    if (!collector) return;
     keepCollector(state, collector);
     lua_pushstring(state, ".collector");
-    lua_pushcfunction(state, guardedCollector);
+    lua_pushnil(state);
     lua_rawset(state, -3);
 }
 

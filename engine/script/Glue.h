@@ -68,6 +68,8 @@ void tarv_declarebase(lua_State* state, const char* type) {
 }
 // Makes `collector` destroy the collected values of a type, which the library would otherwise free().
 void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collector);
+// Whether the collected values of a type have a collector of their own.
+bool tarv_hascollector(lua_State* state, const char* type);
 
 // An argument of a bound class: nil and destroyed objects are refused, unless the parameter has a default.
 int tarv_isobject(lua_State* state, int index, const char* type, int def, tolua_Error* error);

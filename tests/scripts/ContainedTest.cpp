@@ -361,7 +361,7 @@ TEST(ContainedCollector, TheHostsEntriesOfBoundClassesAreNotAScriptsToReplace) {
              {"Node.__mode = 'kv'", "error in function '__newindex'"},
              {"rawset(Token, '__gc', function() while true do end end)", "rawset of Token.__gc is not available"},
              {"rawset(Token, '.collector', function() error('mine') end)", "rawset of Token..collector is not"},
-             {"Token['.collector'] = function() while true do end end", "no error"},
+             {"Token['.collector'] = function() while true do end end", "error in function '__newindex'"},
              {"local base = getmetatable(Token) setmetatable(Token, nil) "
               "Token.__gc = function() while true do end end setmetatable(Token, base)",
               "no error"},
