@@ -164,9 +164,11 @@ bool drawsAnArmature(const engine::Node* root) {
     return false;
 }
 
-// The node that draws what a value holds: a node itself, or the armature of a bone and of its displays.
+// The node that draws what a value holds: a node itself, or the armature of a bone, of its displays and of their
+// entries.
 engine::Node* drawerOf(lua_State* state, int index) {
     engine::Object* object = engine::toScriptObject(state, index);
+    if (auto* display = dynamic_cast<sp::DecorativeDisplay*>(object)) object = display->getManager();
     if (auto* manager = dynamic_cast<sp::DisplayManager*>(object)) object = manager->getBone();
     if (auto* bone = dynamic_cast<sp::Bone*>(object)) return bone->getArmature();
     return dynamic_cast<engine::Node*>(object);
@@ -192,7 +194,10 @@ const char* refusal(lua_State* state, const Guard& guard) {
         auto* placed = dynamic_cast<engine::Node*>(engine::toScriptObject(state, guard.index));
         if (!placed) return nullptr;
         if (drawsAnArmature(placed)) return "Node that draws no armature";
-        return 1 + heightOf(placed) > kDeepestTree ? "Node that keeps the tree within 512 levels" : nullptr;
+        // Shown by a bone of an armature, it is drawn below the armature and the container a bone may show it in.
+        engine::Node* armature = drawerOf(state, guard.holder);
+        const int above = armature ? depthOf(armature) + 1 : 0;
+        return above + 1 + heightOf(placed) > kDeepestTree ? "Node that keeps the tree within 512 levels" : nullptr;
     }
     case Test::kHeld: {
         engine::Object* placed = engine::toScriptObject(state, guard.index);

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/script/ScriptLimits.h"
 #include "engine/script/ScriptObjects.h"
+#include "tests/armature/Skeletons.h"
 #include "tests/core/Scripts.h"
 #include "utils/BuildSettings.h"
 #include "utils/Crypto.h"
@@ -182,6 +183,25 @@ TEST_F(NodeGraph, ATreeGrownPastItsDeepestIsAnArgumentError) {
     // A tall tree put under a deep one: refused as a whole, and the tall one keeps no parent.
     EXPECT_THAT(failure("tip:getParent():getParent():addChild(chain)"), HasSubstr("within 512 levels"));
     EXPECT_EQ(test::evaluate("chain:getParent() == nil"), "true");
+}
+
+// A bone's display entry counts the depth of the armature that shows it: a tall display for an armature deep in a
+// tree is refused, though it would fit at the top.
+TEST_F(NodeGraph, ADisplayCountsTheDepthOfItsArmature) {
+    engine::AutoreleasePool pool;
+    engine::ScriptEngine::defaultEngine()->pushObject(test::armatureOf(test::squareXml()), "Armature");
+    lua_setglobal(test::scriptState(), "armature");
+    run("local function chain(levels) local top = Node:create() local low = top "
+        "for _ = 2, levels do local n = Node:create() low:addChild(n) low = n end return top, low end "
+        "deep, bottom = chain(480) bottom:addChild(armature) tall = chain(40) "
+        "listed = tolua.cast(armature:getBone('b'):getDisplayManager():getDecorativeDisplayList():objectAtIndex(0), "
+        "'DecorativeDisplay')");
+    EXPECT_THAT(failure("listed:setDisplay(tall)"),
+                HasSubstr("'setDisplay'.\n     argument #2 is 'Node'; 'Node that keeps the tree within 512 levels"));
+    // An entry of no list, and one whose armature stands higher, take it.
+    run("DecorativeDisplay:create():setDisplay(tall) deep:addChild(Node:create()) bottom:removeChild(armature) "
+        "deep:addChild(armature) listed:setDisplay(tall)");
+    EXPECT_EQ(test::evaluate("rawequal(listed:getDisplay(), tall)"), "true");
 }
 
 // The trial over the whole binding list: every function of every class, on a value of the class that sits under a
