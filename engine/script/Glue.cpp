@@ -105,11 +105,46 @@ void tarv_pushbaseview(lua_State* state, void* view, const char* type) {
 void tarv_made(lua_State* state, int index) { markScriptMade(state, index); }
 
 void tarv_register_gc(lua_State* state, int index) {
-    tolua_register_gc(state, index);
+    if (index < 0) index += lua_gettop(state) + 1;
     markScriptMade(state, index);
     ownScriptValue(state, index);
     // A copy is the script's own, and no part of the object that gave it.
     removeScriptView(state, 1, index);
+    // Last: once registered, the collector destroys what the value holds, and an error may no longer free it.
+    tolua_register_gc(state, index);
+}
+
+namespace {
+
+struct Held {
+    void* made;
+    const char* type;
+    bool collected;
+    int reference;
+};
+
+// Leaves the value in the registry, since a protected call gives no results.
+int pushHeld(lua_State* state) {
+    auto* held = static_cast<Held*>(lua_touserdata(state, 1));
+    tarv_pushusertype(state, held->made, held->type);
+    if (held->collected) {
+        tarv_register_gc(state, lua_gettop(state));
+    } else {
+        tarv_made(state, lua_gettop(state));
+    }
+    held->reference = luaL_ref(state, LUA_REGISTRYINDEX);
+    return 0;
+}
+
+}  // namespace
+
+bool tarv_pushheld(lua_State* state, void* made, const char* type, bool collected) {
+    Held held{made, type, collected, LUA_NOREF};
+    if (lua_cpcall(state, pushHeld, &held) != 0) return false;
+    // Neither allocates: the slot is there, and so is the stack that a native function is given.
+    lua_rawgeti(state, LUA_REGISTRYINDEX, held.reference);
+    luaL_unref(state, LUA_REGISTRYINDEX, held.reference);
+    return true;
 }
 
 void tarv_misplacedbase(const char* type) {
