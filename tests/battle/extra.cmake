@@ -1,5 +1,5 @@
 # The battlefield at window sizes of other shapes than the design's.
-foreach(size 720x1280 768x1024)
+foreach(size IN LISTS other_sizes)
     foreach(scenario field covers)
         add_test(NAME battle.${scenario}-${size}
                  COMMAND tarv-drive --size ${size} ${CMAKE_CURRENT_LIST_DIR}/${scenario}.lua)

@@ -6,7 +6,7 @@ add_test(NAME game.rating COMMAND tarv-drive --platform commentAppUrl=https://ra
     ${CMAKE_CURRENT_LIST_DIR}/rating/run.lua)
 set_tests_properties(game.rating PROPERTIES LABELS "game;scenario" ENVIRONMENT "${headless}")
 # The notice bar at window sizes of other shapes than the design's.
-foreach(size 720x1280 768x1024)
+foreach(size IN LISTS other_sizes)
     add_test(NAME game.notice_bar-${size} COMMAND tarv-drive --size ${size} ${CMAKE_CURRENT_LIST_DIR}/notice_bar.lua)
     set_tests_properties(game.notice_bar-${size} PROPERTIES LABELS "game;scenario" ENVIRONMENT "${headless}")
 endforeach()
