@@ -12,9 +12,13 @@ end, 180)
 local cut = "A name keeps at most eight characters, so yours was cut to fit."
 waitFor(cut)
 equal(text("EditBox"), "Tamsin R")
+-- The warning covers neither the name box nor the words and buttons of its page.
 local function clear(tip)
-    local line, box = bounds(tip), bounds("EditBox")
-    assert(line.y > box.y + box.height or line.y + line.height < box.y, "the warning lies clear of the name box")
+    local line = bounds(tip)
+    for _, covered in ipairs{ "EditBox", "Your name", "m_pSubmitButton", "randNameCallBack" } do
+        local box = bounds(covered)
+        assert(line.y > box.y + box.height or line.y + line.height < box.y, "the warning lies over " .. covered)
+    end
 end
 clear(cut)
 shot("long-name")
