@@ -1,8 +1,8 @@
 -- sizes: 720x1280 768x1024
 -- A name typed to come in that is longer than a player's name may be: the name box says that it was cut, and neither
--- that warning nor the one of a name typed there covers the box. A long name typed and left open in the box is cut when
--- the tap on "That is me" closes the box; that tap confirms nothing, the next confirms the name on show, and the home
--- screen calls the player by it.
+-- that warning nor the one of a name typed there covers the box, the page's title or its buttons. A long name typed
+-- and left open in the box is cut when the tap on "That is me" closes the box; that tap confirms nothing, the next
+-- confirms the name on show, and the home screen calls the player by it.
 local tutorial = require("tutorial")
 login("Tamsin Reed")
 waitUntil(function()
