@@ -44,8 +44,7 @@ waitFor("buttonCallBack")
 tutorial.firstStage()
 tutorial.press("m_pQuit")
 tutorial.press{"m_pButton", within = "AwardItemView"}
-waitFor("onConfirmBut")
-tap("buttonCallBack")
+tutorial.press("onConfirmBut", nil, tutorial.OVER_LEVEL_UP)
 waitFor("buttonCallBack")
 tutorial.press{"menuCallBack", within = "Navigation"}
 waitUntil(function() return screen() == "HomeView" end)
