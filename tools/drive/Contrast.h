@@ -14,7 +14,10 @@ struct Reading {
     double opacity = 0;  // of the most opaque of the node and its descendants, 0 to 1
 };
 
-// Paints the frame with the nodes and again without them, and measures each over its visible area.
+// Paints the frame with the nodes and again without them, and measures each over its visible area. Only the nodes'
+// areas are painted, and a node's reading is kept until the next frame.
 std::vector<Reading> readings(const std::vector<engine::Node*>& nodes);
+// For what changes the game between two frames: a touch, an event posted.
+void forgetReadings();
 
 }  // namespace drive

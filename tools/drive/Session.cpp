@@ -14,6 +14,7 @@
 #include "engine/render/GlWindow.h"
 #include "engine/scene/Director.h"
 #include "host/Native.h"
+#include "tools/drive/Contrast.h"
 #include "tools/drive/Failure.h"
 
 namespace drive {
@@ -111,6 +112,7 @@ std::vector<double> Session::takeFrameTimes() {
 void Session::touch(host::native::TouchPhase phase, engine::Point pixel) {
     const auto start = std::chrono::steady_clock::now();
     m_device->touch(phase, pixel);
+    forgetReadings();
     m_touchMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
