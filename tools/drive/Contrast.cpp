@@ -79,16 +79,16 @@ Reading measure(const engine::Image& with, const engine::Image& without, const P
     return reading;
 }
 
-// The readings of the frame on show, by node, and the frame that they are of.
+// The readings of the frame on show, by node, and the look that they are of.
 std::map<engine::Node*, Reading> kept;
-unsigned keptFrame = 0;
+unsigned long keptLook = 0;
 
 }  // namespace
 
 std::vector<Reading> readings(const std::vector<engine::Node*>& nodes) {
     engine::Director* director = engine::Director::shared();
-    if (keptFrame != director->getTotalFrames()) forgetReadings();
-    keptFrame = director->getTotalFrames();
+    if (keptLook != currentLook()) kept.clear();
+    keptLook = currentLook();
 
     // The parts of the frame to paint: each node's own, those of nodes near one another joined where that paints
     // fewer pixels than two parts would twice over, since each part costs a visit of the scene besides its pixels.
@@ -128,7 +128,5 @@ std::vector<Reading> readings(const std::vector<engine::Node*>& nodes) {
     for (engine::Node* node : nodes) found.push_back(kept[node]);
     return found;
 }
-
-void forgetReadings() { kept.clear(); }
 
 }  // namespace drive

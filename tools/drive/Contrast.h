@@ -15,9 +15,7 @@ struct Reading {
 };
 
 // Paints the frame with the nodes and again without them, and measures each over its visible area. Only the nodes'
-// areas are painted, and a node's reading is kept until the next frame.
+// areas are painted, and a node's reading is kept for the look (see `forgetLook`).
 std::vector<Reading> readings(const std::vector<engine::Node*>& nodes);
-// For what changes the game between two frames: a touch, an event posted.
-void forgetReadings();
 
 }  // namespace drive

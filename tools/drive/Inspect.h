@@ -11,6 +11,12 @@ namespace drive {
 
 using engine::Node;
 
+// What the driver reads of the stage is kept for a look: until the session runs a frame or takes an input, or until
+// this is called by what else changes the game between frames.
+void forgetLook();
+// Tells one look from the next.
+unsigned long currentLook();
+
 // The nodes of the scene and of the device's panels, from the back to the front.
 std::vector<Node*> nodesOnStage(bool withHidden = false);
 bool isInside(const Node* node, const Node* ancestor);
