@@ -55,6 +55,7 @@ struct Look {
     // Where each of those on show stands, and the places of those that dim the screen or take every touch.
     std::unordered_map<const Node*, std::size_t> places;
     std::optional<std::vector<std::size_t>> covers;
+    std::unordered_map<const Node*, Words> words;
 };
 Look look;
 unsigned long lookNumber = 0;
@@ -179,6 +180,12 @@ bool isInside(const Node* node, const Node* ancestor) {
 }
 
 const std::string& className(const Node* node) { return factsOf(node).name; }
+
+const Words& wordsOf(const Node* node) {
+    auto [found, added] = look.words.try_emplace(node);
+    if (added) found->second = {textOf(node), boneOf(node)};
+    return found->second;
+}
 
 bool isEngineClass(const Node* node) { return fullClassName(node).starts_with("engine::"); }
 

@@ -28,6 +28,11 @@ bool isEngineClass(const Node* node);
 std::optional<std::string> boneOf(const Node* node);
 // Nothing for a node that shows no text of its own.
 std::optional<std::string> textOf(const Node* node);
+// Both of those, read once a look: a target is matched against every node on stage, many times a look.
+struct Words {
+    std::optional<std::string> text, bone;
+};
+const Words& wordsOf(const Node* node);
 // Its own text, or those of its visible descendants joined by blanks.
 std::string textWithin(Node* node);
 

@@ -14,8 +14,8 @@
 #include "engine/render/GlWindow.h"
 #include "engine/scene/Director.h"
 #include "host/Native.h"
-#include "tools/drive/Inspect.h"
 #include "tools/drive/Failure.h"
+#include "tools/drive/Inspect.h"
 
 namespace drive {
 namespace {
