@@ -1,19 +1,17 @@
 # Under the sanitizers a game runs several times slower, so there the trials play fewer repeats of the same cases: the
 # random player makes fewer inputs, the children trial counts the game objects after fewer rounds and closes each child
-# by one route, the back key and a navigation taking turns, and more services share a hostile tour and more files a
-# damaged game. Every screen, child, service, kind of reply and damaged file is still played.
+# by one route, the back key and a navigation taking turns, and more services share a hostile tour. Every screen,
+# child, service, kind of reply and damaged file is still played.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
     set(monkey_inputs 250)
     set(children_rounds 5)
     set(children_turns 1)
     set(hostile_group 96)
-    set(damaged_at_once 128)
 else()
     set(monkey_inputs 625)
     set(children_rounds 20)
     set(children_turns "")
     set(hostile_group 24)
-    set(damaged_at_once 24)
 endif()
 
 # The random player: eight runs of 625 inputs (250 under the sanitizers) from their own seeds, then the same with one reply in five dropped or
@@ -62,6 +60,9 @@ add_dependencies(test-robustness damage-sources)
 # order of their numbers and these would come last; a higher cost starts them, and the other long trials, first.
 # Its shards are found in the test program when the tests run, so their cost is set by a file that ctest reads then.
 set(damaged_shards 24)
+# A damaged game tells its files apart by the names that it logs, so it damages many at once: those that a damage
+# hides are played again.
+set(damaged_at_once 128)
 target_compile_definitions(test-robustness PRIVATE TARV_DAMAGED_SHARDS=${damaged_shards}
     TARV_DAMAGED_AT_ONCE=${damaged_at_once})
 math(EXPR last_shard "${damaged_shards} - 1")
