@@ -371,22 +371,23 @@ Survey survey(const std::vector<Tour>& list) {
     return found;
 }
 
-// What decides the survey: the sources that the build is made from (which its build records), the packed content and
-// the tours. The sanitizers change none of what a tour opens or logs.
+// What decides the survey: the sources that the build is made from (which its build records, the content's among them),
+// the packed content's files and the tours. The packing encrypts afresh each time, so the files count by name and size;
+// the sanitizers change none of what a tour opens or logs.
 std::string surveyKey(const std::vector<Tour>& list) {
     const auto sources = engine::readFile(buildFolder() + "damage-sources.txt");
     if (!sources) return "";
     std::size_t key = std::hash<std::string>()(*sources);
-    const auto mix = [&key](std::string_view bytes) { key = key * 1000003 ^ std::hash<std::string_view>()(bytes); };
+    const auto mix = [&key](std::string_view text) { key = key * 1000003 ^ std::hash<std::string_view>()(text); };
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(contentFolder())) {
-        if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), contentFolder()).string());
+        if (entry.is_regular_file()) {
+            files.push_back(
+                fmt::format("{} {}", fs::relative(entry.path(), contentFolder()).string(), entry.file_size()));
+        }
     }
     std::sort(files.begin(), files.end());
-    for (const std::string& file : files) {
-        mix(file);
-        mix(engine::readFile(contentFolder() + file).value_or(""));
-    }
+    for (const std::string& file : files) mix(file);
     for (const Tour& tour : list) {
         mix(tour.name);
         mix(tour.code);
