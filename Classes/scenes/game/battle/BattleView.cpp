@@ -267,6 +267,24 @@ void BattleView::hideDialog() {
     m_talk.reset();
 }
 
+bool BattleView::dTouchBegan(Touch* touch, bool* stop) {
+    bool claimedBelow = false;
+    const bool claimed = DLayer::dTouchBegan(touch, &claimedBelow);
+    if (claimedBelow && stop) *stop = true;
+    m_tapOnTalk = !claimed && !claimedBelow && m_talk && m_talk->isVisibleInTree();
+    return claimed || m_tapOnTalk;
+}
+
+void BattleView::dTouchEnded(Touch* touch) {
+    DLayer::dTouchEnded(touch);
+    if (std::exchange(m_tapOnTalk, false)) nextDialog();
+}
+
+void BattleView::dTouchCancelled(Touch* touch) {
+    m_tapOnTalk = false;
+    DLayer::dTouchCancelled(touch);
+}
+
 void BattleView::nextDialog() {
     if (m_delegate) m_delegate->playNextDialog();
 }
