@@ -9,6 +9,7 @@
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cctype>
 
 #include <chrono>
 #include <filesystem>
@@ -286,8 +287,19 @@ private:
     Outcome m_outcome;
 };
 
+// Whether `name` stands in `text` as a whole name, not as the start or end of a longer one ("Item" in "ItemList").
+bool containsName(const std::string& text, const std::string& name) {
+    auto isPartOfName = [](char each) { return std::isalnum(static_cast<unsigned char>(each)) || each == '_'; };
+    for (std::size_t at = text.find(name); at != text.npos; at = text.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || !isPartOfName(text[at - 1])) && (end == text.size() || !isPartOfName(text[end]))) return true;
+    }
+    return false;
+}
+
 // The names under which the game may ask for the file: with or without its extensions and the folders that the
-// search paths add. Lines that the tour logs on whole content do not count.
+// search paths add. Lines that the tour logs on whole content do not count; nor does a longer name that begins or ends
+// with the file's, as when many files are damaged at once.
 bool mentions(const std::string& logged, const std::string& file, const std::set<std::string>& usual) {
     std::string errors;
     for (std::size_t at = 0; at < logged.size();) {
@@ -300,7 +312,7 @@ bool mentions(const std::string& logged, const std::string& file, const std::set
         if (!file.starts_with(folder)) continue;
         std::string name = file.substr(std::string_view(folder).size());
         std::size_t slash = name.rfind('/') == name.npos ? 0 : name.rfind('/') + 1;
-        if (errors.find(name) != errors.npos || errors.find(name.substr(0, name.find('.', slash))) != errors.npos) {
+        if (containsName(errors, name) || containsName(errors, name.substr(0, name.find('.', slash)))) {
             return true;
         }
     }
