@@ -267,6 +267,32 @@ local function init_made(name, body)
     return body
 end
 
+-- What a function makes is pushed and registered in one protected step: either may fail at the scripts' heap
+-- limit, and the error then frees what was made instead of leaving it.
+local function own_made(name, body)
+    local out, made, i = {}, nil, 1
+    while body[i] do
+        local line = body[i]
+        local ctype = string.match(line, "^%s*void%*%s*tolua_obj%s*=%s*Mtolua_new%s*%(%((.-)%)%(")
+        if ctype then made = {ctype = ctype, value = "tolua_obj", cast = "static_cast<" .. ctype .. "*>(tolua_obj)"} end
+        ctype = string.match(line, "^%s*([%w_:<>]+)%*%s*tolua_ret%s*=%s*%b()%s*Mtolua_new")
+        if ctype then made = {ctype = ctype, value = "(void*)tolua_ret", cast = "tolua_ret"} end
+        local indent, value, type = string.match(line, '^(%s*)tarv_pushusertype%(tolua_S,(.-),"([^"]+)"%);%s*$')
+        local held = body[i + 1] and (string.find(body[i + 1], "^%s*tarv_register_gc%(tolua_S,lua_gettop%(tolua_S%)%);")
+            and "true" or string.find(body[i + 1], "^%s*tarv_made%(tolua_S,lua_gettop%(tolua_S%)%);") and "false")
+        if made and value == made.value and held then
+            out[table.getn(out) + 1] = indent .. "tarv_pushmade(tolua_S," .. made.cast .. ',"' .. type .. '",' .. held .. ");"
+            made = nil
+            i = i + 2
+        else
+            out[table.getn(out) + 1] = line
+            i = i + 1
+        end
+    end
+    if made then refuse(name, "what it makes is not pushed and registered where it is made") end
+    return out
+end
+
 local function collectors(text)
     local found = {}
     for ctype, collector in pairs(_collect) do
@@ -438,8 +464,8 @@ function post_output_hook(package)
     local text = string.gsub(table.concat(parts), "\n%*%* Generated automatically by [^\n]*", "")
     text = string.gsub(text, '#include "tolua%+%+.h"\n', '%0#include "engine/script/Glue.h"\n', 1)
     local lines = each_function(lines_of(text), function(name, body)
-        return rename(name, init_made(name, mark_new(name, copy_structures(name,
-            typed_arrays(name, strict_arguments(name, checked_numbers(name, body)))))))
+        return own_made(name, rename(name, init_made(name, mark_new(name, copy_structures(name,
+            typed_arrays(name, strict_arguments(name, checked_numbers(name, body))))))))
     end)
     text = table.concat(lines, "\n") .. "\n"
     local additions = collectors(text) .. base_checks(text) .. class_tests(text) .. "  tarv_guardclasses(tolua_S);"

@@ -20,6 +20,7 @@ using engine::Point;
 void DecorativeDisplay::setDisplay(engine::Node* node) { m_display = node; }
 void DecorativeDisplay::setDisplayData(DisplayData* data) { m_data = data; }
 void DecorativeDisplay::setTextureData(TextureData* texture) { m_texture = texture; }
+void DecorativeDisplay::setManager(DisplayManager* manager) { m_manager = manager; }
 
 bool DisplayManager::init(Bone* bone) {
     m_bone = bone;
@@ -36,6 +37,7 @@ void DisplayManager::initDisplayList(BoneData* data) {
     for (DisplayData* record : engine::ArrayOf<DisplayData>(data->getDisplayList())) {
         auto* display = DecorativeDisplay::create();
         display->setDisplayData(record);
+        display->setManager(this);
         factoryFor(record)->createDisplay(m_bone, display);
         m_displays.add(display);
     }
@@ -51,6 +53,7 @@ void DisplayManager::addDisplay(DisplayData* data, int index) {
 void DisplayManager::insertDisplay(DisplayData* data, int index) {
     if (!data || !m_bone) return;
     auto* display = DecorativeDisplay::create();
+    display->setManager(this);
     factoryFor(data)->addDisplay(m_bone, display, data);
     m_displays.insert(display, index);
     if (index >= 0 && index <= m_index) showAgain();
@@ -60,6 +63,7 @@ void DisplayManager::removeDisplay(int index) {
     if (!m_displays.at(index)) return;
     if (index == m_index) showNothing();
     if (index < m_index) --m_index;
+    m_displays.at(index)->setManager(nullptr);
     m_displays.removeAt(index);
 }
 

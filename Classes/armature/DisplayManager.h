@@ -13,6 +13,7 @@ class Bone;
 class BoneData;
 class DisplayData;
 class DisplayFactory;
+class DisplayManager;
 class TextureData;
 
 // One entry of a bone's display list: the node, and the record that it was made from.
@@ -28,8 +29,12 @@ public:
     // Gives a sprite its anchor; null when the skeleton has no record of its picture.
     TextureData* getTextureData() const { return m_texture; }
     void setTextureData(TextureData* texture);
+    // The list that it is an entry of; null for one of none.
+    DisplayManager* getManager() const { return m_manager.get(); }
+    void setManager(DisplayManager* manager);
 
 private:
+    engine::WeakRef<DisplayManager> m_manager;
     engine::RefPtr<engine::Node> m_display;
     engine::RefPtr<DisplayData> m_data;
     engine::RefPtr<TextureData> m_texture;
@@ -48,7 +53,8 @@ public:
     void insertDisplay(DisplayData* data, int index);
     void removeDisplay(int index);
     void replaceDisplayAt(engine::Node* node, int index);
-    engine::Array* getDecorativeDisplayList() const { return m_displays; }
+    // A new array: the list is the manager's own to change.
+    engine::Array* getDecorativeDisplayList() const { return m_displays.get()->copy(); }
 
     // An index outside the list shows nothing. With `force`, the track no longer chooses the display.
     void changeDisplayByIndex(int index, bool force);

@@ -148,16 +148,7 @@ Function Function::read(detail::Call& call, int index) {
 }
 
 void collectWith(lua_State* state, const char* type, lua_CFunction collector) {
-    luaL_getmetatable(state, type);
-    bool has = false;
-    if (lua_istable(state, -1)) {
-        lua_pushstring(state, ".collector");
-        lua_rawget(state, -2);
-        has = !lua_isnil(state, -1);
-        lua_pop(state, 1);
-    }
-    lua_pop(state, 1);
-    if (!has) tarv_setcollector(state, type, collector);
+    if (!tarv_hascollector(state, type)) tarv_setcollector(state, type, collector);
 }
 
 void own(lua_State* state, int index) { tarv_register_gc(state, index); }

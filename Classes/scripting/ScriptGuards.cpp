@@ -15,6 +15,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/script/Lua.h"
+#include "engine/script/ScriptHolders.h"
 #include "engine/script/ScriptObjects.h"
 #include "engine/widget/ClippingNode.h"
 
@@ -25,6 +26,7 @@ enum class Test {
     kUnderNew,  // the node at `index` goes under the node that the function makes
     kDisplay,   // the node at `index` is shown by a bone, under its armature, which the value does not know
     kSceneTag,  // the number at `index` names a scene
+    kHeld,      // the object at `index` is held by the value at `holder`
 };
 
 struct Guard {
@@ -69,6 +71,11 @@ constexpr Guard kGuards[] = {
     {"LayoutProxy", "deliverChildren", "LayoutProxy.deliverChildren", Test::kUnder, 2, 3},
     {"UIUtil", "changeParent", "UIUtil.changeParent", Test::kUnder, 2, 3},
     {"GameManager", "goScene", "goScene", Test::kSceneTag, 2},
+    // What holds its holder would hold itself, and never be freed.
+    {"Array", "addObject", "addObject", Test::kHeld, 2},
+    {"Array", "insertObject", "insertObject", Test::kHeld, 2},
+    {"Dictionary", "setObject", "setObject", Test::kHeld, 2},
+    {"Node", "setUserObject", "setUserObject", Test::kHeld, 2},
 };
 
 // A tree deeper than this would overflow the stack as it is drawn, entered or freed, and is far deeper than a screen.
@@ -157,9 +164,11 @@ bool drawsAnArmature(const engine::Node* root) {
     return false;
 }
 
-// The node that draws what a value holds: a node itself, or the armature of a bone and of its displays.
+// The node that draws what a value holds: a node itself, or the armature of a bone, of its displays and of their
+// entries.
 engine::Node* drawerOf(lua_State* state, int index) {
     engine::Object* object = engine::toScriptObject(state, index);
+    if (auto* display = dynamic_cast<sp::DecorativeDisplay*>(object)) object = display->getManager();
     if (auto* manager = dynamic_cast<sp::DisplayManager*>(object)) object = manager->getBone();
     if (auto* bone = dynamic_cast<sp::Bone*>(object)) return bone->getArmature();
     return dynamic_cast<engine::Node*>(object);
@@ -173,6 +182,7 @@ const char* refusal(lua_State* state, const Guard& guard) {
         engine::Node* holder = drawerOf(state, guard.holder);
         if (!placed || !holder) return nullptr;
         if (placed->draws(holder)) return "Node other than the object and its ancestors";
+        if (engine::holdsObject(placed, holder)) return "Node that does not hold the receiver";
         return depthOf(holder) + heightOf(placed) > kDeepestTree ? "Node that keeps the tree within 512 levels"
                                                                  : nullptr;
     }
@@ -184,7 +194,16 @@ const char* refusal(lua_State* state, const Guard& guard) {
         auto* placed = dynamic_cast<engine::Node*>(engine::toScriptObject(state, guard.index));
         if (!placed) return nullptr;
         if (drawsAnArmature(placed)) return "Node that draws no armature";
-        return 1 + heightOf(placed) > kDeepestTree ? "Node that keeps the tree within 512 levels" : nullptr;
+        // Shown by a bone of an armature, it is drawn below the armature and the container a bone may show it in.
+        engine::Node* armature = drawerOf(state, guard.holder);
+        const int above = armature ? depthOf(armature) + 1 : 0;
+        return above + 1 + heightOf(placed) > kDeepestTree ? "Node that keeps the tree within 512 levels" : nullptr;
+    }
+    case Test::kHeld: {
+        engine::Object* placed = engine::toScriptObject(state, guard.index);
+        engine::Object* holder = engine::toScriptObject(state, guard.holder);
+        return placed && holder && engine::holdsObject(placed, holder) ? "Object that does not hold the receiver"
+                                                                       : nullptr;
     }
     case Test::kSceneTag: {
         const double tag = lua_tonumber(state, guard.index);

@@ -5,8 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/script/ScriptEngine.h"
+#include "engine/script/ScriptHolders.h"
 #include "engine/script/ScriptLimits.h"
 #include "engine/script/ScriptObjects.h"
 
@@ -31,14 +33,9 @@ bool isObjectType(lua_State* state, const char* type) {
     return derived;
 }
 
-// Class table to the collector of its values, where no script reaches it: the host destroys with this one, whatever
-// a script puts in the table's own `.collector`.
+// Class table to the collector of its values, where no script reaches it: the host destroys with this one, and the
+// table keeps no `.collector` of its own.
 constexpr const char* kCollectorsKey = "engine.collectors";
-
-// The host calls a class's collector itself; the table's stands for it, and refuses a script's call.
-int guardedCollector(lua_State* state) {
-    return luaL_error(state, "a collector runs only when its value is collected");
-}
 
 void pushCollectors(lua_State* state) {
     lua_getfield(state, LUA_REGISTRYINDEX, kCollectorsKey);
@@ -87,7 +84,12 @@ int refuse(int index, const char* type, tolua_Error* error) {
 void tarv_pushusertype(lua_State* state, void* value, const char* type) {
     if (value && isObjectType(state, type)) {
         // A bound engine class has Object as its first base, at the same address.
-        pushScriptObject(state, static_cast<Object*>(value), type);
+        auto* object = static_cast<Object*>(value);
+        pushScriptObject(state, object, type);
+        // A list that an object gives may be one it holds.
+        if (dynamic_cast<Array*>(object) || dynamic_cast<Dictionary*>(object)) {
+            noteScriptGiven(toScriptObject(state, 1), object);
+        }
     } else {
         tolua_pushusertype(state, value, type);
         // What a function of an engine object gives of another kind lies in the object, or is held by it.
@@ -103,15 +105,57 @@ void tarv_pushbaseview(lua_State* state, void* view, const char* type) {
 void tarv_made(lua_State* state, int index) { markScriptMade(state, index); }
 
 void tarv_register_gc(lua_State* state, int index) {
-    tolua_register_gc(state, index);
+    if (index < 0) index += lua_gettop(state) + 1;
     markScriptMade(state, index);
     ownScriptValue(state, index);
     // A copy is the script's own, and no part of the object that gave it.
     removeScriptView(state, 1, index);
+    // Last: once registered, the collector destroys what the value holds, and an error may no longer free it.
+    tolua_register_gc(state, index);
+}
+
+namespace {
+
+struct Held {
+    void* made;
+    const char* type;
+    bool collected;
+    int reference;
+};
+
+// Leaves the value in the registry, since a protected call gives no results.
+int pushHeld(lua_State* state) {
+    auto* held = static_cast<Held*>(lua_touserdata(state, 1));
+    tarv_pushusertype(state, held->made, held->type);
+    if (held->collected) {
+        tarv_register_gc(state, lua_gettop(state));
+    } else {
+        tarv_made(state, lua_gettop(state));
+    }
+    held->reference = luaL_ref(state, LUA_REGISTRYINDEX);
+    return 0;
+}
+
+}  // namespace
+
+bool tarv_pushheld(lua_State* state, void* made, const char* type, bool collected) {
+    Held held{made, type, collected, LUA_NOREF};
+    if (lua_cpcall(state, pushHeld, &held) != 0) return false;
+    // Neither allocates: the slot is there, and so is the stack that a native function is given.
+    lua_rawgeti(state, LUA_REGISTRYINDEX, held.reference);
+    luaL_unref(state, LUA_REGISTRYINDEX, held.reference);
+    return true;
 }
 
 void tarv_misplacedbase(const char* type) {
     logError("The bindings of {} need its first base first: scripts would reach it at the wrong address", type);
+}
+
+bool tarv_hascollector(lua_State* state, const char* type) {
+    luaL_getmetatable(state, type);
+    const bool has = lua_istable(state, -1) && collectorOf(state, -1);
+    lua_pop(state, 1);
+    return has;
 }
 
 void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collector) {
@@ -119,9 +163,6 @@ void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collect
         luaL_getmetatable(state, name.c_str());
         if (lua_istable(state, -1)) {
             keepCollector(state, collector);
-            lua_pushstring(state, ".collector");
-            lua_pushcfunction(state, guardedCollector);
-            lua_rawset(state, -3);
             guardEvents(state);
         }
         lua_pop(state, 1);
@@ -279,16 +320,16 @@ void guard(lua_State* state, const char* name, lua_CFunction original, lua_CFunc
     lua_rawset(state, -3);
 }
 
-// A class's collector, which the library put in its table, is kept where no script reaches it.
+// A class's collector, which the library put in its table, is kept where no script reaches it, and leaves the table.
 void guardCollector(lua_State* state) {
     lua_pushstring(state, ".collector");
     lua_rawget(state, -2);
     lua_CFunction collector = lua_tocfunction(state, -1);
     lua_pop(state, 1);
-    if (!collector || collector == guardedCollector) return;
+    if (!collector) return;
     keepCollector(state, collector);
     lua_pushstring(state, ".collector");
-    lua_pushcfunction(state, guardedCollector);
+    lua_pushnil(state);
     lua_rawset(state, -3);
 }
 

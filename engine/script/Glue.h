@@ -33,6 +33,16 @@ void tarv_collect(T* value) {
         delete value;
     }
 }
+// Pushes the value of what a binding made and registers it, for collection or as the script's to delete, in a
+// protected call; false, with the error pushed, when that fails (at the heap's limit).
+bool tarv_pushheld(lua_State* state, void* made, const char* type, bool collected);
+// The same, freeing what was made when it fails, and raising the error.
+template <class T>
+void tarv_pushmade(lua_State* state, T* made, const char* type, bool collected) {
+    if (tarv_pushheld(state, made, type, collected)) return;
+    tarv_collect(made);
+    lua_error(state);
+}
 // `delete` of the value at 1, which must be one that the script made: it is voided first, so that nothing reaches
 // it again, then destroyed or released as the collector would.
 template <class T>
@@ -68,6 +78,8 @@ void tarv_declarebase(lua_State* state, const char* type) {
 }
 // Makes `collector` destroy the collected values of a type, which the library would otherwise free().
 void tarv_setcollector(lua_State* state, const char* type, lua_CFunction collector);
+// Whether the collected values of a type have a collector of their own.
+bool tarv_hascollector(lua_State* state, const char* type);
 
 // An argument of a bound class: nil and destroyed objects are refused, unless the parameter has a default.
 int tarv_isobject(lua_State* state, int index, const char* type, int def, tolua_Error* error);

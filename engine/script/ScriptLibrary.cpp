@@ -81,15 +81,6 @@ int releaseObject(lua_State* state) {
     return 0;
 }
 
-bool hasCollector(lua_State* state, int index) {
-    lua_getmetatable(state, index);
-    lua_pushstring(state, ".collector");
-    lua_rawget(state, -2);
-    const bool has = !lua_isnil(state, -1);
-    lua_pop(state, 2);
-    return has;
-}
-
 // tolua.takeownership(value): the collector destroys, or for an engine object releases, a value that the script
 // made; false for one that it already would. What the game holds is not the script's to hand over.
 int takeOwnership(lua_State* state) {
@@ -111,7 +102,7 @@ int takeOwnership(lua_State* state) {
         lua_pushboolean(state, 0);
         return 1;
     }
-    if (!hasCollector(state, 1)) {
+    if (!tarv_hascollector(state, type)) {
         // The library's own collector would free() what `new` made.
         if (!toScriptObject(state, 1))
             return luaL_error(state, "tolua.takeownership of a %s: it has no collector", type);

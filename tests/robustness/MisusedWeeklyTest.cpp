@@ -325,9 +325,9 @@ const Attack kAttacks[] = {
     {"raw finalizer", "rawset(Point, '__gc', function() while true do end end)",
      "rawset of Point.__gc is not available"},
     {"collector replaced",
-     "Point['.collector'] = function() while true do end end for i = 1, 1e3 do local p = Point(i, i) end "
-     "collectgarbage() error('collected')",
-     "collected"},
+     "button(function() Point['.collector'] = function() while true do end end end) "
+     "Point['.collector'] = function() while true do end end",
+     "error in function '__newindex'"},
     {"finalizer behind another metatable",
      "local base = getmetatable(Point) setmetatable(Point, nil) Point.__gc = function() error('mine') end "
      "setmetatable(Point, base) button(function() for i = 1, 1e3 do local p = Point(i, i) end collectgarbage() end) "

@@ -199,6 +199,43 @@ TEST(ContainedMemory, AnAllocationPastTheLimitFailsAndTheGameGoesOn) {
     }
 }
 
+// Refuses every growth past a count of allocations, as the heap's limit would at that point.
+struct Refusing {
+    lua_Alloc inner;
+    void* innerData;
+    int left;
+    static void* allocate(void* data, void* block, std::size_t oldSize, std::size_t newSize) {
+        auto* self = static_cast<Refusing*>(data);
+        if (newSize > (block ? oldSize : 0) && self->left-- <= 0) return nullptr;
+        return self->inner(self->innerData, block, oldSize, newSize);
+    }
+};
+
+// What `new_local` makes is freed when making its value fails, at whichever allocation that is: the sanitizers' leak
+// check finds what is not (it once found a size).
+TEST(ContainedMemory, WhatAFunctionMakesIsFreedWhenItsValueCannotBeMade) {
+    lua_State* scripts = state();
+    ASSERT_EQ(luaL_loadstring(scripts, "local made = Size.new_local(Size, 1, 2)"), 0);
+    const int chunk = luaL_ref(scripts, LUA_REGISTRYINDEX);
+    int refused = 0;
+    for (int allowed = 0; allowed < 40; ++allowed) {
+        Refusing refusing{nullptr, nullptr, allowed};
+        refusing.inner = lua_getallocf(scripts, &refusing.innerData);
+        lua_rawgeti(scripts, LUA_REGISTRYINDEX, chunk);
+        lua_setallocf(scripts, Refusing::allocate, &refusing);
+        if (lua_pcall(scripts, 0, 0, 0) != 0) {
+            ++refused;
+            lua_pop(scripts, 1);
+        }
+        lua_setallocf(scripts, refusing.inner, refusing.innerData);
+    }
+    luaL_unref(scripts, LUA_REGISTRYINDEX, chunk);
+    // By the host, whose finalizers are in place only while it collects.
+    EXPECT_EQ(ScriptEngine::defaultEngine()->executeString("collectgarbage()"), 0);
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(luaL_dostring(scripts, "assert(Size(1, 2).width == 1)"), 0);
+}
+
 // Every native function that scripts get, called so that it calls itself back through each way it can: a function
 // argument in every place, a value whose every event calls it again, and whatever it gives, called in turn. Each ends
 // in an error (from Lua's own stack, from the watch on the native one, from the heap's limit or the budget), at load
@@ -361,7 +398,7 @@ TEST(ContainedCollector, TheHostsEntriesOfBoundClassesAreNotAScriptsToReplace) {
              {"Node.__mode = 'kv'", "error in function '__newindex'"},
              {"rawset(Token, '__gc', function() while true do end end)", "rawset of Token.__gc is not available"},
              {"rawset(Token, '.collector', function() error('mine') end)", "rawset of Token..collector is not"},
-             {"Token['.collector'] = function() while true do end end", "no error"},
+             {"Token['.collector'] = function() while true do end end", "error in function '__newindex'"},
              {"local base = getmetatable(Token) setmetatable(Token, nil) "
               "Token.__gc = function() while true do end end setmetatable(Token, base)",
               "no error"},

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/script/ScriptLimits.h"
 #include "engine/script/ScriptObjects.h"
+#include "tests/armature/Skeletons.h"
 #include "tests/core/Scripts.h"
 #include "utils/BuildSettings.h"
 #include "utils/Crypto.h"
@@ -133,6 +134,39 @@ TEST_F(NodeGraph, APlacementThatWouldDrawItselfIsAnArgumentError) {
     EXPECT_EQ(test::evaluate("child:getParent() == top and cyclic(top, parent, child)"), "false");
 }
 
+// An array, a dictionary or a node given what holds it, directly or through a list that a record gave: the cycle
+// would never be freed. The list of the daily tasks added to itself is the one the misuse trial once made.
+TEST_F(NodeGraph, AnObjectThatWouldHoldItselfIsAnArgumentError) {
+    engine::AutoreleasePool pool;
+    run("list = ActivenessModel:create():getActivenessInfoList() box = ActivenessModel:create():getAwardInfoList() "
+        "box = tolua.cast(box:objectAtIndex(0), 'AwardInfo') "
+        "a, b, d, n, parent = Array:create(), Array:create(), Dictionary:create(), Node:create(), Node:create() "
+        "a:addObject(b) d:setObject(a, 'a') n:setUserObject(d) parent:addChild(n)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"list:addObject(list)", "'addObject'.\n     argument #2 is 'Array'; 'Object that does not hold the receiver"},
+        {"a:addObject(a)", "'addObject'"},
+        {"b:addObject(a)", "'addObject'"},
+        {"b:insertObject(d, 0)", "'insertObject'"},
+        {"b:addObject(n)", "'addObject'"},
+        {"a:addObject(parent)", "'addObject'"},
+        {"d:setObject(d, 'd')", "'setObject'"},
+        {"box:getAwardItems():addObject(box)", "'addObject'"},
+        {"local c = Node:create() c:setUserObject(a) b:addObject(c)", "'addObject'"},
+        {"local c = Node:create() c:setUserObject(parent) n:addChild(c)",
+         "'addChild'.\n     argument #2 is 'Node'; "
+         "'Node that does not hold the receiver"},
+        {"a:setUserObject(a)", "attempt to call"},
+    };
+    for (const auto& [misuse, message] : cases) EXPECT_THAT(failure(misuse), HasSubstr(message)) << misuse;
+    EXPECT_EQ(test::evaluate("list:count() > 0 and list:containsObject(list) or b:count() .. d:count() .. "
+                             "tostring(n:getUserObject() == d)"),
+              "01true");
+    // Beside or below, not above: these are sound.
+    run("a:addObject(Node:create()) b:addObject(Array:create()) d:setObject(b, 'b') list:addObject(box) "
+        "Node:create():setUserObject(a) n:addChild(Node:create())");
+    EXPECT_EQ(test::evaluate("a:count() .. d:count() .. n:getChildrenCount()"), "221");
+}
+
 // A chain deeper than the stack could draw, enter or free is refused where it would grow past the bound, from
 // either end, and what stands is untouched.
 TEST_F(NodeGraph, ATreeGrownPastItsDeepestIsAnArgumentError) {
@@ -149,6 +183,25 @@ TEST_F(NodeGraph, ATreeGrownPastItsDeepestIsAnArgumentError) {
     // A tall tree put under a deep one: refused as a whole, and the tall one keeps no parent.
     EXPECT_THAT(failure("tip:getParent():getParent():addChild(chain)"), HasSubstr("within 512 levels"));
     EXPECT_EQ(test::evaluate("chain:getParent() == nil"), "true");
+}
+
+// A bone's display entry counts the depth of the armature that shows it: a tall display for an armature deep in a
+// tree is refused, though it would fit at the top.
+TEST_F(NodeGraph, ADisplayCountsTheDepthOfItsArmature) {
+    engine::AutoreleasePool pool;
+    engine::ScriptEngine::defaultEngine()->pushObject(test::armatureOf(test::squareXml()), "Armature");
+    lua_setglobal(test::scriptState(), "armature");
+    run("local function chain(levels) local top = Node:create() local low = top "
+        "for _ = 2, levels do local n = Node:create() low:addChild(n) low = n end return top, low end "
+        "deep, bottom = chain(480) bottom:addChild(armature) tall = chain(40) "
+        "listed = tolua.cast(armature:getBone('b'):getDisplayManager():getDecorativeDisplayList():objectAtIndex(0), "
+        "'DecorativeDisplay')");
+    EXPECT_THAT(failure("listed:setDisplay(tall)"),
+                HasSubstr("'setDisplay'.\n     argument #2 is 'Node'; 'Node that keeps the tree within 512 levels"));
+    // An entry of no list, and one whose armature stands higher, take it.
+    run("DecorativeDisplay:create():setDisplay(tall) deep:addChild(Node:create()) bottom:removeChild(armature) "
+        "deep:addChild(armature) listed:setDisplay(tall)");
+    EXPECT_EQ(test::evaluate("rawequal(listed:getDisplay(), tall)"), "true");
 }
 
 // The trial over the whole binding list: every function of every class, on a value of the class that sits under a

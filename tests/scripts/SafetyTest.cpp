@@ -40,7 +40,9 @@ TEST_F(Safety, ClassEventsCalledByHandRaiseAnError) {
         EXPECT_THAT(failure(statement), HasSubstr(message)) << statement;
     }
     EXPECT_EQ(test::evaluate("Node.__index({}, 'x')"), "nil");
-    EXPECT_THAT(failure("Point['.collector'](Point(1, 2))"), HasSubstr("a collector runs only when"));
+    // The collector is kept where no script reaches it: the table has none to call or to replace.
+    EXPECT_EQ(test::evaluate("rawget(Point, '.collector') == nil and rawget(Node, '.collector') == nil"), "true");
+    EXPECT_THAT(failure("Point['.collector'](Point(1, 2))"), HasSubstr("attempt to call field '.collector'"));
     // The finalizer is the host's, out of a script's reach: a copy that lives stays whole.
     run("spot = Point(1, 2)");
     EXPECT_THAT(failure("getmetatable(spot).__gc(spot)"), HasSubstr("attempt to call field '__gc'"));
