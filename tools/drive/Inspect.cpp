@@ -438,6 +438,13 @@ std::vector<Node*> coveredByTheChatButton() {
     return covered;
 }
 
+bool chatButtonFindsNoPlace() {
+    std::vector<Node*> nodes;
+    collect(Director::shared()->getRunningScene(), true, nodes);
+    ChatButton* button = chatButton(nodes);
+    return button && !button->isVisible() && !button->isMoving() && button->isPlaceless();
+}
+
 std::vector<Node*> childrenUnderTheNoticeBar() {
     std::vector<Node*> nodes = nodesOnStage();
     Game* running = runningGame();

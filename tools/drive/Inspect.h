@@ -67,6 +67,8 @@ std::vector<Node*> childrenUnderTheChatButton();
 // The texts and buttons that the chat button on show and at rest hides, of what is drawn under it and at rest too: a
 // text that it lies over, a button whose middle or a quarter of it it lies over.
 std::vector<Node*> coveredByTheChatButton();
+// Whether the chat button hides for want of a place on the screen, with no view under it.
+bool chatButtonFindsNoPlace();
 // The views opened over the screen, and over them, that the scrolling text of the notice bar is drawn over.
 std::vector<Node*> childrenUnderTheNoticeBar();
 
