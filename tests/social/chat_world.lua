@@ -6,6 +6,7 @@ waitFor("ChatButton")
 tap("ChatButton")
 waitFor("m_pSend")
 wait(0.5)
+assert(not ready("m_pSend"), "Send looks shut with nothing written")
 shot("chat-empty")
 local strip, page = bounds{"DTableView", within = "DTabView"}, bounds("m_pContainer")
 assert(math.abs(strip.x + strip.width / 2 - (page.x + page.width / 2)) <= 1, "the tabs lie centred over the page")
@@ -14,6 +15,7 @@ assert(hint.x >= field.x and hint.x + hint.width <= field.x + field.width + 1, "
 
 tap("MyTextFieldTTF")
 enter("Well met, wardens!")
+assert(ready("m_pSend"), "and ready once something is")
 tap("m_pSend")
 waitFor("Well met, wardens!")
 equal(text("MyTextFieldTTF"), "Write a message")
@@ -32,7 +34,9 @@ enter("")
 tap("emoticonCallBack")
 tap{"ChatEmoticonCell", index = 3}
 equal(text("MyTextFieldTTF"), "[3]")
+assert(not ready("m_pSend"), "Send looks shut within the channel's interval after a message")
 wait(10) -- the channel's interval between two messages
+assert(ready("m_pSend"), "and ready once it has passed")
 tap("m_pSend")
 waitUntil(function() return count("ChatViewCell") >= 2 end)
 

@@ -371,6 +371,17 @@ bool ChatModel::checkPrivateSend(bool text, const char* message) {
     return checkMessage(text, message, m_lastPrivateSend, "CHAT_PRIVATE_PUSH_INTERVAL_TIME");
 }
 
+bool ChatModel::canSend(unsigned channel) const {
+    if (channel == kChatChannelWorld && !models()->getItemModel()->getItemNum(configUInt("ITEM_CHAT"))) return false;
+    if (channel == kChatChannelGuild) {
+        guild::GuildUser* self = models()->getGuildModel()->getSelfInfo();
+        if (!self || !self->getGuildID()) return false;
+    }
+    const bool peer = channel == kChatChannelPrivate;
+    return serverTime() - (peer ? m_lastPrivateSend : m_lastSend) >
+           configUInt(peer ? "CHAT_PRIVATE_PUSH_INTERVAL_TIME" : "CHAT_PUSH_INTERVAL_TIME");
+}
+
 // A text message needs words, and any message waits the channel's interval after the last one sent.
 bool ChatModel::checkMessage(bool text, const char* message, unsigned lastSend, const char* interval) {
     if (text && (!message || !*message)) {

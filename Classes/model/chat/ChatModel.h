@@ -38,6 +38,9 @@ public:
     void checkNew(float = 0);
 
     // Refusals show a tip or post "not enough items"; the text stays with the caller.
+    // Whether a message would go on the channel now: the chat item for the world, a guild for the guild, and the
+    // channel's interval since the last one sent. It tells nothing; a send refused tells why.
+    bool canSend(unsigned channel) const;
     bool sendWorldMsg(const char* text);
     bool sendGuildMsg(const char* text);
     bool sendPrivateMsg(const char* text, unsigned peerUid);

@@ -142,6 +142,9 @@ void Chat::onEnter() {
     chat->setPrivateChatNew(0);
     globalEvents()->postNotification(kChatCheckNew, engine::Integer::create(0));
     m_guildStart = true;
+    // Each second too, as the interval after a message ends.
+    schedule({this, &Chat::showSendReady}, 1);
+    showSendReady();
     observe(models()->getGuildModel(), kGuildGet, &Chat::updateGuildInfo);
     observe(models()->getFriendsModel(), kFriendsGet, &Chat::updatePrivateInfo);
     // From the next frame, so that the frame that opens the window does not also take in what the pulls bring.
@@ -161,6 +164,7 @@ void Chat::startPulls(float) {
 
 void Chat::onExit() {
     unschedule(engine::MethodId(&Chat::startPulls));
+    unschedule(engine::MethodId(&Chat::showSendReady));
     unschedule(engine::MethodId(&Chat::pullWorld));
     unschedule(engine::MethodId(&Chat::pullGuild));
     unschedule(engine::MethodId(&Chat::pullPrivate));
@@ -177,10 +181,19 @@ void Chat::pullWorld(float) { models()->getChatModel()->syncWorld(true); }
 void Chat::pullGuild(float) { models()->getChatModel()->syncGuild(true); }
 void Chat::pullPrivate(float) { models()->getChatModel()->syncPrivate(true); }
 
-void Chat::sendSuc() { m_input->setString(""); }
+void Chat::sendSuc() {
+    m_input->setString("");
+    showSendReady();
+}
+
+void Chat::showSendReady(float) {
+    const bool peer = m_tab != kChatChannelPrivate || m_private->getPrivateUid();
+    m_pSend->getButton()->setReady(!m_input->getString().empty() && peer && models()->getChatModel()->canSend(m_tab));
+}
 
 void Chat::updataChatItem() {
     m_pChatItemNum->setString(std::to_string(models()->getItemModel()->getItemNum(chatItem())));
+    showSendReady();
 }
 
 void Chat::updatePrivateInfo() {
@@ -195,6 +208,7 @@ void Chat::updateGuildInfo() {
     if (!self) return;
     if (self->getGuildID() && m_guildStart) models()->getChatModel()->syncGuild(false);
     if (!self->getGuildID() && !m_guildStart) prompts::tip(localText("GuildErrorNoGuild"));
+    showSendReady();
 }
 
 void Chat::SelectTabAtIndex(DTabView*, unsigned index) {
@@ -205,9 +219,13 @@ void Chat::SelectTabAtIndex(DTabView*, unsigned index) {
         m_guildStart = false;
         models()->getGuildModel()->syncFromServer();
     }
+    showSendReady();
 }
 
-void Chat::setPrivateBackVisible(bool visible) { m_pPrivateBack->setVisible(visible && m_tab == kChatChannelPrivate); }
+void Chat::setPrivateBackVisible(bool visible) {
+    m_pPrivateBack->setVisible(visible && m_tab == kChatChannelPrivate);
+    showSendReady();
+}
 
 void Chat::menuCallback(engine::Object* sender) {
     if (sender == m_pClose->getButton()) return closePopup();
@@ -230,6 +248,7 @@ void Chat::send(const std::string& text) {
 
 void Chat::editBoxReturn(DEditBox* box) {
     if (box->getText().size() > kMaxBytes) box->setText(cutToBytes(box->getText(), kMaxBytes));
+    showSendReady();
 }
 
 void Chat::emoticonCallBack() {
@@ -243,6 +262,7 @@ void Chat::emoticonCallBack() {
 
 void Chat::addEmoticonToEditBox(unsigned id) {
     m_input->setString(cutToBytes(fmt::format("{}[{}]", m_input->getString(), id), kMaxBytes));
+    showSendReady();
 }
 
 void Chat::sendEmoticon(unsigned id) { send(fmt::format("[{}]", id)); }

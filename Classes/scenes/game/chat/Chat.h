@@ -52,6 +52,8 @@ private:
     void guildGetSuc() { schedulePull(&Chat::pullGuild); }
     void privateGetSuc() { schedulePull(&Chat::pullPrivate); }
     void sendSuc();
+    // Send looks ready when its tap would send: words written, and the channel open to them now.
+    void showSendReady(float = 0);
     void startPulls(float = 0);
     void schedulePull(void (Chat::*pull)(float));
     void pullWorld(float = 0);
