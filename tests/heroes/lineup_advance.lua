@@ -11,6 +11,7 @@ require("heroes").page(wearer)
 tap{"m_pTouchEvent", within = "m_pEquipBox1"}
 waitFor("EquipInfoView")
 equal(text{"m_pName", within = "EquipInfoView"}, "Dawnbreaker Blade")
+assert(ready{"SmritiCallBack", within = "EquipInfoView"}, "a piece that can advance looks ready to")
 tap{"SmritiCallBack", within = "EquipInfoView"}
 waitFor("EquipAdvance")
 equal(text("m_pCurProps"), "+1752")
@@ -37,3 +38,11 @@ waitFor("EquipAdvance")
 tap("m_pAdvance")
 waitFor("EquipSmritiOKPopup")
 equal(text{"m_pName", within = "EquipSmritiOKPopup"}, "Sword of the First Fire")
+
+-- The last step leaves nothing to advance into: its advance looks shut.
+back()
+waitFor("FormationView")
+tap{"m_pTouchEvent", within = "m_pEquipBox1"}
+waitFor("EquipInfoView")
+equal(text{"m_pName", within = "EquipInfoView"}, "Sword of the First Fire")
+assert(not ready{"SmritiCallBack", within = "EquipInfoView"}, "a piece at the top looks shut to advance")

@@ -115,6 +115,7 @@ void EquipInfoView::bind(LayoutBinder& layout) {
     layout.member("m_pEnhanceButton0", m_pEnhanceButton0);
     layout.member("m_pRefineButton0", m_pRefineButton0);
     layout.member("m_pSmritiButton", m_pSmritiButton);
+    layout.member("m_pSmritiButton1", m_pSmritiButton1);
     layout.member("m_pCloseButton", m_pCloseButton);
     layout.member("m_pFateContainer", m_pFateContainer);
     m_stats.bind(layout);
@@ -162,6 +163,10 @@ void EquipInfoView::updateEquipInfo() {
     m_pDuan->setVisible(piece->isCanAdvance());
     m_pDuan1->setVisible(piece->isCanAdvance());
     m_pSmritiButton->getButton()->setEnabled(base->getRevolutionId() != 0);
+    // Both advance buttons look ready only when their tap advances.
+    const bool canAdvance = !advanceRefusal();
+    m_pSmritiButton->getButton()->setReady(canAdvance);
+    m_pSmritiButton1->setReady(canAdvance);
     // The advance row shows the piece's advance and whether it can advance; with neither, it is left out.
     engine::Node* advance =
         piece->getAdvance() > 0 ? resources()->getAdvanceLevel(std::int8_t(piece->getAdvance())) : nullptr;
@@ -216,14 +221,19 @@ void EquipInfoView::onRefine() {
     if (m_delegate) m_delegate->showInfoView(kEquipRefine, piece, nullptr);
 }
 
+const char* EquipInfoView::advanceRefusal() const {
+    const EquipCurInfo* piece = m_piece;
+    if (player()->getUserLv() < configUInt("EQUIP_ADVANCE_LV")) return "notAdvance";
+    if (piece->getGrade() == kEquipGradeGold) return "EquipAdvanceMax";
+    if (piece->getBaseInfo()->getRevolutionId() == 0) return "canotAdvance";
+    if (!piece->isCanAdvance()) return "EquipCantAdvance";
+    return nullptr;
+}
+
 void EquipInfoView::onAdvance() {
     EquipCurInfo* piece = m_piece;
     if (!piece || !piece->getBaseInfo()) return;
-    if (refuses(player()->getUserLv() < configUInt("EQUIP_ADVANCE_LV"), "notAdvance") ||
-        refuses(piece->getGrade() == kEquipGradeGold, "EquipAdvanceMax") ||
-        refuses(piece->getBaseInfo()->getRevolutionId() == 0, "canotAdvance") ||
-        refuses(!piece->isCanAdvance(), "EquipCantAdvance"))
-        return;
+    if (const char* refusal = advanceRefusal()) return prompts::tip(localText(refusal));
     if (m_formation) return m_formation->showEquipAdvance(piece->getId());
     if (m_delegate) m_delegate->showInfoView(kEquipAdvance, piece, nullptr);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "components/DLayer.h"
+#include "engine/widget/MenuItem.h"
 #include "model/equip/EquipDelegate.h"
 #include "scenes/game/equip/EquipLook.h"
 
@@ -62,6 +63,8 @@ private:
     void fillFate(EquipFateCell* cell, unsigned index);
     void onEnhance();
     void onRefine();
+    // Why the piece cannot advance now, as a text key, or null when it can.
+    const char* advanceRefusal() const;
     void onAdvance();
     void onChange();
     void onClose();
@@ -82,5 +85,6 @@ private:
     RefPtr<engine::Node> m_pPropertyGroup, m_pPropertyGroup1;
     RefPtr<engine::Label> m_pDesc;
     RefPtr<DButton> m_pEnhanceButton0, m_pRefineButton0, m_pSmritiButton, m_pCloseButton;
+    RefPtr<engine::MenuItemImage> m_pSmritiButton1;
     equip::StatRows m_stats;
 };
