@@ -62,7 +62,9 @@ waitFor("StarMultiSelectView")
 equal(enabled("m_pBtn2"), false)
 local blues = count{"onSelectClick", within = "StarMultiSelectView"}
 equal(blues > 1, true)
+assert(not ready{"m_pConfirmButton", within = "StarMultiSelectView"}, "scattering looks shut with nothing chosen")
 tap("selectCallback")
+assert(ready{"m_pConfirmButton", within = "StarMultiSelectView"}, "and ready once stars are")
 shot("scatter-blue")
 tap{"m_pConfirmButton", within = "StarMultiSelectView"}
 waitFor("Rewards")

@@ -97,7 +97,11 @@ void StarMultiSelectView::selectAllCallback() {
     updateSelectAll();
 }
 
-void StarMultiSelectView::updateSelectAll() { m_choice.showOn(m_pSelectButton, &m_list); }
+// Scattering looks ready once some star is chosen.
+void StarMultiSelectView::updateSelectAll() {
+    m_choice.showOn(m_pSelectButton, &m_list);
+    m_pConfirmButton->getButton()->setReady(!m_choice.isEmpty());
+}
 
 void StarMultiSelectView::confirmButtonCallBack() { model()->starDecompose(m_choice.chosen()); }
 
