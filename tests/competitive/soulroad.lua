@@ -34,6 +34,16 @@ assert(not shows("SoulRoadSuccess"))
 equal(text("m_pExp"), "280")
 equal(text("m_pMaxWin"), "1")
 
+-- With no hunts left today the fights look shut, and open again with the next day's.
+assert(ready{"fightCallBack", index = 1}, "a hunt is left")
+local power = helpers.player().hunt.power
+server.control("player", { hunt = { power = 0 } })
+request("Hunt", "get")
+waitUntil(function() return not ready{"fightCallBack", index = 1} end)
+server.control("player", { hunt = { power = power } })
+request("Hunt", "get")
+waitUntil(function() return ready{"fightCallBack", index = 1} end)
+
 -- After a lost streak, a win can be bought: ten points for each win so far.
 server.control("player", { soulRoad = { tws = 5, cws = 2, ws = 10 } })
 request("SoulRoad", "get")

@@ -11,6 +11,7 @@
 #include "model/Prompts.h"
 #include "model/config/ConfigModel.h"
 #include "model/drop/Drop.h"
+#include "model/soulhunter/SoulHunterEvents.h"
 #include "model/soulhunter/SoulHunterModel.h"
 #include "model/soulroad/SoulRoadEvents.h"
 #include "model/soulroad/SoulRoadModel.h"
@@ -57,6 +58,7 @@ void soulHunterWayCell::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("m_pOwn", m_pOwn);
     layout.member("m_pFight", m_pFight);
+    layout.member("m_pFightButton", m_pFightButton);
     layout.menu("fightCallBack", &soulHunterWayCell::fightCallBack);
 }
 
@@ -67,6 +69,8 @@ void soulHunterWayCell::setData(SoulRoadTarget* target) {
     m_site = target ? target->getSiteId() : 0;
     m_server = target ? target->getServerId() : 0;
     m_pFight->setVisible(target != nullptr);
+    // A fight takes one of the day's hunts.
+    m_pFightButton->setReady(models()->getSoulHunterModel()->getSoulHunterInfo()->getPower() > 0);
     m_pOwn->setVisible(target && target->getIsLocal());
     m_pContainer->removeAllChildren();
     if (!target) {
@@ -145,6 +149,7 @@ void SoulWayView::onEnter() {
     observe(m_model, kSoulRoadTaegerDataRefresh, &SoulWayView::updataTarget, Refresh::now);
     observe(m_model, kSoulRoadDataRefresh, &SoulWayView::updataView, Refresh::now);
     observe(m_model, kSoulRoadMallDataFinish, &SoulWayView::showSoulRordFinish);
+    observe(models()->getSoulHunterModel(), kHunterUpdated, &SoulWayView::updataTarget);
     if (roadIsOpen()) m_model->getSoulRoadData();
 }
 

@@ -5,6 +5,7 @@
 #include "components/DLayer.h"
 #include "components/LayoutOwner.h"
 #include "components/SubView.h"
+#include "engine/widget/MenuItem.h"
 
 class DButton;
 class SoulHunter;
@@ -41,6 +42,7 @@ private:
     unsigned m_tid = 0, m_uid = 0, m_site = 0, m_server = 0, m_head = 0;
     RefPtr<engine::Label> m_pUlv, m_pLv, m_pName, m_pServer;
     RefPtr<engine::Node> m_pContainer, m_pOwn, m_pFight;
+    RefPtr<engine::MenuItemImage> m_pFightButton;
 };
 
 // The soul-road tab: the road's level and wins, its three targets, the next win reward, and the ways to the point
