@@ -21,8 +21,10 @@ equal(lastRequest("Guild_getList").id, 20)
 -- A search shows only its results and cannot be paged; the cancel button brings back the whole list.
 tap("guild_search")
 waitFor("GuildSearchView")
+assert(not ready{"guild_enter", within = "GuildSearchView"}, "searching looks shut without a name")
 tap{"m_pContainer", within = "GuildSearchView"}
 enter("Moonlit")
+assert(ready{"guild_enter", within = "GuildSearchView"}, "and ready with one")
 tap{"guild_enter", within = "GuildSearchView"}
 waitFor("GuildJoinCell")
 equal(count("GuildJoinCell"), 1)

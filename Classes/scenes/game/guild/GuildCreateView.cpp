@@ -45,12 +45,14 @@ unsigned GuildCreateView::cost() {
 bool GuildCreateView::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/guild/guildCreate")) return false;
     m_name = makeGuildTextField(m_pContainer, engine::kBlack, engine::kBlack, kLongestName, this);
+    editBoxTextChanged(m_name, "");
     m_name->setPlaceHolder(localText("GuildNamePlaceholder"));
     return true;
 }
 
 void GuildCreateView::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
+    layout.member("m_pCreate", m_pCreate);
     layout.member("m_pCost", m_pCost);
     layout.menu("guild_close", {this, [this] {
                                     if (m_delegate) m_delegate->closeGuildCreateView();
@@ -68,9 +70,14 @@ void GuildCreateView::editBoxReturn(engine::EditBox* box) {
     box->setText(engine::utf8CutBytes(box->getText(), kLongestName));
 }
 
+void GuildCreateView::editBoxTextChanged(engine::EditBox*, const std::string& text) {
+    m_pCreate->getButton()->setReady(!text.empty());
+}
+
 void GuildCreateView::callBackCreate() {
     const std::string name = m_name->getText();
     if (name.empty()) return BaseTips::sharedTips()->alert(localText("GuildNameError"));
     if (m_delegate) m_delegate->createGuildWithName(name);
     m_name->setText("");
+    editBoxTextChanged(m_name, "");
 }

@@ -5,6 +5,8 @@
 #include "engine/widget/EditBox.h"
 #include "scenes/game/guild/GuildDelegates.h"
 
+class DButton;
+
 namespace engine {
 class BitmapLabel;
 }
@@ -24,6 +26,8 @@ public:
     void setDelegate(GuildCreateViewDelegate* delegate) { m_delegate = delegate; }
 
     void editBoxReturn(engine::EditBox* box) override;
+    // The button looks ready once a name is written.
+    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -33,6 +37,7 @@ private:
     RefPtr<engine::Node> m_pContainer;
     RefPtr<engine::BitmapLabel> m_pCost;
     RefPtr<engine::EditBox> m_name;
+    RefPtr<DButton> m_pCreate;
 };
 
 // An edit box of the guild's dialogs: of the container's size, with no frame of its own, at the game's text size.
