@@ -1,6 +1,7 @@
 #include "scenes/game/chat/Chat.h"
 
 #include "armature/Armature.h"
+#include "components/BaseTips.h"
 #include "components/DesignSize.h"
 #include "components/MyTextFieldTTF.h"
 #include "components/ResourceManager.h"
@@ -207,7 +208,8 @@ void Chat::updateGuildInfo() {
     guild::GuildUser* self = models()->getGuildModel()->getSelfInfo();
     if (!self) return;
     if (self->getGuildID() && m_guildStart) models()->getChatModel()->syncGuild(false);
-    if (!self->getGuildID() && !m_guildStart) prompts::tip(localText("GuildErrorNoGuild"));
+    // Tells what the guild tab holds; the guild's news can come during any tap, a link to the guild pages' included.
+    if (!self->getGuildID() && !m_guildStart) tips()->inform(localText("GuildErrorNoGuild"));
     showSendReady();
 }
 
