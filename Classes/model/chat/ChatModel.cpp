@@ -384,6 +384,16 @@ bool ChatModel::checkMessage(bool text, const char* message, unsigned lastSend, 
     return true;
 }
 
+bool ChatModel::canSend(unsigned index, const std::string& text) const {
+    if (text.empty()) return false;
+    if (index == kChatChannelWorld && !models()->getItemModel()->getItemNum(configUInt("ITEM_CHAT"))) return false;
+    const guild::GuildUser* self = models()->getGuildModel()->getSelfInfo();
+    if (index == kChatChannelGuild && (!self || !self->getGuildID())) return false;
+    const bool peer = index == kChatChannelPrivate;
+    return serverTime() - (peer ? m_lastPrivateSend : m_lastSend) >
+           configUInt(peer ? "CHAT_PRIVATE_PUSH_INTERVAL_TIME" : "CHAT_PUSH_INTERVAL_TIME");
+}
+
 bool ChatModel::sendWorldMsg(const char* text) {
     if (!checkWorldSend(true, text)) return false;
     httpClient()->chatSendWorld(text);

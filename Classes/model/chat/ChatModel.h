@@ -44,6 +44,8 @@ public:
     bool sendWorldMsg(const char* data, unsigned size, unsigned length);
     bool sendGuildMsg(const char* data, unsigned size, unsigned length);
     bool sendPrivateMsg(const char* data, unsigned size, unsigned peerUid, unsigned length);
+    // Whether a text sent now on that channel would pass those checks, without a tip.
+    bool canSend(unsigned channel, const std::string& text) const;
 
     // Replies.
     void parseWorldInfo(JsonView args, JsonView data);

@@ -144,6 +144,8 @@ void Chat::onEnter() {
     m_guildStart = true;
     observe(models()->getGuildModel(), kGuildGet, &Chat::updateGuildInfo);
     observe(models()->getFriendsModel(), kFriendsGet, &Chat::updatePrivateInfo);
+    updateSend();
+    scheduleUpdate();
     // From the next frame, so that the frame that opens the window does not also take in what the pulls bring.
     scheduleOnce({this, &Chat::startPulls}, 0);
 }
@@ -160,6 +162,7 @@ void Chat::startPulls(float) {
 }
 
 void Chat::onExit() {
+    unscheduleUpdate();
     unschedule(engine::MethodId(&Chat::startPulls));
     unschedule(engine::MethodId(&Chat::pullWorld));
     unschedule(engine::MethodId(&Chat::pullGuild));
@@ -226,6 +229,12 @@ void Chat::send(const std::string& text) {
         if (!m_private->getPrivateUid()) return prompts::tip(localText("ChatPrivateNoTarget"));
         chat->sendPrivateMsg(text.c_str(), m_private->getPrivateUid());
     }
+}
+
+// "Send" looks ready while the text, the channel, the guild and the wait since the last message let it send.
+void Chat::updateSend() {
+    const bool peer = m_tab != kChatChannelPrivate || m_private->getPrivateUid();
+    m_pSend->getButton()->setReady(peer && models()->getChatModel()->canSend(m_tab, m_input->getString()));
 }
 
 void Chat::editBoxReturn(DEditBox* box) {

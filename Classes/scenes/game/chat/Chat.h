@@ -37,6 +37,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void update(float) override { updateSend(); }
     std::vector<std::string> layoutsAhead() const override;
     engine::MenuItem* getPrivateBack() const { return m_pPrivateBack; }
 
@@ -47,6 +48,7 @@ private:
     void playCallBack();
     void emoticonCallBack();
     void send(const std::string& text);
+    void updateSend();
 
     void worldGetSuc() { schedulePull(&Chat::pullWorld); }
     void guildGetSuc() { schedulePull(&Chat::pullGuild); }
