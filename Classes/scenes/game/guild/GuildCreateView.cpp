@@ -52,6 +52,7 @@ bool GuildCreateView::init() {
 void GuildCreateView::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("m_pCost", m_pCost);
+    layout.member("m_pCreate", m_pCreate);
     layout.menu("guild_close", {this, [this] {
                                     if (m_delegate) m_delegate->closeGuildCreateView();
                                 }});
@@ -61,6 +62,20 @@ void GuildCreateView::bind(LayoutBinder& layout) {
 void GuildCreateView::onEnter() {
     DLayer::onEnter();
     m_pCost->setString(fmt::format("{}", cost()));
+    updateCreate();
+    scheduleUpdate();
+}
+
+void GuildCreateView::onExit() {
+    unscheduleUpdate();
+    DLayer::onExit();
+}
+
+// "Create" looks ready once a name is written and the player has the VIP level and the gems that it asks.
+void GuildCreateView::updateCreate() {
+    m_pCreate->getButton()->setReady(!m_name->getText().empty() &&
+                                     player()->getVipLevel() >= configUInt("GUILD_CREATE_CONDITION_VIPLV") &&
+                                     player()->getPoints() >= cost());
 }
 
 // Cut at whole characters, where a byte cut would split one.

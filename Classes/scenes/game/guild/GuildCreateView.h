@@ -5,6 +5,8 @@
 #include "engine/widget/EditBox.h"
 #include "scenes/game/guild/GuildDelegates.h"
 
+class DButton;
+
 namespace engine {
 class BitmapLabel;
 }
@@ -17,6 +19,8 @@ public:
     static GuildCreateView* create() { return engine::make<GuildCreateView>(); }
     bool init();
     void onEnter() override;
+    void onExit() override;
+    void update(float) override { updateCreate(); }
     // In premium points, after the player's privilege discount.
     static unsigned cost();
 
@@ -28,10 +32,12 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void callBackCreate();
+    void updateCreate();
 
     WeakRef<GuildCreateViewDelegate> m_delegate;
     RefPtr<engine::Node> m_pContainer;
     RefPtr<engine::BitmapLabel> m_pCost;
+    RefPtr<DButton> m_pCreate;
     RefPtr<engine::EditBox> m_name;
 };
 
