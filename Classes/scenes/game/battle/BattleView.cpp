@@ -296,6 +296,8 @@ void BattleView::skipBattle() {
 void BattleView::createSkipButton(bool enabled) {
     auto* button = dynamic_cast<MenuItemSprite*>(m_pSkipBtn.get());
     if (!button) return;
+    // A battle that must be fought to the end takes the tap to say so.
+    button->setReady(enabled);
     for (Node* image : {button->getNormalImage(), button->getSelectedImage()}) {
         if (!image) continue;
         enabled ? image->setShaderProgram(nullptr) : image->setShader("shader_gray");

@@ -152,6 +152,13 @@ void HomeMenu::addMainButton() {
     button->setSound(configText("main_button_sfx"));
     button->setContentSize(kMainButtonSize);
     button->setName(fmt::format("menu{}", id));
+    // The events' button is grey until they open, and takes its tap to say when.
+    if (id == configUInt("WEEKLY_PARENT_NAV_ID") && !models()->getWeeklyModel()->isOpen()) {
+        button->setReady(false);
+        for (Node* image : {button->getNormalImage(), button->getSelectedImage()}) {
+            if (image) image->setShader("shader_gray");
+        }
+    }
     addChild(button);
 }
 
