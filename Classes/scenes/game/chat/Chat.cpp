@@ -162,7 +162,6 @@ void Chat::startPulls(float) {
 }
 
 void Chat::onExit() {
-    unscheduleUpdate();
     unschedule(engine::MethodId(&Chat::startPulls));
     unschedule(engine::MethodId(&Chat::pullWorld));
     unschedule(engine::MethodId(&Chat::pullGuild));

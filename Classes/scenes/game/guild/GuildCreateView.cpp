@@ -66,11 +66,6 @@ void GuildCreateView::onEnter() {
     scheduleUpdate();
 }
 
-void GuildCreateView::onExit() {
-    unscheduleUpdate();
-    DLayer::onExit();
-}
-
 // "Create" looks ready once a name is written and the player has the VIP level and the gems that it asks.
 void GuildCreateView::updateCreate() {
     m_pCreate->getButton()->setReady(!m_name->getText().empty() &&

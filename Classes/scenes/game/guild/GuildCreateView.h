@@ -19,7 +19,6 @@ public:
     static GuildCreateView* create() { return engine::make<GuildCreateView>(); }
     bool init();
     void onEnter() override;
-    void onExit() override;
     void update(float) override { updateCreate(); }
     // In premium points, after the player's privilege discount.
     static unsigned cost();
