@@ -3,9 +3,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -99,48 +97,12 @@ void tarv_pushusertype(lua_State* state, void* value, const char* type) {
     }
 }
 
-namespace {
-
-// The list's copy, and of the lists in it, each once.
-Object* givenCopy(const Object* list) {
-    std::unordered_map<const Object*, Object*> copies;
-    std::vector<std::pair<const Object*, Object*>> pending;
-    auto copyOf = [&](Object* object) -> Object* {
-        const bool array = dynamic_cast<const Array*>(object), dictionary = dynamic_cast<const Dictionary*>(object);
-        if (!array && !dictionary) return object;
-        auto [at, added] = copies.try_emplace(object, nullptr);
-        if (added) {
-            at->second = array ? static_cast<Object*>(Array::create()) : Dictionary::create();
-            pending.emplace_back(object, at->second);
-        }
-        return at->second;
-    };
-    Object* copy = copyOf(const_cast<Object*>(list));
-    while (!pending.empty()) {
-        auto [from, to] = pending.back();
-        pending.pop_back();
-        if (const auto* array = dynamic_cast<const Array*>(from)) {
-            for (unsigned at = 0; at < array->count(); ++at) {
-                static_cast<Array*>(to)->addObject(copyOf(array->objectAtIndex(at)));
-            }
-        } else {
-            const auto* dictionary = static_cast<const Dictionary*>(from);
-            for (unsigned at = 0; at < dictionary->count(); ++at) {
-                static_cast<Dictionary*>(to)->setObject(copyOf(dictionary->objectAtIndex(at)), dictionary->keys()[at]);
-            }
-        }
-    }
-    return copy;
-}
-
-}  // namespace
-
 void tarv_pushgiven(lua_State* state, const Array* list) {
-    tarv_pushusertype(state, list ? givenCopy(list) : nullptr, "Array");
+    tarv_pushusertype(state, list ? copyGivenList(list) : nullptr, "Array");
 }
 
 void tarv_pushgiven(lua_State* state, const Dictionary* list) {
-    tarv_pushusertype(state, list ? givenCopy(list) : nullptr, "Dictionary");
+    tarv_pushusertype(state, list ? copyGivenList(list) : nullptr, "Dictionary");
 }
 
 void tarv_pushbaseview(lua_State* state, void* view, const char* type) {
