@@ -16,7 +16,7 @@ public:
     void onShareResult(Result code, const std::string&) override {
         if (!std::exchange(m_shareInProgress, false)) return;
         if (code == kShared) return globalEvents()->postNotification(kSharedMsgSuc);
-        tips()->alert(localText("ShareFailed!"));
+        tips()->inform(localText("ShareFailed!"));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "components/TouchPriority.h"
 #include "components/gui/DTipsComponets.h"
 #include "engine/input/TouchDispatcher.h"
+#include "scenes/game/RefusedTap.h"
 
 namespace {
 
@@ -28,7 +29,12 @@ void BaseTips::setParent(engine::Node* parent) {
     m_tips->refresh();
 }
 
-void BaseTips::append(const std::string& text, engine::Color3B color) { m_tips->append(text, color); }
+void BaseTips::append(const std::string& text, engine::Color3B color) {
+    checkRefusedTap(text);
+    m_tips->append(text, color);
+}
+
+void BaseTips::inform(const std::string& text) { m_tips->append(text, engine::kWhite); }
 
 void BaseTips::clear() { m_tips->clear(); }
 

@@ -22,10 +22,14 @@ public:
     // Where tips appear from now on.
     void setParent(engine::Node* parent);
 
+    // A tip shown while a button's tap is handled answers that tap with a refusal (a level still to reach, too few of
+    // something, nothing chosen), which that button should not have promised by looking ready: `checkRefusedTap`.
     void append(const std::string& text, engine::Color3B color);
     void alert(const std::string& text) { append(text, engine::kWhite); }
     void warning(const std::string& text) { append(text, engine::kWhite); }
     void error(const std::string& text) { append(text, engine::kWhite); }
+    // A tip that tells what a tap did or what a thing is, and refuses nothing.
+    void inform(const std::string& text);
     // Takes the tips on show away before they fade.
     void clear();
 

@@ -10,7 +10,10 @@
 
 namespace {
 
-bool shows(const engine::Node* child) { return child && child->getParent(); }
+// A child that takes itself away is off its parent's list before it is cleaned up, while it still knows its parent.
+bool shows(const engine::Node* child) {
+    return child && child->getParent() && child->getParent()->getChildren().contains(child);
+}
 
 }  // namespace
 

@@ -86,10 +86,10 @@ void Renderer::clear(Color4F color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-Image Renderer::readPixels(int width, int height) {
+Image Renderer::readPixels(int width, int height, int x, int y) {
     flush();
     Image image(width, height);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     image.flipVertically();
     return image;
 }

@@ -33,8 +33,8 @@ public:
     void pushTarget(const Target& target);
     void popTarget();
     void clear(Color4F color);
-    // The target's first pixels, upright.
-    Image readPixels(int width, int height);
+    // The target's pixels from (x, y) at the bottom left, upright.
+    Image readPixels(int width, int height, int x = 0, int y = 0);
 
     // From the space of the node being drawn to the world.
     const AffineTransform& getTransform() const { return m_state.transform; }

@@ -87,26 +87,37 @@ void Director::drawScene() {
     m_drawMs = m_drawn ? millisecondsOf([&] { render(m_rasterising, nullptr); }) : 0;
 }
 
-Image Director::captureFrame() {
+Image Director::captureFrame(std::optional<Rect> pixels) {
     Image frame;
-    render(true, &frame);
+    render(true, &frame, pixels);
     for (Color4B& pixel : frame.pixels) pixel.a = 255;
     return frame;
 }
 
-void Director::render(bool rasterise, Image* capture) {
+void Director::render(bool rasterise, Image* capture, std::optional<Rect> pixels) {
     TextureCache::shared()->finishAwaited();
     const View& view = View::shared();
+    const Size frameSize = view.getFrameSize();
     Renderer& renderer = Renderer::shared();
     renderer.pushTarget({0, view.getViewport(), getWinSize(), rasterise});
     renderer.clear({0, 0, 0, 1});
+    if (pixels) {
+        // Upward from the bottom, as GL counts; a pixel to spare on each side keeps rounding inside the scissor.
+        pixels->origin.y = frameSize.height - pixels->maxY();
+        renderer.setScissor(view.pixelsToWorld(
+            {pixels->minX() - 1, pixels->minY() - 1, pixels->size.width + 2, pixels->size.height + 2}));
+    }
     unsigned earlierCalls = renderer.drawCallCount();
     if (RefPtr<Scene> scene = m_runningScene) scene->visit();
     renderer.flush();
     m_drawCalls = renderer.drawCallCount() - earlierCalls;
     if (m_overlay) m_overlay->visit();
     if (m_statsDisplay) drawStats();
-    if (capture) *capture = renderer.readPixels(view.getFrameSize().width, view.getFrameSize().height);
+    if (capture && pixels) {
+        *capture = renderer.readPixels(pixels->size.width, pixels->size.height, pixels->minX(), pixels->minY());
+    } else if (capture) {
+        *capture = renderer.readPixels(frameSize.width, frameSize.height);
+    }
     renderer.popTarget();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
@@ -57,8 +58,9 @@ public:
     bool isHolding() const { return m_holding; }
     // Whether the last `drawScene` drew; the host shows only a frame that was drawn.
     bool wasDrawn() const { return m_drawn; }
-    // Draws the scene for real and reads the frame back.
-    Image captureFrame();
+    // Draws the scene for real and reads the frame back; given an area of the frame's pixels (from its top left), it
+    // paints only what falls there and reads only that.
+    Image captureFrame(std::optional<Rect> pixels = std::nullopt);
 
     // When off, frames still visit every node and count draw calls, but paint nothing. Render textures always paint.
     void setRasterising(bool on);
@@ -84,7 +86,7 @@ public:
 private:
     void enterNextScene();
     void drawStats();
-    void render(bool rasterise, Image* capture);
+    void render(bool rasterise, Image* capture, std::optional<Rect> pixels = std::nullopt);
 
     View* m_view = nullptr;
     RefPtr<Scene> m_runningScene, m_nextScene;

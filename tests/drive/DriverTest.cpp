@@ -165,6 +165,38 @@ TEST_F(Driver, AShotIsTheRealFrame) {
     EXPECT_EQ(frame->at(50, 50).rgb(), kBlack);
 }
 
+TEST_F(Driver, ReadsATextAgainstWhatItCovers) {
+    auto* panel = LayerColor::create({60, 60, 70, 255}, 640, 300);
+    panel->setPosition(0, 300);
+    root->addChild(panel);
+    auto addText = [&](const std::string& name, Color3B color, Point position) {
+        TtfLabel* text = TtfLabel::create("Reads 1234", "", 30);
+        text->setName(name);
+        text->setColor(color);
+        text->setPosition(position);
+        root->addChild(text);
+        return text;
+    };
+    // Two on the panel, read in one part of the frame, and one far above it in another; `index` counts from the top.
+    addText("number", kWhite, {200, 500});
+    TtfLabel* faint = addText("number", {74, 74, 84}, {200, 360});
+    addText("number", {40, 40, 40}, {400, 850});
+    session.settle();
+    const std::string check = R"(
+        local readings = readable("number")
+        local function contrast(index) return ("%.2f"):format(readings[index].contrast) end
+        assert(#readings == 3 and readings[1].opacity == 1 and readings[3].opacity == 1)
+        assert(readings[1].contrast < 1.5, "the dark text over black reads at " .. contrast(1))
+        assert(readings[2].contrast > 7, "the white text reads at " .. contrast(2))
+        assert(readings[3].contrast < 1.5, "the faint text reads at " .. contrast(3))
+    )";
+    EXPECT_EQ(play(check), "");
+    // A reading holds for its frame only.
+    faint->setColor(kWhite);
+    session.runFrames();
+    EXPECT_THAT(play(check), HasSubstr("the faint text reads at "));
+}
+
 TEST_F(Driver, ShotsAreHeldToTheirFingerprints) {
     auto* panel = LayerColor::create({200, 120, 40, 255}, 200, 120);
     panel->setPosition(100, 400);

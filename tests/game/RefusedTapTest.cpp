@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "components/BaseTips.h"
 #include "engine/widget/MenuItem.h"
 #include "scenes/game/RefusedTap.h"
 #include "tests/support/CapturedLog.h"
@@ -24,6 +25,27 @@ TEST(RefusedTap, IsAnErrorOnlyOfAButtonThatLookedReady) {
     EXPECT_THAT(errors.stop(), testing::HasSubstr("\"m_pBuy / m_pButton\" looked ready, but its tap was refused: "
                                                   "too few gems"));
     EXPECT_EQ(engine::MenuItem::activating(), nullptr) << "the tap is over";
+}
+
+// A plain tip shown from a tap refuses that tap, as the standard refusals do; a tip that only tells refuses nothing.
+TEST(RefusedTap, ATipShownFromATapIsARefusal) {
+    engine::RefPtr<engine::Node> holder = engine::Node::create();
+    engine::MenuItem* item =
+        engine::MenuItem::create({holder.get(), [] { tips()->alert("Reach level 12 to open this."); }});
+    item->setName("m_pGo");
+    engine::MenuItem* telling =
+        engine::MenuItem::create({holder.get(), [] { tips()->inform("A blue gem, of the third grade."); }});
+    holder->addChild(item);
+    holder->addChild(telling);
+    test::CapturedLog errors;
+    tips()->warning("no tap");
+    telling->activate();
+    item->setReady(false);
+    item->activate();
+    EXPECT_EQ(errors.text(), "") << "a tip outside a tap, one that tells, or one of a button that looked shut";
+    item->setReady(true);
+    item->activate();
+    EXPECT_THAT(errors.stop(), testing::HasSubstr("\"m_pGo\" looked ready, but its tap was refused: Reach level 12"));
 }
 
 }  // namespace

@@ -69,8 +69,15 @@ tap("EditBox")
 enter("Ember Wickford") -- cut to ten characters when typing ends, with a tip that says so
 equal(text("EditBox"), "Ember Wick")
 waitFor{containing = "at most ten characters, so yours was cut"}
+local cut, box = bounds{containing = "at most ten characters"}, bounds("EditBox")
+assert(cut.y >= box.y + box.height or cut.y + cut.height <= box.y, "the tip lies over the name box")
 tap("m_pSubmitButton")
 waitUntil(function() return not shows("ChangeName") end)
+-- With the box gone, the tip that stood aside for it is back in the middle of the window.
+cut = bounds{containing = "at most ten characters"}
+local window = bounds("Game")
+assert(math.abs(cut.y + cut.height / 2 - (window.y + window.height / 2)) <= cut.height / 2,
+    ("the tip stays aside at %.0f, away from the middle of the window"):format(cut.y))
 equal(text("username"), "Ember Wick")
 equal(server.control("player").user.name, "Ember Wick")
 shot("bag-renamed")

@@ -22,6 +22,12 @@ tap("onSelectClick")
 waitFor("EquipSelectView")
 equal(count("EquipSelectViewCell"), 1)
 shot("smriti-pick")
+-- Its back button leaves it with nothing chosen; the list comes again.
+tap("onBack")
+waitUntil(function() return not shows("EquipSelectView") end)
+assert(shows("EquipSmriti") and shows("m_pAdd"), "the back button left the transfer")
+tap("onSelectClick")
+waitFor("EquipSelectView")
 tap{"onSelectClick", within = "EquipSelectView"}
 tap("m_pConfirmButton")
 waitUntil(function() return not shows("EquipSelectView") end)

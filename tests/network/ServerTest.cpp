@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include <filesystem>
 
 #include "engine/base/Files.h"
@@ -57,6 +59,35 @@ TEST_F(Server, ChecksLoginsAndTokens) {
     server.control("maintenance", "{'on':false}");
     server.control("expire");
     EXPECT_EQ(code("User", "get"), "9000");
+}
+
+// Texts and JSON go out compressed as the client allows, brotli first, and the game's client reads them.
+TEST_F(Server, CompressesItsRepliesAsTheClientAllows) {
+    const std::string path = "/s1/servers.php?u=Ash";
+    httplib::Client raw(server.url());
+    raw.set_decompress(false);
+    httplib::Result plain = raw.Get(path, {{"Accept-Encoding", "identity"}});
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->has_header("Content-Encoding"));
+    engine::TransferOptions options;
+    options.url = "http://127.0.0.1:8642" + path;
+    EXPECT_EQ(engine::Transfer().perform(options).body, plain->body);
+    ASSERT_TRUE(page(path)["data"].isObject());
+
+    for (auto [accepted, encoding] : std::vector<std::pair<std::string, std::string>>{
+             {"deflate, gzip, br, zstd", "br"}, {"gzip", "gzip"}, {"br;q=0, gzip", "gzip"}, {"zstd", ""}}) {
+        SCOPED_TRACE(accepted);
+        httplib::Result sent = raw.Get(path, {{"Accept-Encoding", accepted}});
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->get_header_value("Content-Encoding"), encoding);
+        EXPECT_EQ(sent->body == plain->body, encoding.empty());
+    }
+    httplib::Client decoding(server.url());
+    for (const char* accepted : {"br", "gzip"}) {
+        httplib::Result read = decoding.Get(path, {{"Accept-Encoding", accepted}});
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->body, plain->body) << accepted;
+    }
 }
 
 TEST_F(Server, KeepsPlayersApartAndAcrossARestart) {

@@ -9,10 +9,12 @@
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cctype>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "engine/base/Files.h"
@@ -89,6 +91,10 @@ constexpr const char* kTolerant = R"(
     shot = function() end
 )";
 
+// The battles' own checks of where fighters and numbers stand, which the scenarios make, are left out: they read no
+// file, and they take most of a battle's time.
+constexpr const char* kUnchecked = "require(\"battle\").leaveChecksOut()\n";
+
 struct Tour {
     std::string name;
     std::string code;
@@ -126,13 +132,13 @@ std::string contentFolder() { return buildFolder() + "content/"; }
 
 // The tours, in the order in which they own the files that they open.
 std::vector<Tour> tours() {
-    std::vector<Tour> list{{"the first chapter", kFirstChapter},
+    std::vector<Tour> list{{"the first chapter", std::string(kUnchecked) + kFirstChapter},
                            {"every screen", fmt::format("KEPT = \"{}\"\n", kKept) + kEveryScreen}};
     std::ifstream named(buildFolder() + "damage-tours.txt");
     for (std::string path; std::getline(named, path);) {
         if (auto code = engine::readFile(path)) {
             list.push_back({fs::path(path).parent_path().filename().string() + "/" + fs::path(path).stem().string(),
-                            kTolerant + *code});
+                            kUnchecked + (kTolerant + *code)});
         }
     }
     return list;
@@ -281,8 +287,19 @@ private:
     Outcome m_outcome;
 };
 
+// Whether `name` stands in `text` as a whole name, not as the start or end of a longer one ("Item" in "ItemList").
+bool containsName(const std::string& text, const std::string& name) {
+    auto isPartOfName = [](char each) { return std::isalnum(static_cast<unsigned char>(each)) || each == '_'; };
+    for (std::size_t at = text.find(name); at != text.npos; at = text.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || !isPartOfName(text[at - 1])) && (end == text.size() || !isPartOfName(text[end]))) return true;
+    }
+    return false;
+}
+
 // The names under which the game may ask for the file: with or without its extensions and the folders that the
-// search paths add. Lines that the tour logs on whole content do not count.
+// search paths add. Lines that the tour logs on whole content do not count; nor does a longer name that begins or ends
+// with the file's, as when many files are damaged at once.
 bool mentions(const std::string& logged, const std::string& file, const std::set<std::string>& usual) {
     std::string errors;
     for (std::size_t at = 0; at < logged.size();) {
@@ -295,7 +312,7 @@ bool mentions(const std::string& logged, const std::string& file, const std::set
         if (!file.starts_with(folder)) continue;
         std::string name = file.substr(std::string_view(folder).size());
         std::size_t slash = name.rfind('/') == name.npos ? 0 : name.rfind('/') + 1;
-        if (errors.find(name) != errors.npos || errors.find(name.substr(0, name.find('.', slash))) != errors.npos) {
+        if (containsName(errors, name) || containsName(errors, name.substr(0, name.find('.', slash)))) {
             return true;
         }
     }
@@ -366,47 +383,76 @@ Survey survey(const std::vector<Tour>& list) {
     return found;
 }
 
-// The survey is made once for all shards, by whichever comes first, and kept beside the build until the game, its
-// content or a tour changes.
+// What decides the survey: the sources that the build is made from (which its build records, the content's among them),
+// the packed content's files and the tours. The packing encrypts afresh each time, so the files count by name and size;
+// the sanitizers change none of what a tour opens or logs.
+std::string surveyKey(const std::vector<Tour>& list) {
+    const auto sources = engine::readFile(buildFolder() + "damage-sources.txt");
+    if (!sources) return "";
+    std::size_t key = std::hash<std::string>()(*sources);
+    const auto mix = [&key](std::string_view text) { key = key * 1000003 ^ std::hash<std::string_view>()(text); };
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(contentFolder())) {
+        if (entry.is_regular_file()) {
+            files.push_back(
+                fmt::format("{} {}", fs::relative(entry.path(), contentFolder()).string(), entry.file_size()));
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files) mix(file);
+    for (const Tour& tour : list) {
+        mix(tour.name);
+        mix(tour.code);
+    }
+    return fmt::format("{:016x}", key);
+}
+
+// A kept survey of that key: this build's, or another's beside it. A line a file: "k" and the key; "o", the tour's
+// number and its file; or "u", the tour's number and a usual line.
+std::optional<Survey> keptSurvey(const std::string& key, std::size_t tours) {
+    std::vector<fs::path> kept{buildFolder() + "damage-survey.txt"};
+    for (const auto& build : fs::directory_iterator(fs::canonical(buildFolder()).parent_path())) {
+        kept.push_back(build.path() / "damage-survey.txt");
+    }
+    for (const fs::path& path : kept) {
+        std::ifstream file(path);
+        std::string line;
+        if (key.empty() || !std::getline(file, line) || line != "k\t" + key) continue;
+        Survey found{std::vector<std::set<std::string>>(tours), std::vector<std::set<std::string>>(tours), ""};
+        while (std::getline(file, line)) {
+            std::size_t tab = line.find('\t', 2);
+            if (line.size() < 3 || tab == line.npos) continue;
+            std::size_t tour = std::stoul(line.substr(2, tab - 2));
+            if (tour >= tours) continue;
+            (line[0] == 'o' ? found.owned : found.usual)[tour].insert(line.substr(tab + 1));
+        }
+        return found;
+    }
+    return std::nullopt;
+}
+
+// The survey is made once for all shards, before them, and kept until the sources or the content change; another build
+// of the same sources and content lends its own.
 Survey sharedSurvey(const std::vector<Tour>& list) {
     const std::string path = buildFolder() + "damage-survey.txt";
     const int lock = open((path + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
     flock(lock, LOCK_EX);
-    std::error_code error;
-    const auto made = fs::last_write_time(path, error);
-    bool fresh = !error;
-    for (const fs::path& input : {fs::path("/proc/self/exe"), fs::path(buildFolder() + "lib/libtarv.so"),
-                                  fs::path(buildFolder() + "damage-tours.txt")}) {
-        if (fresh && fs::exists(input) && fs::last_write_time(fs::canonical(input)) > made) fresh = false;
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(contentFolder())) {
-        if (!fresh) break;
-        if (entry.is_regular_file() && entry.last_write_time() > made) fresh = false;
-    }
-    Survey found{std::vector<std::set<std::string>>(list.size()), std::vector<std::set<std::string>>(list.size()), ""};
-    if (fresh) {
-        // A line a file: "o", the tour's number and its file; or "u", the tour's number and a usual line.
-        std::ifstream kept(path);
-        for (std::string line; std::getline(kept, line);) {
-            std::size_t tab = line.find('\t', 2);
-            if (line.size() < 3 || tab == line.npos) continue;
-            std::size_t tour = std::stoul(line.substr(2, tab - 2));
-            if (tour >= list.size()) continue;
-            (line[0] == 'o' ? found.owned : found.usual)[tour].insert(line.substr(tab + 1));
-        }
-    } else {
+    const std::string key = surveyKey(list);
+    std::optional<Survey> found = keptSurvey(key, list.size());
+    if (!found) {
         found = survey(list);
         std::ofstream kept(path + ".new");
+        kept << "k\t" << key << '\n';
         for (std::size_t tour = 0; tour < list.size(); ++tour) {
-            for (const std::string& file : found.owned[tour]) kept << "o\t" << tour << '\t' << file << '\n';
-            for (const std::string& line : found.usual[tour]) kept << "u\t" << tour << '\t' << line << '\n';
+            for (const std::string& file : found->owned[tour]) kept << "o\t" << tour << '\t' << file << '\n';
+            for (const std::string& line : found->usual[tour]) kept << "u\t" << tour << '\t' << line << '\n';
         }
         kept.close();
-        if (found.problems.empty()) fs::rename(path + ".new", path);
+        if (found->problems.empty() && !key.empty()) fs::rename(path + ".new", path);
     }
     flock(lock, LOCK_UN);
     close(lock);
-    return found;
+    return *found;
 }
 
 class DamagedContent : public testing::TestWithParam<int> {
@@ -438,6 +484,12 @@ bool namesContent(const std::string& text) {
         }
     }
     return false;
+}
+
+// The survey that the shards share, made before them: every tour plays on whole content.
+TEST(DamagedContentSurvey, IsMadeOnWholeContent) {
+    const Survey found = sharedSurvey(tours());
+    EXPECT_EQ(found.problems, "") << "every tour plays on whole content";
 }
 
 // Files are damaged a few at a time, each of another folder; a file whose damage the run does not show to be handled

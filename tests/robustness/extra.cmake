@@ -1,19 +1,17 @@
 # Under the sanitizers a game runs several times slower, so there the trials play fewer repeats of the same cases: the
 # random player makes fewer inputs, the children trial counts the game objects after fewer rounds and closes each child
-# by one route, the back key and a navigation taking turns, and more services share a hostile tour and more files a
-# damaged game. Every screen, child, service, kind of reply and damaged file is still played.
+# by one route, the back key and a navigation taking turns, and more services share a hostile tour. Every screen,
+# child, service, kind of reply and damaged file is still played.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
     set(monkey_inputs 250)
     set(children_rounds 5)
     set(children_turns 1)
     set(hostile_group 96)
-    set(damaged_at_once 128)
 else()
     set(monkey_inputs 625)
     set(children_rounds 20)
     set(children_turns "")
     set(hostile_group 24)
-    set(damaged_at_once 24)
 endif()
 
 # The random player: eight runs of 625 inputs (250 under the sanitizers) from their own seeds, then the same with one reply in five dropped or
@@ -51,17 +49,29 @@ endforeach()
 add_test(NAME robustness.hostile_judge COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/hostile/judge.lua)
 set_tests_properties(robustness.hostile_judge PROPERTIES LABELS "robustness;scenario" ENVIRONMENT "${headless}")
 
-# The damaged-content trial's shards. With no times of earlier runs, as on a fresh clone, ctest starts tests in the
+# The damaged-content trial's shards, after a survey of the files that each tour opens on whole content. The survey is
+# kept beside the build, and taken from another build made from the same sources with the same content (it does not
+# depend on the sanitizers): each build records its sources when it is built.
+add_custom_target(damage-sources COMMAND ${CMAKE_COMMAND} -DSOURCES=${PROJECT_SOURCE_DIR}
+    -DOUTPUT=${CMAKE_BINARY_DIR}/damage-sources.txt -P ${CMAKE_CURRENT_LIST_DIR}/sources.cmake
+    BYPRODUCTS ${CMAKE_BINARY_DIR}/damage-sources.txt VERBATIM)
+add_dependencies(test-robustness damage-sources)
+# With no times of earlier runs, as on a fresh clone, ctest starts tests in the
 # order of their numbers and these would come last; a higher cost starts them, and the other long trials, first.
 # Its shards are found in the test program when the tests run, so their cost is set by a file that ctest reads then.
 set(damaged_shards 24)
+# A damaged game tells its files apart by the names that it logs, so it damages many at once: those that a damage
+# hides are played again.
+set(damaged_at_once 128)
 target_compile_definitions(test-robustness PRIVATE TARV_DAMAGED_SHARDS=${damaged_shards}
     TARV_DAMAGED_AT_ONCE=${damaged_at_once})
 math(EXPR last_shard "${damaged_shards} - 1")
 set(costs "")
 foreach(shard RANGE ${last_shard})
-    string(APPEND costs "set_tests_properties(\"robustness.Shards/DamagedContent.IsLoggedByNameAndNeverCrashes/${shard}\" PROPERTIES COST 150)\n")
+    string(APPEND costs "set_tests_properties(\"robustness.Shards/DamagedContent.IsLoggedByNameAndNeverCrashes/${shard}\" PROPERTIES COST 150 FIXTURES_REQUIRED damage-survey)\n")
 endforeach()
+# The survey comes first, so that no shard waits for it.
+string(APPEND costs "set_tests_properties(robustness.DamagedContentSurvey.IsMadeOnWholeContent PROPERTIES COST 200 FIXTURES_SETUP damage-survey)\n")
 # The misuse trial's kinds of handler, a minute each. Under the sanitizers they look for leaks but those that
 # misuse/leaks.supp names, which says why.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
@@ -82,7 +92,7 @@ add_test(NAME robustness.damaged_none COMMAND test-robustness --gtest_filter=${d
 set_tests_properties(robustness.damaged_none PROPERTIES LABELS robustness ENVIRONMENT
     "${headless};TARV_DAMAGED_FILE=no/such/file" PASS_REGULAR_EXPRESSION "no/such/file names no file of the content")
 add_test(NAME robustness.damaged_past_one_file COMMAND test-robustness --gtest_filter=${damaged_shard}/3)
-set_tests_properties(robustness.damaged_past_one_file PROPERTIES LABELS robustness ENVIRONMENT
+set_tests_properties(robustness.damaged_past_one_file PROPERTIES LABELS robustness FIXTURES_REQUIRED damage-survey ENVIRONMENT
     "${headless};TARV_DAMAGED_FILE=ui/common/bg_login.jpg" PASS_REGULAR_EXPRESSION "no case in shard 3 of")
 
 # Every child that the tours open, closed by the back key and by a navigation (in turns under the sanitizers), each

@@ -10,6 +10,16 @@ request("Activity", "get")
 tap("m_pNodeRight0")
 waitFor("m_pBtnEnter")
 equal(text("m_pBMFPoint"), "150")
+-- The featured heroes' names read at the panel's size, above the bottom bar and under nothing.
+local bar = bounds{ "MenuItemImage", within = "Navigation" }
+for _, hero in ipairs{ "Eldrin Starweaver", "Vesper Nightshade" } do
+    local name = bounds(hero)
+    assert(name.height >= 24, hero .. " is set too small")
+    assert(name.y >= bar.y + bar.height + 8, hero .. " sits on the bottom bar")
+    equal(#over(hero), 0)
+end
+wait(0.5)
+shot("summon-featured")
 tap("m_pBtnEnter")
 waitFor("Eldrin Starweaver")
 equal(screen(), "Activity")

@@ -1,4 +1,5 @@
 #include "scenes/game/chat/ChatButton.h"
+#include "scenes/game/chat/ChatButtonSpot.h"
 #include "scenes/game/chat/ChatEmoticon.h"
 #include "scenes/game/chat/ChatText.h"
 
@@ -48,6 +49,29 @@ TEST(ChatScreens, TheChatButtonGlidesToTheNearestEdge) {
         EXPECT_EQ(ChatButton::glideTarget(corner, button, each.window), each.target)
             << each.centre.x << "," << each.centre.y;
     }
+}
+
+// Where texts fill both side edges, as the rows of a bag do, the button takes the nearest place on the bottom or top
+// edge that hides nothing; where every place hides a text, it has none.
+TEST(ChatScreens, TheChatButtonStepsAsideAlongEveryEdge) {
+    using engine::Point;
+    using engine::Rect;
+    const engine::Size button{80, 80}, design{640, 960};
+    ChatButtonObstacles rows;
+    for (float y = 0; y < 960; y += 120) {
+        rows.texts.push_back(Rect({0, y + 10}, {200, 100}));
+        rows.texts.push_back(Rect({440, y + 10}, {200, 100}));
+    }
+    rows.texts.push_back(Rect({0, 0}, {300, 8}));
+    const std::optional<Point> spot = chatButtonSpot({0, 250}, button, design, rows);
+    ASSERT_TRUE(spot.has_value()) << "the middle of the bottom and top edges is clear";
+    EXPECT_EQ(spot->y, 0) << "the nearer of the two edges";
+    EXPECT_GE(spot->x, 300 + 4) << "clear of the text along the bottom edge";
+    EXPECT_LE(spot->x, 320) << "as near the place where it rests as it can";
+
+    ChatButtonObstacles full;
+    full.texts.push_back(Rect({0, 0}, {640, 960}));
+    EXPECT_FALSE(chatButtonSpot({0, 250}, button, design, full).has_value());
 }
 
 }  // namespace

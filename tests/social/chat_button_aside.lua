@@ -1,8 +1,10 @@
 -- sizes: 720x1280 768x1024
 -- The floating chat button hides no text of what lies under it (nor a button: the driver logs that after every touch):
--- on the home screen, the ladder, the daily tasks and the shop it rests clear of their lists and texts, or where it
--- hides at most an icon when no place on the side edges is clear of all. Let go over a list, it glides to the edge and
+-- on the home screen, the ladder, the daily tasks, the bag and the shop it rests clear of their lists and texts, or
+-- over the corner of a button when no place on the side edges is clear of all. Let go over a list, it glides to the edge and
 -- steps aside.
+local tabs = require("tabs")
+
 local function hidden()
     local found = {}
     if not shows("ChatButton") then return found end
@@ -19,7 +21,6 @@ local function clear(where)
 end
 
 login()
-local window = bounds("Game")
 waitFor("ChatButton")
 clear("the home screen")
 
@@ -29,6 +30,20 @@ clear("the ladder")
 navigate(NAV.Activeness)
 waitFor{"Go", within = "ActivenessCell"}
 clear("the daily tasks")
+-- On the bag every place on the side edges lies over a row's icon or its button: it takes one between two buttons,
+-- over their corners, and hides no icon (a picture that is read, not a button's own look nor a panel).
+navigate(NAV.Inventory)
+waitFor("Recruit's Pack")
+tabs.tap(1)
+clear("the bag")
+wait(0.5)
+local window = bounds("Game")
+for _, thing in ipairs(beneath("ChatButton")) do
+    local icon = thing.name:match("^%a*Sprite in ") and not thing.name:match(" in %a*MenuItem") and
+                     thing.whole.width <= window.width * 3 / 4 and thing.whole.width * thing.whole.height <= window.width * window.height / 8
+    assert(not icon, ("on the bag the chat button hides the icon %s at %.0f,%.0f"):format(thing.name, thing.x, thing.y))
+end
+shot("chat-aside-bag")
 navigate(NAV.Mall)
 waitFor("Naming Scroll")
 clear("the shop")

@@ -25,6 +25,8 @@ public:
     void advance(double seconds);
     // Stops the server and starts it again on the same data.
     void restart();
+    // Where it listens, for a client other than the game's.
+    std::string url() const { return m_process->url(); }
 
 private:
     std::optional<host::LocalServer> m_process;

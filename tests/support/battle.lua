@@ -220,4 +220,14 @@ function helpers.playOut()
     return result
 end
 
+-- For the trials that play scenarios for what else they do (a child closed, a damaged file read): the battles' checks
+-- of where fighters and numbers stand and how they read, which the scenarios make at every size that they play at, are
+-- left out, as the shots are. Each then looks at nothing, many times cheaper.
+function helpers.leaveChecksOut()
+    helpers.checkNumbers = function() return 0 end
+    helpers.checkFighters = function() return 0 end
+    helpers.checkTalk = function() end
+    require("field").checkNumbers = function() return 0 end
+end
+
 return helpers

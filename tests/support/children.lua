@@ -193,10 +193,11 @@ function trial.play()
             return unpack(results)
         end
     end
-    -- Nothing is painted: the shots and the contrast of a battle's numbers are the scenarios' own checks, held there at
-    -- every size that they play at.
+    -- Nothing is painted, nor a battle's fighters and numbers checked: the shots and those are the scenarios' own checks,
+    -- held there at every size that they play at.
     _G.shot = function() end
     _G.readable = function() return {} end
+    require("battle").leaveChecksOut()
 
     local ok, problem = xpcall(assert(loadstring(tourCode(tour), "=" .. tourName(tour))), withLines)
     if ok then

@@ -117,6 +117,20 @@ function tutorial.checkGuideClear(pointed, spared)
     error(("the page %q:\n  %s"):format(text("m_pContent"), table.concat(covered, "\n  ")), 3)
 end
 
+-- Fails when the guide of the page on show moves within `seconds` (by default two beats of the pointing hand): he
+-- takes one place, clear, and keeps it, whatever comes and goes around what he points at.
+function tutorial.checkGuideStays(seconds)
+    local first = bounds("m_pGuide")
+    for _ = 1, math.floor((seconds or 2.5) * 10) do
+        wait(0.1)
+        local now = bounds("m_pGuide")
+        if math.abs(now.x - first.x) > 1 or math.abs(now.y - first.y) > 1 then
+            error(("the guide of the page %q moved from %.0f,%.0f to %.0f,%.0f"):format(text("m_pContent"), first.x,
+                first.y, now.x, now.y), 2)
+        end
+    end
+end
+
 -- In the strip of the party's heads every side of a head has a neighbour: the hand that points at the third lies over
 -- the level at which the fourth place opens.
 tutorial.BESIDE_THIRD_HEAD = { "6" }
@@ -150,6 +164,16 @@ function tutorial.press(target, pointer, spared)
     tap(pointer)
 end
 
+-- Moves the battle's talk on by a tap on the field below it, clear of its box and of the stage's buttons, and fails
+-- unless the line on show changed or the talk ended. Gives the line that was on show.
+function tutorial.tapField()
+    local talk = { "RichLabel", within = "StoryTalk" }
+    local said, field = text(talk), bounds("Battle")
+    tap(field.x + field.width / 2, field.y + field.height * 0.45)
+    if shows(talk) and text(talk) == said then error(("a tap on the field left the talk on %q"):format(said), 2) end
+    return said
+end
+
 -- Plays the guided first stage from the home screen to its settlement, handing `look` (if given) "explore" on the
 -- stage's road and "settlement" at its end.
 function tutorial.firstStage(look)
@@ -170,10 +194,7 @@ function tutorial.firstStage(look)
     waitUntil(function()
         battle.checkFighters()
         if shows("BattleStart") then tap(320, 480) end
-        if shows("m_pNextDialogButton") then
-            table.insert(tutorial.said, text{"RichLabel", within = "StoryTalk"})
-            tap("m_pNextDialogButton")
-        end
+        if shows("m_pNextDialogButton") then table.insert(tutorial.said, tutorial.tapField()) end
         return shows("Win") or shows("Lose")
     end, 120)
     tap(320, 480)

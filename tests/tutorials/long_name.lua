@@ -1,8 +1,8 @@
 -- sizes: 720x1280 768x1024
 -- A name typed to come in that is longer than a player's name may be: the name box says that it was cut, and neither
--- that warning nor the one of a name typed there covers the box. A long name typed and left open in the box is cut when
--- the tap on "That is me" closes the box; that tap confirms nothing, the next confirms the name on show, and the home
--- screen calls the player by it.
+-- that warning nor the one of a name typed there covers the box, the page's title or its buttons. A long name typed
+-- and left open in the box is cut when the tap on "That is me" closes the box; that tap confirms nothing, the next
+-- confirms the name on show, and the home screen calls the player by it.
 local tutorial = require("tutorial")
 login("Tamsin Reed")
 waitUntil(function()
@@ -12,9 +12,13 @@ end, 180)
 local cut = "A name keeps at most eight characters, so yours was cut to fit."
 waitFor(cut)
 equal(text("EditBox"), "Tamsin R")
+-- The warning covers neither the name box nor the words and buttons of its page.
 local function clear(tip)
-    local line, box = bounds(tip), bounds("EditBox")
-    assert(line.y > box.y + box.height or line.y + line.height < box.y, "the warning lies clear of the name box")
+    local line = bounds(tip)
+    for _, covered in ipairs{ "EditBox", "Your name", "m_pSubmitButton", "randNameCallBack" } do
+        local box = bounds(covered)
+        assert(line.y > box.y + box.height or line.y + line.height < box.y, "the warning lies over " .. covered)
+    end
 end
 clear(cut)
 shot("long-name")
@@ -40,8 +44,7 @@ waitFor("buttonCallBack")
 tutorial.firstStage()
 tutorial.press("m_pQuit")
 tutorial.press{"m_pButton", within = "AwardItemView"}
-waitFor("onConfirmBut")
-tap("buttonCallBack")
+tutorial.press("onConfirmBut", nil, tutorial.OVER_LEVEL_UP)
 waitFor("buttonCallBack")
 tutorial.press{"menuCallBack", within = "Navigation"}
 waitUntil(function() return screen() == "HomeView" end)

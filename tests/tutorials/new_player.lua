@@ -23,7 +23,7 @@ shot("first-battle")
 battle.checkFighters(true)
 waitUntil(function()
     battle.checkFighters()
-    if shows("m_pNextDialogButton") then tap("m_pNextDialogButton") end
+    if shows("m_pNextDialogButton") then tutorial.tapField() end
     return not shows("Battle")
 end, 120)
 waitFor("m_pSubmitButton")
@@ -31,6 +31,7 @@ waitFor("m_pSubmitButton")
 equal(text("EditBox"), "Fern")
 assert(not lastRequest("User_randName"), "a random name was asked for")
 shot("naming")
+tutorial.checkGuideClear()
 tap("EditBox")
 enter("Bryn Ashfield")
 equal(text("EditBox"), "Bryn Ash")
@@ -57,6 +58,7 @@ waitFor("buttonCallBack")
 tutorial.firstStage(shot)
 -- Old Garrick, who holds a spear, opens the stage's talk.
 equal(tutorial.said[1], "Slimes, this close to the village! Stay behind my spear, Wren.")
+tutorial.checkGuideStays()
 tutorial.press("m_pQuit")
 tutorial.press{"m_pButton", within = "AwardItemView"}
 tutorial.press("onConfirmBut", nil, tutorial.OVER_LEVEL_UP)
@@ -149,6 +151,7 @@ local won
 for _ = 1, 8 do
     won = pve.explore(function()
         waitFor("finishCallBack")
+        tutorial.checkGuideStays()
         tutorial.press("m_pQuit", "finishCallBack")
         return true
     end)

@@ -14,7 +14,8 @@ struct Reading {
     double opacity = 0;  // of the most opaque of the node and its descendants, 0 to 1
 };
 
-// Paints the frame with the nodes and again without them, and measures each over its visible area.
+// Paints the frame with the nodes and again without them, and measures each over its visible area. Only the nodes'
+// areas are painted, and a node's reading is kept for the look (see `forgetLook`).
 std::vector<Reading> readings(const std::vector<engine::Node*>& nodes);
 
 }  // namespace drive

@@ -117,6 +117,7 @@ void Finger::lift(Point point, double afterSeconds) {
     };
     report("the chat button", childrenUnderTheChatButton());
     report("the chat button", coveredByTheChatButton());
+    if (chatButtonFindsNoPlace()) engine::logError("the chat button finds no place to show on {}", screenName());
     report("the notice bar's text", childrenUnderTheNoticeBar());
 }
 

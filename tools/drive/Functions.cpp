@@ -114,6 +114,7 @@ int postNow(Scenario&, lua_State* state) {
     if (lua_type(state, 2) == LUA_TNUMBER) object = engine::Integer::create(int(lua_tointeger(state, 2)));
     if (lua_type(state, 2) == LUA_TSTRING) object = engine::String::create(lua_tostring(state, 2));
     globalEvents()->postNotification(luaL_checkstring(state, 1), object);
+    forgetLook();
     return 0;
 }
 

@@ -49,6 +49,27 @@ void collect(Node* node, bool withHidden, std::vector<Node*>& nodes) {
     }
 }
 
+// What the driver has read of the stage in this look.
+struct Look {
+    std::optional<std::vector<Node*>> shown, all;  // those on show, and those hidden too, in drawing order
+    // Where each of those on show stands, and the places of those that dim the screen or take every touch.
+    std::unordered_map<const Node*, std::size_t> places;
+    std::optional<std::vector<std::size_t>> covers;
+    std::unordered_map<const Node*, Words> words;
+};
+Look look;
+unsigned long lookNumber = 0;
+
+const std::vector<Node*>& stage(bool withHidden) {
+    std::optional<std::vector<Node*>>& nodes = withHidden ? look.all : look.shown;
+    if (!nodes) {
+        nodes.emplace();
+        collect(Director::shared()->getRunningScene(), withHidden, *nodes);
+        collect(Director::shared()->getOverlay(), withHidden, *nodes);
+    }
+    return *nodes;
+}
+
 std::vector<Node*> visibleTree(Node* root) {
     std::vector<Node*> nodes;
     collect(root, false, nodes);
@@ -144,12 +165,14 @@ void dump(Node* node, bool withHidden, int depth, std::string& lines) {
 
 }  // namespace
 
-std::vector<Node*> nodesOnStage(bool withHidden) {
-    std::vector<Node*> nodes;
-    collect(Director::shared()->getRunningScene(), withHidden, nodes);
-    collect(Director::shared()->getOverlay(), withHidden, nodes);
-    return nodes;
+void forgetLook() {
+    look = {};
+    ++lookNumber;
 }
+
+unsigned long currentLook() { return lookNumber; }
+
+std::vector<Node*> nodesOnStage(bool withHidden) { return stage(withHidden); }
 
 bool isInside(const Node* node, const Node* ancestor) {
     while (node && node != ancestor) node = node->getParent();
@@ -157,6 +180,12 @@ bool isInside(const Node* node, const Node* ancestor) {
 }
 
 const std::string& className(const Node* node) { return factsOf(node).name; }
+
+const Words& wordsOf(const Node* node) {
+    auto [found, added] = look.words.try_emplace(node);
+    if (added) found->second = {textOf(node), boneOf(node)};
+    return found->second;
+}
 
 bool isEngineClass(const Node* node) { return fullClassName(node).starts_with("engine::"); }
 
@@ -317,11 +346,21 @@ Node* coverOf(Node* node) {
         if (isInside(node, layer) || isInside(layer, node)) break;
         if (layer && layer->isVisibleInTree()) return layer;
     }
-    std::vector<Node*> nodes = nodesOnStage();
-    auto cover = std::find_if(std::ranges::find(nodes, node), nodes.end(), [node](Node* later) {
-        return (dimsTheScreen(later) || takesEveryTouch(later)) && !isInside(later, node);
-    });
-    return cover == nodes.end() ? nullptr : *cover;
+    const std::vector<Node*>& nodes = stage(false);
+    if (!look.covers) {
+        look.covers.emplace();
+        for (std::size_t place = 0; place < nodes.size(); ++place) {
+            look.places.emplace(nodes[place], place);
+            if (dimsTheScreen(nodes[place]) || takesEveryTouch(nodes[place])) look.covers->push_back(place);
+        }
+    }
+    // The first drawn from the node on that lies outside it.
+    const auto place = look.places.find(node);
+    if (place == look.places.end()) return nullptr;
+    for (std::size_t cover : *look.covers) {
+        if (cover >= place->second && !isInside(nodes[cover], node)) return nodes[cover];
+    }
+    return nullptr;
 }
 
 std::string describe(const Node* node) {
@@ -397,6 +436,13 @@ std::vector<Node*> coveredByTheChatButton() {
         if (hidden) covered.push_back(node);
     }
     return covered;
+}
+
+bool chatButtonFindsNoPlace() {
+    std::vector<Node*> nodes;
+    collect(Director::shared()->getRunningScene(), true, nodes);
+    ChatButton* button = chatButton(nodes);
+    return button && !button->isVisible() && !button->isMoving() && button->isPlaceless();
 }
 
 std::vector<Node*> childrenUnderTheNoticeBar() {

@@ -11,6 +11,12 @@ namespace drive {
 
 using engine::Node;
 
+// What the driver reads of the stage is kept for a look: until the session runs a frame or takes an input, or until
+// this is called by what else changes the game between frames.
+void forgetLook();
+// Tells one look from the next.
+unsigned long currentLook();
+
 // The nodes of the scene and of the device's panels, from the back to the front.
 std::vector<Node*> nodesOnStage(bool withHidden = false);
 bool isInside(const Node* node, const Node* ancestor);
@@ -22,6 +28,11 @@ bool isEngineClass(const Node* node);
 std::optional<std::string> boneOf(const Node* node);
 // Nothing for a node that shows no text of its own.
 std::optional<std::string> textOf(const Node* node);
+// Both of those, read once a look: a target is matched against every node on stage, many times a look.
+struct Words {
+    std::optional<std::string> text, bone;
+};
+const Words& wordsOf(const Node* node);
 // Its own text, or those of its visible descendants joined by blanks.
 std::string textWithin(Node* node);
 
@@ -56,6 +67,8 @@ std::vector<Node*> childrenUnderTheChatButton();
 // The texts and buttons that the chat button on show and at rest hides, of what is drawn under it and at rest too: a
 // text that it lies over, a button whose middle or a quarter of it it lies over.
 std::vector<Node*> coveredByTheChatButton();
+// Whether the chat button hides for want of a place on the screen, with no view under it.
+bool chatButtonFindsNoPlace();
 // The views opened over the screen, and over them, that the scrolling text of the notice bar is drawn over.
 std::vector<Node*> childrenUnderTheNoticeBar();
 

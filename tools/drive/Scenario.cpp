@@ -9,6 +9,7 @@
 #include "engine/script/ScriptModules.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Functions.h"
+#include "tools/drive/Inspect.h"
 
 namespace drive {
 
@@ -54,6 +55,7 @@ void Scenario::playFile(const std::string& path) {
 }
 
 void Scenario::play(const std::string& code, const std::string& chunkName) {
+    forgetLook();  // the stage may have changed since the last scenario
     run(code, chunkName);
     checkErrors(m_state);
     if (m_shots) {

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "host/Native.h"
 #include "tools/drive/Failure.h"
+#include "tools/drive/Inspect.h"
 
 namespace drive {
 namespace {
@@ -82,6 +83,7 @@ void Session::runFrames(long count) {
         if (++m_frames % framesIn(1) == 0 && m_server->isOwn())
             waiting([this] { return m_server->control("tick", Json::objectValue); });
         host::native::frame(kFrameSeconds);
+        forgetLook();
         const auto swapStart = std::chrono::steady_clock::now();
         if (!engine::Director::shared()->wasDrawn()) {
             // The display keeps the frame before.
@@ -111,6 +113,7 @@ std::vector<double> Session::takeFrameTimes() {
 void Session::touch(host::native::TouchPhase phase, engine::Point pixel) {
     const auto start = std::chrono::steady_clock::now();
     m_device->touch(phase, pixel);
+    forgetLook();
     m_touchMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -17,13 +17,14 @@ bool hasName(const Node* node, const std::string& name) {
         const std::size_t end = at + name.size();
         if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' ')) return true;
     }
-    return textOf(node) == name || boneOf(node) == name;
+    const Words& words = wordsOf(node);
+    return words.text == name || words.bone == name;
 }
 
 bool fits(const Target& target, Node* node) {
     if (!target.name.empty() && !hasName(node, target.name)) return false;
     if (target.containing.empty()) return true;
-    std::string text = target.name.empty() ? textOf(node).value_or("") : textWithin(node);
+    std::string text = target.name.empty() ? wordsOf(node).text.value_or("") : textWithin(node);
     return text.find(target.containing) != text.npos;
 }
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/Files.h"
+#include "tools/server/Encoding.h"
 #include "tools/server/Services.h"
 
 namespace {
@@ -11,13 +12,24 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr int kPortInContent = 8642;
 constexpr std::size_t kLargestUpload = 8 << 20;
 
-void send(const server::Response& answer, httplib::Response& response) {
+void send(const server::Response& answer, const httplib::Request& request, httplib::Response& response) {
     response.status = answer.status;
     if (!answer.cookie.empty()) response.set_header("Set-Cookie", answer.cookie);
+    std::optional<server::Encoded> encoded;
+    if (!request.has_header("Range"))
+        encoded = server::encoded(answer.body, answer.type, request.get_header_value("Accept-Encoding"));
     if (answer.drop) {
         // Promises a byte that never comes.
         response.set_content_provider(1, answer.type,
                                       [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    } else if (encoded) {
+        // Compressed here, since the library would take its slowest brotli; it sends a body of known length as it is.
+        response.set_header("Content-Encoding", encoded->name);
+        auto body = std::make_shared<std::string>(std::move(encoded->body));
+        response.set_content_provider(body->size(), answer.type,
+                                      [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                          return sink.write(body->data() + offset, length);
+                                      });
     } else {
         response.set_content(answer.body, answer.type);
     }
@@ -28,7 +40,7 @@ void serve(const server::Options& options, int wantedPort) {
     auto handle = [&](const httplib::Request& request, httplib::Response& response) {
         send(services.answer(
                  {request.method, request.path, request.get_header_value("Cookie"), request.body, request.params}),
-             response);
+             request, response);
     };
 
     httplib::Server http;

@@ -1,5 +1,7 @@
 #include "components/gui/DTipsComponets.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "components/DEditBox.h"
@@ -7,7 +9,9 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/widget/Control.h"
 #include "engine/widget/EditBox.h"
+#include "engine/widget/MenuItem.h"
 #include "engine/widget/NineSlice.h"
 #include "engine/widget/TtfLabel.h"
 
@@ -24,13 +28,39 @@ constexpr float kInset = 25, kLineGap = 1, kFadeSeconds = 0.5f;
 constexpr float kClearance = 12;  // between the lines and a text box
 constexpr float kNoticeSeconds = 1.0f, kSecondsPerCharacter = 0.06f, kLongestHold = 3.0f;
 
-// The text boxes on show under `node`, in world space: the player reads what he types there.
-void collectTextBoxes(const Node* node, std::vector<Rect>& boxes) {
+constexpr float kStep = 4;           // between two heights tried
+constexpr float kLook = 0.1f;        // seconds between two looks at the text boxes under the lines
+constexpr float kPageShare = 0.75f;  // of the window's width and height, that a text box's page fills at least
+
+bool isTextBox(const Node* node) { return dynamic_cast<const EditBox*>(node) || dynamic_cast<const DEditBox*>(node); }
+
+// The text boxes on show under `node`, in world space, with the pages that hold them: the player reads what he types
+// there, and the page's title and words around it.
+void collectTextBoxes(Node* node, std::vector<Rect>& boxes, std::vector<Node*>& pages) {
     if (!node->isVisible()) return;
-    if (dynamic_cast<const EditBox*>(node) || dynamic_cast<const DEditBox*>(node)) {
-        boxes.push_back(node->worldBoundingBox());
+    if (isTextBox(node)) {
+        const Rect box = node->worldBoundingBox();
+        boxes.emplace_back(box.origin.x, box.origin.y - kClearance, box.size.width, box.size.height + 2 * kClearance);
+        const Size window = Director::shared()->getWinSize();
+        Node* page = node;
+        while (page->getParent() && (page->getContentSize().width < kPageShare * window.width ||
+                                     page->getContentSize().height < kPageShare * window.height)) {
+            page = page->getParent();
+        }
+        if (!std::ranges::count(pages, page)) pages.push_back(page);
     }
-    for (const Node* child : node->getChildren()) collectTextBoxes(child, boxes);
+    for (Node* child : node->getChildren()) collectTextBoxes(child, boxes, pages);
+}
+
+// The words and buttons on show under `node`, in world space; those of a text box are counted with the box.
+void collectTexts(const Node* node, const Node* lines, std::vector<Rect>& texts) {
+    if (!node->isVisible() || isTextBox(node) || node == lines) return;
+    auto* label = dynamic_cast<const Label*>(node);
+    const bool words = label && !label->getPlainText().empty() && node->getDisplayedOpacity() > 0;
+    if (words || dynamic_cast<const MenuItem*>(node) || dynamic_cast<const Control*>(node)) {
+        texts.push_back(node->worldBoundingBox());
+    }
+    for (const Node* child : node->getChildren()) collectTexts(child, lines, texts);
 }
 
 // A tip is a sentence or two: the rest of a longer text (a script's megabyte, say) would never be read, and laying it
@@ -76,6 +106,14 @@ void DTipsComponets::append(const std::string& whole, Color3B color) {
     addChild(m_lines.emplace_back(Line{makeLine(text, color), text, Clock::microseconds() + reading}).node);
     refresh();
     scheduleOnce({this, &DTipsComponets::placeAgain}, 0);
+    schedule({this, &DTipsComponets::follow}, kLook);
+}
+
+// A text box that opens or closes under the lines, or moves, moves them: they stand in the middle again once it is
+// gone.
+void DTipsComponets::follow(float) {
+    if (m_lines.empty()) return unschedule(&DTipsComponets::follow);
+    refresh();
 }
 
 float DTipsComponets::secondsFor(const std::string& text) const {
@@ -148,18 +186,35 @@ void DTipsComponets::refresh() {
     }
     const float newest = m_lines.back().node->getContentSize().height;
     Rect stack(room.width / 2 - width / 2, room.height / 2 - newest / 2, width, height);
-    // Lines that would cover a text box stand above it, or below it where there is no room above.
-    std::vector<Rect> boxes;
-    if (Scene* scene = Director::shared()->getRunningScene()) collectTextBoxes(scene, boxes);
-    for (const Rect& world : boxes) {
-        const Rect box = getParent()->worldToNodeTransform().apply(world);
-        if (!stack.intersectsRect(box)) continue;
-        stack.origin.y = box.maxY() + kClearance + height <= room.height ? box.maxY() + kClearance
-                                                                         : box.minY() - kClearance - height;
-    }
+    stack.origin.y = clearOfTextBoxes(stack, room.height);
     Point place(room.width / 2, stack.minY() + newest / 2);
     for (auto line = m_lines.rbegin(); line != m_lines.rend(); ++line) {
         line->node->setPosition(place);
         place.y += line->node->getContentSize().height + kLineGap;
     }
+}
+
+// Lines that would cover a text box stand at the nearest height clear of the boxes and of the words and buttons of
+// their pages, such as a title above the box, or clear of the boxes alone where no height is; they stay in the middle
+// otherwise.
+float DTipsComponets::clearOfTextBoxes(const Rect& stack, float roomHeight) const {
+    std::vector<Rect> boxes, texts;
+    std::vector<Node*> pages;
+    if (Scene* scene = Director::shared()->getRunningScene()) collectTextBoxes(scene, boxes, pages);
+    for (Node* page : pages) collectTexts(page, this, texts);
+    const AffineTransform toRoom = getParent()->worldToNodeTransform();
+    auto covers = [&](const std::vector<Rect>& things, float y) {
+        const Rect at(stack.origin.x, y, stack.size.width, stack.size.height);
+        return std::ranges::any_of(things, [&](const Rect& world) { return at.intersectsRect(toRoom.apply(world)); });
+    };
+    if (!covers(boxes, stack.minY())) return stack.minY();
+    std::optional<float> clearOfBoxes;
+    for (float dy = 0; dy <= roomHeight; dy += kStep) {
+        for (float y : {stack.minY() - dy, stack.minY() + dy}) {
+            if (y < 0 || y + stack.size.height > roomHeight || covers(boxes, y)) continue;
+            if (!covers(texts, y)) return y;
+            if (!clearOfBoxes) clearOfBoxes = y;
+        }
+    }
+    return clearOfBoxes.value_or(stack.minY());
 }

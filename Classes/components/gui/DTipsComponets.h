@@ -29,9 +29,12 @@ public:
 
 private:
     engine::Node* makeLine(const std::string& text, engine::Color3B color);
+    // The bottom of the lines, from that of `stack` in the parent's space.
+    float clearOfTextBoxes(const engine::Rect& stack, float roomHeight) const;
     void eraseFromAction(engine::Node* label);
     // Once the frame has been built: a text box that came with the line's cause is on show by then.
     void placeAgain(float) { refresh(); }
+    void follow(float);
 
     struct Line {
         engine::RefPtr<engine::Node> node;

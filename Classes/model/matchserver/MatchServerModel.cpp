@@ -122,8 +122,6 @@ void MatchServerModel::WatchBattle(unsigned finalNum, unsigned mid) {
     httpClient()->crossCupReport(static_cast<std::uint16_t>(finalNum), static_cast<std::uint16_t>(mid));
 }
 
-void MatchServerModel::HttpCrossCupWorship() { httpClient()->crossCupWorship(); }
-
 void MatchServerModel::getHttpServerMatches() {
     if (!isFresh(m_lastInitTime, "MATCH_INIT_CD")) httpClient()->crossCupServerMatches();
 }

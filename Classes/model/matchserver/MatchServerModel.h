@@ -47,7 +47,6 @@ public:
     void getHttpCrossCupCheer(unsigned finalNum, unsigned mid, unsigned times);
     void getHttpCrossCupBet(unsigned finalNum, unsigned mid, unsigned winner);
     void WatchBattle(unsigned finalNum, unsigned mid);
-    void HttpCrossCupWorship();
     void getHttpServerMatches();
 
     match::VSInfo* getMatchInfo(unsigned finalNum, unsigned mid) const;

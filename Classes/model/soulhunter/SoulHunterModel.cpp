@@ -4,6 +4,7 @@
 #include "model/drop/DropModel.h"
 #include "model/soulhunter/SoulHunterEvents.h"
 #include "model/warrior/WarriorCurInfo.h"
+#include "model/warrior/WarriorEvents.h"
 #include "network/HttpClient.h"
 
 namespace soulhunter {
@@ -85,5 +86,7 @@ bool SoulHunterModel::cannotSnatchWarroir(warrior::WarriorCurInfo* hero) const {
 }
 
 void SoulHunterModel::insertWarroirNoMoreSnatch(warrior::WarriorCurInfo* hero) {
-    if (hero) m_exhausted.insert(hero->getWid());
+    if (!hero) return;
+    m_exhausted.insert(hero->getWid());
+    hero->postNotification(kUpdateWarriorInfo);
 }

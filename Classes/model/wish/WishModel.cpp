@@ -75,6 +75,14 @@ void WishModel::saveWishWarriors() {
     httpClient()->wishChangeWarrior(wished);
 }
 
+bool WishModel::canWish() const {
+    if (skyLights() < costPerWish()) return false;
+    for (WishItem* slot : m_slots) {
+        if (slot->isUnlocked() && ifOwned(slot->getWarriorId()) == 0) return false;
+    }
+    return true;
+}
+
 bool WishModel::doWish(bool isTen, bool showTips) {
     // One wish's cost is enough to ask for ten; the server grants as many as the player can pay for.
     if (skyLights() < costPerWish()) {

@@ -46,6 +46,8 @@ public:
     // Sends the wished warriors, if they changed since the last wish.
     void saveWishWarriors();
     // False, with nothing sent, without enough sky lights or with an unlocked slot that is empty.
+    // What a wish needs: the light for one, and a hero in every open place.
+    bool canWish() const;
     bool doWish(bool isTen, bool showTips);
     // Up to ten ten-wishes in a row, paid and announced together. A failure ends it with what was won so far.
     void doHundredWish();

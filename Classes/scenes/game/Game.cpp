@@ -234,10 +234,12 @@ void Game::placeChatButton(float) {
     auto* button = dynamic_cast<ChatButton*>(m_chatLayer->getChildByTag(kChatButtonTag));
     if (!button || button->isMoving()) return;
     const engine::Size size = button->getContentSize();
+    button->setPlaceless(false);
     if (showsViewOverAt(m_focus, engine::Rect(button->getRest(), size))) return setVisibleIfChanged(button, false);
     const ChatButtonObstacles obstacles = chatButtonObstacles({m_contentLayer, m_navigation, m_noticeLayer});
     const std::optional<Point> spot = chatButtonSpot(button->getRest(), size, windowSize(), obstacles);
     if (spot && button->getPosition() != *spot) button->setPosition(*spot);
+    button->setPlaceless(!spot);
     setVisibleIfChanged(button, spot.has_value());
 }
 

@@ -267,6 +267,24 @@ void BattleView::hideDialog() {
     m_talk.reset();
 }
 
+bool BattleView::dTouchBegan(Touch* touch, bool* stop) {
+    bool claimedBelow = false;
+    const bool claimed = DLayer::dTouchBegan(touch, &claimedBelow);
+    if (claimedBelow && stop) *stop = true;
+    m_tapOnTalk = !claimed && !claimedBelow && m_talk && m_talk->isVisibleInTree();
+    return claimed || m_tapOnTalk;
+}
+
+void BattleView::dTouchEnded(Touch* touch) {
+    DLayer::dTouchEnded(touch);
+    if (std::exchange(m_tapOnTalk, false)) nextDialog();
+}
+
+void BattleView::dTouchCancelled(Touch* touch) {
+    m_tapOnTalk = false;
+    DLayer::dTouchCancelled(touch);
+}
+
 void BattleView::nextDialog() {
     if (m_delegate) m_delegate->playNextDialog();
 }
@@ -278,6 +296,8 @@ void BattleView::skipBattle() {
 void BattleView::createSkipButton(bool enabled) {
     auto* button = dynamic_cast<MenuItemSprite*>(m_pSkipBtn.get());
     if (!button) return;
+    // A battle that must be fought to the end takes the tap to say so.
+    button->setReady(enabled);
     for (Node* image : {button->getNormalImage(), button->getSelectedImage()}) {
         if (!image) continue;
         enabled ? image->setShaderProgram(nullptr) : image->setShader("shader_gray");

@@ -57,6 +57,11 @@ public:
     // and no skill's cover.
     void reset();
 
+    // While the story talks, a tap that no button of the stage takes moves it on, wherever it lands.
+    bool dTouchBegan(engine::Touch* touch, bool* stop = nullptr) override;
+    void dTouchEnded(engine::Touch* touch) override;
+    void dTouchCancelled(engine::Touch* touch) override;
+
 private:
     void bind(LayoutBinder& layout) override;
     void initBattleInfo();
@@ -75,6 +80,7 @@ private:
     DictionaryOf<UnitView> m_units;
     RefPtr<DEffectLayer> m_effectLayer;
     RefPtr<StoryTalk> m_talk;
+    bool m_tapOnTalk = false;  // the touch under way moves the talk on when it ends
     RefPtr<engine::RichLabel> m_sceneName;
     std::array<std::uint64_t, 2> m_totalPower{};
     std::array<bool, 2> m_hasGundam{};

@@ -24,6 +24,9 @@ public:
     // Where the player left it, or where the game put it first; it may step aside from there.
     engine::Point getRest() const { return m_rest; }
     void setRest(engine::Point rest);
+    // Hidden for want of a place that hides nothing, rather than for a view under it.
+    bool isPlaceless() const { return m_placeless; }
+    void setPlaceless(bool placeless) { m_placeless = placeless; }
     // Under the finger, or gliding to an edge.
     bool isMoving() { return m_held || numberOfRunningActions() > 0; }
     // Where a button of that size, let go at that place, glides to in a window of that size.
@@ -34,5 +37,5 @@ private:
     RefPtr<engine::Node> m_badge;
     RefPtr<engine::BitmapLabel> m_number;
     engine::Point m_rest;
-    bool m_held = false;
+    bool m_held = false, m_placeless = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "components/DesignSize.h"
 #include "engine/scene/Director.h"
@@ -34,11 +35,13 @@ bool isText(Node* node) {
     return text.find_first_not_of(' ') != std::string::npos;
 }
 
-void collect(Node* node, std::optional<Rect> clip, const Rect& window, ChatButtonObstacles& obstacles) {
+// `inButton`: under a button, whose pictures are its own look rather than icons.
+void collect(Node* node, std::optional<Rect> clip, const Rect& window, ChatButtonObstacles& obstacles,
+             bool inButton = false) {
     if (!node->isVisible()) return;
     const Rect box = node->worldBoundingBox();
     // A picture that is read, such as an icon or a head; not a backdrop or a panel.
-    const bool icon = dynamic_cast<engine::Sprite*>(node) && box.size.width >= kSmallest &&
+    const bool icon = !inButton && dynamic_cast<engine::Sprite*>(node) && box.size.width >= kSmallest &&
                       box.size.height >= kSmallest && box.size.width <= window.size.width * 3 / 4 &&
                       box.size.width * box.size.height <= window.size.width * window.size.height / 8;
     const bool text = isText(node);
@@ -57,7 +60,7 @@ void collect(Node* node, std::optional<Rect> clip, const Rect& window, ChatButto
         obstacles.lists.push_back(area);
         if (list->isClippingToBounds()) clip = area;
     }
-    for (Node* child : node->getChildren()) collect(child, clip, window, obstacles);
+    for (Node* child : node->getChildren()) collect(child, clip, window, obstacles, inButton || button);
 }
 
 bool isClear(const Rect& spot, const std::vector<Rect>& obstacles) {
@@ -93,26 +96,40 @@ std::optional<Point> chatButtonSpot(Point rest, engine::Size size, engine::Size 
     auto spotAt = [&](Point at) {
         return Rect({at.x - kGap, at.y - kGap}, {size.width + 2 * kGap, size.height + 2 * kGap});
     };
-    // The place where it rests, then along its own edge, nearest first, then along the other.
-    std::vector<Point> places{rest};
+    // The place where it rests, then along its own side edge, nearest first, then along the other; where none of
+    // them will do, along the nearer of the bottom and top edges, then the farther, where it glides to as well.
+    auto edge = [&](auto placeAt, float from, float to) {
+        std::vector<Point> places;
+        for (float along = from; along <= to; along += kStep) places.push_back(placeAt(along));
+        places.push_back(placeAt(to));
+        // Along an edge one coordinate is the same for all.
+        std::ranges::stable_sort(places, {},
+                                 [&](Point at) { return std::abs(at.x - rest.x) + std::abs(at.y - rest.y); });
+        return places;
+    };
+    std::vector<Point> sides{rest}, ends;
     const bool left = rest.x + size.width / 2 < window.width / 2;
-    for (float x : {left ? minX : maxX, left ? maxX : minX}) {
-        std::vector<Point> edge;
-        for (float y = minY; y <= maxY; y += kStep) edge.push_back({x, y});
-        edge.push_back({x, maxY});
-        std::ranges::stable_sort(edge, {}, [&](Point at) { return std::abs(at.y - rest.y); });
-        places.insert(places.end(), edge.begin(), edge.end());
-    }
-    // Each way of keeping clear, from the most to the least that it keeps clear of; texts and buttons always.
+    for (float x : {left ? minX : maxX, left ? maxX : minX})
+        std::ranges::copy(edge([x](float y) { return Point(x, y); }, minY, maxY), std::back_inserter(sides));
+    const bool bottom = rest.y + size.height / 2 < window.height / 2;
+    for (float y : {bottom ? minY : maxY, bottom ? maxY : minY})
+        std::ranges::copy(edge([y](float x) { return Point(x, y); }, minX, maxX), std::back_inserter(ends));
+    // Each way of keeping clear, from the most to the least that it keeps clear of; texts and buttons always, and an
+    // icon before a corner of a button.
     const std::vector<std::vector<const std::vector<Rect>*>> ways{
-        {&obstacles.icons, &obstacles.lists, &obstacles.buttons}, {&obstacles.icons, &obstacles.buttons}, {}};
-    for (const auto& kinds : ways) {
-        for (Point at : places) {
-            const Rect spot = spotAt(at);
-            auto clearOf = [&](const std::vector<Rect>* kind) { return isClear(spot, *kind); };
-            const bool clear = isClear(spot, obstacles.texts) && leavesUsable(spot, obstacles.buttons) &&
-                               std::ranges::all_of(kinds, clearOf);
-            if (clear) return at;
+        {&obstacles.icons, &obstacles.lists, &obstacles.buttons},
+        {&obstacles.icons, &obstacles.buttons},
+        {&obstacles.icons},
+        {}};
+    for (const std::vector<Point>* places : {&sides, &ends}) {
+        for (const auto& kinds : ways) {
+            for (Point at : *places) {
+                const Rect spot = spotAt(at);
+                auto clearOf = [&](const std::vector<Rect>* kind) { return isClear(spot, *kind); };
+                const bool clear = isClear(spot, obstacles.texts) && leavesUsable(spot, obstacles.buttons) &&
+                                   std::ranges::all_of(kinds, clearOf);
+                if (clear) return at;
+            }
         }
     }
     return std::nullopt;

@@ -18,7 +18,8 @@ ChatButtonObstacles chatButtonObstacles(const std::vector<engine::Node*>& layers
 
 // Where a button of that size, which rests at `rest`, keeps clear of the obstacles: there, or the nearest place on the
 // left or right edge of the design area that lies over no list, text, button or icon; else the nearest over no text,
-// button or icon; else the nearest that hides no text or button (it may lie over a corner of a large one). Nothing when
-// every place hides one.
+// button or icon; else the nearest that hides no text, icon or button (it may lie over a corner of a large one); else
+// the nearest that hides no text or button. Where no place on the side edges will do, the same along the bottom and
+// top edges. Nothing when every place hides one.
 std::optional<engine::Point> chatButtonSpot(engine::Point rest, engine::Size size, engine::Size window,
                                             const ChatButtonObstacles& obstacles);

@@ -48,6 +48,8 @@ bool EquipSelectView::init() {
 void EquipSelectView::bind(LayoutBinder& layout) {
     layout.member("m_pConfirmButton", m_pConfirmButton);
     layout.member("m_pListContainer", m_pListContainer);
+    // The way back keeps the piece worn, as the back key does.
+    layout.menu("onBack", {this, [this] { removeFromParent(); }});
 }
 
 // A new list starts with nothing chosen, so that an old index never picks from it.

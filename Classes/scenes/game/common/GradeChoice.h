@@ -8,6 +8,7 @@ template <class Record>
 class GradeChoice {
 public:
     bool isSelected(const Record* record) const { return m_chosen.contains(record); }
+    bool isEmpty() const { return m_chosen.empty(); }
     void select(Record* record) {
         if (record && !isSelected(record)) m_chosen.add(record);
     }

@@ -92,7 +92,11 @@ public:
     }
     bool isSelectAll() const { return m_choice.isAll(currentList()); }
     engine::MenuItem* getSelectButton() const { return m_pSelectButton; }
-    void updateSelectAll() { m_choice.showOn(m_pSelectButton, currentList()); }
+    // With nothing chosen, the confirmation takes its tap to say so.
+    void updateSelectAll() {
+        m_choice.showOn(m_pSelectButton, currentList());
+        m_pConfirmButton->getButton()->setReady(!m_choice.isEmpty());
+    }
     // The empty-list tip, with the word of the tab's grade, while the tab has nothing to offer.
     void updateTips();
 

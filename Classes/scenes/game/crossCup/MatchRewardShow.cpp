@@ -119,11 +119,15 @@ void MatchWorshipView::bind(LayoutBinder& layout) {
     layout.member("m_pAniUpLevel1", m_pAniUpLevel1);
     layout.member("m_pOwn", m_pOwn);
     layout.member("m_pServerTTF", m_pServerTTF);
+    layout.member("m_pWorship", m_pWorship);
     layout.menu("btnCallBack", {this, [this] {
                                     if (m_model->isWorshipOk()) {
                                         return BaseTips::sharedTips()->alert(localText("WorshipFail"));
                                     }
-                                    m_model->HttpCrossCupWorship();
+                                    httpClient()->crossCupWorship({this, [this](JsonView, JsonView reply) {
+                                                                       if (succeeded(reply) && isRunning())
+                                                                           m_pWorship->setReady(false);
+                                                                   }});
                                 }});
 }
 
@@ -136,5 +140,7 @@ void MatchWorshipView::upDataView() {
     m_pLabelLevel->setString(known ? fmt::format("{}", champion->player->oppDesp->lv) : "");
     m_pServerTTF->setString(known ? champion->server : "");
     m_pOwn->setVisible(known && champion->same);
+    // The champion is honoured once a day: after that the button takes its tap to say so.
+    m_pWorship->setReady(!m_model->isWorshipOk());
     if (known) m_pContainer->addChild(resources()->getWarriorAnimateAsync(champion->player->oppDesp->lid));
 }

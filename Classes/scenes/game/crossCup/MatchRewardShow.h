@@ -52,4 +52,5 @@ private:
     MatchServerModel* m_model = nullptr;
     RefPtr<engine::Node> m_pContainer, m_pAniUpLevel1, m_pOwn;
     RefPtr<engine::Label> m_pLabelLevel, m_pLabelName, m_pServerTTF;
+    RefPtr<engine::MenuItem> m_pWorship;
 };

@@ -97,7 +97,7 @@ void DebugLayer::testBattle() {
 }
 
 void DebugLayer::reloadBattle() {
-    if (m_battleRecord.empty()) return tips()->warning("No Battle Info!");
+    if (m_battleRecord.empty()) return tips()->inform("No Battle Info!");
     models()->getBattleModel()->parseInfo(std::string_view(m_battleRecord));
     replayBattle();
 }
@@ -127,7 +127,7 @@ void DebugLayer::slowFrames() { Director::shared()->setAnimationInterval(kSlowFr
 
 void DebugLayer::loadBattle() {
     std::optional<std::string> text = files().getFileData("battle.json");
-    if (!text) return tips()->alert(localText("not found battle.json!"));
+    if (!text) return tips()->inform(localText("not found battle.json!"));
     models()->getBattleModel()->parseInfo(JsonDocument::parse(*text).view());
     replayBattle();
 }
@@ -136,9 +136,9 @@ void DebugLayer::serializeBattle() {
     const std::string name = formatText("plotdata/%s.json", m_input->getText());
     std::optional<std::string> target = engine::joinInside(files().getWritablePath(), name);
     std::optional<std::string> text = target ? files().getFileData(name) : std::nullopt;
-    if (!text) return tips()->alert(localText("not found %s!", name));
+    if (!text) return tips()->inform(localText("not found %s!", name));
 
     std::string bytes;
     models()->getBattleModel()->serilization(JsonDocument::parse(*text).view(), bytes);
-    if (bytes.empty() || !engine::writeFileAtomically(*target, bytes)) tips()->error("Cannot convert " + name);
+    if (bytes.empty() || !engine::writeFileAtomically(*target, bytes)) tips()->inform("Cannot convert " + name);
 }

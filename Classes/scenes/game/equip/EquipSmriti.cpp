@@ -65,6 +65,8 @@ void EquipSmriti::setEquip(EquipCurInfo* target) {
 
 void EquipSmriti::setDefault() {
     m_smritiFromId = 0;
+    // With no piece chosen to give its growth, the tap says so.
+    m_pSubmitButton->getButton()->setReady(false);
     m_pEquipGradeName->setInfo("", 0, engine::kBlack);
     fillHolder(m_pContainer1, nullptr);
     m_pAdd->setVisible(true);
@@ -104,6 +106,7 @@ void EquipSmriti::selectedEquip(EquipCurInfo* source) {
     if (m_list) m_list->removeFromParent();
     if (!source || !m_target) return setDefault();
     m_smritiFromId = source->getId();
+    m_pSubmitButton->getButton()->setReady(true);
     m_pAdd->setVisible(false);
     fillHolder(m_pContainer1, resources()->getEquipIcon50P(source->getEquipId()));
     fillName(m_pEquipGradeName, source);

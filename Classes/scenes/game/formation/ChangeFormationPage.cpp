@@ -45,7 +45,8 @@ void ChangeFormationPage::touchSlot(unsigned index) {
         if (!key) return;
         if (key == m_chosenKey) return reset();
         if (isManned(index) && !m_chosenEmpty) return swap(key, m_chosenKey);
-        if (!refusal().empty()) tips()->alert(localText(refusal()));
+        // How a chosen place is filled: a hint to the next tap, which the places on show cannot offer by their look.
+        if (!refusal().empty()) tips()->inform(localText(refusal()));
         return;
     }
     case kFormationChangeEntry:

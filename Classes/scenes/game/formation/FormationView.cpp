@@ -377,6 +377,8 @@ void FormationView::showDetails(const PositionInfo* position, bool turning) {
     const bool dressed = dresses && dresses->count() > 0;
     m_pDress1->setVisible(dressed);
     m_pDress2->setVisible(!dressed);
+    // The picture of no outfit takes its tap to say so.
+    m_pDress2->setReady(false);
     WarriorModel* heroes = models()->getWarriorModel();
     m_details.fates.show(base->getFateArray(),
                          [heroes](const warrior::FateInfo* fate) { return heroes->checkFateActivated(fate); });

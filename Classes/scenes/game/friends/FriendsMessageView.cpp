@@ -2,6 +2,7 @@
 
 #include "components/BaseTips.h"
 #include "components/MyTextFieldTTF.h"
+#include "components/gui/DButton.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/TtfLabel.h"
@@ -32,12 +33,14 @@ bool FriendsMessageView::init() {
     m_input->setAnchorPoint({});
     m_input->setTouchEnabled(true);
     m_pContainer->addChild(m_input);
+    showSendReady();
     return true;
 }
 
 void FriendsMessageView::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("m_pTTFName", m_pTTFName);
+    layout.member("m_pSend", m_pSend);
     layout.menu("callBackClose", &FriendsMessageView::callBackClose);
     layout.menu("callBackSend", &FriendsMessageView::callBackSend);
 }
@@ -48,6 +51,12 @@ void FriendsMessageView::setName(const std::string& name) { m_pTTFName->setStrin
 void FriendsMessageView::editBoxReturn(DEditBox* box) {
     const std::string& text = box->getText();
     box->setText(filtered(text.size() > kMaxBytes ? engine::utf8CutBytes(text, kMaxBytes) : text));
+    showSendReady();
+}
+
+// With nothing written, sending takes its tap to say so.
+void FriendsMessageView::showSendReady() {
+    m_pSend->getButton()->setReady(filtered(m_input->getString()).find_first_not_of(' ') != std::string::npos);
 }
 
 void FriendsMessageView::callBackSend() {

@@ -12,6 +12,8 @@ namespace engine {
 class TtfLabel;
 }
 
+class DButton;
+
 // A short message to another player: friend mail to a friend, or a guild message to a guild mate.
 class FriendsMessageView : public DPopup, public LayoutOwner, public DEditBoxDelegate {
 public:
@@ -35,6 +37,7 @@ private:
     void bind(LayoutBinder& layout) override;
     void callBackClose();
     void callBackSend();
+    void showSendReady();
     void onSent(JsonView args, JsonView reply);
 
     WeakRef<FriendsViewDelegate> m_delegate;
@@ -43,4 +46,5 @@ private:
     RefPtr<MyTextFieldTTF> m_input;
     RefPtr<engine::Node> m_pContainer;
     RefPtr<engine::TtfLabel> m_pTTFName;
+    RefPtr<DButton> m_pSend;
 };

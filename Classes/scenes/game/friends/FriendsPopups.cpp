@@ -93,6 +93,7 @@ bool FriendsSearchView::init() {
     m_pBtnClose->setCallback({this, &FriendsSearchView::callBackClose});
     m_pDBtnCancel->getButton()->setCallback({this, &FriendsSearchView::callBackClose});
     m_pDBtnEnter->getButton()->setCallback({this, &FriendsSearchView::callBackSearch});
+    m_pDBtnEnter->getButton()->setReady(false);
     return true;
 }
 
@@ -104,23 +105,35 @@ void FriendsSearchView::bind(LayoutBinder& layout) {
 }
 
 // Whole characters only, however many bytes each takes.
+// A search takes its tap to say why, but looks shut, while what is typed names no one to find.
 void FriendsSearchView::editBoxReturn(DEditBox* box) {
     if (box->getText().size() > kMaxBytes) box->setText(engine::utf8CutBytes(box->getText(), kMaxBytes));
+    m_pDBtnEnter->getButton()->setReady(!box->getText().empty() && !refusal(typedId()));
 }
 
-void FriendsSearchView::callBackSearch() {
-    const std::string& text = m_input->getText();
-    if (text.empty()) return;
+unsigned long long FriendsSearchView::typedId() const {
     unsigned long long id = 0;
-    for (char digit : text) {
+    for (char digit : m_input->getText()) {
         if (digit < '0' || digit > '9' || id > 0xFFFFFFFFull) break;
         id = id * 10 + static_cast<unsigned>(digit - '0');
     }
-    if (id == 0 || id > 0xFFFFFFFFull) return tips()->alert(localText("FriendSearchError"));
-    if (id == player()->getUserId()) return tips()->alert(localText("FriendSearchSelf"));
-    if (friendsModel()->isFriend(static_cast<unsigned>(id))) return tips()->alert(localText("FriendSearchAdded"));
+    return id;
+}
+
+const char* FriendsSearchView::refusal(unsigned long long id) {
+    if (id == 0 || id > 0xFFFFFFFFull) return "FriendSearchError";
+    if (id == player()->getUserId()) return "FriendSearchSelf";
+    if (friendsModel()->isFriend(static_cast<unsigned>(id))) return "FriendSearchAdded";
+    return nullptr;
+}
+
+void FriendsSearchView::callBackSearch() {
+    if (m_input->getText().empty()) return;
+    const unsigned long long id = typedId();
+    if (const char* why = refusal(id)) return tips()->alert(localText(why));
     httpClient()->searchFriend(static_cast<unsigned>(id), {this, &FriendsSearchView::onSearched});
     m_input->setText("");
+    m_pDBtnEnter->getButton()->setReady(false);
 }
 
 void FriendsSearchView::onSearched(JsonView, JsonView reply) {

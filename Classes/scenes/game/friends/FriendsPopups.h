@@ -59,6 +59,9 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    unsigned long long typedId() const;
+    // The text that refuses a search for that id, or null.
+    static const char* refusal(unsigned long long id);
     void callBackSearch();
     void callBackClose() { navigate(kFriendsNavList); }
     void onSearched(JsonView args, JsonView reply);

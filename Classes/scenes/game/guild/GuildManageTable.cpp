@@ -2,6 +2,7 @@
 
 #include "components/BaseTips.h"
 #include "components/DMessageBox.h"
+#include "components/gui/DButton.h"
 #include "engine/widget/BitmapLabel.h"
 #include "engine/widget/MenuItem.h"
 #include "model/DataManager.h"
@@ -65,6 +66,7 @@ void GuildManageCell::bind(LayoutBinder& layout) {
     layout.member("guild_notopenboos", m_pNotOpenBoss);
     layout.member("guild_lastlogindesc", m_pLastLogin);
     layout.member("m_pSelectButton", m_pSelectButton);
+    layout.member("m_pDissolve", m_pDissolve);
     auto to = [this](auto action) {
         return engine::MenuCallback(this, [this, action] {
             if (m_delegate && m_member) action(m_delegate.get());
@@ -101,6 +103,9 @@ void GuildManageCell::setData(GuildUserBasics* member) {
     m_pInBoss->setVisible(bossState == 2);
     m_pNotOpenBoss->setVisible(bossState != 1 && bossState != 2);
     const bool self = member->getUserId() == player()->getUserId();
+    // A guild with other members cannot be dissolved: the tap says so.
+    engine::Array* members = model->getGuildUser();
+    m_pDissolve->getButton()->setReady(!members || members->count() < 2);
     setType(guildManageType(model->getSelfInfo()->getPosition(), member->getPosition(), self));
 }
 

@@ -82,6 +82,7 @@ private:
     RefPtr<engine::Label> m_pName, m_pKnighthood, m_pLastLogin;
     RefPtr<engine::BitmapLabel> m_pContribution;
     RefPtr<engine::MenuItem> m_pSelectButton;
+    RefPtr<DButton> m_pDissolve;
 };
 
 // The members, president first, then assistants and members by level.

@@ -63,14 +63,21 @@ void GuildCell::setFileName(const std::string& path) {
 
 void GuildCell::setEnabled(bool enabled) {
     m_enabled = enabled;
-    m_pPageEnabled->setVisible(enabled);
-    m_pPageDisabled->setVisible(!enabled);
+    showPage();
 }
 
+// A card that counts down to its next use is grey meanwhile, and takes its tap to say so.
 void GuildCell::setTime(unsigned seconds) {
-    m_pTime->setVisible(seconds > 0);
+    m_waiting = seconds > 0;
+    m_pTime->setVisible(m_waiting);
     if (seconds) m_pTime->setString(TimeUtil::getSeconds2String(seconds, "%H:%M:%S", ":", "%02d"));
-    setEnabled(m_enabled);
+    showPage();
+}
+
+void GuildCell::showPage() {
+    m_pPageEnabled->setVisible(m_enabled && !m_waiting);
+    m_pPageDisabled->setVisible(!m_enabled || m_waiting);
+    for (engine::MenuItem* touch : {m_pTouch1.get(), m_pTouch2.get()}) touch->setReady(!m_waiting);
 }
 
 void GuildCell::touchCallBack() {

@@ -29,10 +29,11 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void touchCallBack();
+    void showPage();
 
     WeakRef<GuildView> m_view;
     std::string m_fileName;
-    bool m_enabled = true;
+    bool m_enabled = true, m_waiting = false;
     RefPtr<engine::Node> m_pPageEnabled, m_pPageDisabled, m_pTimePos1, m_pTimePos2;
     RefPtr<engine::BitmapLabel> m_pTime;
     RefPtr<engine::MenuItem> m_pTouch1, m_pTouch2;

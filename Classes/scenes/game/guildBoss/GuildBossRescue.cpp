@@ -41,6 +41,8 @@ void GuildBossRescueCell::setData(guildboss::GuildWoundedUser* wounded) {
     const bool rescued = !wounded->getRescueName().empty();
     m_pNotRescue->setVisible(!rescued);
     m_pRescued->setVisible(rescued);
+    // The player's own wound is for a mate to tend: the tap says so.
+    m_pBtnRescue->setReady(wounded->getUserId() != player()->getUserId());
     if (rescued) m_pRescued->setString(localText("GuildBossRescued", wounded->getRescueName()));
 }
 

@@ -112,6 +112,9 @@ void GundamEnhanceView::updateView() {
     const unsigned held = items->getItemNum(kMaterial);
     m_pItemNum->setString(fmt::format("X{}", held));
     m_enough = m_hasCost && held >= need;
+    // At the highest level or short of oil, the taps say which.
+    m_pEnhanceBtn->getButton()->setReady(gundam->canEnhance() && m_enough);
+    m_pAutoEnhanceBtn->getButton()->setReady(autoOpen() && gundam->canEnhance() && m_enough);
 
     if (const skill::Skill* skill = gundam->getSkill()) {
         m_pPropHeal->setVisible(skill->type == skill::kSkillHeal);

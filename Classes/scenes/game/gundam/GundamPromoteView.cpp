@@ -119,6 +119,8 @@ void GundamPromotionMaterial::updateRefined(bool filled) {
     m_pCanActive->setVisible(m_state == kCanFill);
     m_pCanCompose->setVisible(m_state == kCanCompose);
     m_pUnActive->setVisible(m_state == kCannot);
+    // A place that can be neither filled nor made takes the tap to say so; its mark shows it shut.
+    m_pTouchMenu->setReady(m_state == kCanFill || (m_need->getType() == GundamPromoteNeed::kItem && m_material));
 }
 
 void GundamPromotionMaterial::onRefineClick() {

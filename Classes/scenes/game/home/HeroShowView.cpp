@@ -1,5 +1,7 @@
 #include "scenes/game/home/HeroShowView.h"
 
+#include <cmath>
+
 #include "armature/Animation.h"
 #include "armature/Armature.h"
 #include "armature/Bone.h"
@@ -122,10 +124,13 @@ void HeroShowView::viewCallback(MenuItem* figure) {
     if (m_delegate) m_delegate->NavigateTo(navigation::kNavFormation, false, Integer::create(figure->getTag()));
 }
 
+// The plate names the page nearest the middle, so that it changes with the figure halfway through a turn rather than
+// as the turn begins; at rest that is the pager's current page.
 void HeroShowView::scrollViewDidScroll(ScrollView*) {
     const int count = int(m_pages.size());
     if (count == 0) return;
-    const unsigned index = (m_pageView->getCurrentPage() % count + count) % count;
+    const int nearest = int(std::lround(-m_pageView->getContentOffset().x / kPagerArea.size.width));
+    const unsigned index = unsigned((nearest % count + count) % count);
     if (std::exchange(m_currentIndex, index) != index) updateInfo();
 }
 

@@ -24,7 +24,10 @@ constexpr Size kMainButtonSize{200, 180};
 constexpr Point kPlaces[] = {{-70, 70}, {70, 70}, {-70, -60}, {70, -60}};
 constexpr float kPopSeconds = 0.3f, kIconSeconds = 0.2f, kStagger = 0.03f;
 // How far the backdrop reaches beyond the entries: their captions hang below them.
-constexpr float kBackdropSide = 22, kBackdropTop = 12, kBackdropFoot = 36;
+constexpr float kBackdropSide = 8, kBackdropTop = 10, kBackdropFoot = 28;
+// The entries stand at their places a little smaller than the main buttons, so that a cluster keeps clear of the
+// captions of the buttons beside its own.
+constexpr float kEntryScale = 0.75f;
 
 // The tags of an entry's pictures.
 enum Part { kPlate, kCaption, kIcon };
@@ -149,6 +152,13 @@ void HomeMenu::addMainButton() {
     button->setSound(configText("main_button_sfx"));
     button->setContentSize(kMainButtonSize);
     button->setName(fmt::format("menu{}", id));
+    // The events' button is grey until they open, and takes its tap to say when.
+    if (id == configUInt("WEEKLY_PARENT_NAV_ID") && !models()->getWeeklyModel()->isOpen()) {
+        button->setReady(false);
+        for (Node* image : {button->getNormalImage(), button->getSelectedImage()}) {
+            if (image) image->setShader("shader_gray");
+        }
+    }
     addChild(button);
 }
 
@@ -160,6 +170,7 @@ void HomeMenu::addEntry(const NavigationNode* feature) {
     if (!normal) return;
     auto* item = MenuItemSprite::create(normal, entryImage(feature, 'h'), nullptr, {this, &HomeMenu::menuCallBack});
     item->setPosition(kPlaces[place]);
+    item->setScale(kEntryScale);
     item->setName(fmt::format("nav{}", int(feature->getType())));
     // A grey entry takes its tap to say when it opens.
     item->setReady(feature->isUnlocked());

@@ -63,7 +63,7 @@ void ChangeName::onRandName(JsonView, JsonView reply) {
 // A name that was cut says so, with the rule.
 void ChangeName::editBoxReturn(engine::EditBox* box) {
     std::string name = cutToCharacters(box->getText(), kLongestName);
-    if (name != box->getText()) BaseTips::sharedTips()->alert(localText("ItemRenameCut"));
+    if (name != box->getText()) BaseTips::sharedTips()->inform(localText("ItemRenameCut"));
     box->setText(name);
 }
 

@@ -76,6 +76,9 @@ void ItemInfoView::updateView() {
         const auto* source = dynamic_cast<item::ItemDropInfo*>(sources->objectAtIndex(i));
         m_pTTFDropFrom[i]->setString(source ? source->getDropDes() : "");
         m_pBtnNav[i]->setVisible(source && (source->getDropMap() != 0 || source->getDropNav() != 0));
+        // The way to a stage not yet reached takes the tap to say so.
+        m_pBtnNav[i]->setReady(!source || source->getDropMap() == 0 ||
+                               models()->getPveModel()->isMapReachable(unsigned(source->getDropMap())));
     }
 }
 

@@ -121,7 +121,12 @@ void PveHeroReward::updataView() {
     m_pFree->setVisible(free);
     m_pCount->setVisible(free);
     m_pCount->setString(std::to_string(free ? m_freeMaxTime - m_drawn : 0));
-    for (auto& box : m_boxes) box->isFree(free);
+    // A paid draw without the gems for it takes the tap to say so.
+    const bool affordable = free || player()->getPoints() >= configUInt("HERO_GET_REWARD_COST");
+    for (auto& box : m_boxes) {
+        box->isFree(free);
+        box->getBoxButton()->setReady(affordable);
+    }
 }
 
 void PveHeroReward::animationComplete(UIAnimate* animate) {

@@ -52,6 +52,7 @@ void Pvp::bind(LayoutBinder& layout) {
     layout.member("m_pPoint", m_pPoint);
     layout.member("m_pRemainChTimes", m_pRemainChTimes);
     layout.member("m_pPointGrow", m_pPointGrow);
+    layout.menu("onBack", {this, [this] { pressBackKey(this); }});
 }
 
 void Pvp::onEnter() {

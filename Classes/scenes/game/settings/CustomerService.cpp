@@ -7,7 +7,7 @@
 bool CustomerService::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/settings/QA")) return false;
     m_pButtonSubmit->setCallback({this, &CustomerService::callBackSubmit});
-    m_input = giftcode::addInput(m_pContainer, "");
+    m_input = giftcode::addInput(m_pContainer, "", m_pButtonSubmit);
     return true;
 }
 

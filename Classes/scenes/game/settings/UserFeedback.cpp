@@ -32,6 +32,8 @@ bool UserFeedback::init() {
     m_text->setAnchorPoint({0, 0});
     m_pContainer->addChild(m_text);
     m_text->setDEditBoxContainer(m_pContainer);
+    m_text->setDelegate(this);
+    editBoxTextChanged(m_text, "");
     m_pNodeService->setVisible(!models()->getPlatformModel()->getConfig()->getIsHideService());
     return true;
 }
@@ -49,7 +51,14 @@ void UserFeedback::onExit() {
     reset();
 }
 
-void UserFeedback::reset() { m_text->setString(""); }
+void UserFeedback::reset() {
+    m_text->setString("");
+    editBoxTextChanged(m_text, "");
+}
+
+void UserFeedback::editBoxTextChanged(DEditBox*, const std::string& text) {
+    m_pSend->getButton()->setReady(characters(text) >= kShortest);
+}
 
 void UserFeedback::inputCallBack() { m_text->attachWithIME(); }
 

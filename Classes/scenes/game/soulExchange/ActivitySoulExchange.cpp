@@ -3,6 +3,7 @@
 #include "components/ResourceManager.h"
 #include "components/gui/UIAnimate.h"
 #include "engine/base/Boxed.h"
+#include "engine/widget/Label.h"
 #include "model/DataManager.h"
 #include "model/activity/ActivityEvents.h"
 #include "model/activity/ActivityModel.h"
@@ -15,8 +16,11 @@ namespace {
 
 ActivityModel* activities() { return models()->getActivityModel(); }
 
-void showSoul(AwardItemSmall* icon, unsigned wid) {
+// The head's own caption would shrink with it; the name shows beside it instead.
+void showSoul(AwardItemSmall* icon, engine::Label* name, unsigned wid) {
     icon->updateView(drop::Drop::create(warrior::SoulInfo::create(wid, 1)));
+    icon->getItemName()->setVisible(false);
+    name->setString(icon->getItemName()->getString());
 }
 
 }  // namespace
@@ -45,6 +49,8 @@ void ActivitySoulExchange::bind(LayoutBinder& layout) {
     layout.members("m_pNode{}", m_pNode, 0);
     layout.member("m_pNode0Container0", m_pNode0Container0);
     layout.members("m_pNode1Container{}", m_pNode1Container, 0);
+    layout.member("m_pNode0Name0", m_pNode0Name0);
+    layout.members("m_pNode1Name{}", m_pNode1Name, 0);
     layout.member("m_pBtnEnter", m_pBtnEnter);
     layout.member("m_pAnimationSoulPoint", m_pAnimationSoulPoint);
     layout.menu("callBackEnter", &ActivitySoulExchange::callBackEnter);
@@ -67,11 +73,11 @@ void ActivitySoulExchange::updateView() {
     const std::vector<unsigned>& recommended = state->getWarriorID();
     m_pNode[0]->setVisible(recommended.size() == 1);
     m_pNode[1]->setVisible(recommended.size() == 2);
-    if (recommended.size() == 1) showSoul(m_pNode0Container0, recommended[0]);
+    if (recommended.size() == 1) showSoul(m_pNode0Container0, m_pNode0Name0, recommended[0]);
     if (recommended.size() == 2) {
         for (unsigned i = 0; i < 2; ++i) {
             m_pNode1Container[i]->setIconType(kIconTypeCircle);
-            showSoul(m_pNode1Container[i], recommended[i]);
+            showSoul(m_pNode1Container[i], m_pNode1Name[i], recommended[i]);
         }
     }
     // Each gain rises once.

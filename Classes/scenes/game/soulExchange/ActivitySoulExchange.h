@@ -33,6 +33,9 @@ private:
     std::array<RefPtr<engine::Node>, 2> m_pNode;
     RefPtr<AwardItemSmall> m_pNode0Container0;
     std::array<RefPtr<AwardItemSmall>, 2> m_pNode1Container;
+    // The heroes' names beside their small heads, at the size of the panel's other words.
+    RefPtr<engine::Label> m_pNode0Name0;
+    std::array<RefPtr<engine::Label>, 2> m_pNode1Name;
     RefPtr<engine::Node> m_pBtnEnter;
     RefPtr<UIAnimate> m_pAnimationSoulPoint;
 };

@@ -83,6 +83,8 @@ void SoulHunterWarriorView::setData(WarriorCurInfo* hero) {
 
 void SoulHunterWarriorView::updateView() {
     if (!m_hero) return;
+    // A hero who has given all his souls today, or a hunter out of power, takes the tap to say so.
+    m_pSnatchMenuItem->setReady(hasPower() && !models()->getSoulHunterModel()->cannotSnatchWarroir(m_hero));
     warrior::SoulInfo* souls = models()->getWarriorModel()->getSoulInfoByWID(m_hero->getWid());
     if (!souls) {
         m_pSoulNum->setString("0");

@@ -84,6 +84,8 @@ void SoulHunterStoreCell::updataButtonView() {
     m_pExchanged->setVisible(bought);
     m_pExchange->setVisible(!bought);
     m_pExchangedBtn->setEnabled(!bought);
+    // Too few points: the tap says so.
+    m_pExchangedBtn->setReady(m_item && models()->getSoulRoadModel()->getScore() >= m_item->getNeedPoint());
 }
 
 void SoulHunterStoreCell::rewardCallBack() {

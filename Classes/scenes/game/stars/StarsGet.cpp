@@ -39,6 +39,7 @@ void StarsGet::bind(LayoutBinder& layout) {
     layout.member("m_pLeftTimes", m_pLeftTimes);
     layout.member("m_pStarNode", m_pStarNode);
     layout.members("m_pCost{}", m_costs, 1);
+    layout.members("m_pDraw{}", m_draws, 1);
     layout.member("m_pFirstNBCard", m_pFirstNBCard);
     layout.menu("menuCallBack", &StarsGet::menuCallBack);
     layout.menu("GotoStarCallBack", {this, [] {}});
@@ -57,7 +58,10 @@ void StarsGet::followItem() {
 }
 
 void StarsGet::upData() {
-    m_pLeftTimes->setString(fmt::format("{}/{}", model()->getdvTimes(), model()->getGetStarTime()));
+    const unsigned left = model()->getdvTimes();
+    m_pLeftTimes->setString(fmt::format("{}/{}", left, model()->getGetStarTime()));
+    // With too few draws left for the day, the tap says so.
+    for (engine::MenuItem* draw : m_draws) draw->setReady(left >= (unsigned(draw->getTag()) == kTenDraws ? kTen : 1));
     m_pItemNum->setString(fmt::format("{}", models()->getItemModel()->getItemNum(chartId())));
     m_pFirstNBCard->setVisible(model()->getisFirst());
 }

@@ -34,5 +34,6 @@ private:
     Watched<item::ItemInfo> m_item{this};
     RefPtr<engine::Label> m_pItemNum, m_pItemNum1, m_pLeftTimes;
     std::array<RefPtr<engine::Label>, 3> m_costs;
+    std::array<RefPtr<engine::MenuItem>, 3> m_draws;
     RefPtr<engine::Node> m_pStarNode, m_pFirstNBCard;
 };

@@ -93,7 +93,7 @@ void StrategyView::onExit() {
 bool StrategyExchange::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/strategy/strategyInput")) return false;
     m_pSubmitButton->getButton()->setCallback({this, &StrategyExchange::submitCallBack});
-    m_input = giftcode::addInput(m_pContainer, localText("ConvertCodeTips"));
+    m_input = giftcode::addInput(m_pContainer, localText("ConvertCodeTips"), m_pSubmitButton->getButton());
     return true;
 }
 

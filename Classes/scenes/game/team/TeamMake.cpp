@@ -167,6 +167,8 @@ void TeamMake::updateView() {
     m_pNodePoint->setVisible(done && rest != 0);
     m_pNodeFree->setVisible(!done);
     m_pNodeFreeFont->setVisible(!done);
+    // Without a friend in every friend's place, or a reset to pay for, the start takes its tap to say so.
+    m_pBtnGo->setReady(!refusal());
 }
 
 // With no reset left, the next VIP level that grants more, or the mark that none does.
@@ -196,21 +198,26 @@ void TeamMake::TeamFormationItemSelected(TeamFormationItem* item) {
     navigate(kTeamNavFriends);
 }
 
-void TeamMake::callBackConfirm() {
+// The code of the error that refuses the start, or null.
+const char* TeamMake::refusal() const {
     Dungeon* dungeon = m_model->getDungeon();
     const unsigned rest = m_model->getResetRest();
     if (!m_model->getisHero()) {
         ChapterInfo* chapter = m_model->getSelectedChapter();
-        if (!dungeon->getFriendWarrior()) return showError(kNoFriend);
-        if (chapter && chapter->getIsDone() && !rest) return showError(kNoResets);
-        return m_model->friendGoAndResetIfNeeded();
+        if (!dungeon->getFriendWarrior()) return kNoFriend;
+        return chapter && chapter->getIsDone() && !rest ? kNoResets : nullptr;
     }
     ChapterHeroInfo* hero = m_model->getSelectedHeroChapter();
-    if (!hero) return;
+    if (!hero) return nullptr;
     if (ArrayOf<DungeonWarriorPos>(dungeon->getHeroFriendList()).size() < friendPositions(hero).size())
-        return showError(kNoFriend);
-    if (hero->getIsDone() && !rest) return showError(kNoResets);
-    m_model->friendGoAndResetIfNeededHero();
+        return kNoFriend;
+    return hero->getIsDone() && !rest ? kNoResets : nullptr;
+}
+
+void TeamMake::callBackConfirm() {
+    if (const char* code = refusal()) return showError(code);
+    if (!m_model->getisHero()) return m_model->friendGoAndResetIfNeeded();
+    if (m_model->getSelectedHeroChapter()) m_model->friendGoAndResetIfNeededHero();
 }
 
 void TeamMake::changeHeroTypeCallBack() {

@@ -27,6 +27,7 @@ public:
     void updateView();
     void updateFormatinView(bool hero);
     void TeamFormationItemSelected(TeamFormationItem* item) override;
+    const char* refusal() const;
     void callBackConfirm();
     void changeHeroTypeCallBack();
     void callBackRule() { navigate(kTeamNavRule); }

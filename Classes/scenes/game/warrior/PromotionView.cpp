@@ -85,6 +85,8 @@ void PromotionView::updatePromotion() {
     }
     m_pWarriorTypeMark->setWarriorInfo(base);
     m_pSubmitButton->getButton()->setEnabled(base->getColorGrade() >= kPromotableGrade && !m_hero->checkPromoteLimit());
+    // Too few souls: the tap says so.
+    m_pSubmitButton->getButton()->setReady(heroes()->canWarriorUpNow(m_hero));
     if (m_hero->checkPromoteLimit()) closeCallBack();
 }
 

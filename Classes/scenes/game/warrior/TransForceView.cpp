@@ -159,6 +159,9 @@ void TransForceView::updateTransForceExp() {
     if (!m_target || !m_target->getBaseInfo()) return;
     for (int grade = 0; grade < 2; ++grade) {
         Grade& g = m_grades[grade];
+        // Without its stone, a hero to give or room to grow, a transfer takes the tap to say why, but looks shut.
+        g.submit->getButton()->setReady(models()->getItemModel()->getItemNum(g.pill) >= 1 && m_source &&
+                                        m_source->getWarriorLv() > 1 && !m_target->checkLevelLimit());
         const auto exp = std::uint64_t(double(sourceExp) * kRules[grade].exp);
         const auto skillExp = unsigned(sourceSkillExp * kRules[grade].exp);
         const auto pills = unsigned(sourcePills * kRules[grade].pills);
@@ -187,8 +190,6 @@ void TransForceView::updateTransForce() {
         g.box->getName()->setString(item ? item->getItemName() : "");
         g.box->getCount()->setString(formatText("X%d", 1));
         g.held->setString(formatText("%d", models()->getItemModel()->getItemNum(g.pill)));
-        // Without its stone a transfer takes the tap to offer one, but looks shut.
-        g.submit->getButton()->setReady(models()->getItemModel()->getItemNum(g.pill) >= 1);
     }
     updateTransForceExp();
 }

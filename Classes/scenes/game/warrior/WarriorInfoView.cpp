@@ -112,6 +112,9 @@ void WarriorInfoView::updateWarriorInfo() {
     m_pPromotionButton->getButton()->setEnabled(base->getColorGrade() >= kPromotableGrade &&
                                                 !m_hero->checkPromoteLimit());
     m_pTransForceButton->getButton()->setEnabled(!m_hero->checkLevelLimit() && base->getWtype() != kCarrierType);
+    // Training below its level, and the picture of no dress, take the tap to say why nothing opens.
+    m_pDevelopButton->getButton()->setReady(m_hero->checkDevelopLevel());
+    m_pDress1->setReady(false);
     m_pDress1->setVisible(false);
     m_pDress2->setVisible(false);
     if (m_heroes->isMyWarrior(m_hero)) (hasDresses(m_hero) ? m_pDress2 : m_pDress1)->setVisible(true);

@@ -96,6 +96,8 @@ void WarriorListCell::updatePos() {
         m_pPromote->getButton()->setCallback({this, &WarriorListCell::onPromoteClick});
         enable(m_pPromote, base->getColorGrade() >= kPromotableGrade && !hero->checkPromoteLimit());
         enable(m_pTransfer, !hero->checkLevelLimit());
+        // Below the training level the tap says from which level.
+        m_pDevelop->getButton()->setReady(hero->checkDevelopLevel());
     }
     m_pRoot->setPositionY(m_exploded ? kOpenRow.height - kRow.height : 0);
     m_pExplodeContainer->setVisible(m_exploded);

@@ -104,6 +104,9 @@ void Wish::updateView() {
         m_skyLights.watch(skyLights, kUpdateItemInfo, &Wish::updateView, Refresh::later);
     }
     m_pLaternNum->setString(std::to_string(skyLights ? skyLights->getNum() : 0));
+    const bool canWish = wishes()->canWish();
+    for (DButton* button : {m_pWishButton.get(), m_pWishTenButton.get(), m_pWishHundredButton.get()})
+        button->getButton()->setReady(canWish);
     for (unsigned i = 0; i < kCells; ++i) {
         if (auto* cell = dynamic_cast<WishCellVip*>(m_cells[i].get()); cell && m_slots[i]) {
             cell->setDelegate(this);

@@ -29,7 +29,7 @@ void WishCell::bind(LayoutBinder& layout) {
     layout.menu("onGradeClick", &WishCell::onGradeClick);
 }
 
-void WishCell::onGradeClick() { tips()->alert(localText(fmt::format("WishGrade{}", int(m_colorGrade)))); }
+void WishCell::onGradeClick() { tips()->inform(localText(fmt::format("WishGrade{}", int(m_colorGrade)))); }
 
 void WishCell::showLight() {
     if (m_pLight) m_pLight->setVisible(true);

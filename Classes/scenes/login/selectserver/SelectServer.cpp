@@ -4,6 +4,7 @@
 #include "components/BaseTips.h"
 #include "components/DMessageBox.h"
 #include "components/DesignSize.h"
+#include "components/gui/DButton.h"
 #include "engine/base/Settings.h"
 #include "engine/widget/EditBox.h"
 #include "engine/widget/MenuItem.h"
@@ -32,6 +33,7 @@ void SelectServer::bind(LayoutBinder& layout) {
     layout.member("m_pMyServerContainer", m_pMyServerContainer);
     layout.member("m_pInputName", m_pInputName);
     layout.member("m_pContainer", m_pContainer);
+    layout.member("m_pEnter", m_pEnter);
     layout.menu("enterGameCallBack", &SelectServer::enterGameCallBack);
 }
 
@@ -75,7 +77,13 @@ void SelectServer::createInternalLogin() {
     m_nameBox->setReturnType(engine::kKeyboardReturnTypeDone);
     m_nameBox->setAnchorPoint({0, 0});
     m_nameBox->setText(engine::Settings::shared().getStringForKey(PlatformManager::kUserNameKey));
+    m_nameBox->setDelegate(this);
+    editBoxTextChanged(m_nameBox, m_nameBox->getText());
     m_pContainer->addChild(m_nameBox);
+}
+
+void SelectServer::editBoxTextChanged(engine::EditBox*, const std::string& text) {
+    m_pEnter->getButton()->setReady(!engine::trim(text).empty());
 }
 
 void SelectServer::showMyServer() {

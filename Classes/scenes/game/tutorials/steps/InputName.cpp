@@ -52,7 +52,7 @@ void InputName::loadUI() {
 void InputName::takeName(const std::string& typed) {
     const std::string name = engine::utf8Cut(typed, kLongestName);
     if (name != typed) {
-        BaseTips::sharedTips()->alert(localText("TutorialNameCut"));
+        BaseTips::sharedTips()->inform(localText("TutorialNameCut"));
         m_cutUnseen = true;
         m_cutFrame = engine::Director::shared()->getTotalFrames();
     }
@@ -79,6 +79,6 @@ void InputName::editBoxReturn(engine::EditBox* box) {
 void InputName::finishStep() {
     const std::string name = m_editBox ? m_editBox->getText() : "";
     if (name.empty()) return BaseTips::sharedTips()->error(localText("UsernameCantBlank"));
-    if (m_cutUnseen) return BaseTips::sharedTips()->alert(localText("TutorialNameCut"));
+    if (m_cutUnseen) return BaseTips::sharedTips()->inform(localText("TutorialNameCut"));
     httpClient()->finishRookie(m_step->getID(), name);
 }

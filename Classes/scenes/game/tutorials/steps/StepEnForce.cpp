@@ -126,7 +126,11 @@ std::optional<engine::Rect> StepEnForce::pointedSpot() const {
     return spotlight ? std::optional(spotlight->worldBoundingBox()) : std::nullopt;
 }
 
-std::optional<engine::Rect> StepEnForce::handSpot() const { return m_hand ? m_hand->worldExtent() : std::nullopt; }
+// The hand's picture alone: the ring that spreads about the button and fades comes and goes with each beat, and a guide
+// kept clear of it would leap away and back in time with it.
+std::optional<engine::Rect> StepEnForce::handSpot() const {
+    return m_hand ? std::optional(m_hand->nodeToWorldTransform().apply(kHandPicture)) : std::nullopt;
+}
 
 void StepEnForce::buttonCallBack(engine::MenuItem* sender) {
     simTouch(sender);

@@ -1,0 +1,28 @@
+# Writes OUTPUT: the sources that the build is made from, as git has them (the commit, and the digests of the changes
+# and of the files that it does not yet track). Two builds with the same record are made from the same sources.
+execute_process(COMMAND git -C ${SOURCES} rev-parse HEAD OUTPUT_VARIABLE head RESULT_VARIABLE failed
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(failed)
+    # Without git, no other build is known to share the sources: the record is this build's alone.
+    string(TIMESTAMP now "%s")
+    file(WRITE ${OUTPUT} "unknown sources, ${OUTPUT} ${now}\n")
+    return()
+endif()
+execute_process(COMMAND git -C ${SOURCES} diff HEAD --binary OUTPUT_VARIABLE changes)
+execute_process(COMMAND git -C ${SOURCES} ls-files --others --exclude-standard OUTPUT_VARIABLE untracked)
+string(SHA256 record "${changes}")
+set(record "${head}\nchanges ${record}\n")
+string(REPLACE "\n" ";" untracked "${untracked}")
+foreach(file IN LISTS untracked)
+    if(file)
+        file(SHA256 ${SOURCES}/${file} digest)
+        string(APPEND record "${file} ${digest}\n")
+    endif()
+endforeach()
+set(old "")
+if(EXISTS ${OUTPUT})
+    file(READ ${OUTPUT} old)
+endif()
+if(NOT old STREQUAL record)
+    file(WRITE ${OUTPUT} "${record}")
+endif()
