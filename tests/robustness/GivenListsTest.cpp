@@ -2,8 +2,6 @@
 // function that gives an Array or a Dictionary, called on objects of its class, has what it gave changed with objects
 // of the wrong kind, removals and clears; the game then reads its objects, draws, and plays every navigation type. None
 // may crash, no object may hold what the script changed, and the back key still leads home.
-#include <unistd.h>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,12 +17,9 @@
 
 #include "scripting/HostGlue.h"
 #include "tests/armature/Skeletons.h"
+#include "tests/robustness/WatchCrashes.h"
 #include "tests/support/Support.h"
 #include "tools/drive/Scenario.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 namespace {
 
@@ -33,26 +28,6 @@ using engine::ScriptEngine;
 
 char g_at[512] = "starting";
 std::vector<engine::RefPtr<engine::Object>> g_kept;
-
-void sayWhere() {
-    const char head[] = "\ngiven lists trial: the game died at ";
-    (void)!write(2, head, sizeof head - 1);
-    (void)!write(2, g_at, std::strlen(g_at));
-    (void)!write(2, "\n", 1);
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-void watchCrashes() { __sanitizer_set_death_callback(sayWhere); }
-#else
-void onFatalSignal(int signal) {
-    sayWhere();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-void watchCrashes() {
-    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, onFatalSignal);
-}
-#endif
 
 int keep(lua_State* state) {
     if (engine::Object* object = engine::toScriptObject(state, 1)) g_kept.emplace_back(object);
@@ -132,7 +107,7 @@ void readEverything(drive::Scenario& scenario) {
 }
 
 TEST(GivenLists, WhatAScriptDoesToAListThatAnObjectGaveLeavesTheObjectAsItWas) {
-    watchCrashes();
+    test::watchCrashes("\ngiven lists trial: the game died at ", g_at);
     drive::Session session;
     drive::Scenario scenario{session};
     scenario.allowError("");
