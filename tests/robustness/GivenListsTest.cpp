@@ -152,6 +152,8 @@ TEST(GivenLists, WhatAScriptDoesToAListThatAnObjectGaveLeavesTheObjectAsItWas) {
                             "missing"),
               0);
     std::printf("given lists trial: %s\n", lua_tostring(state, -2));
+    EXPECT_EQ(evaluate("tostring(select(3, given.count()) > 0)"), "true")
+        << "the glue listed no function that gives a list";
     EXPECT_EQ(std::string(lua_tostring(state, -1)), "") << "functions that give a list that no call reached";
     lua_pop(state, 2);
     luaL_dostring(state, "given, given_scene, given_armature = nil collectgarbage()");
