@@ -17,7 +17,7 @@
 
 #include "scripting/HostGlue.h"
 #include "tests/armature/Skeletons.h"
-#include "tests/robustness/WatchCrashes.h"
+#include "tests/robustness/Trials.h"
 #include "tests/support/Support.h"
 #include "tools/drive/Scenario.h"
 
@@ -160,16 +160,7 @@ TEST(GivenLists, WhatAScriptDoesToAListThatAnObjectGaveLeavesTheObjectAsItWas) {
     g_kept.clear();
 
     std::snprintf(g_at, sizeof g_at, "the way home");
-    scenario.play(R"(
-        navigate(15)
-        wait(0.5)
-        for _ = 1, 5 do
-            if screen() == "HomeView" then break end
-            back()
-            wait(0.5)
-        end
-        equal(screen(), "HomeView")
-    )");
+    scenario.play(test::kWayHome);
 }
 
 }  // namespace

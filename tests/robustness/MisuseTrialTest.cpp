@@ -22,7 +22,7 @@
 #include "scripting/LuaEventHandler.h"
 #include "scripting/LuaTableView.h"
 
-#include "tests/robustness/WatchCrashes.h"
+#include "tests/robustness/Trials.h"
 #include "tests/support/Support.h"
 #include "tools/drive/Inspect.h"
 #include "tools/drive/Scenario.h"
@@ -347,17 +347,7 @@ std::string play(const Kind& kind, const Options& options) {
     luaL_dostring(state, "__G__TRACKBACK__ = nil misuse = nil collectgarbage()");
     g_kept.clear();
     if (!options.wayHome) return report;
-    // A popup that the trial opened may close first.
-    scenario.play(R"(
-        navigate(15)
-        wait(0.5)
-        for _ = 1, 5 do
-            if screen() == "HomeView" then break end
-            back()
-            wait(0.5)
-        end
-        equal(screen(), "HomeView")
-    )");
+    scenario.play(test::kWayHome);
     return report;
 }
 

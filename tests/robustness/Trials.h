@@ -1,6 +1,6 @@
 #pragma once
 
-// Names what a trial was doing when the game dies: a crash, a sanitizer's finding or an overflow of the main stack.
+// What the trials in a logged-in game share: the note of where the game died, and the way home after a trial.
 #include <unistd.h>
 #include <csignal>
 #include <cstring>
@@ -11,6 +11,7 @@
 
 namespace test {
 
+// Names what a trial was doing when the game dies: a crash, a sanitizer's finding or an overflow of the main stack.
 namespace crashes {
 inline const char* head = "";
 inline const char* at = "";
@@ -47,5 +48,18 @@ inline void watchCrashes(const char* head, const char* at) {
     for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(signal, &action, nullptr);
 #endif
 }
+
+// Goes to a screen and back home by the back key, which must still lead there; a popup that a trial opened may close
+// first.
+inline constexpr const char* kWayHome = R"(
+    navigate(15)
+    wait(0.5)
+    for _ = 1, 5 do
+        if screen() == "HomeView" then break end
+        back()
+        wait(0.5)
+    end
+    equal(screen(), "HomeView")
+)";
 
 }  // namespace test
