@@ -30,7 +30,7 @@ end
 -- design points; the least contrast ratio at which a number reads.
 local kAside, kAbove, kContrast = 48, 90, 3
 local kSpeck = 8 -- the size below which a number, popping up, is not read yet
-local kFaint = 0.5 -- the opacity below which a number, fading, has gone
+local kFaint = 0.25 -- the opacity below which a number, fading, has all but gone
 
 -- The tallest that each place's fighter has stood in the battle on show, by side and position: "2_5".
 local standing = {}

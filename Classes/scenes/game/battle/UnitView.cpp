@@ -428,6 +428,7 @@ void UnitNormalView::placeNumber(Node* number) {
     sp::Bone* bone = armature->getBone("num");
     sp::DecorativeDisplay* shown = bone ? firstDisplay(bone) : nullptr;
     Node* content = shown ? shown->getDisplay() : nullptr;
+    if (auto* steady = dynamic_cast<SteadyNumber*>(content)) content = steady->getContent();
     if (!content) return number->setPosition(m_numLayer->convertToNodeSpace(convertToWorldSpace({})));
     const bool crit = armature->getName() == "crit";
     float grown = getScale() * std::abs(content->getScaleY()) * (crit ? kCritGrowth : kNumberGrowth);
