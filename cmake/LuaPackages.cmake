@@ -18,9 +18,9 @@ function(tarv_lua_package target package)
     set(glue ${PROJECT_BINARY_DIR}/glue/${name}.cpp)
     set(conventions ${PROJECT_SOURCE_DIR}/cmake/glue.lua)
     file(GLOB parts CONFIGURE_DEPENDS ${folder}/*.pkg)
-    # NAME.signatures: what each registered function takes, for the misuse trial.
+    # NAME.signatures: what each registered function takes, for the misuse trial; NAME.lists: those that give a list.
     set(signatures ${PROJECT_BINARY_DIR}/glue/${name}.signatures)
-    add_custom_command(OUTPUT ${glue} ${signatures}
+    add_custom_command(OUTPUT ${glue} ${signatures} ${PROJECT_BINARY_DIR}/glue/${name}.lists
         COMMAND ${CMAKE_COMMAND} -E env TARV_GLUE_SIGNATURES=${signatures}
             ${TOLUA} -L ${conventions} -n ${name} -o ${glue}.new ${package}
         COMMAND ${CMAKE_COMMAND} -E rename ${glue}.new ${glue}

@@ -267,6 +267,29 @@ local function init_made(name, body)
     return body
 end
 
+-- A list that a function of an object gives may be one the object holds, read by its code as objects of one class: a
+-- script is given a copy, so that what it adds, removes or clears changes only its own. What `create` makes is new.
+local function given_list(name, line)
+    if string.find(name, "_create%d+$") then return nil end
+    return string.match(line, "^%s*([%w_]+)%*%s*tolua_ret%s*=%s*%(%s*[%w_]+%s*%*%s*%)")
+end
+local lists = {Array = true, Dictionary = true}
+
+local function given_lists(name, body)
+    local given
+    for i, line in ipairs(body) do
+        local kind = given_list(name, line)
+        if kind and lists[kind] then given = kind end
+        local indent = given and string.match(line, '^(%s*)tarv_pushusertype%(tolua_S,%(void%*%)tolua_ret,"' .. (given or "") .. '"%);%s*$')
+        if indent then
+            body[i] = indent .. "tarv_pushgiven(tolua_S,tolua_ret);"
+            given = nil
+        end
+    end
+    if given then refuse(name, "the " .. given .. " it gives is not pushed where it is got") end
+    return body
+end
+
 -- What a function makes is pushed and registered in one protected step: either may fail at the scripts' heap
 -- limit, and the error then frees what was made instead of leaving it.
 local function own_made(name, body)
@@ -420,19 +443,22 @@ local function signature_of(body)
     return table.concat(words, " ")
 end
 
+-- With them, the functions that give a list, one a line: the dotted name and what it gives, "Array" or "Dictionary".
 local function signatures(text)
-    local bodies, fallbacks = {}, {}
+    local bodies, fallbacks, gives = {}, {}, {}
     each_function(lines_of(text), function(name, body)
         if not is_accessor(name) then
             bodies[name] = signature_of(body)
             for _, line in ipairs(body) do
                 local earlier = string.match(line, "^%s*return%s+(tolua_[%w_]+)%(tolua_S%);")
                 if earlier then fallbacks[name] = earlier end
+                local kind = given_list(name, line)
+                if kind and lists[kind] then gives[name] = kind end
             end
         end
         return body
     end)
-    local out, scopes, opened = {}, {}, ""
+    local out, given, scopes, opened = {}, {}, {}, ""
     for _, line in ipairs(lines_of(text)) do
         local class = string.match(line, '^%s*tolua_cclass%(tolua_S,"([^"]+)"')
         local function_name, cfunction = string.match(line, '^%s*tolua_function%(tolua_S,"([^"]+)",([%w_]+)%);')
@@ -446,17 +472,19 @@ local function signatures(text)
         elseif string.find(line, "^%s*tolua_endmodule%(") then
             scopes[table.getn(scopes)] = nil
         elseif function_name and bodies[cfunction] then
-            local overloads = {}
+            local overloads, kind = {}, nil
             local at = cfunction
             while at do
                 overloads[table.getn(overloads) + 1] = bodies[at] or ""
+                kind = kind or gives[at]
                 at = fallbacks[at]
             end
             local path = scope ~= "" and (scope .. "." .. function_name) or function_name
             out[table.getn(out) + 1] = path .. "\t" .. table.concat(overloads, "\t") .. "\n"
+            if kind then given[table.getn(given) + 1] = path .. "\t" .. kind .. "\n" end
         end
     end
-    return table.concat(out)
+    return table.concat(out), table.concat(given)
 end
 
 function post_output_hook(package)
@@ -464,18 +492,22 @@ function post_output_hook(package)
     local text = string.gsub(table.concat(parts), "\n%*%* Generated automatically by [^\n]*", "")
     text = string.gsub(text, '#include "tolua%+%+.h"\n', '%0#include "engine/script/Glue.h"\n', 1)
     local lines = each_function(lines_of(text), function(name, body)
-        return own_made(name, rename(name, init_made(name, mark_new(name, copy_structures(name,
-            typed_arrays(name, strict_arguments(name, checked_numbers(name, body))))))))
+        return own_made(name, given_lists(name, rename(name, init_made(name, mark_new(name, copy_structures(name,
+            typed_arrays(name, strict_arguments(name, checked_numbers(name, body)))))))))
     end)
     text = table.concat(lines, "\n") .. "\n"
     local additions = collectors(text) .. base_checks(text) .. class_tests(text) .. "  tarv_guardclasses(tolua_S);"
     lines = declare_bases(close_module(lines_of(text), additions), external_bases(text))
     text = drop_namespaces(table.concat(lines, "\n") .. "\n")
     write_out(text)
-    local file = io.open(os.getenv("TARV_GLUE_SIGNATURES") or "", "w")
-    if not file then refuse("the signatures", "TARV_GLUE_SIGNATURES names no file it can write") end
-    file:write(signatures(text))
-    file:close()
+    local path = os.getenv("TARV_GLUE_SIGNATURES") or ""
+    local all, given = signatures(text)
+    for _, written in ipairs({{path, all}, {string.gsub(path, "%.signatures$", ".lists"), given}}) do
+        local file = string.find(path, "%.signatures$") and io.open(written[1], "w")
+        if not file then refuse("the signatures", "TARV_GLUE_SIGNATURES names no NAME.signatures it can write") end
+        file:write(written[2])
+        file:close()
+    end
 end
 
 -- The generator reports errors and still succeeds: make them fail the build.

@@ -30,6 +30,7 @@
 #include "engine/script/Numbers.h"
 #include "engine/script/ScriptClasses.h"
 #include "engine/script/ScriptEngine.h"
+#include "engine/script/ScriptHolders.h"
 #include "engine/script/ScriptObjects.h"
 #include "scripting/ScriptTypes.h"
 
@@ -305,7 +306,10 @@ void push(lua_State* state, const R& result) {
         if (result.object) own(state, lua_gettop(state));
     } else if constexpr (std::is_pointer_v<T>) {
         using O = std::remove_cv_t<std::remove_pointer_t<T>>;
-        if constexpr (std::is_base_of_v<engine::Object, O>) {
+        if constexpr (std::is_same_v<O, engine::Array> || std::is_same_v<O, engine::Dictionary>) {
+            // A list that a function gives may be one its object holds: the script's is a copy.
+            pushObject(state, result ? engine::copyGivenList(result) : nullptr, nameOf<O>());
+        } else if constexpr (std::is_base_of_v<engine::Object, O>) {
             pushObject(state, const_cast<O*>(result), nameOf<O>());
         } else {
             pushValue(state, const_cast<O*>(result), nameOf<O>());

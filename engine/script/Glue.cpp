@@ -97,6 +97,14 @@ void tarv_pushusertype(lua_State* state, void* value, const char* type) {
     }
 }
 
+void tarv_pushgiven(lua_State* state, const Array* list) {
+    tarv_pushusertype(state, list ? copyGivenList(list) : nullptr, "Array");
+}
+
+void tarv_pushgiven(lua_State* state, const Dictionary* list) {
+    tarv_pushusertype(state, list ? copyGivenList(list) : nullptr, "Dictionary");
+}
+
 void tarv_pushbaseview(lua_State* state, void* view, const char* type) {
     tolua_pushusertype(state, view, type);
     addScriptView(state, 1, -1);

@@ -13,11 +13,17 @@
 #include "engine/script/ScriptObjects.h"
 
 // The bindings name engine classes without their namespace.
-namespace engine {}
+namespace engine {
+class Dictionary;
+}
 using namespace engine;
 
 // Engine objects go through pushScriptObject; other values through the library.
 void tarv_pushusertype(lua_State* state, void* value, const char* type);
+// A list that a function of the object at index 1 gave, pushed as a copy, with the lists it holds: the object may
+// hold the list itself and read it as objects of one class.
+void tarv_pushgiven(lua_State* state, const Array* list);
+void tarv_pushgiven(lua_State* state, const Dictionary* list);
 // The object at index 1 viewed as one of its further bases: voided with the object.
 void tarv_pushbaseview(lua_State* state, void* view, const char* type);
 // Registers the value at `index` for collection; an engine object then no longer keeps its value alive.

@@ -41,6 +41,37 @@ void noteScriptGiven(Object* giver, Object* given) {
     }
 }
 
+Object* copyGivenList(const Object* list) {
+    std::unordered_map<const Object*, Object*> copies;
+    std::vector<std::pair<const Object*, Object*>> pending;
+    auto copyOf = [&](Object* object) -> Object* {
+        const bool array = dynamic_cast<const Array*>(object), dictionary = dynamic_cast<const Dictionary*>(object);
+        if (!array && !dictionary) return object;
+        auto [at, added] = copies.try_emplace(object, nullptr);
+        if (added) {
+            at->second = array ? static_cast<Object*>(Array::create()) : Dictionary::create();
+            pending.emplace_back(object, at->second);
+        }
+        return at->second;
+    };
+    Object* copy = copyOf(const_cast<Object*>(list));
+    while (!pending.empty()) {
+        auto [from, to] = pending.back();
+        pending.pop_back();
+        if (const auto* array = dynamic_cast<const Array*>(from)) {
+            for (unsigned at = 0; at < array->count(); ++at) {
+                static_cast<Array*>(to)->addObject(copyOf(array->objectAtIndex(at)));
+            }
+        } else {
+            const auto* dictionary = static_cast<const Dictionary*>(from);
+            for (unsigned at = 0; at < dictionary->count(); ++at) {
+                static_cast<Dictionary*>(to)->setObject(copyOf(dictionary->objectAtIndex(at)), dictionary->keys()[at]);
+            }
+        }
+    }
+    return copy;
+}
+
 bool holdsObject(const Object* from, const Object* target) {
     std::vector<const Object*> pending{from};
     std::unordered_set<const Object*> seen{from};

@@ -330,7 +330,7 @@ TEST_F(Views, ALongNameStandsWholeOnAPlateWithinItsColumn) {
             places[position]->addChild(views.back());
             side->addChild(places[position]);
         }
-        arrangeSide(places, false, std::make_shared<NumberRoom>(), numbers);
+        arrangeField({places, {}}, std::make_shared<NumberRoom>(), numbers);
         for (UnitView* view : views) view->playAction(UnitView::ATTACK, 0);
         for (int step = 0; step < 30; ++step) {  // past the height of the pop
             test::passTime(1.0 / 60);

@@ -4,7 +4,6 @@
 #include <unistd.h>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,14 +22,11 @@
 #include "scripting/LuaEventHandler.h"
 #include "scripting/LuaTableView.h"
 
+#include "tests/robustness/Trials.h"
 #include "tests/support/Support.h"
 #include "tools/drive/Inspect.h"
 #include "tools/drive/Scenario.h"
 #include "utils/Notification.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 namespace {
 
@@ -62,36 +58,6 @@ char g_at[1024] = "starting";
 std::atomic<long> g_stamp{0};
 std::string g_sceneLeft;  // the function after which the screen on show changed
 
-void sayWhere() {
-    const char head[] = "\nmisuse trial: the game died at ";
-    (void)!write(2, head, sizeof head - 1);
-    (void)!write(2, g_at, std::strlen(g_at));
-    (void)!write(2, "\n", 1);
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-void watchCrashes() { __sanitizer_set_death_callback(sayWhere); }
-#else
-void onFatalSignal(int signal) {
-    sayWhere();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-void watchCrashes() {
-    // On a stack of its own, so that an overflow of the main one is named too.
-    static char stack[1 << 16];
-    stack_t alternate{};
-    alternate.ss_sp = stack;
-    alternate.ss_size = sizeof stack;
-    sigaltstack(&alternate, nullptr);
-    struct sigaction action {};
-    action.sa_handler = onFatalSignal;
-    action.sa_flags = SA_ONSTACK;
-    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(signal, &action, nullptr);
-}
-#endif
-
 // Aborts, naming the call, when the trial makes no progress for that long.
 class Watchdog {
 public:
@@ -107,7 +73,7 @@ public:
                   } else if (std::chrono::steady_clock::now() - since > limit) {
                       const char hang[] = "\nmisuse trial: no progress, a hang";
                       (void)!write(2, hang, sizeof hang - 1);
-                      sayWhere();
+                      test::crashes::sayWhere();
                       std::abort();
                   }
               }
@@ -326,7 +292,7 @@ const char* tableEvent(const std::string& kind) {
 // Logs in, runs the trial from the handlers of one kind until every call is made, then goes to a screen and back
 // home by the back key. Gives the trial's report, and fails on what it found.
 std::string play(const Kind& kind, const Options& options) {
-    watchCrashes();
+    test::watchCrashes("\nmisuse trial: the game died at ", g_at);
     drive::Session session;
     drive::Scenario scenario{session};
     scenario.allowError("");
@@ -381,17 +347,7 @@ std::string play(const Kind& kind, const Options& options) {
     luaL_dostring(state, "__G__TRACKBACK__ = nil misuse = nil collectgarbage()");
     g_kept.clear();
     if (!options.wayHome) return report;
-    // A popup that the trial opened may close first.
-    scenario.play(R"(
-        navigate(15)
-        wait(0.5)
-        for _ = 1, 5 do
-            if screen() == "HomeView" then break end
-            back()
-            wait(0.5)
-        end
-        equal(screen(), "HomeView")
-    )");
+    scenario.play(test::kWayHome);
     return report;
 }
 

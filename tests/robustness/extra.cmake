@@ -117,3 +117,7 @@ set_tests_properties(robustness.children_trial PROPERTIES LABELS "robustness;sce
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/MisuseTrialTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     TARV_API_LISTS="${CMAKE_CURRENT_LIST_DIR}/../scripts/api" TARV_GLUE="${PROJECT_BINARY_DIR}/glue"
     TARV_MISUSE_TRIAL="${CMAKE_CURRENT_LIST_DIR}/misuse/trial.lua")
+
+# The trial of the lists that objects give reads the glue's lists of the functions that give one.
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/GivenListsTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    TARV_GLUE="${PROJECT_BINARY_DIR}/glue" TARV_LISTS_TRIAL="${CMAKE_CURRENT_LIST_DIR}/misuse/lists.lua")

@@ -74,6 +74,9 @@ TEST_F(MisuseValues, DeletingAnObjectThatAParentHoldsLeavesItToTheParent) {
     EXPECT_EQ(test::evaluate("type(DataManager:sharedDataManager():getPlatformModel():getConfig():getUser())"),
               "string");
     EXPECT_EQ(parent->getChildrenCount(), 3u);
+    // The lists of its children that the script was given are copies, which hold them until they are collected.
+    run("collectgarbage()");
+    engine::AutoreleasePool::drainAll();
     parent->release();
     EXPECT_EQ(probe::Gadget::destroyed, destroyed + 3);
 }

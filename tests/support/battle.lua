@@ -30,6 +30,7 @@ end
 -- design points; the least contrast ratio at which a number reads.
 local kAside, kAbove, kContrast = 48, 90, 3
 local kSpeck = 8 -- the size below which a number, popping up, is not read yet
+local kFaint = 0.25 -- the opacity below which a number, fading, has all but gone
 
 -- The tallest that each place's fighter has stood in the battle on show, by side and position: "2_5".
 local standing = {}
@@ -68,11 +69,12 @@ function helpers.checkNumbers()
     end
     if seen == 0 then return 0 end
     for index, reading in ipairs(readable("number")) do
-        -- One that is still fading or growing in (a speck of a few points) is read once it has.
-        local box = (reading.opacity >= 0.99 and reading.contrast < kContrast) and bounds{ "number", index = index }
+        -- A number reads while it fades in and out too, until it has all but gone; one still growing in (a speck of a
+        -- few points) is read once it has.
+        local box = (reading.opacity >= kFaint and reading.contrast < kContrast) and bounds{ "number", index = index }
         if box and box.width > kSpeck and box.height > kSpeck then
-            error(("the number at %s reads at a contrast of %.2f against what lies behind it"):format(describe(box),
-                reading.contrast), 2)
+            error(("the number at %s reads at a contrast of %.2f against what lies behind it, at an opacity of %.2f"):format(
+                describe(box), reading.contrast, reading.opacity), 2)
         end
     end
     return seen
@@ -103,15 +105,17 @@ end
 local drawn = {}
 
 -- Fails when a fighter on show, its hit-point bar, its boss's mark, its name or its numbers reach past the part of the
--- window that the game draws in, when its name lies over a hit-point bar, or when a fighter is drawn smaller than the battle's layout draws it while its side
--- has room for it: a side is drawn smaller only where its fighters must be to stand apart and inside the window, and
--- then its widest takes most of its column or its tallest most of its row. Gives how many fighters it saw; `first` at
+-- window that the game draws in, when its name lies over a hit-point bar, when a fighter is drawn smaller than the battle's
+-- layout draws it while both sides have room for it, or when the two sides stand at different scales: the fighters
+-- are drawn smaller only where one side's must be to stand apart and inside the window, and then that side's widest
+-- takes most of its column or its tallest most of its row, and the other side stands as small. Gives how many fighters it saw; `first` at
 -- the first look at a battle.
 function helpers.checkFighters(first)
     if first then drawn = {} end
     local area, seen, everyBar = stage(), 0, nil
+    local bars, crowded, roomy = {}, false, ""
     for side = 1, 2 do
-        local columns, bars, widest, tallest = {}, {}, 0, 0
+        local columns, widest, tallest = {}, 0, 0
         for position = 1, 9 do
             local place = side .. "_" .. position
             local parts, found = {}, {}
@@ -150,14 +154,24 @@ function helpers.checkFighters(first)
         end
         local used = 0
         for _ in pairs(columns) do used = used + 1 end
-        local crowded = used > 0 and (widest >= kSide / used * kFill or tallest >= kRow * kFill)
-        for _, bar in ipairs(bars) do
-            local design = kBar * kPlace * (bar.boss and 1 or kFighter)
-            assert(bar.width <= design + 0.5, ("the fighter at %s is drawn at %.2f of its size, larger than the battle's %.2f"):format(
-                bar.place, bar.width / kBar, design / kBar))
-            assert(bar.width >= design - 0.5 or crowded, ("the fighter at %s is drawn at %.2f of its size, below the battle's %.2f, though its side's widest, %.0f, and tallest, %.0f, leave room in columns %.0f wide and rows %.0f high"):format(
-                bar.place, bar.width / kBar, design / kBar, widest, tallest, kSide / used, kRow))
+        if used > 0 then
+            crowded = crowded or widest >= kSide / used * kFill or tallest >= kRow * kFill
+            roomy = roomy .. (", side %d's widest, %.0f, and tallest, %.0f, in columns %.0f wide and rows %.0f high"):format(
+                side, widest, tallest, kSide / used, kRow)
         end
+    end
+    -- Both sides stand at one scale: the smaller of what each needs.
+    local first
+    for _, bar in ipairs(bars) do
+        local design = kBar * kPlace * (bar.boss and 1 or kFighter)
+        assert(bar.width <= design + 0.5, ("the fighter at %s is drawn at %.2f of its size, larger than the battle's %.2f"):format(
+            bar.place, bar.width / kBar, design / kBar))
+        assert(bar.width >= design - 0.5 or crowded, ("the fighter at %s is drawn at %.2f of its size, below the battle's %.2f, though both sides leave room%s"):format(
+            bar.place, bar.width / kBar, design / kBar, roomy))
+        local scale = bar.width / design
+        first = first or { place = bar.place, scale = scale }
+        assert(math.abs(scale - first.scale) * design <= 1, ("the fighter at %s stands at %.2f of the battle's size, the one at %s at %.2f"):format(
+            bar.place, scale, first.place, first.scale))
     end
     return seen
 end

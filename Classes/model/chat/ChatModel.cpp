@@ -371,17 +371,6 @@ bool ChatModel::checkPrivateSend(bool text, const char* message) {
     return checkMessage(text, message, m_lastPrivateSend, "CHAT_PRIVATE_PUSH_INTERVAL_TIME");
 }
 
-bool ChatModel::canSend(unsigned channel) const {
-    if (channel == kChatChannelWorld && !models()->getItemModel()->getItemNum(configUInt("ITEM_CHAT"))) return false;
-    if (channel == kChatChannelGuild) {
-        guild::GuildUser* self = models()->getGuildModel()->getSelfInfo();
-        if (!self || !self->getGuildID()) return false;
-    }
-    const bool peer = channel == kChatChannelPrivate;
-    return serverTime() - (peer ? m_lastPrivateSend : m_lastSend) >
-           configUInt(peer ? "CHAT_PRIVATE_PUSH_INTERVAL_TIME" : "CHAT_PUSH_INTERVAL_TIME");
-}
-
 // A text message needs words, and any message waits the channel's interval after the last one sent.
 bool ChatModel::checkMessage(bool text, const char* message, unsigned lastSend, const char* interval) {
     if (text && (!message || !*message)) {
@@ -393,6 +382,16 @@ bool ChatModel::checkMessage(bool text, const char* message, unsigned lastSend, 
         return false;
     }
     return true;
+}
+
+bool ChatModel::canSend(unsigned index, const std::string& text) const {
+    if (text.empty()) return false;
+    if (index == kChatChannelWorld && !models()->getItemModel()->getItemNum(configUInt("ITEM_CHAT"))) return false;
+    const guild::GuildUser* self = models()->getGuildModel()->getSelfInfo();
+    if (index == kChatChannelGuild && (!self || !self->getGuildID())) return false;
+    const bool peer = index == kChatChannelPrivate;
+    return serverTime() - (peer ? m_lastPrivateSend : m_lastSend) >
+           configUInt(peer ? "CHAT_PRIVATE_PUSH_INTERVAL_TIME" : "CHAT_PUSH_INTERVAL_TIME");
 }
 
 bool ChatModel::sendWorldMsg(const char* text) {

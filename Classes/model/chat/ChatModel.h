@@ -38,15 +38,14 @@ public:
     void checkNew(float = 0);
 
     // Refusals show a tip or post "not enough items"; the text stays with the caller.
-    // Whether a message would go on the channel now: the chat item for the world, a guild for the guild, and the
-    // channel's interval since the last one sent. It tells nothing; a send refused tells why.
-    bool canSend(unsigned channel) const;
     bool sendWorldMsg(const char* text);
     bool sendGuildMsg(const char* text);
     bool sendPrivateMsg(const char* text, unsigned peerUid);
     bool sendWorldMsg(const char* data, unsigned size, unsigned length);
     bool sendGuildMsg(const char* data, unsigned size, unsigned length);
     bool sendPrivateMsg(const char* data, unsigned size, unsigned peerUid, unsigned length);
+    // Whether a text sent now on that channel would pass those checks, without a tip.
+    bool canSend(unsigned channel, const std::string& text) const;
 
     // Replies.
     void parseWorldInfo(JsonView args, JsonView data);

@@ -90,6 +90,10 @@ void DropModel::addDrop(Drop* drop, unsigned seq) {
     (hasDropArray(seq) ? m_lists.at(seq) : resetDrop(seq))->addObject(drop);
 }
 
+void DropModel::mergeDrop(Drop* drop, unsigned seq) {
+    inDrops(drop, hasDropArray(seq) ? m_lists.at(seq) : resetDrop(seq));
+}
+
 void DropModel::inDrops(Drop* drop, engine::Array* list) {
     if (!drop || !list) return;
     ArrayOf<Drop> entries = list;

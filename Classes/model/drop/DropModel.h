@@ -16,6 +16,8 @@ public:
     void addDrops(JsonView array, unsigned seq);
     // Appends.
     void addDrop(drop::Drop* drop, unsigned seq);
+    // Merges into the list of `seq`, as `inDrops` does, creating it when there is none.
+    void mergeDrop(drop::Drop* drop, unsigned seq);
     // Merges the drop into an entry of the same thing, or else appends it.
     static void inDrops(drop::Drop* drop, engine::Array* list);
 

@@ -147,7 +147,8 @@ void PveHeroModel::DrawComplete(JsonView data, unsigned uuid) {
     if (m_dropId == 0) {
         m_dropId = uuid;
     } else if (award) {
-        drops->addDrop(award, m_dropId);
+        // The rewards show each thing once, with all that the picks drew of it.
+        drops->mergeDrop(award, m_dropId);
     }
     if (PveHeroMap* stage = findHeroMapByMapId(m_nowMapId)) stage->rewardItem();
     postNotification(kDrawComplete, award);

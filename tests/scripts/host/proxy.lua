@@ -13,6 +13,12 @@ function cases.namesItsNodesAndTypesThem()
     expect.eq(proxy:getMemberName(proxy:getNode('m_pFirst')), 'm_pFirst', 'a member name')
     expect.eq(proxy:getMemberName(stage()), '', 'the name of no member')
     expect.eq(tolua.type(proxy:getMemberVariables()), 'Dictionary', 'the members')
+    -- The members given are a copy: what a script puts in them or clears is not the proxy's.
+    local members = proxy:getMemberVariables()
+    members:setObject(Node:create(), 'm_pTitle')
+    members:removeAllObjects()
+    expect.eq(proxy:getNode('m_pTitle'), title, 'the members after their copy was changed')
+    assert(proxy:getMemberVariables():count() > 0, 'the members were cleared')
 
     -- A second layout adds its names; the later of two equal names wins.
     proxy:readCCBFromFile('ui/ccb/host/other')

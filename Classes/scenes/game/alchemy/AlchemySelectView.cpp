@@ -35,6 +35,8 @@ bool AlchemySelectView::init() {
 void AlchemySelectView::bind(LayoutBinder& layout) {
     layout.member("m_pConfirmButton", m_pConfirmButton);
     layout.member("m_pListContainer", m_pListContainer);
+    // The way back keeps the pill worn, as the back key does.
+    layout.menu("onBack", {this, [this] { removeFromParent(); }});
 }
 
 void AlchemySelectView::setAlchemyList(engine::Array* pills, unsigned) {

@@ -172,8 +172,7 @@ void BattleView::initUnits() {
     m_pGundamRight->setVisible(m_hasGundam[1]);
     auto room = std::make_shared<NumberRoom>();
     room->marks = marksAtTheTop();
-    arrangeSide(m_unitHolders[0], false, room, m_pNumLayer);
-    arrangeSide(m_unitHolders[1], true, room, m_pNumLayer);
+    arrangeField(m_unitHolders, room, m_pNumLayer);
     for (UnitView* view : m_units) view->setHpLayers(m_pHpTracks, m_pHpFills);
     doUpdatePower(0);
 }

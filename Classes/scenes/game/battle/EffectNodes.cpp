@@ -91,6 +91,14 @@ bool SkillUnitEffect::init(battle::Skill* presentation, float t) {
 
 void SkillUnitEffect::onStart() { sounds()->playUnitEffSound(m_sid, m_variant, "none"); }
 
+bool SteadyNumber::init(Node* content) {
+    m_content = content;
+    addChild(content);
+    return true;
+}
+
+void SteadyNumber::updateDisplayedOpacity(std::uint8_t) { Node::updateDisplayedOpacity(255); }
+
 Node* createFloatingNumber(battle::Result* result, bool mirrored) {
     Node* content = nullptr;
     bool strong = false;
@@ -130,7 +138,7 @@ Node* createFloatingNumber(battle::Result* result, bool mirrored) {
     if (!armature) return nullptr;
     content->setAnchorPoint({0.5f, 0.5f});
     content->setScale(0.6f);
-    if (sp::Bone* bone = armature->getBone("num")) bone->replaceDisplayAt(content, 0);
+    if (sp::Bone* bone = armature->getBone("num")) bone->replaceDisplayAt(SteadyNumber::create(content), 0);
     if (mirrored) {
         armature->setScaleX(-1);
         content->setScaleX(-0.6f);

@@ -90,5 +90,19 @@ private:
     unsigned m_sid = 0, m_variant = 0;
 };
 
+// Holds a floating number at its full opacity whatever its armature's movement fades: it pops in and goes by its size,
+// and never fades pale over the field, where it would no longer read.
+class SteadyNumber : public engine::Node {
+public:
+    static SteadyNumber* create(engine::Node* content) { return engine::make<SteadyNumber>(content); }
+    bool init(engine::Node* content);
+    engine::Node* getContent() const { return m_content; }
+    void setOpacity(std::uint8_t) override {}
+    void updateDisplayedOpacity(std::uint8_t inherited) override;
+
+private:
+    engine::Node* m_content = nullptr;
+};
+
 // The number that floats up from a blow or a heal, in an armature of its own.
 engine::Node* createFloatingNumber(battle::Result* result, bool mirrored);

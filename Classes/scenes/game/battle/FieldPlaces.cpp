@@ -40,10 +40,20 @@ std::optional<Rect> figureIn(Node* place) {
     return view ? view->figure() : std::nullopt;
 }
 
-}  // namespace
-
-void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<NumberRoom>& room, Node* numbers) {
+// One side's fighters and how its ground is shared out: each column's width, and the scale that its fighters need.
+struct Side {
+    const FieldPlaces* places = nullptr;
+    bool right = false;
     std::array<std::optional<Rect>, 10> figures;
+    std::array<int, 3> slot{};
+    float width = 0, scale = kLargest;
+};
+
+Side fitSide(const FieldPlaces& places, bool right) {
+    Side side;
+    side.places = &places;
+    side.right = right;
+    auto& figures = side.figures;
     std::array<bool, 3> used{};
     float widest = 0, tallest = 0;
     for (int position = 1; position < 10; ++position) {
@@ -53,10 +63,9 @@ void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<Nu
         tallest = std::max(tallest, figures[position]->size.height);
     }
     // Columns that nobody holds give up their place to the others.
-    std::array<int, 3> slot{};
     int columns = 0;
-    for (int column = 0; column < 3; ++column) slot[column] = used[column] ? columns++ : 0;
-    if (!columns) return;
+    for (int column = 0; column < 3; ++column) side.slot[column] = used[column] ? columns++ : 0;
+    if (!columns) return side;
 
     // The fighters keep the layout's size unless they must stand smaller to keep apart, or to keep inside the window as
     // they step back or fall: then the outer edge of the ground moves in by as far as the widest of those reaches out.
@@ -65,28 +74,35 @@ void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<Nu
         if (UnitView* view = figures[position] ? viewIn(places[position]) : nullptr) reaches[position] = view->reach();
     }
     const float height = (kSky - kGround) / 3;
-    float outer = kOuter, width = 0, scale = 0;
+    float outer = kOuter;
     for (int pass = 0; pass < kPasses; ++pass) {
-        width = (kMiddle - kBetween - outer) / columns;
-        scale = std::min({kLargest, (width - kSpace) / widest, (height - kSpace) / tallest});
+        side.width = (kMiddle - kBetween - outer) / columns;
+        side.scale = std::min({kLargest, (side.width - kSpace) / widest, (height - kSpace) / tallest});
         float past = 0;  // how far the furthest reach goes past the outer edge of the ground
         for (int position = 1; position < 10; ++position) {
             if (!figures[position] || !reaches[position]) continue;
-            const float near = kMiddle - kBetween - width * (slot[(position - 1) / 3] + 0.5f);
-            const float x = (right ? 2 * kMiddle - near : near) - figures[position]->center().x * scale;
-            past = std::max(past, right ? x + reaches[position]->maxX() * scale - (2 * kMiddle - kOuter)
-                                        : kOuter - (x + reaches[position]->minX() * scale));
+            const float near = kMiddle - kBetween - side.width * (side.slot[(position - 1) / 3] + 0.5f);
+            const float x = (right ? 2 * kMiddle - near : near) - figures[position]->center().x * side.scale;
+            past = std::max(past, right ? x + reaches[position]->maxX() * side.scale - (2 * kMiddle - kOuter)
+                                        : kOuter - (x + reaches[position]->minX() * side.scale));
         }
         if (past <= kRounding) break;
         // The outer column's middle moves in by this share of what the edge does.
         outer += past * columns / (columns - 0.5f);
     }
+    return side;
+}
+
+// Places the side's fighters at `scale`, no larger than the side's own: a smaller one keeps them further apart.
+void placeSide(const Side& side, float scale, const std::shared_ptr<NumberRoom>& room, Node* numbers) {
+    const FieldPlaces& places = *side.places;
+    const float height = (kSky - kGround) / 3;
     constexpr std::array<int, 3> kFromBottom{1, 2, 0};  // middle, top and bottom row
     for (int position = 1; position < 10; ++position) {
-        if (!figures[position]) continue;
-        const Rect& figure = *figures[position];
-        float near = kMiddle - kBetween - width * (slot[(position - 1) / 3] + 0.5f);
-        float x = right ? 2 * kMiddle - near : near;
+        if (!side.figures[position]) continue;
+        const Rect& figure = *side.figures[position];
+        float near = kMiddle - kBetween - side.width * (side.slot[(position - 1) / 3] + 0.5f);
+        float x = side.right ? 2 * kMiddle - near : near;
         float y = kGround + height * kFromBottom[(position - 1) % 3] + kSpace / 2;
         places[position]->setScale(scale);
         places[position]->setPosition({x - figure.center().x * scale, y - figure.minY() * scale});
@@ -97,9 +113,19 @@ void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<Nu
         for (Node* child : places[position]->getChildren()) {
             auto* view = dynamic_cast<UnitView*>(child);
             std::optional<Rect> own = view ? view->figure() : std::nullopt;
-            if (view) view->setNumberRoom(room, own ? own->maxY() : figure.maxY(), (width - kSpace) / scale);
+            if (view) view->setNumberRoom(room, own ? own->maxY() : figure.maxY(), (side.width - kSpace) / scale);
         }
     }
+}
+
+}  // namespace
+
+void arrangeField(const std::array<FieldPlaces, 2>& sides, const std::shared_ptr<NumberRoom>& room, Node* numbers) {
+    const Side left = fitSide(sides[0], false), right = fitSide(sides[1], true);
+    // One battle, one scale: both sides stand as small as the side that needs it most.
+    const float scale = std::min(left.scale, right.scale);
+    placeSide(left, scale, room, numbers);
+    placeSide(right, scale, room, numbers);
 }
 
 void NumberRoom::showPlate(Node* plate, const Rect& box) {

@@ -48,7 +48,8 @@ struct NumberRoom {
     engine::Point place(const engine::Rect& box, float rise, float left, float right, float low);
 };
 
-// Spaces and scales the side's occupied columns so that no fighter's figure reaches into another's place, whatever
-// the line-up's size; `right` for the side that faces left. The fighters' faces go into the room of the numbers,
-// in the layer `numbers`, and each fighter's numbers rise from just above its own head.
-void arrangeSide(const FieldPlaces& places, bool right, const std::shared_ptr<NumberRoom>& room, engine::Node* numbers);
+// Spaces each side's occupied columns and scales both sides alike, so that no fighter's figure reaches into another's
+// place, whatever the line-ups' sizes: the second side faces left. The fighters' faces go into the room of the
+// numbers, in the layer `numbers`, and each fighter's numbers rise from just above its own head.
+void arrangeField(const std::array<FieldPlaces, 2>& sides, const std::shared_ptr<NumberRoom>& room,
+                  engine::Node* numbers);

@@ -54,6 +54,7 @@ constexpr float kNumberGap = 18;  // above the head, clear of its sway
 constexpr float kPlateGap = 4;    // between a fighter's head and its name plate
 constexpr float kColumnGap = 10;  // between the columns of the field, which a number may reach into
 constexpr float kEdge = 2;        // kept between a number and the window's edge
+constexpr float kBeside = 40;     // the furthest that a number's middle moves aside from its fighter's
 // The scale of a fighter's place at which its name plate is drawn as made, the plate's height in the plate, and the
 // most that it grows as it pops up.
 constexpr float kNamePlateScale = 0.9f, kNamePlateAt = 255, kNamePlatePop = 1.19f;
@@ -427,6 +428,7 @@ void UnitNormalView::placeNumber(Node* number) {
     sp::Bone* bone = armature->getBone("num");
     sp::DecorativeDisplay* shown = bone ? firstDisplay(bone) : nullptr;
     Node* content = shown ? shown->getDisplay() : nullptr;
+    if (auto* steady = dynamic_cast<SteadyNumber*>(content)) content = steady->getContent();
     if (!content) return number->setPosition(m_numLayer->convertToNodeSpace(convertToWorldSpace({})));
     const bool crit = armature->getName() == "crit";
     float grown = getScale() * std::abs(content->getScaleY()) * (crit ? kCritGrowth : kNumberGrowth);
@@ -438,8 +440,9 @@ void UnitNormalView::placeNumber(Node* number) {
     Point from = m_numLayer->convertToNodeSpace(getParent()->convertToWorldSpace({getPositionX(), m_numbersFrom}));
     Rect box({from.x - width / 2, from.y + kNumberGap}, {width, height});
     // The number layer lies over the whole field, which the layout draws in design points; a number keeps above its
-    // own fighter's column, and a little inside the window.
-    const float half = std::max(width, m_column * getParent()->getScale() + kColumnGap) / 2;
+    // own fighter, within its column, and a little inside the window.
+    const float half =
+        std::max(width, std::min(m_column * getParent()->getScale() + kColumnGap, width + 2 * kBeside)) / 2;
     const float slide =
         std::max(0.f, kEdge - (from.x - half)) - std::max(0.f, from.x + half - (kDesignSize.width - kEdge));
     const Point bar =

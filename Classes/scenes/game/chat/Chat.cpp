@@ -143,11 +143,10 @@ void Chat::onEnter() {
     chat->setPrivateChatNew(0);
     globalEvents()->postNotification(kChatCheckNew, engine::Integer::create(0));
     m_guildStart = true;
-    // Each second too, as the interval after a message ends.
-    schedule({this, &Chat::showSendReady}, 1);
-    showSendReady();
     observe(models()->getGuildModel(), kGuildGet, &Chat::updateGuildInfo);
     observe(models()->getFriendsModel(), kFriendsGet, &Chat::updatePrivateInfo);
+    updateSend();
+    scheduleUpdate();
     // From the next frame, so that the frame that opens the window does not also take in what the pulls bring.
     scheduleOnce({this, &Chat::startPulls}, 0);
 }
@@ -165,7 +164,6 @@ void Chat::startPulls(float) {
 
 void Chat::onExit() {
     unschedule(engine::MethodId(&Chat::startPulls));
-    unschedule(engine::MethodId(&Chat::showSendReady));
     unschedule(engine::MethodId(&Chat::pullWorld));
     unschedule(engine::MethodId(&Chat::pullGuild));
     unschedule(engine::MethodId(&Chat::pullPrivate));
@@ -182,19 +180,10 @@ void Chat::pullWorld(float) { models()->getChatModel()->syncWorld(true); }
 void Chat::pullGuild(float) { models()->getChatModel()->syncGuild(true); }
 void Chat::pullPrivate(float) { models()->getChatModel()->syncPrivate(true); }
 
-void Chat::sendSuc() {
-    m_input->setString("");
-    showSendReady();
-}
-
-void Chat::showSendReady(float) {
-    const bool peer = m_tab != kChatChannelPrivate || m_private->getPrivateUid();
-    m_pSend->getButton()->setReady(!m_input->getString().empty() && peer && models()->getChatModel()->canSend(m_tab));
-}
+void Chat::sendSuc() { m_input->setString(""); }
 
 void Chat::updataChatItem() {
     m_pChatItemNum->setString(std::to_string(models()->getItemModel()->getItemNum(chatItem())));
-    showSendReady();
 }
 
 void Chat::updatePrivateInfo() {
@@ -210,7 +199,6 @@ void Chat::updateGuildInfo() {
     if (self->getGuildID() && m_guildStart) models()->getChatModel()->syncGuild(false);
     // Tells what the guild tab holds; the guild's news can come during any tap, a link to the guild pages' included.
     if (!self->getGuildID() && !m_guildStart) tips()->inform(localText("GuildErrorNoGuild"));
-    showSendReady();
 }
 
 void Chat::SelectTabAtIndex(DTabView*, unsigned index) {
@@ -221,13 +209,9 @@ void Chat::SelectTabAtIndex(DTabView*, unsigned index) {
         m_guildStart = false;
         models()->getGuildModel()->syncFromServer();
     }
-    showSendReady();
 }
 
-void Chat::setPrivateBackVisible(bool visible) {
-    m_pPrivateBack->setVisible(visible && m_tab == kChatChannelPrivate);
-    showSendReady();
-}
+void Chat::setPrivateBackVisible(bool visible) { m_pPrivateBack->setVisible(visible && m_tab == kChatChannelPrivate); }
 
 void Chat::menuCallback(engine::Object* sender) {
     if (sender == m_pClose->getButton()) return closePopup();
@@ -248,9 +232,14 @@ void Chat::send(const std::string& text) {
     }
 }
 
+// "Send" looks ready while the text, the channel, the guild and the wait since the last message let it send.
+void Chat::updateSend() {
+    const bool peer = m_tab != kChatChannelPrivate || m_private->getPrivateUid();
+    m_pSend->getButton()->setReady(peer && models()->getChatModel()->canSend(m_tab, m_input->getString()));
+}
+
 void Chat::editBoxReturn(DEditBox* box) {
     if (box->getText().size() > kMaxBytes) box->setText(cutToBytes(box->getText(), kMaxBytes));
-    showSendReady();
 }
 
 void Chat::emoticonCallBack() {
@@ -264,7 +253,6 @@ void Chat::emoticonCallBack() {
 
 void Chat::addEmoticonToEditBox(unsigned id) {
     m_input->setString(cutToBytes(fmt::format("{}[{}]", m_input->getString(), id), kMaxBytes));
-    showSendReady();
 }
 
 void Chat::sendEmoticon(unsigned id) { send(fmt::format("[{}]", id)); }

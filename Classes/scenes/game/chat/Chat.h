@@ -37,6 +37,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void update(float) override { updateSend(); }
     std::vector<std::string> layoutsAhead() const override;
     engine::MenuItem* getPrivateBack() const { return m_pPrivateBack; }
 
@@ -47,13 +48,12 @@ private:
     void playCallBack();
     void emoticonCallBack();
     void send(const std::string& text);
+    void updateSend();
 
     void worldGetSuc() { schedulePull(&Chat::pullWorld); }
     void guildGetSuc() { schedulePull(&Chat::pullGuild); }
     void privateGetSuc() { schedulePull(&Chat::pullPrivate); }
     void sendSuc();
-    // Send looks ready when its tap would send: words written, and the channel open to them now.
-    void showSendReady(float = 0);
     void startPulls(float = 0);
     void schedulePull(void (Chat::*pull)(float));
     void pullWorld(float = 0);

@@ -107,6 +107,7 @@ void Match::bind(LayoutBinder& layout) {
     layout.menu("quizBtnCallBack", {this, [this] { showPage(MatchInfoView::kBracket); }});
     layout.menu("rankBtnCallBack", {this, [this] { showPage(MatchInfoView::kRanking); }});
     layout.menu("rewardBtnCallBack", &Match::showServerRewards);
+    layout.menu("onBack", {this, [this] { pressBackKey(this); }});
 }
 
 void Match::onEnter() {

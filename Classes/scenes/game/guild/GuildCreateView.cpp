@@ -45,15 +45,14 @@ unsigned GuildCreateView::cost() {
 bool GuildCreateView::init() {
     if (!DLayer::init() || !addLayout("ui/ccb/guild/guildCreate")) return false;
     m_name = makeGuildTextField(m_pContainer, engine::kBlack, engine::kBlack, kLongestName, this);
-    editBoxTextChanged(m_name, "");
     m_name->setPlaceHolder(localText("GuildNamePlaceholder"));
     return true;
 }
 
 void GuildCreateView::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
-    layout.member("m_pCreate", m_pCreate);
     layout.member("m_pCost", m_pCost);
+    layout.member("m_pCreate", m_pCreate);
     layout.menu("guild_close", {this, [this] {
                                     if (m_delegate) m_delegate->closeGuildCreateView();
                                 }});
@@ -63,6 +62,15 @@ void GuildCreateView::bind(LayoutBinder& layout) {
 void GuildCreateView::onEnter() {
     DLayer::onEnter();
     m_pCost->setString(fmt::format("{}", cost()));
+    updateCreate();
+    scheduleUpdate();
+}
+
+// "Create" looks ready once a name is written and the player has the VIP level and the gems that it asks.
+void GuildCreateView::updateCreate() {
+    m_pCreate->getButton()->setReady(!m_name->getText().empty() &&
+                                     player()->getVipLevel() >= configUInt("GUILD_CREATE_CONDITION_VIPLV") &&
+                                     player()->getPoints() >= cost());
 }
 
 // Cut at whole characters, where a byte cut would split one.
@@ -70,14 +78,9 @@ void GuildCreateView::editBoxReturn(engine::EditBox* box) {
     box->setText(engine::utf8CutBytes(box->getText(), kLongestName));
 }
 
-void GuildCreateView::editBoxTextChanged(engine::EditBox*, const std::string& text) {
-    m_pCreate->getButton()->setReady(!text.empty());
-}
-
 void GuildCreateView::callBackCreate() {
     const std::string name = m_name->getText();
     if (name.empty()) return BaseTips::sharedTips()->alert(localText("GuildNameError"));
     if (m_delegate) m_delegate->createGuildWithName(name);
     m_name->setText("");
-    editBoxTextChanged(m_name, "");
 }

@@ -19,6 +19,7 @@ public:
     static GuildCreateView* create() { return engine::make<GuildCreateView>(); }
     bool init();
     void onEnter() override;
+    void update(float) override { updateCreate(); }
     // In premium points, after the player's privilege discount.
     static unsigned cost();
 
@@ -26,18 +27,17 @@ public:
     void setDelegate(GuildCreateViewDelegate* delegate) { m_delegate = delegate; }
 
     void editBoxReturn(engine::EditBox* box) override;
-    // The button looks ready once a name is written.
-    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
 
 private:
     void bind(LayoutBinder& layout) override;
     void callBackCreate();
+    void updateCreate();
 
     WeakRef<GuildCreateViewDelegate> m_delegate;
     RefPtr<engine::Node> m_pContainer;
     RefPtr<engine::BitmapLabel> m_pCost;
-    RefPtr<engine::EditBox> m_name;
     RefPtr<DButton> m_pCreate;
+    RefPtr<engine::EditBox> m_name;
 };
 
 // An edit box of the guild's dialogs: of the container's size, with no frame of its own, at the game's text size.

@@ -22,6 +22,8 @@ namespace {
 
 constexpr Size kMainButtonSize{200, 180};
 constexpr Point kPlaces[] = {{-70, 70}, {70, 70}, {-70, -60}, {70, -60}};
+// A menu of the lower row opens as one row, raised into the room between the two rows of captions.
+constexpr float kRowStep = 95, kRowRise = 30;
 constexpr float kPopSeconds = 0.3f, kIconSeconds = 0.2f, kStagger = 0.03f;
 // How far the backdrop reaches beyond the entries: their captions hang below them.
 constexpr float kBackdropSide = 8, kBackdropTop = 10, kBackdropFoot = 28;
@@ -124,9 +126,11 @@ void HomeMenu::updateNavNodes() {
         m_backdrop->setName(fmt::format("backdrop{}", m_node->getID()));
         addChild(m_backdrop);
     }
+    std::vector<const NavigationNode*> offered;
     for (const NavigationNode* feature : ArrayOf<NavigationNode>(m_node->getChildren())) {
-        if (isOffered(feature)) addEntry(feature);
+        if (isOffered(feature)) offered.push_back(feature);
     }
+    for (const NavigationNode* feature : offered) addEntry(feature, offered.size());
     fitBackdrop();
     updateView(false);
 }
@@ -162,20 +166,30 @@ void HomeMenu::addMainButton() {
     addChild(button);
 }
 
-void HomeMenu::addEntry(const NavigationNode* feature) {
-    const unsigned place = m_items.size();
-    if (place == std::size(kPlaces))
+void HomeMenu::setOneRow(float shift) {
+    m_rowShift = shift;
+    updateNavNodes();
+}
+
+Point HomeMenu::place(unsigned index, std::size_t count) const {
+    if (!m_rowShift) return kPlaces[index];
+    return {*m_rowShift + kRowStep * (float(index) - float(count - 1) / 2), kRowRise};
+}
+
+void HomeMenu::addEntry(const NavigationNode* feature, std::size_t count) {
+    const unsigned index = m_items.size();
+    if (index == std::size(kPlaces))
         return logError("home menu {} has no place left for entry {}", m_node->getID(), feature->getID());
     Node* normal = entryImage(feature, 'n');
     if (!normal) return;
     auto* item = MenuItemSprite::create(normal, entryImage(feature, 'h'), nullptr, {this, &HomeMenu::menuCallBack});
-    item->setPosition(kPlaces[place]);
+    item->setPosition(place(index, std::min(count, std::size(kPlaces))));
     item->setScale(kEntryScale);
     item->setName(fmt::format("nav{}", int(feature->getType())));
     // A grey entry takes its tap to say when it opens.
     item->setReady(feature->isUnlocked());
     m_items.add(item);
-    addChild(item, int(place), feature->getType());
+    addChild(item, int(index), feature->getType());
 }
 
 void HomeMenu::menuCallBack(MenuItem* item) { navigateByTag(m_delegate, item); }

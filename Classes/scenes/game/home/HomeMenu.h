@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "components/Observing.h"
 #include "engine/widget/Menu.h"
 
@@ -21,6 +23,9 @@ public:
     // Called whenever the menu has opened, closed or been rebuilt.
     void setToggleCallBack(Callback<HomeMenu*> callback) { m_onToggle = std::move(callback); }
 
+    // Opens as one row, its middle that far to the side of the button, in place of a box of two rows.
+    void setOneRow(float shift);
+
     bool isOpen() const { return m_open; }
     void toggleMenu();
     void hide();
@@ -31,7 +36,8 @@ public:
 private:
     void updateNavNodes();
     void addMainButton();
-    void addEntry(const navigation::NavigationNode* feature);
+    void addEntry(const navigation::NavigationNode* feature, std::size_t count);
+    engine::Point place(unsigned index, std::size_t count) const;
     void fitBackdrop();
     void menuCallBack(engine::MenuItem* item);
     void updateView(bool animated);
@@ -41,5 +47,6 @@ private:
     RefPtr<Node> m_backdrop;
     ArrayOf<engine::MenuItemSprite> m_items;
     Callback<HomeMenu*> m_onToggle;
+    std::optional<float> m_rowShift;
     bool m_open = false;
 };

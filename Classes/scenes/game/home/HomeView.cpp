@@ -134,6 +134,10 @@ void HomeView::createHomeMenus() {
         }
         menu->setDelegate(m_delegate);
         menu->setPosition(place);
+        // Below the lower row lie the window's edge and the "More" button: those menus open as a row that leans
+        // towards the middle.
+        constexpr float kLowerRowShifts[] = {60, 0, -60};
+        if (index >= 3) menu->setOneRow(kLowerRowShifts[index - 3]);
         menu->setToggleCallBack({this, &HomeView::menuToggleCallBack});
         addChild(menu, 0, index);
     }

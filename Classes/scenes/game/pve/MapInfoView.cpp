@@ -2,6 +2,8 @@
 
 #include "armature/Armature.h"
 #include "components/ResourceManager.h"
+#include "components/gui/DMenuItemImageSound.h"
+#include "engine/widget/Menu.h"
 #include "model/DataManager.h"
 #include "model/battle/BattleModel.h"
 #include "model/pve/PveEvents.h"
@@ -161,6 +163,8 @@ bool MapInfoView::makeDialogPopup() {
     if (!popup || !m_talk) return false;
     m_talk->getNextDialogButton()->setCallback({this, &MapInfoView::playNextDialog});
     m_talk->setPositionY(kDialogBottom);
+    // A tap anywhere moves the talk on, as in battles; the box's own tap lies above it.
+    popup->addChild(tapAnywhere({this, &MapInfoView::playNextDialog}));
     popup->addChild(m_talk);
     popup->setOpacity(kDialogDim);
     popup->setPopupDelegate(this);

@@ -70,6 +70,9 @@ void PveReward::updateInfo() {
     const bool full = m_chapter->pres >= cap;
     m_pBtnUserOne->getButton()->setEnabled(!full);
     m_pBtnUserTen->getButton()->setEnabled(!full);
+    // With no laurel left their taps only say so: they look shut.
+    m_pBtnUserOne->getButton()->setReady(itemsOwned() > 0);
+    m_pBtnUserTen->getButton()->setReady(itemsOwned() > 0);
     for (unsigned i = 0; i < kBoxes; ++i) {
         pve::PrestigeReward* box = m_chapter->getAwardByIndex(i);
         m_btnGets[i]->setVisible(box);

@@ -1,5 +1,6 @@
 #include "scenes/game/soulHunter/SoulHunter.h"
 
+#include "components/BackKeyInterface.h"
 #include "components/BaseTips.h"
 #include "components/ResourceManager.h"
 #include "components/SubView.h"
@@ -47,6 +48,7 @@ void SoulHunter::readAhead() { resources()->preloadUIAnimates({"soul"}); }
 void SoulHunter::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", m_pContainer);
     layout.member("m_pRemainChTimes", m_pRemainChTimes);
+    layout.menu("onBack", {this, [this] { pressBackKey(this); }});
 }
 
 bool SoulHunter::roadIsOpen() const { return player()->getUserLv() >= configUInt("SOULROAD_OPEN_LV"); }

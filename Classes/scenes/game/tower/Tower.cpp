@@ -1,5 +1,6 @@
 #include "scenes/game/tower/Tower.h"
 
+#include "components/BackKeyInterface.h"
 #include "components/BaseTips.h"
 #include "components/SubView.h"
 #include "engine/scene/LayerColor.h"
@@ -62,6 +63,7 @@ void Tower::bind(LayoutBinder& layout) {
     layout.member("m_pInteral", m_pInteral);
     layout.menu("onTouchTowerRank", {this, [this] { NavigateTo(kTowerRank); }});
     layout.menu("onTouchTowerInteral", {this, [this] { NavigateTo(kTowerPointsShop); }});
+    layout.menu("onBack", {this, [this] { pressBackKey(this); }});
 }
 
 void Tower::onEnter() {
