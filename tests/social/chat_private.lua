@@ -20,6 +20,7 @@ enter("Shall we ride at dawn?")
 assert(not ready("m_pSend"), "Send looks shut until someone is chosen")
 tabs.tap(2)
 assert(not ready("m_pSend"), "and on the guild tab without a guild")
+wait(3) -- its tip fades
 tabs.tap(3)
 tap(asker.name)
 waitFor("m_pPrivateBack")
