@@ -98,15 +98,16 @@ void Wish::onExit() {
 }
 
 void Wish::updateView() {
+    // The wishes look shut while the well's places are unknown too, as a wish then finds them empty.
+    const bool canWish = wishes()->canWish();
+    for (DButton* button : {m_pWishButton.get(), m_pWishTenButton.get(), m_pWishHundredButton.get()})
+        button->getButton()->setReady(canWish);
     if (!wishes()->isSynced()) return;
     item::ItemInfo* skyLights = models()->getItemModel()->getItemInfoByID(configUInt("ITEM_SKYLIGHT"));
     if (skyLights != m_skyLights.get()) {
         m_skyLights.watch(skyLights, kUpdateItemInfo, &Wish::updateView, Refresh::later);
     }
     m_pLaternNum->setString(std::to_string(skyLights ? skyLights->getNum() : 0));
-    const bool canWish = wishes()->canWish();
-    for (DButton* button : {m_pWishButton.get(), m_pWishTenButton.get(), m_pWishHundredButton.get()})
-        button->getButton()->setReady(canWish);
     for (unsigned i = 0; i < kCells; ++i) {
         if (auto* cell = dynamic_cast<WishCellVip*>(m_cells[i].get()); cell && m_slots[i]) {
             cell->setDelegate(this);
