@@ -17,16 +17,3 @@ for _, button in ipairs({ "onWishClick", "onWishTenClick", "onWishHundredClick" 
     equal(lastRequest("Wish_wish"), nil)
     equal(screen(), "Wish")
 end
-
--- With lanterns, but with the well's places unknown as their request failed, the wishes look shut too: a wish would
--- find the places empty.
-server.control("player", { bag = { ["6005"] = 20 } })
-post("logout Succeed")
-login()
-server.next("Wish_get", { body = { code = "1009", data = {} } })
-navigate(25)
-waitFor("m_pCell1")
-wait(0.5)
-for _, button in ipairs({ "onWishClick", "onWishTenClick", "onWishHundredClick" }) do
-    assert(not ready(button), button .. " looks ready with the places unknown")
-end

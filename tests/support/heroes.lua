@@ -74,4 +74,26 @@ function heroes.page(name)
     waitFor{ name, within = "FormationWarriorInfoView" }
 end
 
+-- A line-up picker that `open` opens: it names itself with `title` at the top, above its list, its back button beside
+-- the title with nothing over it; the button, like the back key, leads to `hero`'s page again without `request`.
+function heroes.checkPicker(picker)
+    picker.open()
+    assert(shows(picker.title), "the picker has no title")
+    local window, title, way = bounds("Game"), bounds(picker.title), bounds("onBack")
+    local row = bounds{ "onSelectClick", index = 1, within = picker.view }
+    assert(title.y > row.y + row.height and window.height - (title.y + title.height) < window.height / 6,
+        "the title is not at the top")
+    assert(way.x >= 0 and way.x + way.width < title.x, "the back button is not beside the title")
+    equal(#over("onBack"), 0)
+    shot(picker.shot)
+    for _, leave in ipairs({ function() tap("onBack") end, back }) do
+        leave()
+        waitFor("FormationView")
+        assert(not shows(picker.view), "the way back left the picker open")
+        assert(shows{ picker.hero, within = "FormationWarriorInfoView" }, "back on another hero's page")
+        assert(not lastRequest(picker.request), "the way back put something on")
+        if leave ~= back then picker.open() end
+    end
+end
+
 return heroes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Model.h"
+#include "model/wish/WishEvents.h"
 
 namespace warrior {
 class WarriorCurInfo;
@@ -40,7 +41,11 @@ public:
     engine::Array* getWishRes() const { return m_results; }
     bool isWarriorWished(unsigned warriorId) const;
     void setWish(unsigned index, const warrior::WarriorCurInfo* warrior);
-    void setWarriorChanged() { m_warriorChanged = true; }
+    // A place's hero was chosen: the server hears of it on leaving.
+    void setWarriorChanged() {
+        m_warriorChanged = true;
+        postNotification(kWishUpdate);
+    }
 
     void syncFromServer();
     // Sends the wished warriors, if they changed since the last wish.

@@ -88,6 +88,7 @@ void Wish::onEnter() {
     observe(wishes(), kWishResGet, &Wish::showWishRes);
     observe(globalEvents(), kUserViplevelup, &Wish::updateView);
     observe(wishes(), kWishesGet, &Wish::updateView, Refresh::now);
+    observe(wishes(), kWishUpdate, &Wish::updateView);
     observe(heroes(), kUpdateSoulList, &Wish::updateView);
     wishes()->syncFromServer();
 }
@@ -98,11 +99,7 @@ void Wish::onExit() {
 }
 
 void Wish::updateView() {
-    // The wishes look shut while the well's places are unknown too, as a wish then finds them empty.
-    const bool canWish = wishes()->canWish();
-    for (DButton* button : {m_pWishButton.get(), m_pWishTenButton.get(), m_pWishHundredButton.get()})
-        button->getButton()->setReady(canWish);
-    if (!wishes()->isSynced()) return;
+    if (!wishes()->isSynced()) return setButtonsReady(false);
     item::ItemInfo* skyLights = models()->getItemModel()->getItemInfoByID(configUInt("ITEM_SKYLIGHT"));
     if (skyLights != m_skyLights.get()) {
         m_skyLights.watch(skyLights, kUpdateItemInfo, &Wish::updateView, Refresh::later);
@@ -117,6 +114,8 @@ void Wish::updateView() {
             m_cells[i]->setColorGrade(getGrade(i));
         }
     }
+    // Last: a cell forgets a hero that the player no longer has.
+    setButtonsReady(wishes()->canWish());
 }
 
 void Wish::onWishClick() { wishes()->doWish(false, true); }
@@ -124,6 +123,11 @@ void Wish::onWishClick() { wishes()->doWish(false, true); }
 void Wish::onWishTenClick() { wishes()->doWish(true, true); }
 
 void Wish::onWishHundredClick() { wishes()->doHundredWish(); }
+
+void Wish::setButtonsReady(bool ready) {
+    for (DButton* button : {m_pWishButton.get(), m_pWishTenButton.get(), m_pWishHundredButton.get()})
+        button->getButton()->setReady(ready);
+}
 
 void Wish::setButtonsEnabled(bool enabled) {
     for (DButton* button : {m_pWishButton.get(), m_pWishTenButton.get(), m_pWishHundredButton.get()})

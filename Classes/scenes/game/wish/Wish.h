@@ -50,6 +50,7 @@ private:
     void onWishClick();
     void onWishTenClick();
     void onWishHundredClick();
+    void setButtonsReady(bool ready);
     void setButtonsEnabled(bool enabled);
     void showWishRes();
     void showSingleRes();
