@@ -27,6 +27,7 @@ protected:
     // Notes where the item lies; the other form then presses the game there.
     void simTouch(engine::MenuItem* item);
     void simTouch();
+    void setRunning(bool running);
 
     unsigned m_page = 0;  // from 1
 
@@ -36,7 +37,6 @@ private:
     void keepClear() override;
     // Turns the hand to the side of the button where it covers no text of the screen, and the fewest pictures.
     void placeHand();
-    void setRunning(bool running);
     void buttonCallBack(engine::MenuItem* sender);
     void finishCallBack(engine::MenuItem* sender);
     void areaCallBack() { nextSubStep(); }
