@@ -17,7 +17,7 @@ local cases = {
         { "The Cold Hearth is the first stage. Tap Explore to see it.", { "onExplore", near = "1. The Cold Hearth" } },
     } },
     -- The first stage won, its drop and level up shown, and the game closed before the step's last page.
-    { account = "Dogwood", lastStep = 1010, mid = 101, over = 1011, pages = {
+    { account = "Dogwood", lastStep = 1010, mid = 101, over = 1011, shot = "lineup-after-first-stage", pages = {
         { "Tap your leader to open the pages of your party.", "viewCallback" } } },
     { account = "Elm", lastStep = 1011, mid = 101, pages = {
         { "Tap your leader to open the pages of your party.", "viewCallback" } } },
@@ -53,6 +53,7 @@ for _, case in ipairs(cases) do
             error(("%s, back after step %d: the guide says %q, not %q"):format(case.account, case.lastStep, saying(),
                 says))
         end
+        if case.shot and page == case.pages[1] then shot(case.shot) end
         -- The hand lies on the button that the words name.
         if pointed then tutorial.press(pointed) end
     end
