@@ -23,6 +23,9 @@ local cases = {
         { "Tap your leader to open the pages of your party.", "viewCallback" } } },
     { account = "Fir", lastStep = 1030, mid = 101, pages = {
         { "Good gear makes a good hero. Tap Party to see what each one wears.", "nav2" } } },
+    -- The weapon handed over, and the game closed on the step's last page: the next step begins on the home screen.
+    { account = "Gorse", lastStep = 1000, armed = true, over = 1050, pages = {
+        { "One beacon lit, and more to go. The next stage waits up the campaign road. Tap Adventure.", adventure[1] } } },
     { account = "Hazel", lastStep = 1050, mid = 101, pages = {
         { "One beacon lit, and more to go. The next stage waits up the campaign road. Tap Adventure.", adventure[1] },
         campaign, { "Tap Explore beside Cutpurse Lane.", { "onExplore", near = "2. Cutpurse Lane" } },
@@ -30,6 +33,21 @@ local cases = {
     -- The second stage won, and the game closed on its settlement: the first days' steps are over.
     { account = "Ivy", lastStep = 1050, mid = 102, over = 1060, pages = {} },
 }
+
+-- The first hero, and the militia's weapon in his hands, as the steps give them; the steps in between as done.
+local function arm()
+    request("Rookie", "finish", { id = 1010, wid = 302 })
+    local state = server.control("player")
+    local place, weapon
+    for _, position in pairs(state.positions) do
+        if position.wid == 302 then place = position.id end
+    end
+    for key, piece in pairs(state.equips) do
+        if piece.eid == 10102 then weapon = tonumber(key) end
+    end
+    equal(request("Formation", "equip", { fid = place, eid = weapon }).code, "0000")
+    server.control("player", { rookie = { lastStep = 1030 }, user = { mid = 101 } })
+end
 
 local function saying()
     return shows("m_pContent") and text("m_pContent") or "nothing"
@@ -40,10 +58,15 @@ for _, case in ipairs(cases) do
         user = { mid = case.mid or 0 } })
     if case ~= cases[1] then post("logout Succeed") end
     login(case.account)
+    if case.armed then
+        arm()
+        post("logout Succeed")
+        login(case.account)
+    end
     -- A step that is over is reported so at once, and shows nothing of itself.
     if case.over then
         if not pcall(waitUntil, function() return server.control("player").rookie.lastStep == case.over end) then
-            error(("%s, back after winning its stage: step %d goes on, and the guide says %q"):format(case.account,
+            error(("%s, back after doing its work: step %d goes on, and the guide says %q"):format(case.account,
                 case.over, saying()))
         end
     end

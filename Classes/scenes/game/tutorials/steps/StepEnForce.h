@@ -28,6 +28,8 @@ protected:
     void simTouch(engine::MenuItem* item);
     void simTouch();
     void setRunning(bool running);
+    // Reports the step done without showing its pages, for a player who did its work before he closed the game.
+    void finishUnseen();
 
     unsigned m_page = 0;  // from 1
 

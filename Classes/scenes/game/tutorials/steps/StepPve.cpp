@@ -13,10 +13,7 @@ unsigned StepPve::stage() const { return configUInt("PVE_DEFAULT_MAP_ID"); }
 // its pages would lead him to a stage and awards that are behind him: the step is over, as its fight is.
 void StepPve::trigger() {
     if (player()->getMid() < stage()) return StepEnForce::trigger();
-    // Running until the next step shows, so that the screen under it does not take the moment for its own.
-    setRunning(true);
-    m_page = m_step->getSteps();
-    finishStep();
+    finishUnseen();
 }
 
 bool StepPve::leavePage() {
