@@ -56,6 +56,10 @@ post("logout Succeed")
 waitFor("enterGameCallBack")
 helpers.typeName("Marigold")
 tap("enterGameCallBack")
+-- The back key answers nothing for the player: the question stays until they choose.
+back()
+assert(shows("DMessageBox") and screen() == "Login", "the back key answered the question")
+equal(helpers.sent("Platform_login"), 3)
 tap{"Cancel", within = "DMessageBox"}
 waitUntil(function() return screen() ~= "Login" end)
 equal(helpers.player().account, "Marigold")
