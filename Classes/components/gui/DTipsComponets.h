@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 // Short lines that stack upwards from the middle of the parent, the newest lowest, and fade away.
@@ -46,4 +47,5 @@ private:
     std::string m_font;
     engine::Color3B m_color;
     std::deque<Line> m_lines;  // oldest first
+    engine::WeakRef<engine::Node> m_about;  // the page of the button whose tap the newest line answers
 };
