@@ -46,6 +46,6 @@ private:
     int m_maxLines = 0, m_showTime = 0, m_fontSize = 0;
     std::string m_font;
     engine::Color3B m_color;
-    std::deque<Line> m_lines;  // oldest first
+    std::deque<Line> m_lines;               // oldest first
     engine::WeakRef<engine::Node> m_about;  // the page of the button whose tap the newest line answers
 };
