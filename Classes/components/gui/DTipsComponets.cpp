@@ -110,8 +110,8 @@ void DTipsComponets::append(const std::string& whole, Color3B color) {
     const auto reading = static_cast<std::int64_t>(hold * 1e6f);
     addChild(m_lines.emplace_back(Line{makeLine(text, color), text, Clock::microseconds() + reading}).node);
     // A line that answers a tap speaks of the page of that button, whose words and buttons it leaves readable.
-    const MenuItem* tapped = MenuItem::activating();
-    m_about = tapped && tapped->isRunning() ? pageOf(const_cast<MenuItem*>(tapped)) : nullptr;
+    MenuItem* tapped = MenuItem::activating();
+    m_about = tapped && tapped->isRunning() ? pageOf(tapped) : nullptr;
     refresh();
     scheduleOnce({this, &DTipsComponets::placeAgain}, 0);
     schedule({this, &DTipsComponets::follow}, kLook);
