@@ -94,13 +94,19 @@ std::vector<std::string> fittingFaults() {
         // A text that its list cuts off is still moving into view.
         const bool whole = label->getInkBox() && toWorldBox(label, *label->getInkBox()) == *ink;
         const float size = onScreen(label, label->getFittedSize());
-        // A name of three words or more broken into a word a line stands in too narrow a box.
+        // A name of three words or more set smaller into a word a line, more lines than its box holds at its size,
+        // stands in too narrow a box.
         const std::string words = textOf(label).value_or("");
         const auto count = std::ranges::count(words, ' ') + 1;
-        const float lines = label->getInkBox() ? label->getInkBox()->size.height /
-                                                     engine::TtfLabel::lineHeightFor(label->getFittedSize())
-                                               : 0;
-        if (count >= 3 && words.find('\n') == std::string::npos && std::lround(lines) >= count) {
+        const float font = label->getFontSize(), box = label->getDimensions().height;
+        const float held = box > 0
+                               ? std::max(1.0f, std::floor((box - font) / engine::TtfLabel::lineHeightFor(font) + 1))
+                               : float(count);
+        const long lines =
+            label->getInkBox()
+                ? std::lround(label->getInkBox()->size.height / engine::TtfLabel::lineHeightFor(label->getFittedSize()))
+                : 0;
+        if (count >= 3 && words.find('\n') == std::string::npos && lines >= count && float(lines) > held) {
             faults.push_back(fmt::format("\"{}\" ({:.0f},{:.0f} {:.0f}x{:.0f}) is broken into a word a line", words,
                                          ink->origin.x, ink->origin.y, ink->size.width, ink->size.height));
         }
