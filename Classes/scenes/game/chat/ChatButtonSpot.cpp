@@ -9,7 +9,6 @@
 #include "engine/widget/Control.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/MenuItem.h"
-#include "engine/widget/NineSlice.h"
 #include "engine/widget/RichText.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Sprite.h"
@@ -36,17 +35,6 @@ bool isText(Node* node) {
     return text.find_first_not_of(' ') != std::string::npos;
 }
 
-// A row's frame: a panel no higher than a quarter of the window, beside the texts that it frames. Its empty end
-// is where the row keeps its buttons while they show.
-bool isRowFrame(Node* node, const Rect& box, const Rect& window) {
-    if (!dynamic_cast<engine::NineSlice*>(node) || !node->getParent()) return false;
-    if (box.size.height > window.size.height / 4 || box.size.width >= window.size.width) return false;
-    for (Node* sibling : node->getParent()->getChildren()) {
-        if (sibling->isVisible() && isText(sibling)) return true;
-    }
-    return false;
-}
-
 // `inButton`: under a button, whose pictures are its own look rather than icons.
 void collect(Node* node, std::optional<Rect> clip, const Rect& window, ChatButtonObstacles& obstacles,
              bool inButton = false) {
@@ -66,8 +54,6 @@ void collect(Node* node, std::optional<Rect> clip, const Rect& window, ChatButto
         if (!shown.isEmpty() && !isMoving(node)) kind.push_back(shown);
     }
     if (dynamic_cast<engine::Label*>(node) || dynamic_cast<engine::RichText*>(node)) return;
-    // The rows of a list are the list's.
-    if (!inButton && !clip && isRowFrame(node, box, window)) obstacles.rows.push_back(box);
     if (auto* list = dynamic_cast<engine::ScrollView*>(node)) {
         const Rect area = clip ? box.intersection(*clip) : box;
         if (area.isEmpty()) return;
@@ -128,11 +114,11 @@ std::optional<Point> chatButtonSpot(Point rest, engine::Size size, engine::Size 
     const bool bottom = rest.y + size.height / 2 < window.height / 2;
     for (float y : {bottom ? minY : maxY, bottom ? maxY : minY})
         std::ranges::copy(edge([y](float x) { return Point(x, y); }, minX, maxX), std::back_inserter(ends));
-    // Each way of keeping clear, from the most to the least that it keeps clear of; texts and buttons always, an icon
-    // before a corner of a button, and a row's frame before a list's rows.
+    // Each way of keeping clear, from the most to the least that it keeps clear of; texts and buttons always, and an
+    // icon before a corner of a button.
     const std::vector<std::vector<const std::vector<Rect>*>> ways{
-        {&obstacles.icons, &obstacles.lists, &obstacles.buttons, &obstacles.rows},
-        {&obstacles.icons, &obstacles.buttons, &obstacles.rows},
+        {&obstacles.icons, &obstacles.lists, &obstacles.buttons},
+        {&obstacles.icons, &obstacles.buttons},
         {&obstacles.icons},
         {}};
     for (const std::vector<Point>* places : {&sides, &ends}) {
