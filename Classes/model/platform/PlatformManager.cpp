@@ -103,6 +103,8 @@ void PlatformManager::callBoth(const std::string& function, const PluginInfo& in
 
 std::string PlatformManager::tokenKey() const { return "KEY_TOKKEN_" + m_platformUserId; }
 
+std::string PlatformManager::getTypedName() const { return typedName(); }
+
 std::string PlatformManager::getDefaultLoginParam() const { return loginQuery(typedName()); }
 
 std::string PlatformManager::getLoginParam() {

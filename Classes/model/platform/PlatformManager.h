@@ -25,6 +25,8 @@ public:
 
     // The build has no accounts, and players log in by name. An account plug-in that failed to load does not count.
     bool getNoUserPlugin() const { return m_noUserPlugin; }
+    // The account that the player typed at the way in, in a build without accounts.
+    std::string getTypedName() const;
     // False when there is no plug-in to ask.
     bool login();
     // Always true for a build without accounts.

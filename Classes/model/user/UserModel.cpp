@@ -3,6 +3,8 @@
 #include "model/DataManager.h"
 #include "model/config/ConfigModel.h"
 #include "model/platform/AnalyticsManager.h"
+#include "model/platform/KnownAccounts.h"
+#include "model/platform/PlatformManager.h"
 #include "model/user/UserEvents.h"
 #include "network/HttpClient.h"
 #include "utils/TimeUtil.h"
@@ -81,6 +83,9 @@ void UserModel::parseUserInfo(JsonView json, bool* leveledUp) {
     if (leveledUp) *leveledUp = rose;
 
     m_user->postNotification(kUpdateUseinfo);
+    if (platformManager()->getNoUserPlugin()) {
+        knownAccounts::remember(platformManager()->getTypedName(), m_user->getUserName());
+    }
     if (rose) {
         m_user->getUpAward();
         postNotification(kUserLevelup);

@@ -6,21 +6,25 @@
 #include "components/DesignSize.h"
 #include "components/gui/DButton.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Text.h"
 #include "engine/widget/EditBox.h"
 #include "engine/widget/MenuItem.h"
 #include "model/DataManager.h"
+#include "model/platform/KnownAccounts.h"
 #include "model/platform/PlatformEvents.h"
 #include "model/platform/PlatformManager.h"
 #include "model/platform/PlatformModel.h"
 #include "network/HttpClient.h"
 #include "scenes/login/selectserver/ServerCell.h"
 #include "scenes/login/selectserver/ServerListView.h"
+#include "utils/Format.h"
 #include "utils/Lang.h"
 
 namespace {
 
 constexpr float kNameFontSize = 14;
-constexpr int kLongestName = 10;
+constexpr int kLongestInput = 40;
+constexpr std::size_t kLongestName = 10;  // characters
 
 PlatformModel* platformModel() { return models()->getPlatformModel(); }
 
@@ -73,7 +77,7 @@ void SelectServer::createInternalLogin() {
     m_nameBox->setFontColor(engine::kWhite);
     m_nameBox->setPlaceHolder(localText("Username"));
     m_nameBox->setPlaceholderFontColor(engine::kWhite);
-    m_nameBox->setMaxLength(kLongestName);
+    m_nameBox->setMaxLength(kLongestInput);
     m_nameBox->setReturnType(engine::kKeyboardReturnTypeDone);
     m_nameBox->setAnchorPoint({0, 0});
     m_nameBox->setText(engine::Settings::shared().getStringForKey(PlatformManager::kUserNameKey));
@@ -84,6 +88,14 @@ void SelectServer::createInternalLogin() {
 
 void SelectServer::editBoxTextChanged(engine::EditBox*, const std::string& text) {
     m_pEnter->getButton()->setReady(!engine::trim(text).empty());
+}
+
+// A name that has to be cut says so, with the rule, like the game's other name fields.
+void SelectServer::editBoxReturn(engine::EditBox* box) {
+    const std::string name = engine::utf8Cut(box->getText(), kLongestName);
+    if (name == box->getText()) return;
+    box->setText(name);
+    tips()->inform(localText("login.nameCut"));
 }
 
 void SelectServer::showMyServer() {
@@ -123,10 +135,26 @@ void SelectServer::showUserCenter() { platformManager()->showUserCenter(); }
 void SelectServer::enterGameCallBack() { platformManager()->isLogined() ? loginGame() : startPlatformLogin(); }
 
 void SelectServer::loginGame() {
-    if (platformManager()->getNoUserPlugin()) {
-        if (!m_nameBox || engine::trim(m_nameBox->getText()).empty()) return tips()->alert(localText("error name"));
-        engine::Settings::shared().setStringForKey(PlatformManager::kUserNameKey, m_nameBox->getText());
-    }
+    if (!platformManager()->getNoUserPlugin()) return enterGame();
+    if (!m_nameBox || engine::trim(m_nameBox->getText()).empty()) return tips()->alert(localText("error name"));
+    const std::string typed = m_nameBox->getText();
+    const std::string account = knownAccounts::isKnown(typed) ? "" : knownAccounts::accountOf(typed);
+    if (account.empty()) return enterAs(typed);
+    // The game calls the player by a name that is not the account's, as when it keeps fewer characters: that name
+    // is the one the player remembers, and it would otherwise start a new player.
+    const auto answer = [this, typed, account](MessageType type, DMessageBox*) {
+        enterAs(type == kMessageTypeOk ? account : typed);
+    };
+    DMessageBox::showMessageBox(formatText(localText("login.yourGame"), typed, account, typed), {this, answer});
+}
+
+void SelectServer::enterAs(const std::string& account) {
+    if (m_nameBox) m_nameBox->setText(account);
+    engine::Settings::shared().setStringForKey(PlatformManager::kUserNameKey, account);
+    enterGame();
+}
+
+void SelectServer::enterGame() {
     GameManager::sharedGameManager()->login();
     platformModel()->setCurrentServer(platformModel()->getCurrentServer());
 }

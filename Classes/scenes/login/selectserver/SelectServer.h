@@ -23,6 +23,7 @@ public:
     void setDelegate(LoginDelegate* delegate) { m_delegate = delegate; }
     // Without a name the way in takes its tap to ask for one.
     void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
+    void editBoxReturn(engine::EditBox* box) override;
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -37,6 +38,8 @@ private:
     void showUserCenter();
     void enterGameCallBack();
     void loginGame();
+    void enterAs(const std::string& account);
+    void enterGame();
 
     WeakRef<LoginDelegate> m_delegate;
     RefPtr<engine::EditBox> m_nameBox;
