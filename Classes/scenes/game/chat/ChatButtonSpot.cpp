@@ -66,7 +66,7 @@ bool isHiddenButtonPlace(Node* node) {
 void collect(Node* node, std::optional<Rect> clip, const Rect& window, ChatButtonObstacles& obstacles,
              bool inButton = false) {
     if (!node->isVisible()) {
-        // The rows of a list are the list's.
+        // Outside the lists only: a list's rows are the list's.
         const Rect place = node->worldBoundingBox();
         if (!clip && !inButton && !place.isEmpty() && isHiddenButtonPlace(node)) obstacles.places.push_back(place);
         return;
