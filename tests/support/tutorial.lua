@@ -43,6 +43,9 @@ end
 -- The room that the guide's words keep inside his panel, whose frame is drawn that wide.
 local FRAME = 16
 
+-- The height of the design area, in points.
+local DESIGN_HEIGHT = 960
+
 -- The hand that points at the button, without its ring, which lies about the button itself.
 local HAND = { "piece1", within = "m_pAwContainer" }
 
@@ -80,6 +83,26 @@ local function coveredByGuide(pointed, spared)
         end
     end
     check("m_pGuide", "the guide's panel")
+    -- Nor does his panel lie across the frame of a popup on show, or of a panel in it: he stands inside it, clear of
+    -- its frame, or over the whole of it.
+    local panel, popups = bounds("m_pGuide"), {}
+    for _, child in ipairs(children()) do
+        if not child.screen then popups[child.name] = true end
+    end
+    for _, thing in ipairs(beneath("m_pGuide", pointed)) do
+        local frameOf = thing.name:match("^NineSlice in (.+)$")
+        if popups[frameOf] then
+            local inside = panel.x >= thing.x + FRAME and panel.y >= thing.y + FRAME
+                and panel.x + panel.width <= thing.x + thing.width - FRAME
+                and panel.y + panel.height <= thing.y + thing.height - FRAME
+            local whole = thing.x >= panel.x and thing.y >= panel.y and thing.x + thing.width <= panel.x + panel.width
+                and thing.y + thing.height <= panel.y + panel.height
+            if not inside and not whole then
+                covered[#covered + 1] = ("the guide's panel lies across the frame of %s at %.0f,%.0f %.0fx%.0f"):format(
+                    thing.name, thing.x, thing.y, thing.width, thing.height)
+            end
+        end
+    end
     if shows(HAND) then check(HAND, "the guide's hand", true) end
     -- Nothing of the page lies over his panel, but the hand and what he points at.
     for _, thing in ipairs(over("m_pGuide", pointed)) do
@@ -88,8 +111,13 @@ local function coveredByGuide(pointed, spared)
                 thing.y, thing.width, thing.height)
         end
     end
+    -- He stands in the design area, in the middle of a taller window, whose border covers the rest.
+    local bottom = math.max(0, (window.height - DESIGN_HEIGHT) / 2)
+    if panel.y < bottom - 1 or panel.y + panel.height > bottom + DESIGN_HEIGHT + 1 then
+        covered[#covered + 1] = ("the guide's panel at %.0f,%.0f lies partly under the window's border"):format(
+            panel.x, panel.y)
+    end
     -- His words keep clear of the panel's frame.
-    local panel = bounds("m_pGuide")
     for _, class in ipairs{"TtfLabel", "RichLabel"} do
         for index = 1, count{class, within = "m_pGuide"} do
             local words = bounds{class, within = "m_pGuide", index = index}
@@ -145,6 +173,21 @@ function tutorial.area(spared)
     tap("areaCallBack")
 end
 
+-- Where the target stands once it has stopped moving, as a popup that comes in grows into its place: within three
+-- seconds.
+local function atRest(target)
+    local last = bounds(target)
+    for _ = 1, 30 do
+        wait(0.1)
+        local now = bounds(target)
+        if now.x == last.x and now.y == last.y and now.width == last.width and now.height == last.height then
+            return now
+        end
+        last = now
+    end
+    return last
+end
+
 -- Taps the pointer of the forced page on show (its `buttonCallBack`, or the callback given), once it lies on the button
 -- that the page asks the player to tap, and its guide is clear of the screen but for the texts `spared` lists: the
 -- pointer's middle, where the step replays the touch, lies in the middle half of the button, and the button's middle in
@@ -152,7 +195,7 @@ end
 function tutorial.press(target, pointer, spared)
     pointer = pointer or "buttonCallBack"
     tutorial.checkGuideClear(target, spared)
-    local spot, button = bounds(pointer), bounds(target)
+    local spot, button = bounds(pointer), atRest(target)
     local x, y = middle(spot)
     local buttonX, buttonY = middle(button)
     local onButton = math.abs(x - buttonX) <= button.width / 4 and math.abs(y - buttonY) <= button.height / 4

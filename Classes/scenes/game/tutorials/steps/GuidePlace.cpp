@@ -137,13 +137,14 @@ void keepClear(Node* panel, engine::Point laidOut, std::optional<Rect> pointed, 
             count += spot && overlaps(box, *spot) ? kOverPointed : 0;
         return count;
     };
-    const float window = engine::Director::shared()->getWinSize().height;
+    // The design area, in the middle of the window: the border of a taller window covers the rest.
+    const float bottom = std::max(0.f, (engine::Director::shared()->getWinSize().height - kDesignSize.height) / 2);
     const engine::Point world = page->convertToWorldSpace(panel->getPosition());
     const float home = page->convertToWorldSpace(laidOut).y - world.y;
     const int current = coveredAt(0);
     int fewest = current;
     float best = 0;
-    for (float dy = -now.origin.y; now.maxY() + dy <= window; dy += kStep) {
+    for (float dy = bottom - now.origin.y; now.maxY() + dy <= bottom + kDesignSize.height; dy += kStep) {
         const int count = coveredAt(dy);
         const bool nearer = std::abs(dy - home) < std::abs(best - home);
         if (count < fewest || (count == fewest && fewest < current && nearer)) {

@@ -60,6 +60,12 @@ void StepEnForce::nextStep() {
     Step::nextStep();
 }
 
+void StepEnForce::finishUnseen() {
+    setRunning(true);  // until the next step shows, so that the screen under it does not take the moment for its own
+    m_page = m_step->getSteps();
+    finishStep();
+}
+
 void StepEnForce::nextSubStep() {
     if (!m_step->isTrigger()) return;
     simTouch();

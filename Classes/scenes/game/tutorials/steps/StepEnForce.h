@@ -27,6 +27,9 @@ protected:
     // Notes where the item lies; the other form then presses the game there.
     void simTouch(engine::MenuItem* item);
     void simTouch();
+    void setRunning(bool running);
+    // Reports the step done without showing its pages, for a player who did its work before he closed the game.
+    void finishUnseen();
 
     unsigned m_page = 0;  // from 1
 
@@ -36,7 +39,6 @@ private:
     void keepClear() override;
     // Turns the hand to the side of the button where it covers no text of the screen, and the fewest pictures.
     void placeHand();
-    void setRunning(bool running);
     void buttonCallBack(engine::MenuItem* sender);
     void finishCallBack(engine::MenuItem* sender);
     void areaCallBack() { nextSubStep(); }

@@ -1,9 +1,20 @@
 #include "scenes/game/tutorials/steps/StepPve.h"
 
 #include "model/DataManager.h"
+#include "model/config/ConfigModel.h"
 #include "model/pve/PveModel.h"
 #include "model/settlement/SettlementEvents.h"
 #include "model/tutorials/TutorialInfo.h"
+#include "model/user/UserModel.h"
+
+unsigned StepPve::stage() const { return configUInt("PVE_DEFAULT_MAP_ID"); }
+
+// A player who won the stage and closed the game before the step's last page comes back with the step to do again, and
+// its pages would lead him to a stage and awards that are behind him: the step is over, as its fight is.
+void StepPve::trigger() {
+    if (player()->getMid() < stage()) return StepEnForce::trigger();
+    finishUnseen();
+}
 
 bool StepPve::leavePage() {
     if (!m_step->isTrigger()) return false;

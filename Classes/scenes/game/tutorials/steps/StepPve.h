@@ -6,7 +6,10 @@
 // stage's settlement.
 class StepPve : public StepEnForce {
 protected:
+    void trigger() override;
     void nextSubStep() override;
+    // The stage to which its pages lead.
+    virtual unsigned stage() const;
     // Clears the pages and replays the press that led here; false while the step's trigger does not hold.
     bool leavePage();
     // Hides the step until the settlement shows.
@@ -26,6 +29,7 @@ private:
 class StepSecondPve : public StepPve {
 protected:
     void nextSubStep() override;
+    unsigned stage() const override { return StepPve::stage() + 1; }
 
 private:
     bool m_shortRoad = false;
