@@ -134,10 +134,10 @@ void HomeView::createHomeMenus() {
         }
         menu->setDelegate(m_delegate);
         menu->setPosition(place);
-        // Below the lower row lie the window's edge and the "More" button: those menus open as a row that leans
-        // towards the middle.
-        constexpr float kLowerRowShifts[] = {60, 0, -60};
-        if (index >= 3) menu->setOneRow(kLowerRowShifts[index - 3]);
+        // A cluster keeps to its button's column: in the upper row from just below the hero's name plate down, in
+        // the lower row from just below the upper row's captions down to above the "More" button.
+        constexpr float kUpperClusterTop = 129, kLowerClusterTop = 85;
+        menu->setClusterTop(index < 3 ? kUpperClusterTop : kLowerClusterTop);
         menu->setToggleCallBack({this, &HomeView::menuToggleCallBack});
         addChild(menu, 0, index);
     }
