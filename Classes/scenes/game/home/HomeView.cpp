@@ -8,6 +8,8 @@
 #include "model/config/ConfigModel.h"
 #include "model/navigation/NavigationModel.h"
 #include "model/platform/PlatformModel.h"
+#include "model/tutorials/TutorialEvents.h"
+#include "model/tutorials/TutorialModel.h"
 #include "model/user/UserEvents.h"
 #include "scenes/game/home/HeroShowView.h"
 #include "scenes/game/home/HomeMenu.h"
@@ -70,6 +72,7 @@ bool HomeView::init(NavigationDelegate* delegate) {
     m_rightNodes[kActivenessNode]->setVisible(hasActiveness);
     m_rightNodes[kVideoNode]->setVisible(!videoUrl().empty());
     observeBadges();
+    observe(models()->getTutorialModel(), kTutorialRunning, &HomeView::updateGlows, Refresh::now);
     return true;
 }
 
@@ -160,6 +163,7 @@ engine::Node* HomeView::addGlow(const Node* place) {
     glow->setPosition(place->getPosition());
     glow->setScaleX(place->getScaleX());
     glow->setScaleY(place->getScaleY());
+    glow->setName("guidingGlow");
     addChild(glow);
     return glow;
 }
@@ -194,8 +198,14 @@ void HomeView::menuToggleCallBack(HomeMenu* menu) {
     m_pDialogEffect->setVisible(!getChildren().find(isOpenMenu));
     if (menu->getTag() != kAdventureMenuTag) return;
 
-    const bool showsCampaign = menu->isOpen() && menu->getChildByTag(kNavPve);
-    if (showsCampaign) reorderChild(m_exploreGlow, menu->getZOrder() + kGlowAboveMenu);
-    m_exploreGlow->setVisible(showsCampaign);
-    m_pveGlow->setVisible(!showsCampaign);
+    m_showsCampaign = menu->isOpen() && menu->getChildByTag(kNavPve);
+    if (m_showsCampaign) reorderChild(m_exploreGlow, menu->getZOrder() + kGlowAboveMenu);
+    updateGlows();
+}
+
+// While the guide leads the player by the hand, his ring is the one place lit.
+void HomeView::updateGlows() {
+    const bool guided = models()->getTutorialModel()->getIsRunning();
+    m_exploreGlow->setVisible(!guided && m_showsCampaign);
+    m_pveGlow->setVisible(!guided && !m_showsCampaign);
 }
