@@ -1,7 +1,7 @@
 #include <functional>
 
-#include "components/ResourceManager.h"
 #include "components/DTabView.h"
+#include "components/ResourceManager.h"
 #include "components/gui/DButton.h"
 #include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
