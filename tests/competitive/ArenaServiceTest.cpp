@@ -51,8 +51,29 @@ TEST(ArenaService, ARobotFightsAtTheLevelThatTheLadderShows) {
     }
 }
 
-// Wherever the player stands, each robot of the ladder and of the top list pictures a hero of its own line-up, and
-// one that no row above it pictures where that line-up has one; else another than the row right above, where it can.
+// Checks one list from the top: each robot pictures a hero of its own line-up, and one that no row above it pictures
+// where that line-up has one; else another than the row right above, where it can.
+void expectLeadersOfTheirOwn(const std::map<unsigned, pvp::ChTargetInfo*>& rows) {
+    std::set<unsigned> pictured;
+    unsigned above = 0;
+    for (const auto& [at, row] : rows) {
+        const unsigned leader = row->getLeaderId();
+        if (row->getUserId() == 0) {
+            ASSERT_TRUE(row->getRobotFormation()) << "rank " << at;
+            const std::vector<unsigned>& heroes = row->getRobotFormation()->warriors;
+            EXPECT_NE(std::ranges::find(heroes, leader), heroes.end()) << "rank " << at;
+            if (std::ranges::any_of(heroes, [&](unsigned hero) { return !pictured.contains(hero); })) {
+                EXPECT_FALSE(pictured.contains(leader)) << "rank " << at << " repeats hero " << leader;
+            } else if (std::ranges::any_of(heroes, [&](unsigned hero) { return hero != above; })) {
+                EXPECT_NE(leader, above) << "rank " << at << " repeats the row above";
+            }
+        }
+        pictured.insert(leader);
+        above = leader;
+    }
+}
+
+// Wherever the player stands, the robots of the ladder and of the top list picture leaders of their own.
 TEST(ArenaService, RowsPictureLeadersOfTheirOwn) {
     test::RealServer server;
     server.login("Rookie");
@@ -60,32 +81,15 @@ TEST(ArenaService, RowsPictureLeadersOfTheirOwn) {
         SCOPED_TRACE(rank);
         server.control("player", fmt::format(R"({{"arena": {{"rank": {}}}}})", rank));
         ASSERT_TRUE(succeeded(server.request("Challenge", "init")));
-        // Both lists, one row for each rank, from the top.
-        std::map<unsigned, pvp::ChTargetInfo*> rows;
-        ArrayOf<pvp::ChTargetInfo> ladder;
-        models()->getPvpModel()->getTarges(ladder);
-        for (pvp::ChTargetInfo* row : ladder) rows[row->getRank()] = row;
-        DictionaryOf<pvp::ChTargetInfo> top;
-        models()->getPvpModel()->getTopRanks(top);
-        for (pvp::ChTargetInfo* row : top) rows[row->getRank()] = row;
-
-        std::set<unsigned> pictured;
-        unsigned above = 0;
-        for (const auto& [at, row] : rows) {
-            const unsigned leader = row->getLeaderId();
-            if (row->getUserId() == 0) {
-                ASSERT_TRUE(row->getRobotFormation()) << "rank " << at;
-                const std::vector<unsigned>& heroes = row->getRobotFormation()->warriors;
-                EXPECT_NE(std::ranges::find(heroes, leader), heroes.end()) << "rank " << at;
-                if (std::ranges::any_of(heroes, [&](unsigned hero) { return !pictured.contains(hero); })) {
-                    EXPECT_FALSE(pictured.contains(leader)) << "rank " << at << " repeats hero " << leader;
-                } else if (std::ranges::any_of(heroes, [&](unsigned hero) { return hero != above; })) {
-                    EXPECT_NE(leader, above) << "rank " << at << " repeats the row above";
-                }
-            }
-            pictured.insert(leader);
-            above = leader;
-        }
+        std::map<unsigned, pvp::ChTargetInfo*> ladder, top;
+        ArrayOf<pvp::ChTargetInfo> targets;
+        models()->getPvpModel()->getTarges(targets);
+        for (pvp::ChTargetInfo* row : targets) ladder[row->getRank()] = row;
+        DictionaryOf<pvp::ChTargetInfo> best;
+        models()->getPvpModel()->getTopRanks(best);
+        for (pvp::ChTargetInfo* row : best) top[row->getRank()] = row;
+        expectLeadersOfTheirOwn(ladder);
+        expectLeadersOfTheirOwn(top);
     }
 }
 

@@ -173,27 +173,31 @@ local function entryOf(holder)
 end
 
 -- The reply members of the ladder: the ranks to show and the players on them and on the top list, the player's own
--- left out. Going down the ranks, each robot pictures a hero that no row above does, where its line-up lets it.
+-- left out. Going down each list, each robot pictures a hero that no row above it does, where its line-up lets it.
 local function ladderData(player, data)
     local arena = player.arena
     data.challenge, data.chAvailRanks, data.chRanks = arena, ladderOf(arena.rank), {}
-    local shown, held = {}, {}
-    for _, rank in ipairs(data.chAvailRanks) do shown[#shown + 1] = rank end
-    for rank = 1, tables.config("PVP_TOPLIST_NUM") do shown[#shown + 1] = rank end
-    shown[#shown + 1] = arena.rank
+    local held, entries = {}, {}
     for _, holder in ipairs(players.all()) do
         held[holder.arena.rank] = held[holder.arena.rank] or holder
     end
-    table.sort(shown)
-    local pictured, above = {}, nil
-    for index, rank in ipairs(shown) do
-        if rank ~= shown[index - 1] then
-            local entry = held[rank] and entryOf(held[rank]) or robotEntryOf(rank, pictured, above)
-            if entry and rank ~= arena.rank then data.chRanks[#data.chRanks + 1] = entry end
-            above = entry and entry.lid
+    local function walk(ranks)
+        table.sort(ranks)
+        local pictured, above = {}, nil
+        for _, rank in ipairs(ranks) do
+            entries[rank] = entries[rank] or (held[rank] and entryOf(held[rank])) or robotEntryOf(rank, pictured, above)
+            above = entries[rank] and entries[rank].lid
             if above then pictured[above] = true end
         end
     end
+    local top = {}
+    for rank = 1, tables.config("PVP_TOPLIST_NUM") do top[rank] = rank end
+    walk(top)
+    walk({ arena.rank, unpack(data.chAvailRanks) })
+    for rank, entry in pairs(entries) do
+        if rank ~= arena.rank then data.chRanks[#data.chRanks + 1] = entry end
+    end
+    table.sort(data.chRanks, function(a, b) return a.rank < b.rank end)
     return data
 end
 
