@@ -1,6 +1,7 @@
 #include "engine/widget/TtfLabel.h"
 
 #include <limits>
+#include <numeric>
 #include <unordered_map>
 
 #include "engine/base/Text.h"
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr float kShrinkStep = 0.05f, kSmallestShare = 0.6f;
+// Below this share of its font size a name of a size group takes two lines.
+constexpr float kGroupShare = 0.8f, kGroupLines = 2;
 constexpr char32_t kEllipsis = 0x2026;
 // Scales that differ by less than this share are drawn from the same glyphs.
 constexpr float kScaleTolerance = 0.002f;
@@ -119,14 +122,46 @@ void TtfLabel::updateLayout() {
     const Size& box = getDimensions();
     std::vector<TextLine> lines;
     bool cut = false;
-    for (float share = 1; share > kSmallestShare - kShrinkStep / 2; share -= kShrinkStep) {
+    // A name of a size group that would be set much smaller than its siblings takes a second line, about the middle
+    // of its box, rather than set them all smaller; a second line does not break a word.
+    float widestWord = 0;  // ems
+    for (std::size_t i = 0, start = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != U' ' && text[i] != U'\n') continue;
+        widestWord =
+            std::max(widestWord, std::accumulate(advances.begin() + long(start), advances.begin() + long(i), 0.0f));
+        start = i + 1;
+    }
+    const auto fitAt = [&](float share, float lines) {
         m_fittedSize = std::max(1.0f, m_fontSize * share);
-        lines = breakLines(text, advances, box.width / m_fittedSize);
+        lines = std::max(lines, 1.0f);
+        std::vector<TextLine> broken = breakLines(text, advances, box.width / m_fittedSize);
+        cut = box.height > 0 && broken.size() > lines;
+        if (cut) broken.resize(lines);
+        return broken;
+    };
+    const auto boxLines = [&](float share) {
         // The gap below the last line need not fit.
-        float room = (box.height - m_fittedSize) / lineHeightFor(m_fittedSize) + 1;
-        cut = box.height > 0 && lines.size() > std::max(1.0f, room);
+        const float size = std::max(1.0f, m_fontSize * share);
+        return (box.height - size) / lineHeightFor(size) + 1;
+    };
+    std::optional<float> twoLines;
+    if (!m_sizeGroup.empty() && box.height > 0) {
+        for (float share = 1; share > kSmallestShare - kShrinkStep / 2; share -= kShrinkStep) {
+            if (widestWord * m_fontSize * share > box.width || boxLines(share) >= kGroupLines) continue;
+            fitAt(share, kGroupLines);
+            if (!cut) {
+                twoLines = share;
+                break;
+            }
+        }
+    }
+    for (float share = 1; share > kSmallestShare - kShrinkStep / 2; share -= kShrinkStep) {
+        if (twoLines && share < kGroupShare + kShrinkStep / 2 && share < *twoLines + kShrinkStep / 2) {
+            lines = fitAt(*twoLines, kGroupLines);
+            break;
+        }
+        lines = fitAt(share, boxLines(share));
         if (!cut) break;
-        lines.resize(std::max(1.0f, room));
     }
     const float ownFitted = std::exchange(m_ownFittedSize, m_fittedSize);
     if (ownFitted != m_fittedSize) relayGroup();

@@ -50,8 +50,11 @@ public:
     // The size that the text is set in: the font size, or less where the text overflows a fixed height, or where a
     // label of its size group on stage is set smaller.
     float getFittedSize() const { return m_fittedSize; }
+    // The size that the text would take by itself, were it in no group.
+    float getOwnFittedSize() const { return m_ownFittedSize; }
     // Labels of one kind, such as the names under a row of heads, share a group: those on stage are set in one size,
-    // the smallest that any of them needs. An empty name leaves the group.
+    // the smallest that any of them needs. A long name takes two lines about the middle of its box, beyond a box of
+    // one line, before it needs a smaller size. An empty name leaves the group.
     const std::string& getSizeGroup() const { return m_sizeGroup; }
     void setSizeGroup(const std::string& group);
     ~TtfLabel() override;

@@ -38,3 +38,18 @@ assert(checked >= 4 and second, "the turn was not seen")
 equal(text("m_pName"), second)
 wait(0.5)
 shot("hero-show-turned")
+
+-- A hero who joins the line-up while the show rests on another page: the plate names the figure still on show, which
+-- a tap on it opens.
+request("Formation", "join", { wid = 101, id = 103 })
+waitUntil(function() return count("viewCallback") == 1 end)
+local named = text("m_pName")
+local figure, plate = bounds("viewCallback"), bounds("m_pName")
+local plateMiddle = plate.x + plate.width / 2
+assert(plate.y < figure.y + figure.height / 2 and plateMiddle > figure.x and plateMiddle < figure.x + figure.width,
+    "the plate stands under the figure")
+shot("hero-show-joined")
+tap("viewCallback")
+waitUntil(function() return screen() == "Formation" end)
+waitFor{ named, within = "FormationView" }
+equal(text{ "m_pName", within = "FormationView" }, named)

@@ -1,6 +1,6 @@
 -- Destinies: collecting their rewards, the daily countdown, and feeding a slot by tap and by hold.
 local awards = require("awards")
-login("Warden Tess")
+login("Warden Tes")
 navigate(NAV.Destiny)
 equal(screen(), "Destiny")
 shot("destiny-assigned")

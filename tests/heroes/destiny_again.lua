@@ -1,7 +1,7 @@
 -- The view of a destiny of any hero, kept between openings: a second destiny opens without the level-up burst that
 -- the first one's level would set off, and after a feed the list starts again at its first hero.
 local tabs = require("tabs")
-login("Warden Tess")
+login("Warden Tes")
 navigate(NAV.Destiny)
 tabs.tap(2)
 tap{"touchItem", index = 1}

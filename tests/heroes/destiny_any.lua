@@ -1,6 +1,6 @@
 -- A destiny of any hero: the live preview of the level a choice reaches, the reset, the feed, and the stat bonus.
 local tabs = require("tabs")
-login("Warden Tess")
+login("Warden Tes")
 
 -- Every hero carries the destinies' bonus in its hit points.
 local function kaelsHitPoints()

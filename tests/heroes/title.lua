@@ -3,7 +3,7 @@ local awards = require("awards")
 local gear = require("gear")
 local tabs = require("tabs")
 
-login("Warden Tess")
+login("Warden Tes")
 navigate(NAV.Title)
 equal(screen(), "Title")
 equal(text("m_pTitleLevel"), "Pathfinder")

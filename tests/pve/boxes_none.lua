@@ -18,3 +18,23 @@ shot("boxes-no-laurel")
 tap("m_pBtnUserTen")
 waitFor{ containing = "You have no Laurel of Renown left" }
 equal(lastRequest("Explore_usePrestigeItem"), nil)
+-- The tip stands clear of the popup's captions and buttons, which it speaks of.
+local tip = bounds{ containing = "You have no Laurel of Renown left" }
+local function meets(a, b)
+    return a.x < b.x + b.width and b.x < a.x + a.width and a.y - 15 < b.y + b.height and b.y < a.y + a.height + 15
+end
+local spoken = {
+    "m_pBtnUserOne", "m_pBtnUserTen", "m_pItemName", "Laurel of Renown", "Owned",
+    "Fill the chapter's prestige to open its boxes.",
+}
+for _, kind in ipairs({ "m_pTouchEvent", "Collect" }) do
+    assert(count{ kind, within = "PveReward" } == 3, "three boxes show " .. kind)
+    for index = 1, 3 do
+        spoken[#spoken + 1] = { kind, within = "PveReward", index = index }
+    end
+end
+for _, target in ipairs(spoken) do
+    local box = bounds(target)
+    assert(not meets(tip, box), ("the tip lies over %s"):format(type(target) == "table" and target[1] or target))
+end
+shot("boxes-no-laurel-tip")

@@ -5,7 +5,7 @@ local battle = require("battle")
 local friends = require("friends")
 local gear = require("gear")
 
-login("Warden Aster")
+login("Warden Ast")
 friends.befriendEveryPeer()
 navigate(7)
 waitFor("Reed Marsh Raid")

@@ -1,6 +1,6 @@
 -- The team dungeon's friend picker of a player without friends says why it is empty, and its Back leads back.
 -- sizes: 720x1280 768x1024
-login("Warden Aster")
+login("Warden Ast")
 navigate(7)
 waitFor("Reed Marsh Raid")
 tap("callBackTouch")

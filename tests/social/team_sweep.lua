@@ -5,7 +5,7 @@
 local friends = require("friends")
 local gear = require("gear")
 
-login("Warden Brin")
+login("Warden Bri")
 friends.befriendEveryPeer()
 server.control("player", { dungeon = { cList = { 1, 2, 3 }, tc = { 1 } } })
 navigate(7)

@@ -18,6 +18,8 @@ namespace {
 using engine::Rect;
 
 constexpr float kSizeTolerance = 0.5f;
+// The share of its font's size below which a name of a size group should have taken a second line.
+constexpr float kGroupShare = 0.8f;
 // The room that a text keeps from the edges of the picture that frames it: across, in parts of its size, and in
 // parts of the frame's width; above and below its lines, which hold their own leading, in parts of its size.
 constexpr float kMarginAcross = 0.25f, kWidestShare = 0.9f, kMarginAbove = 0.05f;
@@ -29,6 +31,8 @@ Rect toWorldBox(const Node* node, const Rect& box) { return node->nodeToWorldTra
 struct Text {
     engine::TtfLabel* label;
     float size;  // in points on the screen
+    float own;   // that which it would take by itself, out of its size group
+    float font;  // its font's size
 };
 
 struct Kind {
@@ -92,10 +96,27 @@ std::vector<std::string> fittingFaults() {
         // A text that its list cuts off is still moving into view.
         const bool whole = label->getInkBox() && toWorldBox(label, *label->getInkBox()) == *ink;
         const float size = onScreen(label, label->getFittedSize());
+        // A name of three words or more set smaller into a word a line, more lines than its box holds at its size,
+        // stands in too narrow a box.
+        const std::string words = textOf(label).value_or("");
+        const auto count = std::ranges::count(words, ' ') + 1;
+        const float font = label->getFontSize(), box = label->getDimensions().height;
+        const float held = box > 0
+                               ? std::max(1.0f, std::floor((box - font) / engine::TtfLabel::lineHeightFor(font) + 1))
+                               : float(count);
+        const long lines =
+            label->getInkBox()
+                ? std::lround(label->getInkBox()->size.height / engine::TtfLabel::lineHeightFor(label->getFittedSize()))
+                : 0;
+        if (count >= 3 && words.find('\n') == std::string::npos && lines >= count && float(lines) > held) {
+            faults.push_back(fmt::format("\"{}\" ({:.0f},{:.0f} {:.0f}x{:.0f}) is broken into a word a line", words,
+                                         ink->origin.x, ink->origin.y, ink->size.width, ink->size.height));
+        }
         const std::string way = wayTo(label);
         Kind& kind = kinds[kindOf(label, way)];
         kind.way = way;
-        kind.texts.push_back({label, size});
+        kind.texts.push_back(
+            {label, size, onScreen(label, label->getOwnFittedSize()), onScreen(label, label->getFontSize())});
 
         // The picture that frames it: the last drawn before it that holds the middle of its lines and is not much
         // taller than they are.
@@ -128,6 +149,15 @@ std::vector<std::string> fittingFaults() {
             faults.push_back(fmt::format("\"{}\" is set in {:.1f} points, its sibling \"{}\" in {:.1f} ({})",
                                          *textOf(smallest->label), smallest->size, *textOf(largest->label),
                                          largest->size, kind.way));
+        }
+        // A long name takes a second line rather than set its siblings much smaller to fit it.
+        const auto pulled =
+            std::ranges::max_element(kind.texts, {}, [](const Text& text) { return text.own - text.size; });
+        const auto tightest = std::ranges::min_element(kind.texts, {}, &Text::own);
+        if (pulled->own - pulled->size > kSizeTolerance && pulled->size < kGroupShare * pulled->font - kSizeTolerance) {
+            faults.push_back(fmt::format(
+                "\"{}\" is set in {:.1f} points to match its sibling \"{}\", and fits in {:.1f} itself ({})",
+                *textOf(pulled->label), pulled->size, *textOf(tightest->label), pulled->own, kind.way));
         }
     }
     return faults;

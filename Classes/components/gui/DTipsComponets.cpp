@@ -36,17 +36,22 @@ bool isTextBox(const Node* node) { return dynamic_cast<const EditBox*>(node) || 
 
 // The text boxes on show under `node`, in world space, with the pages that hold them: the player reads what he types
 // there, and the page's title and words around it.
+// The page that holds a node: the nearest that fills most of the window, as a popup's layer or a screen does.
+Node* pageOf(Node* node) {
+    const Size window = Director::shared()->getWinSize();
+    while (node->getParent() && (node->getContentSize().width < kPageShare * window.width ||
+                                 node->getContentSize().height < kPageShare * window.height)) {
+        node = node->getParent();
+    }
+    return node;
+}
+
 void collectTextBoxes(Node* node, std::vector<Rect>& boxes, std::vector<Node*>& pages) {
     if (!node->isVisible()) return;
     if (isTextBox(node)) {
         const Rect box = node->worldBoundingBox();
         boxes.emplace_back(box.origin.x, box.origin.y - kClearance, box.size.width, box.size.height + 2 * kClearance);
-        const Size window = Director::shared()->getWinSize();
-        Node* page = node;
-        while (page->getParent() && (page->getContentSize().width < kPageShare * window.width ||
-                                     page->getContentSize().height < kPageShare * window.height)) {
-            page = page->getParent();
-        }
+        Node* page = pageOf(node);
         if (!std::ranges::count(pages, page)) pages.push_back(page);
     }
     for (Node* child : node->getChildren()) collectTextBoxes(child, boxes, pages);
@@ -104,6 +109,9 @@ void DTipsComponets::append(const std::string& whole, Color3B color) {
     const float hold = std::min(secondsFor(text), std::max(kLongestHold, float(m_showTime)));
     const auto reading = static_cast<std::int64_t>(hold * 1e6f);
     addChild(m_lines.emplace_back(Line{makeLine(text, color), text, Clock::microseconds() + reading}).node);
+    // A line that answers a tap speaks of the page of that button, whose words and buttons it leaves readable.
+    MenuItem* tapped = MenuItem::activating();
+    m_about = tapped && tapped->isRunning() ? pageOf(tapped) : nullptr;
     refresh();
     scheduleOnce({this, &DTipsComponets::placeAgain}, 0);
     schedule({this, &DTipsComponets::follow}, kLook);
@@ -194,20 +202,22 @@ void DTipsComponets::refresh() {
     }
 }
 
-// Lines that would cover a text box stand at the nearest height clear of the boxes and of the words and buttons of
-// their pages, such as a title above the box, or clear of the boxes alone where no height is; they stay in the middle
-// otherwise.
+// Lines that would cover a text box, or the words and buttons of the page whose button they answer, stand at the
+// nearest height clear of the boxes and of the words and buttons of their pages, such as a title above the box, or
+// clear of the boxes alone where no height is; they stay in the middle otherwise.
 float DTipsComponets::clearOfTextBoxes(const Rect& stack, float roomHeight) const {
     std::vector<Rect> boxes, texts;
     std::vector<Node*> pages;
     if (Scene* scene = Director::shared()->getRunningScene()) collectTextBoxes(scene, boxes, pages);
+    if (Node* about = m_about.get(); about && about->isRunning() && !std::ranges::count(pages, about))
+        pages.push_back(about);
     for (Node* page : pages) collectTexts(page, this, texts);
     const AffineTransform toRoom = getParent()->worldToNodeTransform();
     auto covers = [&](const std::vector<Rect>& things, float y) {
         const Rect at(stack.origin.x, y, stack.size.width, stack.size.height);
         return std::ranges::any_of(things, [&](const Rect& world) { return at.intersectsRect(toRoom.apply(world)); });
     };
-    if (!covers(boxes, stack.minY())) return stack.minY();
+    if (!covers(boxes, stack.minY()) && !covers(texts, stack.minY())) return stack.minY();
     std::optional<float> clearOfBoxes;
     for (float dy = 0; dy <= roomHeight; dy += kStep) {
         for (float y : {stack.minY() - dy, stack.minY() + dy}) {

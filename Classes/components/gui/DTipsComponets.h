@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 // Short lines that stack upwards from the middle of the parent, the newest lowest, and fade away.
@@ -45,5 +46,6 @@ private:
     int m_maxLines = 0, m_showTime = 0, m_fontSize = 0;
     std::string m_font;
     engine::Color3B m_color;
-    std::deque<Line> m_lines;  // oldest first
+    std::deque<Line> m_lines;               // oldest first
+    engine::WeakRef<engine::Node> m_about;  // the page of the button whose tap the newest line answers
 };

@@ -81,13 +81,18 @@ Size fitName(RichLabel* label, const std::string& name, float room) {
     if (room > 0) backdrop.width = std::min(backdrop.width, room);
     if (needed <= backdrop.width) return backdrop;
     const float width = room - 2 * kNamePlatePadding.width, fontSize = label->getFontSize();
-    // The longest word still fits on a line of its own, with a point to spare for the rounding of its width.
-    float widest = 0;
-    for (const std::string& word : split(name, ' ')) {
-        RichLabel* measure = RichLabel::create("[b]" + escapeMarkup(word) + "[/b]", "Arial", fontSize);
-        widest = std::max(widest, measure->getContentSize().width);
-    }
-    if (widest > width - 1) label->setFontSize(std::max(kNameSmallest, (width - 1) / widest) * fontSize);
+    // The name keeps to two lines, broken between words where its longer line is shortest, with a point to spare for
+    // the rounding of its width; it is set smaller as far as that needs.
+    const std::vector<std::string> words = split(name, ' ');
+    auto measure = [&](std::size_t from, std::size_t to) {
+        std::string line;
+        for (std::size_t i = from; i < to; ++i) line += (i > from ? " " : "") + words[i];
+        return RichLabel::create("[b]" + escapeMarkup(line) + "[/b]", "Arial", fontSize)->getContentSize().width;
+    };
+    float longer = measure(0, words.size());
+    for (std::size_t at = 1; at < words.size(); ++at)
+        longer = std::min(longer, std::max(measure(0, at), measure(at, words.size())));
+    if (longer > width - 1) label->setFontSize(std::max(kNameSmallest, (width - 1) / longer) * fontSize);
     label->setDimensions({width, 2 * TtfLabel::lineHeightFor(fontSize)});
     label->setHorizontalAlignment(TextAlignment::kCenter);
     label->setVerticalAlignment(VerticalAlignment::kCenter);

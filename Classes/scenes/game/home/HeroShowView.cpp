@@ -100,6 +100,8 @@ void HeroShowView::onFormationUpdate() {
         hero && hero->getBaseInfo() ? addPage(hero) : logWarning("the line-up holds the unknown hero {}", wid);
     }
     m_pageView->reloadData();
+    // The pager keeps its place, which may now hold another hero: the plate follows the figure that it shows.
+    m_currentIndex = nearestPage();
     updateInfo();
 }
 
@@ -127,11 +129,16 @@ void HeroShowView::viewCallback(MenuItem* figure) {
 // The plate names the page nearest the middle, so that it changes with the figure halfway through a turn rather than
 // as the turn begins; at rest that is the pager's current page.
 void HeroShowView::scrollViewDidScroll(ScrollView*) {
-    const int count = int(m_pages.size());
-    if (count == 0) return;
-    const int nearest = int(std::lround(-m_pageView->getContentOffset().x / kPagerArea.size.width));
-    const unsigned index = unsigned((nearest % count + count) % count);
+    if (m_pages.empty()) return;
+    const unsigned index = nearestPage();
     if (std::exchange(m_currentIndex, index) != index) updateInfo();
+}
+
+unsigned HeroShowView::nearestPage() const {
+    const int count = int(m_pages.size());
+    if (count == 0) return 0;
+    const int nearest = int(std::lround(-m_pageView->getContentOffset().x / kPagerArea.size.width));
+    return unsigned((nearest % count + count) % count);
 }
 
 void HeroShowView::updateInfo() {

@@ -37,6 +37,8 @@ private:
     void onFormationUpdate();
     void addPage(const warrior::WarriorCurInfo* hero);
     void viewCallback(engine::MenuItem* figure);
+    // The page whose figure stands nearest the middle.
+    unsigned nearestPage() const;
     void updateInfo();
     void speak(unsigned wid);
 
