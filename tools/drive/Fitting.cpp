@@ -186,11 +186,11 @@ std::vector<std::string> crowdingFaults() {
             const float above = std::max(a.ink.minY(), b.ink.minY()) - std::min(a.ink.maxY(), b.ink.maxY());
             // Lines one over the other need only not touch; lines side by side keep a gap between their words.
             if (above >= 0 || across >= kApartAcross * std::max(a.size, b.size)) continue;
-            faults.push_back(fmt::format("\"{}\" ({:.0f},{:.0f} {:.0f}x{:.0f}) touches \"{}\" ({:.0f},{:.0f} "
-                                         "{:.0f}x{:.0f}): {:.0f} points apart",
-                                         *textOf(a.label), a.ink.origin.x, a.ink.origin.y, a.ink.size.width,
-                                         a.ink.size.height, *textOf(b.label), b.ink.origin.x, b.ink.origin.y,
-                                         b.ink.size.width, b.ink.size.height, std::max(across, 0.0f)));
+            faults.push_back(fmt::format(
+                "\"{}\" ({:.0f},{:.0f} {:.0f}x{:.0f}) touches \"{}\" ({:.0f},{:.0f} "
+                "{:.0f}x{:.0f}): {:.0f} points apart",
+                *textOf(a.label), a.ink.origin.x, a.ink.origin.y, a.ink.size.width, a.ink.size.height, *textOf(b.label),
+                b.ink.origin.x, b.ink.origin.y, b.ink.size.width, b.ink.size.height, std::max(across, 0.0f)));
         }
     }
     return faults;
