@@ -1,4 +1,9 @@
+#include <regex>
 #include <set>
+
+#include "model/DataManager.h"
+#include "model/gear/Growth.h"
+#include "model/prize/PrizeModel.h"
 
 #include "tests/support/Support.h"
 #include "utils/TableRow.h"
@@ -48,6 +53,22 @@ TEST(SampleTables, ReferToRowsThatExist) {
                 EXPECT_TRUE(known.contains(row.asUInt(column))) << table << " names " << row.text(column);
         }
     }
+}
+
+// The level-up popup's hints tell the rule that caps heroes: three levels for each of the player's.
+TEST(SampleTables, LevelUpHintsTellTheHeroesCap) {
+    const std::regex cap("level (\\d+) at level (\\d+)");
+    int told = 0;
+    for (auto* tip : ArrayOf<prize::PrizeItemCheckerLevelTips>(models()->getPrizeModel()->getPrizeTipsList())) {
+        const std::string& words = tip->getDesc();
+        if (words.find("reach") == std::string::npos) continue;
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(words, found, cap)) << words;
+        EXPECT_EQ(std::stoul(found[2]), tip->getLevel()) << words;
+        EXPECT_EQ(std::stoul(found[1]), growth::kLevelsPerPlayerLevel * tip->getLevel()) << words;
+        ++told;
+    }
+    EXPECT_GE(told, 3);
 }
 
 }  // namespace
