@@ -58,8 +58,8 @@ void UserInfo::addExp(unsigned exp, float delay) {
     m_exp = changed(m_exp, exp);
     // A large gain, such as a sweep's, may pass several levels: each one is given with its award.
     bool rises = false;
-    for (UserBase* next = model()->getUserBaseByLv(m_level + 1); next && m_exp >= next->getTotalExp() && !checkLevelLimit();
-         next = model()->getUserBaseByLv(m_level + 1)) {
+    for (UserBase* next = model()->getUserBaseByLv(m_level + 1);
+         next && m_exp >= next->getTotalExp() && !checkLevelLimit(); next = model()->getUserBaseByLv(m_level + 1)) {
         ++m_level;
         getUpAward();
         rises = true;
