@@ -14,6 +14,7 @@
 #include "model/RequestEvents.h"
 #include "network/HttpHandler.h"
 #include "network/json_serializer.h"
+#include "scenes/game/RefusedTap.h"
 #include "utils/Crypto.h"
 #include "utils/Lang.h"
 #include "utils/Notification.h"
@@ -116,6 +117,7 @@ HttpClient::HttpRequest* HttpClient::doRequset(const std::string& url, ReplyCall
     request->setResponseType(type);
     request->setCallback(std::move(callback));
     request->requestRecord = (json_serializer() << "a" << arguments << "sm" << name.key()).toString();
+    request->m_tapName = readyTapName();
     if (send) doRequset(request);
     return request;
 }
@@ -240,6 +242,8 @@ void HttpClient::onBody(HttpRequest* request, std::string_view body, const JsonD
     }
 
     const JsonDocument reply = envelope ? *envelope : JsonDocument::parse(body);
+    // The server's refusal refuses the tap that sent the request.
+    AnsweringTap answering(succeeded(reply) ? std::string() : request->m_tapName);
     if (m_handler) m_handler->parseResult(record, reply, request->getAutoSaveData());
     request->doCallback(record["a"], reply);
     std::string recordText = record.toString();
