@@ -13,6 +13,7 @@
 #include "engine/script/ScriptEngine.h"
 #include "model/RequestEvents.h"
 #include "network/HttpHandler.h"
+#include "network/Replies.h"
 #include "network/json_serializer.h"
 #include "scenes/game/RefusedTap.h"
 #include "utils/Crypto.h"
@@ -242,8 +243,8 @@ void HttpClient::onBody(HttpRequest* request, std::string_view body, const JsonD
     }
 
     const JsonDocument reply = envelope ? *envelope : JsonDocument::parse(body);
-    // The server's refusal refuses the tap that sent the request.
-    AnsweringTap answering(succeeded(reply) ? std::string() : request->m_tapName);
+    // A shortage the server finds refuses the tap that sent the request, which should have looked shut.
+    AnsweringTap answering(replies::isForeseen(reply["code"].asString()) ? request->m_tapName : std::string());
     if (m_handler) m_handler->parseResult(record, reply, request->getAutoSaveData());
     request->doCallback(record["a"], reply);
     std::string recordText = record.toString();

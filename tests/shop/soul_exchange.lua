@@ -40,7 +40,11 @@ waitUntil(function() return text("m_pPoints") == "50" end)
 equal(server.control("player").soulExchange.point, 50)
 equal(server.control("player").souls["403"], souls + 5)
 
--- Too few points: refused with its tip, and nothing is spent.
+-- Too few points: the exchange looks shut, its tap is refused with its tip, and nothing is spent.
+assert(not ready{"onExchange", near = "Eldrin Starweaver"}, "50 points do not pay for 100 again")
+assert(not ready{"onExchange", near = "Vesper Nightshade"}, "nor for 80")
+assert(ready{"onExchange", index = 4}, "they pay for 30")
+shot("soul-exchange-short")
 tap{"onExchange", near = "Vesper Nightshade"}
 waitFor{containing = "too few soul points"}
 equal(text("m_pPoints"), "50")

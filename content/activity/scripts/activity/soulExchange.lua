@@ -5,8 +5,10 @@ return function(screen)
     local offers = screen.rows("data/soul_exchange", { "id", "hero", "souls", "price" })
     local exchange = DataManager:sharedDataManager():getActivityModel()
 
+    local function points() return exchange:getSoulPointInfo():getSoulPoint() end
     local function showPoints()
-        view:label("m_pPoints"):setString(tostring(exchange:getSoulPointInfo():getSoulPoint()))
+        view:label("m_pPoints"):setString(tostring(points()))
+        if view.table then view.table:reloadData() end
     end
 
     local function fill(cell, index)
@@ -18,6 +20,7 @@ return function(screen)
         cell:label("m_pSouls"):setString(screen.text("SoulShopSouls%d", offer.souls))
         cell:label("m_pPrice"):setString(tostring(offer.price))
         cell:on("onHero", function() view:showHero(offer.hero) end)
+        cell:typed("m_pExchange", "MenuItem"):setReady(points() >= offer.price)
         cell:on("onExchange", function()
             view:request("Activity", "exchange", { id = offer.id }, function(_, args)
                 showPoints()
