@@ -64,6 +64,8 @@ void enterForeground() {
 
 void hideEditedText() { engine::TextInput::hide(); }
 
+void editTextDialog(const std::string& text) { engine::TextInput::edit(text); }
+
 void finishTextDialog(const std::string& text) { engine::TextInput::finish(text); }
 
 void finishVideo() { globalEvents()->postNotification(VideoPlayer::kEndEvent); }

@@ -27,6 +27,8 @@ void enterForeground();
 
 // The text dialog shows the text now, so the box that opened it should not.
 void hideEditedText();
+// The text in the dialog, as it is typed.
+void editTextDialog(const std::string& text);
 void finishTextDialog(const std::string& text);
 void finishVideo();
 

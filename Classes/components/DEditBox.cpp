@@ -60,6 +60,11 @@ void DEditBox::setPlaceholderFontSize(int size) {
     if (!m_placeholderFont.name.empty()) m_impl->setPlaceholderFont(m_placeholderFont.name, size);
 }
 
+const std::string& DEditBox::typedText() const {
+    const std::string* typed = engine::TextInput::typed(this);
+    return typed ? *typed : getText();
+}
+
 void DEditBox::setFontColor(engine::Color3B color) { m_impl->setFontColor(color); }
 
 void DEditBox::setPlaceholderFontColor(engine::Color3B color) { m_impl->setPlaceholderFontColor(color); }

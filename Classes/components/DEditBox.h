@@ -34,6 +34,8 @@ public:
 
     // A null text or font name changes nothing.
     const std::string& getText() const;
+    // The text as it is typed in the box's open dialog, else its own.
+    const std::string& typedText() const;
     void setText(const char* text);
     void setText(const std::string& text);
     const std::string& getPlaceHolder() const { return m_placeholder; }

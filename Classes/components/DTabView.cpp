@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/BaseTips.h"
 #include "components/DesignSize.h"
 #include "components/TabCell.h"
 #include "engine/base/EventCenter.h"
@@ -118,10 +119,14 @@ void DTabView::reloadTabData() {
     m_strip->setContentOffset({m_strip->maxContainerOffset().x, m_strip->minContainerOffset().y});
 }
 
-void DTabView::selectedTab(unsigned index) {
+void DTabView::selectedTab(unsigned index) { showTab(index, false); }
+
+void DTabView::showTab(unsigned index, bool touched) {
     if (index >= m_pages.size()) return;
     RefPtr<Object> held[] = {this, m_delegate.hold()};
     if (m_delegate && !m_delegate->SelectTabAtIndexBegin(this, index)) return;
+    // What the tips said answered the page that goes; the new page's own come after.
+    if (touched) tips()->clear();
     m_content->removeAllChildren();
     m_content->addChild(m_pages.at(index));
     m_selected = index;
@@ -161,6 +166,6 @@ engine::TableViewCell* DTabView::tableCellAtIndex(engine::TableView*, unsigned i
 
 void DTabView::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
     if (!tabItemOf(cell)->isEnabled() || cell->getIdx() == m_selected) return;
-    selectedTab(cell->getIdx());
+    showTab(cell->getIdx(), true);
     engine::EventCenter::shared()->postNotification(kPlaySfx);
 }

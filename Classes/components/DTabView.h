@@ -70,6 +70,8 @@ private:
     engine::Size cellSizeForTable(engine::TableView*) override { return m_tabSize; }
     engine::TableViewCell* tableCellAtIndex(engine::TableView*, unsigned index) override;
     void tableCellTouched(engine::TableView*, engine::TableViewCell* cell) override;
+    // A tab touched takes away the tips on show once its page is to change.
+    void showTab(unsigned index, bool touched);
     void updateLeftAlignment();
 
     RefPtr<DTableView> m_strip;

@@ -1,5 +1,7 @@
 #include "engine/input/TextInput.h"
 
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -8,6 +10,7 @@ struct Dialog {
     std::function<void()> closer;
     Callback<const std::string&> onResult;
     Callback<> onHide;
+    std::optional<std::string> typed;
 };
 
 Dialog& dialog() {
@@ -20,6 +23,7 @@ Dialog& dialog() {
 void TextInput::open(const TextRequest& request, Callback<const std::string&> onResult, Callback<> onHide) {
     dialog().onHide = std::move(onHide);
     dialog().onResult = std::move(onResult);
+    dialog().typed.reset();
     if (dialog().opener) dialog().opener(request);
 }
 
@@ -27,6 +31,7 @@ bool TextInput::closeFor(const Object* opener) {
     if (!opener || dialog().onResult.target() != opener) return false;
     dialog().onResult = {};
     dialog().onHide = {};
+    dialog().typed.reset();
     if (dialog().closer) dialog().closer();
     return true;
 }
@@ -37,6 +42,16 @@ void TextInput::setCloser(std::function<void()> closer) { dialog().closer = std:
 
 void TextInput::hide() { dialog().onHide(); }
 
-void TextInput::finish(const std::string& text) { dialog().onResult(text); }
+const std::string* TextInput::typed(const Object* opener) {
+    const bool open = opener && dialog().onResult.target() == opener && dialog().typed;
+    return open ? &*dialog().typed : nullptr;
+}
+
+void TextInput::edit(const std::string& text) { dialog().typed = text; }
+
+void TextInput::finish(const std::string& text) {
+    dialog().typed.reset();
+    dialog().onResult(text);
+}
 
 }  // namespace engine

@@ -59,12 +59,17 @@ public:
     // Closes the dialog when `opener`, the target of its result, opened it: what a view opened goes with it. The result
     // of a closed dialog goes nowhere. True when it closed one.
     static bool closeFor(const Object* opener);
+    // The text as it stands in the dialog that `opener` opened, before it is confirmed; none when that has no dialog
+    // open, or its platform tells only the result.
+    static const std::string* typed(const Object* opener);
 
     // The platform's side.
     static void setOpener(Opener opener);
     static void setCloser(std::function<void()> closer);
     // Both go to whoever opened the last dialog, and are dropped when that has died.
     static void hide();
+    // The text in the dialog, each time it changes.
+    static void edit(const std::string& text);
     static void finish(const std::string& text);
 };
 

@@ -110,6 +110,7 @@ void TextDialog::refresh() {
     bool secret = m_request.inputFlag == engine::kEditBoxInputFlagPassword;
     std::u32string shown = secret ? std::u32string(m_text.size(), kHidden) : m_text;
     m_label->setString(engine::encodeUtf8(shown.insert(m_caret, 1, kCaret)));
+    native::editTextDialog(engine::encodeUtf8(m_text));
 
     engine::Size screen = engine::Director::shared()->getWinSize();
     if (m_onField) {

@@ -128,7 +128,7 @@ close_news() {
 eventually "the news closes on the Heroes shield of home" close_news
 xdotool mousemove 200 499 click 1 # Heroes
 eventually "the heroes menu opens over it" looks 185 480 39 51 79
-xdotool mousemove 167 482 click 1 # Roster, in the menu's one row
+xdotool mousemove 224 473 click 1 # Roster, at the right of the menu's top row
 eventually "the roster shows" looks 110 548 78 95 156
 top=$(settled 130 520)
 wheel 5 2

@@ -61,6 +61,30 @@ TEST(EditBox, TakesTheDialogsTextWithinItsLimitAndHidesAPassword) {
     EXPECT_THAT(opened, ElementsAre("", "火山a"));
 }
 
+// While its dialog is open the box can be asked what is typed so far; once it closes, by its result or with the box,
+// there is nothing typed to tell.
+TEST(EditBox, TellsWhatIsTypedWhileItsDialogIsOpen) {
+    test::Stage stage;
+    TextInput::setOpener([](const TextRequest&) {});
+    AutoreleasePool pool;
+    auto* box = stage.add(EditBox::create({300, 40}, NineSlice::create()), {200, 200});
+    auto* other = stage.add(EditBox::create({300, 40}, NineSlice::create()), {200, 300});
+    box->setTouchEnabled(true);
+    stage.tap(box);
+    EXPECT_EQ(TextInput::typed(box), nullptr) << "a platform that tells only the result";
+    TextInput::edit("Torch");
+    ASSERT_NE(TextInput::typed(box), nullptr);
+    EXPECT_EQ(*TextInput::typed(box), "Torch");
+    EXPECT_EQ(TextInput::typed(other), nullptr);
+    TextInput::finish("Torches");
+    EXPECT_EQ(TextInput::typed(box), nullptr);
+    EXPECT_EQ(box->getText(), "Torches");
+    stage.tap(box);
+    TextInput::edit("Rope");
+    box->removeFromParent();
+    EXPECT_EQ(TextInput::typed(box), nullptr);
+}
+
 // A pasted text is cut to the box with an ellipsis, in work that grows with its length: the label lays out the whole
 // text once and what it shows once.
 TEST(EditBox, CutsALongTextInLinearWork) {

@@ -1,6 +1,11 @@
+#include <functional>
+
 #include "components/DTabView.h"
+#include "components/ResourceManager.h"
 #include "components/gui/DButton.h"
+#include "engine/widget/Sprite.h"
 #include "model/DataManager.h"
+#include "model/config/ConfigModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/Game.h"
 #include "scenes/game/dress/DressChange.h"
@@ -115,6 +120,24 @@ TEST_F(HeroScreens, ATrainingResultThatIsGoneCloses) {
     popup->m_hero = hero(401);
     game()->openPopup(popup);
     play("wait(0.5) assert(not shows('WarriorDevelopSettleView'))");
+}
+
+// The training page draws the pill it spends with the pill's own picture, as the bag and the prizes do.
+TEST_F(HeroScreens, TrainingShowsThePillsOwnPicture) {
+    WarriorDevelopView* view = WarriorDevelopView::create();
+    view->setWarrior(hero(401));
+    show(view);
+    RefPtr<engine::Sprite> pill = resources()->getItemIcon(configUInt("ITEM_PEIYANGDAN"));
+    ASSERT_TRUE(pill && pill->getTexture());
+    std::function<bool(engine::Node*)> shows = [&](engine::Node* node) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        if (sprite && sprite->isVisible() && sprite->getTexture() == pill->getTexture()) return true;
+        for (engine::Node* child : node->getChildren()) {
+            if (shows(child)) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(shows(view));
 }
 
 // A hero with dresses only for sale is never dressed in one by the wear button.

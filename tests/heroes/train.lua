@@ -1,3 +1,4 @@
+-- sizes: 720x1280 768x1024
 -- Training: each of the four modes, a result kept and one given up, a pending result that waits for the player, and
 -- a premium round refused without gems before anything is sent.
 local helpers = require("login")

@@ -74,6 +74,20 @@ TEST_F(Shop, EachVipLevelSellsItsOwnBag) {
     }
 }
 
+// An item keeps one name: the shop sells it under the bag's name, its count shown apart on the icon.
+TEST_F(Shop, TheShopNamesAnItemAsTheBagDoes) {
+    unsigned items = 0;
+    for (int id = 1; id < 100; ++id) {
+        const mall::ProductBase* product = models()->getMallModel()->getProductBaseByID(id);
+        if (!product || product->getType() != mall::kProductTypeItem) continue;
+        const item::ItemBase* base = models()->getItemModel()->getItemBaseByID(unsigned(product->getItemId()));
+        ASSERT_NE(base, nullptr) << product->getProductName();
+        EXPECT_EQ(product->getProductName(), base->getItemName()) << "product " << id;
+        ++items;
+    }
+    EXPECT_GT(items, 10u);
+}
+
 TEST_F(Shop, DailyTasksNeedAFullStateFirst) {
     ActivenessModel* tasks = models()->getActivenessModel();
     std::string change = "'activeness':{'changeOnly':1,'point':20,'list':[{'id':1,'times':10},{'id':99}]}";

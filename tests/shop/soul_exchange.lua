@@ -1,5 +1,6 @@
 -- The soul exchange: opened from the summons' panel, the heroes on offer with their prices in soul points; an exchange
--- spends the points and brings the souls, one the points do not pay for is refused, and the back key leads home.
+-- spends the points and brings the souls, one the points do not pay for looks shut and is refused, and the back arrow
+-- and the back key lead back to the summons.
 -- sizes: 720x1280 768x1024
 local awards = require("awards")
 
@@ -40,10 +41,13 @@ waitUntil(function() return text("m_pPoints") == "50" end)
 equal(server.control("player").soulExchange.point, 50)
 equal(server.control("player").souls["403"], souls + 5)
 
--- Too few points: the exchange looks shut, its tap is refused with its tip, and nothing is spent.
-assert(not ready{"onExchange", near = "Eldrin Starweaver"}, "50 points do not pay for 100 again")
-assert(not ready{"onExchange", near = "Vesper Nightshade"}, "nor for 80")
-assert(ready{"onExchange", index = 4}, "they pay for 30")
+-- Too few points: the exchanges that the 50 left do not pay for look shut, and a tap is refused with its tip, nothing
+-- spent.
+for hero, price in pairs{ ["Eldrin Starweaver"] = 100, ["Vesper Nightshade"] = 80, ["Grum Boulderfist"] = 60,
+                          ["Fenn Quickpaw"] = 30 } do
+    equal(ready{"m_pExchange", near = hero}, price <= 50, hero)
+end
+wait(0.5)
 shot("soul-exchange-short")
 tap{"onExchange", near = "Vesper Nightshade"}
 waitFor{containing = "too few soul points"}
@@ -57,18 +61,17 @@ back()
 waitUntil(function() return not shows("WarriorInfoView") end)
 equal(screen(), "Activity")
 back()
-waitUntil(function() return screen() == "HomeView" end)
+waitUntil(function() return screen() == "Lottery" end)
 
 -- Points earned elsewhere show when the exchange opens again.
 request("Card", "draw", { type = 2, cost = 1 })
 awards.take()
-tap("m_pNodeRight0")
 waitFor("m_pBtnEnter")
 tap("m_pBtnEnter")
 waitFor("Eldrin Starweaver")
 equal(text("m_pPoints"), "55")
-back()
-waitUntil(function() return screen() == "HomeView" end)
+tap("onBack")
+waitUntil(function() return screen() == "Lottery" end)
 
 -- Opened from home, the screen shows the festivals as before.
 navigate(NAV.Activity)

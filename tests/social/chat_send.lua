@@ -10,7 +10,16 @@ assert(enabled("m_pSend") and not ready("m_pSend"), "an empty text cannot be sen
 tap("m_pSend")
 waitFor("Write something first.")
 
+-- Send lights as the text is typed, before it is confirmed, and the typed text reads clearly on its field.
 tap("MyTextFieldTTF")
+typeText("Torches at the ford")
+assert(ready("m_pSend"), "a text being typed can be sent")
+local typed = readable{containing = "Torches at the ford"}[1]
+assert(typed.contrast >= 4.5, ("the typed text reads at a contrast of %.1f"):format(typed.contrast))
+wait(0.5)
+shot("chat-send-typing")
+typeText("")
+assert(not ready("m_pSend"), "nor once it is typed away")
 enter("Torches at the ford")
 assert(ready("m_pSend"), "a written text can be sent")
 tap("m_pSend")

@@ -8,4 +8,10 @@ function layout.checkFitting(where)
     if #faults > 0 then error(("%s:\n  %s"):format(where or screen(), table.concat(faults, "\n  ")), 2) end
 end
 
+-- Fails, naming each pair, where a text on show touches another: lies over it, or runs into the one beside it.
+function layout.checkApart(where)
+    local faults = crowding()
+    if #faults > 0 then error(("%s:\n  %s"):format(where or screen(), table.concat(faults, "\n  ")), 2) end
+end
+
 return layout

@@ -104,6 +104,15 @@ local function coveredByGuide(pointed, spared)
         end
     end
     if shows(HAND) then check(HAND, "the guide's hand", true) end
+    -- Where his hand and its ring are on show, they are the one place lit: no glow of the screen that leads the way
+    -- lies on anything but what he points at.
+    for index = 1, shows("m_pAwContainer") and count("guidingGlow") or 0 do
+        local glow = bounds{"guidingGlow", index = index}
+        if not isPointedAt(glow) then
+            covered[#covered + 1] = ("a glow lies at %.0f,%.0f %.0fx%.0f, on no button that the page points at"):format(
+                glow.x, glow.y, glow.width, glow.height)
+        end
+    end
     -- Nothing of the page lies over his panel, but the hand and what he points at.
     for _, thing in ipairs(over("m_pGuide", pointed)) do
         if isRead(thing, window) and not isPointedAt(thing) and not thing.name:find(" bone ") then

@@ -23,6 +23,8 @@ constexpr float kGroupShare = 0.8f;
 // The room that a text keeps from the edges of the picture that frames it: across, in parts of its size, and in
 // parts of the frame's width; above and below its lines, which hold their own leading, in parts of its size.
 constexpr float kMarginAcross = 0.25f, kWidestShare = 0.9f, kMarginAbove = 0.05f;
+// The room between two texts side by side, in parts of the larger's size: less, and they read as one.
+constexpr float kApartAcross = 0.5f;
 
 Rect toWorldBox(const Node* node, const Rect& box) { return node->nodeToWorldTransform().apply(box); }
 
@@ -156,6 +158,39 @@ std::vector<std::string> fittingFaults() {
             faults.push_back(fmt::format(
                 "\"{}\" is set in {:.1f} points to match its sibling \"{}\", and fits in {:.1f} itself ({})",
                 *textOf(pulled->label), pulled->size, *textOf(tightest->label), pulled->own, kind.way));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> crowdingFaults() {
+    struct Shown {
+        engine::TtfLabel* label;
+        Rect ink;
+        float size;
+    };
+    std::vector<Shown> shown;
+    for (Node* node : nodesOnStage()) {
+        auto* label = dynamic_cast<engine::TtfLabel*>(node);
+        if (!label || textOf(label).value_or("").empty()) continue;
+        if (const std::optional<Rect> ink = inkedArea(label)) {
+            shown.push_back({label, *ink, onScreen(label, label->getFittedSize())});
+        }
+    }
+    std::vector<std::string> faults;
+    for (std::size_t first = 0; first < shown.size(); ++first) {
+        for (std::size_t second = first + 1; second < shown.size(); ++second) {
+            const Shown& a = shown[first];
+            const Shown& b = shown[second];
+            const float across = std::max(a.ink.minX(), b.ink.minX()) - std::min(a.ink.maxX(), b.ink.maxX());
+            const float above = std::max(a.ink.minY(), b.ink.minY()) - std::min(a.ink.maxY(), b.ink.maxY());
+            // Lines one over the other need only not touch; lines side by side keep a gap between their words.
+            if (above >= 0 || across >= kApartAcross * std::max(a.size, b.size)) continue;
+            faults.push_back(fmt::format(
+                "\"{}\" ({:.0f},{:.0f} {:.0f}x{:.0f}) touches \"{}\" ({:.0f},{:.0f} "
+                "{:.0f}x{:.0f}): {:.0f} points apart",
+                *textOf(a.label), a.ink.origin.x, a.ink.origin.y, a.ink.size.width, a.ink.size.height, *textOf(b.label),
+                b.ink.origin.x, b.ink.origin.y, b.ink.size.width, b.ink.size.height, std::max(across, 0.0f)));
         }
     }
     return faults;

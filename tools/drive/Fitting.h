@@ -9,5 +9,8 @@
 namespace drive {
 
 std::vector<std::string> fittingFaults();
+// The texts on show that touch another: that lie over it, or beside it with less than half the larger one's size
+// between their words. One line for each pair.
+std::vector<std::string> crowdingFaults();
 
 }  // namespace drive

@@ -249,6 +249,13 @@ int fitting(Scenario&, lua_State* state) {
     return pushJson(state, list);
 }
 
+// The texts on show that touch another: one line for each pair.
+int crowding(Scenario&, lua_State* state) {
+    Json::Value list(Json::arrayValue);
+    for (const std::string& fault : crowdingFaults()) list.append(fault);
+    return pushJson(state, list);
+}
+
 int tree(Scenario&, lua_State* state) { return pushJson(state, dumpTree(lua_toboolean(state, 1))); }
 
 // Holds the frame to its fingerprint, and leaves it as NAME.png in the folder that TARV_SHOTS names.
@@ -399,6 +406,7 @@ constexpr Function kFunctions[] = {
     {"beneath", beneath},
     {"over", over},
     {"fitting", fitting},
+    {"crowding", crowding},
     {"tree", tree},
     {"shot", shot},
     {"stats", stats},

@@ -414,6 +414,34 @@ std::vector<Node*> childrenUnderTheChatButton() {
     return viewsUnder(button, nodes);
 }
 
+namespace {
+
+bool holdsButton(const Node* node) {
+    if (isButton(node)) return true;
+    for (const Node* child : node->getChildren()) {
+        if (holdsButton(child)) return true;
+    }
+    return false;
+}
+
+// A hidden part of a row outside the lists (a panel beside a text) that holds the row's buttons, such as a challenge
+// out of reach for now: the place where they show again.
+bool isHiddenButtonPlace(Node* node) {
+    Node* row = node->getParent();
+    if (node->isVisible() || !row || !row->isVisibleInTree() || !holdsButton(node)) return false;
+    for (Node* above = row; above; above = above->getParent()) {
+        if (dynamic_cast<engine::ScrollView*>(above)) return false;
+    }
+    bool framed = false, texts = false;
+    for (Node* child : row->getChildren()) {
+        framed = framed || (child->isVisible() && dynamic_cast<engine::NineSlice*>(child));
+        texts = texts || (child->isVisible() && textOf(child).value_or("").find_first_not_of(' ') != std::string::npos);
+    }
+    return framed && texts;
+}
+
+}  // namespace
+
 std::vector<Node*> coveredByTheChatButton() {
     constexpr float kTouching = 2;  // points of overlap that hide nothing
     std::vector<Node*> nodes = nodesOnStage();
@@ -434,6 +462,12 @@ std::vector<Node*> coveredByTheChatButton() {
         const bool hidden = text || spot->containsPoint(area->center()) ||
                             overlap.size.width * overlap.size.height * 4 >= area->size.width * area->size.height;
         if (hidden) covered.push_back(node);
+    }
+    const std::vector<Node*>& all = stage(true);
+    for (auto it = all.begin(); it != all.end() && *it != button; ++it) {
+        const Rect overlap = (*it)->worldBoundingBox().intersection(*spot);
+        const bool touching = overlap.size.width <= kTouching || overlap.size.height <= kTouching;
+        if (!touching && isHiddenButtonPlace(*it)) covered.push_back(*it);
     }
     return covered;
 }

@@ -42,6 +42,10 @@ void TutorialModel::setLastStep(std::uint16_t id) {
     postNotification(kInitComplete);
 }
 
+void TutorialModel::setIsRunning(bool running) {
+    if (std::exchange(m_running, running) != running) postNotification(kTutorialRunning);
+}
+
 bool TutorialModel::isAllStepComplete() const { return !isSynced() || (m_lastStepId != 0 && !getLastStep()); }
 
 bool TutorialModel::isNeedHide() const {

@@ -25,9 +25,9 @@ public:
     // Replaces the list's content with the navigation nodes that later steps open.
     void getLockedNavSteps(std::vector<std::uint8_t>& navIds) const;
 
-    // Whether a forced step is on screen.
+    // Whether a forced step is on screen; a change posts "tutorial running".
     bool getIsRunning() const { return m_running; }
-    void setIsRunning(bool running) { m_running = running; }
+    void setIsRunning(bool running);
 
     // Null when there is none.
     tutorial::StepInfo* getStepInfoById(std::uint16_t id) const { return m_stepsById.at(id); }

@@ -232,10 +232,11 @@ void Chat::send(const std::string& text) {
     }
 }
 
-// "Send" looks ready while the text, the channel, the guild and the wait since the last message let it send.
+// "Send" looks ready while the text, as it is typed, the channel, the guild and the wait since the last message let
+// it send.
 void Chat::updateSend() {
     const bool peer = m_tab != kChatChannelPrivate || m_private->getPrivateUid();
-    m_pSend->getButton()->setReady(peer && models()->getChatModel()->canSend(m_tab, m_input->getString()));
+    m_pSend->getButton()->setReady(peer && models()->getChatModel()->canSend(m_tab, m_input->typedText()));
 }
 
 void Chat::editBoxReturn(DEditBox* box) {

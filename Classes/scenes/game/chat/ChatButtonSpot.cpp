@@ -9,6 +9,7 @@
 #include "engine/widget/Control.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/MenuItem.h"
+#include "engine/widget/NineSlice.h"
 #include "engine/widget/RichText.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Sprite.h"
@@ -35,17 +36,48 @@ bool isText(Node* node) {
     return text.find_first_not_of(' ') != std::string::npos;
 }
 
+bool isButton(Node* node) { return dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node); }
+
+bool holdsButton(Node* node) {
+    if (isButton(node)) return true;
+    for (Node* child : node->getChildren()) {
+        if (holdsButton(child)) return true;
+    }
+    return false;
+}
+
+// A row's frame beside its texts: a panel and a text among the children of `row`.
+bool isFramedRow(Node* row) {
+    bool framed = false, texts = false;
+    for (Node* child : row->getChildren()) {
+        framed = framed || (child->isVisible() && dynamic_cast<engine::NineSlice*>(child));
+        texts = texts || (child->isVisible() && isText(child));
+    }
+    return framed && texts;
+}
+
+// A part of a framed row that holds its buttons and is hidden for now, as a challenge out of reach: the row's end
+// where they show again.
+bool isHiddenButtonPlace(Node* node) {
+    return !node->isVisible() && node->getParent() && isFramedRow(node->getParent()) && holdsButton(node);
+}
+
 // `inButton`: under a button, whose pictures are its own look rather than icons.
 void collect(Node* node, std::optional<Rect> clip, const Rect& window, ChatButtonObstacles& obstacles,
              bool inButton = false) {
-    if (!node->isVisible()) return;
+    if (!node->isVisible()) {
+        // Outside the lists only: a list's rows are the list's.
+        const Rect place = node->worldBoundingBox();
+        if (!clip && !inButton && !place.isEmpty() && isHiddenButtonPlace(node)) obstacles.places.push_back(place);
+        return;
+    }
     const Rect box = node->worldBoundingBox();
     // A picture that is read, such as an icon or a head; not a backdrop or a panel.
     const bool icon = !inButton && dynamic_cast<engine::Sprite*>(node) && box.size.width >= kSmallest &&
                       box.size.height >= kSmallest && box.size.width <= window.size.width * 3 / 4 &&
                       box.size.width * box.size.height <= window.size.width * window.size.height / 8;
     const bool text = isText(node);
-    const bool button = dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node);
+    const bool button = isButton(node);
     // A button as large as the window takes a touch anywhere and shows nothing to read.
     const bool wholeWindow = box.size.width >= window.size.width && box.size.height >= window.size.height;
     if ((text || button || icon) && !wholeWindow && !box.isEmpty()) {
@@ -126,8 +158,8 @@ std::optional<Point> chatButtonSpot(Point rest, engine::Size size, engine::Size 
             for (Point at : *places) {
                 const Rect spot = spotAt(at);
                 auto clearOf = [&](const std::vector<Rect>* kind) { return isClear(spot, *kind); };
-                const bool clear = isClear(spot, obstacles.texts) && leavesUsable(spot, obstacles.buttons) &&
-                                   std::ranges::all_of(kinds, clearOf);
+                const bool clear = isClear(spot, obstacles.texts) && isClear(spot, obstacles.places) &&
+                                   leavesUsable(spot, obstacles.buttons) && std::ranges::all_of(kinds, clearOf);
                 if (clear) return at;
             }
         }

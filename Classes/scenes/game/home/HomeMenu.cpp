@@ -1,5 +1,7 @@
 #include "scenes/game/home/HomeMenu.h"
 
+#include <optional>
+
 #include "components/BaseTips.h"
 #include "components/gui/DMenuItemImageSound.h"
 #include "engine/action/Actions.h"
@@ -21,15 +23,15 @@ using navigation::NavigationNode;
 namespace {
 
 constexpr Size kMainButtonSize{200, 180};
-constexpr Point kPlaces[] = {{-70, 70}, {70, 70}, {-70, -60}, {70, -60}};
-// A menu of the lower row opens as one row, raised into the room between the two rows of captions.
-constexpr float kRowStep = 95, kRowRise = 30;
+// An entry's pictures fill its box: the caption hangs below the icon, inside it.
+constexpr Size kEntrySize{112, 116};
+constexpr Point kEntryOrigin{8, 16};
+// The entries stand in rows of two, smaller than the main buttons, so that a cluster of four keeps to its own button's
+// column and clear of the row above or below.
+constexpr float kEntryScale = 0.66f, kEntryGap = 4;
 constexpr float kPopSeconds = 0.3f, kIconSeconds = 0.2f, kStagger = 0.03f;
-// How far the backdrop reaches beyond the entries: their captions hang below them.
-constexpr float kBackdropSide = 8, kBackdropTop = 10, kBackdropFoot = 28;
-// The entries stand at their places a little smaller than the main buttons, so that a cluster keeps clear of the
-// captions of the buttons beside its own.
-constexpr float kEntryScale = 0.75f;
+// How far the backdrop reaches beyond the entries.
+constexpr float kBackdropMargin = 5;
 
 // The tags of an entry's pictures.
 enum Part { kPlate, kCaption, kIcon };
@@ -55,13 +57,13 @@ Node* entryImage(const NavigationNode* feature, char state) {
     Sprite* icon = Sprite::create(iconFile(feature));
     Sprite* caption = Sprite::create(captionFile(feature, state));
     if (!plate || !icon || !caption) return nullptr;
-    plate->setPosition(Point(-5, -10) + plate->getContentSize().center());
-    icon->setPosition(icon->getContentSize().center());
+    plate->setPosition(kEntryOrigin + Point(-5, -10) + plate->getContentSize().center());
+    icon->setPosition(kEntryOrigin + icon->getContentSize().center());
     caption->setAnchorPoint({0.5f, 0});
-    caption->setPosition(48, -16);
+    caption->setPosition(kEntryOrigin + Point(48, -16));
 
     Node* image = Node::create();
-    image->setContentSize(plate->getContentSize());
+    image->setContentSize(kEntrySize);
     for (auto [picture, part] : {std::pair{plate, kPlate}, {icon, kIcon}, {caption, kCaption}}) {
         if (!feature->isUnlocked()) picture->setShader("shader_gray");
         image->addChild(picture, 0, part);
@@ -142,10 +144,8 @@ void HomeMenu::fitBackdrop() {
     for (MenuItemSprite* item : m_items)
         entries = entries ? entries->unionWith(item->boundingBox()) : item->boundingBox();
     if (!entries) return m_backdrop->setContentSize({});
-    const Rect box(entries->minX() - kBackdropSide, entries->minY() - kBackdropFoot,
-                   entries->size.width + 2 * kBackdropSide, entries->size.height + kBackdropFoot + kBackdropTop);
-    m_backdrop->setContentSize(box.size);
-    m_backdrop->setPosition(box.center());
+    m_backdrop->setContentSize({entries->size.width + 2 * kBackdropMargin, entries->size.height + 2 * kBackdropMargin});
+    m_backdrop->setPosition(entries->center());
 }
 
 void HomeMenu::addMainButton() {
@@ -166,24 +166,28 @@ void HomeMenu::addMainButton() {
     addChild(button);
 }
 
-void HomeMenu::setOneRow(float shift) {
-    m_rowShift = shift;
+void HomeMenu::setClusterTop(float top) {
+    m_clusterTop = top;
     updateNavNodes();
 }
 
+// Rows of two from the top down, a last entry alone in the middle of its row.
 Point HomeMenu::place(unsigned index, std::size_t count) const {
-    if (!m_rowShift) return kPlaces[index];
-    return {*m_rowShift + kRowStep * (float(index) - float(count - 1) / 2), kRowRise};
+    const float width = kEntrySize.width * kEntryScale, height = kEntrySize.height * kEntryScale;
+    const bool alone = index + 1 == count && index % 2 == 0;
+    const float column = alone ? 0 : (index % 2 == 0 ? -0.5f : 0.5f);
+    const float row = float(index / 2);
+    return {column * (width + kEntryGap), m_clusterTop - kBackdropMargin - height / 2 - row * (height + kEntryGap)};
 }
 
 void HomeMenu::addEntry(const NavigationNode* feature, std::size_t count) {
     const unsigned index = m_items.size();
-    if (index == std::size(kPlaces))
+    if (index == kMostEntries)
         return logError("home menu {} has no place left for entry {}", m_node->getID(), feature->getID());
     Node* normal = entryImage(feature, 'n');
     if (!normal) return;
     auto* item = MenuItemSprite::create(normal, entryImage(feature, 'h'), nullptr, {this, &HomeMenu::menuCallBack});
-    item->setPosition(place(index, std::min(count, std::size(kPlaces))));
+    item->setPosition(place(index, std::min(count, kMostEntries)));
     item->setScale(kEntryScale);
     item->setName(fmt::format("nav{}", int(feature->getType())));
     // A grey entry takes its tap to say when it opens.

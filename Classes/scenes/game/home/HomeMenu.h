@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "components/Observing.h"
 #include "engine/widget/Menu.h"
 
@@ -13,6 +11,9 @@ class NavigationNode;
 // A main button of the home screen. It pops up the features of one navigation group around its own position.
 class HomeMenu : public OnStage<engine::Menu> {
 public:
+    // A cluster shows this many entries at most.
+    static constexpr std::size_t kMostEntries = 4;
+
     static HomeMenu* create(navigation::NavigationNode* node) { return engine::make<HomeMenu>(node); }
     bool init(navigation::NavigationNode* node);
     // Starts decoding the pictures of the group's button and of all its features.
@@ -23,8 +24,8 @@ public:
     // Called whenever the menu has opened, closed or been rebuilt.
     void setToggleCallBack(Callback<HomeMenu*> callback) { m_onToggle = std::move(callback); }
 
-    // Opens as one row, its middle that far to the side of the button, in place of a box of two rows.
-    void setOneRow(float shift);
+    // The height above the button's middle at which its cluster of entries begins; the rows go down from there.
+    void setClusterTop(float top);
 
     bool isOpen() const { return m_open; }
     void toggleMenu();
@@ -47,6 +48,6 @@ private:
     RefPtr<Node> m_backdrop;
     ArrayOf<engine::MenuItemSprite> m_items;
     Callback<HomeMenu*> m_onToggle;
-    std::optional<float> m_rowShift;
+    float m_clusterTop = 0;
     bool m_open = false;
 };

@@ -8,6 +8,8 @@
 #include "model/config/ConfigModel.h"
 #include "model/navigation/NavigationModel.h"
 #include "model/platform/PlatformModel.h"
+#include "model/tutorials/TutorialEvents.h"
+#include "model/tutorials/TutorialModel.h"
 #include "model/user/UserEvents.h"
 #include "scenes/game/home/HeroShowView.h"
 #include "scenes/game/home/HomeMenu.h"
@@ -70,6 +72,7 @@ bool HomeView::init(NavigationDelegate* delegate) {
     m_rightNodes[kActivenessNode]->setVisible(hasActiveness);
     m_rightNodes[kVideoNode]->setVisible(!videoUrl().empty());
     observeBadges();
+    observe(models()->getTutorialModel(), kTutorialRunning, &HomeView::updateGlows, Refresh::now);
     return true;
 }
 
@@ -134,10 +137,10 @@ void HomeView::createHomeMenus() {
         }
         menu->setDelegate(m_delegate);
         menu->setPosition(place);
-        // Below the lower row lie the window's edge and the "More" button: those menus open as a row that leans
-        // towards the middle.
-        constexpr float kLowerRowShifts[] = {60, 0, -60};
-        if (index >= 3) menu->setOneRow(kLowerRowShifts[index - 3]);
+        // A cluster keeps to its button's column: in the upper row from just below the hero's name plate down, in
+        // the lower row from just below the upper row's captions down to above the "More" button.
+        constexpr float kUpperClusterTop = 129, kLowerClusterTop = 85;
+        menu->setClusterTop(index < 3 ? kUpperClusterTop : kLowerClusterTop);
         menu->setToggleCallBack({this, &HomeView::menuToggleCallBack});
         addChild(menu, 0, index);
     }
@@ -160,6 +163,7 @@ engine::Node* HomeView::addGlow(const Node* place) {
     glow->setPosition(place->getPosition());
     glow->setScaleX(place->getScaleX());
     glow->setScaleY(place->getScaleY());
+    glow->setName("guidingGlow");
     addChild(glow);
     return glow;
 }
@@ -194,8 +198,14 @@ void HomeView::menuToggleCallBack(HomeMenu* menu) {
     m_pDialogEffect->setVisible(!getChildren().find(isOpenMenu));
     if (menu->getTag() != kAdventureMenuTag) return;
 
-    const bool showsCampaign = menu->isOpen() && menu->getChildByTag(kNavPve);
-    if (showsCampaign) reorderChild(m_exploreGlow, menu->getZOrder() + kGlowAboveMenu);
-    m_exploreGlow->setVisible(showsCampaign);
-    m_pveGlow->setVisible(!showsCampaign);
+    m_showsCampaign = menu->isOpen() && menu->getChildByTag(kNavPve);
+    if (m_showsCampaign) reorderChild(m_exploreGlow, menu->getZOrder() + kGlowAboveMenu);
+    updateGlows();
+}
+
+// While the guide leads the player by the hand, his ring is the one place lit.
+void HomeView::updateGlows() {
+    const bool guided = models()->getTutorialModel()->getIsRunning();
+    m_exploreGlow->setVisible(!guided && m_showsCampaign);
+    m_pveGlow->setVisible(!guided && !m_showsCampaign);
 }

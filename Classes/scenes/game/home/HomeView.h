@@ -37,6 +37,7 @@ private:
     Node* addGlow(const Node* place);
     void navigate(navigation::NavigationType type);
     void menuToggleCallBack(HomeMenu* menu);
+    void updateGlows();
     // False when none was open.
     bool foldMenus();
 
@@ -55,6 +56,7 @@ private:
     WeakRef<NavigationDelegate> m_delegate;
     RefPtr<Node> m_pHeroContainer, m_pDialogEffect, m_pEffectNode;
     RefPtr<Node> m_pMainMenuContainer, m_pPveEffect, m_pExploreEffect, m_pveGlow, m_exploreGlow;
+    bool m_showsCampaign = false;
     // Places that the layout keeps for glows of the guild and the boss.
     RefPtr<Node> m_pGuildEffect, m_pBossEffect;
     std::array<RefPtr<Node>, kMenuIds.size()> m_menuContainers;

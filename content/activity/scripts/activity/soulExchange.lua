@@ -6,6 +6,8 @@ return function(screen)
     local exchange = DataManager:sharedDataManager():getActivityModel()
 
     local function points() return exchange:getSoulPointInfo():getSoulPoint() end
+
+    -- An exchange that the points do not pay for looks shut; its tap still says why.
     local function showPoints()
         view:label("m_pPoints"):setString(tostring(points()))
         if view.table then view.table:reloadData() end
@@ -19,8 +21,8 @@ return function(screen)
         cell:label("m_pName"):setString(base and base:getWarriorName() or "")
         cell:label("m_pSouls"):setString(screen.text("SoulShopSouls%d", offer.souls))
         cell:label("m_pPrice"):setString(tostring(offer.price))
-        cell:on("onHero", function() view:showHero(offer.hero) end)
         cell:typed("m_pExchange", "MenuItem"):setReady(points() >= offer.price)
+        cell:on("onHero", function() view:showHero(offer.hero) end)
         cell:on("onExchange", function()
             view:request("Activity", "exchange", { id = offer.id }, function(_, args)
                 showPoints()
@@ -30,7 +32,8 @@ return function(screen)
     end
 
     view.table = view:list("m_pList", "ui/ccb/activity/soulExchangeCell", 612, 140, function() return #offers end, fill)
-    view:on("onBack", screen.goHome)
+    -- Opened from the summons, it leads back there.
+    view:on("onBack", function() Game:sharedGame():NavigateTo(kNavLottery) end)
     exchange.__Notification__:registerScriptObserver(view.host, showPoints, "activity_soul_exchange_refresh")
     showPoints()
     exchange:syncFromServer()

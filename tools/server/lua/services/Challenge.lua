@@ -147,12 +147,20 @@ local function robotSide(rank, name)
     return battle.monsterSide(monsters, name or robotName(rank))
 end
 
--- The ladder's entry of a rank that no player holds; its leader, the hero in its picture, is one of its line-up.
-local function robotEntryOf(rank)
+-- The ladder's entry of a rank that no player holds. Its leader, the hero in its picture, is one of its line-up: one
+-- that no row above pictures (`pictured`), or else another than the row right above (`above`), where it has one.
+local function robotEntryOf(rank, pictured, above)
     local row, level = robotOf(rank)
     if not row then return nil end
-    local heroes = robotHeroes(row)
-    local leader = #heroes > 0 and heroes[math.floor(rank / 10) % #heroes + 1].id or 0
+    local heroes, start = robotHeroes(row), math.floor(rank / 10)
+    local function first(free)
+        for step = 0, #heroes - 1 do
+            local hero = heroes[(start + step) % #heroes + 1].id
+            if free(hero) then return hero end
+        end
+    end
+    local leader = first(function(hero) return not pictured[hero] end) or first(function(hero) return hero ~= above end)
+        or first(function() return true end) or 0
     return { rank = rank, uid = 0, name = robotName(rank), lv = level, lid = leader, ldid = 0, llv = 3 * level }
 end
 
@@ -164,21 +172,30 @@ local function entryOf(holder)
     }
 end
 
--- The reply members of the ladder: the ranks to show and the players on them and on the top list.
+-- The reply members of the ladder: the ranks to show and the players on them and on the top list, the player's own
+-- left out. Going down each list, each robot pictures a hero that no row above it does, where its line-up lets it.
 local function ladderData(player, data)
     local arena = player.arena
     data.challenge, data.chAvailRanks, data.chRanks = arena, ladderOf(arena.rank), {}
-    local shown = {}
-    for _, rank in ipairs(data.chAvailRanks) do shown[rank] = true end
-    for rank = 1, tables.config("PVP_TOPLIST_NUM") do shown[rank] = true end
+    local held, entries = {}, {}
     for _, holder in ipairs(players.all()) do
-        if shown[holder.arena.rank] then
-            shown[holder.arena.rank] = false
-            if holder ~= player then data.chRanks[#data.chRanks + 1] = entryOf(holder) end
+        held[holder.arena.rank] = held[holder.arena.rank] or holder
+    end
+    local function walk(ranks)
+        table.sort(ranks)
+        local pictured, above = {}, nil
+        for _, rank in ipairs(ranks) do
+            entries[rank] = entries[rank] or (held[rank] and entryOf(held[rank])) or robotEntryOf(rank, pictured, above)
+            above = entries[rank] and entries[rank].lid
+            if above then pictured[above] = true end
         end
     end
-    for rank, free in pairs(shown) do
-        if free then data.chRanks[#data.chRanks + 1] = robotEntryOf(rank) end
+    local top = {}
+    for rank = 1, tables.config("PVP_TOPLIST_NUM") do top[rank] = rank end
+    walk(top)
+    walk({ arena.rank, unpack(data.chAvailRanks) })
+    for rank, entry in pairs(entries) do
+        if rank ~= arena.rank then data.chRanks[#data.chRanks + 1] = entry end
     end
     table.sort(data.chRanks, function(a, b) return a.rank < b.rank end)
     return data
@@ -276,4 +293,11 @@ function Challenge.getReward(player, args)
         arena.rewards[#arena.rewards + 1] = row.id
     end
     return { drops = awards.grant(player, row.itemType, row.itemId, row.itemNum) }
+end
+
+-- `arenaNames`: the names of the ladder's robots, by rank, for as many ranks as it takes to give each once.
+function protocol.controls.arenaNames()
+    local names = {}
+    for rank = 1, #FIRST_WORDS * #LAST_WORDS do names[rank] = robotName(rank) end
+    return names
 end
