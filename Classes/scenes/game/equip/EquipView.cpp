@@ -65,6 +65,7 @@ void EquipViewCell::updateCellView() {
     m_pUnderstandingText->setVisible(base->isTreasure());
     m_pRefineText->setVisible(!base->isTreasure());
     m_pSellButton->getButton()->setEnabled(!base->isGrowthCarrier());
+    m_pSellButton->getButton()->setReady(piece->isCanSmriti());
     m_pRevolutionButton->getButton()->setEnabled(base->getRevolutionId() != 0);
 }
 
