@@ -1,4 +1,5 @@
 -- A new level: its popup waits behind an award on show, unlocks a position, and offers a level prize to come or to claim.
+-- sizes: 720x1280 768x1024
 local tutorial = require("tutorial")
 login("Ash")
 tutorial.finish()
@@ -55,5 +56,10 @@ reply("User_get", { user = { lv = 6 } })
 request("User", "get")
 waitFor("UserLevelup")
 equal(text("m_unlockWarriorNum"), "4")
+-- The hint tells the rule that caps heroes, at the next level that it names.
+equal(text("m_pTips"), "Heroes can reach three times your level: level 21 at level 7, and train from level 20")
+local hint, panel = bounds("m_pTips"), bounds("UserLevelup")
+assert(hint.x >= panel.x and hint.x + hint.width <= panel.x + panel.width, "the hint keeps within the popup")
+shot("levelup-position")
 tap("m_pNavButton")
 assert(not shows("UserLevelup"))

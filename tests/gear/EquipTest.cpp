@@ -1,5 +1,6 @@
 #include "model/alchemy/AlchemyModel.h"
 #include "model/equip/EquipModel.h"
+#include "model/gear/Growth.h"
 #include "model/item/ItemModel.h"
 #include "model/user/UserModel.h"
 #include "tests/support/Models.h"
@@ -104,6 +105,23 @@ TEST(Equipment, StatsGrowExceptThoseOfATreasureWhichFollowItsRefining) {
     EXPECT_EQ(equips()->computeEquipInfo(piece(11, 9), kEquipPropAttack, true),
               equips()->computeEquipInfo(piece(11, 10), kEquipPropAttack, false));
     EXPECT_EQ(equips()->computeEquipInfo(EquipCurInfo::create(), kEquipPropAttack, false), 0);
+}
+
+// The enhance panel shows the stat that an enhancement raises, cut to a whole number: each level must move it.
+TEST(Equipment, EverySamplePieceShowsMoreAtEachLevel) {
+    const std::map<EquipType, EquipPropType> shown = {{kEquipTypeWeapon, kEquipPropAttack},
+                                                      {kEquipTypeArmor, kEquipPropDefence},
+                                                      {kEquipTypeOrnament, kEquipPropHp},
+                                                      {kEquipTypeTreasure, kEquipPropForce}};
+    for (EquipBaseInfo* base : readRecords<EquipBaseInfo>("data/equips")) {
+        const EquipPropType prop = shown.at(base->getEquipType());
+        EquipCurInfo* made = piece(base->getEquipId());
+        for (unsigned level = 1; level < growth::highestLevel(); ++level) {
+            const int now = int(equips()->computeEquipInfo(made, prop, level, 0, 0));
+            const int next = int(equips()->computeEquipInfo(made, prop, level + 1, 0, 0));
+            ASSERT_GT(next, now) << base->getEquipName() << " from level " << level;
+        }
+    }
 }
 
 TEST(Equipment, CostsAndCapsAtTheirBoundaries) {

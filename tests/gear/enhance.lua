@@ -1,5 +1,6 @@
 -- Enhancing: once with coins up to the cap, refused before any request when it cannot be paid, automatically for
 -- VIPs, and with the forge runes; the piece's figures change in the Armoury.
+-- sizes: 720x1280 768x1024
 local gear = require("gear")
 
 local function sent(name)
@@ -23,8 +24,14 @@ tap("m_pEnhanceButton0")
 waitFor("EquipEnhance")
 equal(text("m_pItemNeed"), "X 21")
 equal(text("m_pItemCount"), "5000")
+-- Each level adds to the attack, and the panel says by how much before it is paid for.
+local now, coming = text("m_pProperty"), text("m_pPropertyResult")
+equal(now, "+24")
+equal(coming, "+25")
 tap("m_pEnhanceButton")
+waitFor("EnhanceEffect")
 waitUntil(function() return text("m_pItemCount") == "4979" end)
+waitUntil(function() return text("m_pProperty") == coming end)
 equal(text("m_pItemNeed"), "X 33")
 equal(lastRequest("Equip_strengthen").id ~= nil, true)
 

@@ -1,4 +1,9 @@
+#include <regex>
 #include <set>
+
+#include "model/DataManager.h"
+#include "model/gear/Growth.h"
+#include "model/prize/PrizeModel.h"
 
 #include "tests/support/Support.h"
 #include "utils/TableRow.h"
@@ -48,6 +53,20 @@ TEST(SampleTables, ReferToRowsThatExist) {
                 EXPECT_TRUE(known.contains(row.asUInt(column))) << table << " names " << row.text(column);
         }
     }
+}
+
+// The level-up popup's hints tell the rule that caps heroes: three levels for each of the player's.
+TEST(SampleTables, LevelUpHintsTellTheHeroesCap) {
+    const std::regex cap("reach\\D*(\\d+)");
+    int told = 0;
+    for (auto* tip : ArrayOf<prize::PrizeItemCheckerLevelTips>(models()->getPrizeModel()->getPrizeTipsList())) {
+        const std::string& words = tip->getDesc();
+        std::smatch found;
+        if (!std::regex_search(words, found, cap)) continue;
+        EXPECT_EQ(std::stoul(found[1]), growth::kLevelsPerPlayerLevel * tip->getLevel()) << words;
+        ++told;
+    }
+    EXPECT_GE(told, 3);
 }
 
 }  // namespace

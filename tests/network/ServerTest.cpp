@@ -1,8 +1,10 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/base/Files.h"
+#include "engine/base/Text.h"
 #include "engine/net/Transfer.h"
 #include "model/drop/AwardModels.h"
 #include "model/drop/DropModel.h"
@@ -104,6 +106,19 @@ TEST_F(Server, KeepsPlayersApartAndAcrossARestart) {
     server.login("Ash");
     EXPECT_EQ(player()->getUserLv(), 1);
     EXPECT_EQ(player()->getUserName(), "Ash");
+}
+
+// The naming page keeps eight characters of a name, so a proposed one fits there whole; and they vary.
+TEST_F(Server, ProposesNamesThatFitTheNamingPage) {
+    server.login("Ash");
+    std::set<std::string> names;
+    for (int draw = 0; draw < 200; ++draw) {
+        const std::string name = server.request("User", "randName")["data"]["name"].asString();
+        EXPECT_FALSE(name.empty());
+        EXPECT_LE(engine::utf8Length(name), 8u) << name;
+        names.insert(name);
+    }
+    EXPECT_GT(names.size(), 10u);
 }
 
 TEST_F(Server, UndoesARefusedRequest) {

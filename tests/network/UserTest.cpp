@@ -44,15 +44,17 @@ TEST_F(User, AnnouncesRisesButNotTheFirstLevel) {
     EXPECT_EQ(diary->take(), Texts{});
 }
 
-TEST_F(User, GainsOneLevelAtATimeAndPostsAfterTheDelay) {
-    player()->addExp(100, 1);
-    EXPECT_EQ(player()->getUserLv(), 2);
-    EXPECT_EQ(player()->getPower(), 65);
-    EXPECT_EQ(player()->getPoints(), 15u);
+TEST_F(User, GainsEveryLevelReachedAndPostsAfterTheDelay) {
+    player()->addExp(5, 1);
+    EXPECT_EQ(player()->getUserLv(), 1);
+    player()->addExp(95, 1);
+    EXPECT_EQ(player()->getUserLv(), 3);
+    EXPECT_EQ(player()->getPower(), 70);
+    EXPECT_EQ(player()->getPoints(), 22u);
     test::passTime(0.9);
     EXPECT_EQ(diary->take(), Texts{});
     test::passTime(0.2);
-    EXPECT_EQ(diary->take(), (Texts{"update useinfo", "user levelup"}));
+    EXPECT_EQ(diary->take(), (Texts{"update useinfo", "update useinfo", "user levelup"}));
 
     models()->getConfigModel()->setConfigByKey("USER_LEVEL_MAX", "2");
     player()->addExp(100);

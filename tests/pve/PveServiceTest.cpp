@@ -49,6 +49,16 @@ TEST_F(PveService, RefusesWhatIsClosedUnpaidOrUnearned) {
     EXPECT_EQ(m_server.request("Mall", "buyPow", R"({"num": 3})")["code"].asString(), "1009");
 }
 
+// One level short of level 4, any gain passes levels 2, 3 and 4 at once; none is left owed.
+TEST_F(PveService, ARunGivesEveryLevelItsExperienceReaches) {
+    m_server.login("Ash");
+    setUser(R"({"lv": 1, "exp": 129, "coin": 0})");
+    ASSERT_EQ(code("exec", R"({"mid": 101})"), "0000");
+    JsonDocument state = m_server.control("player");
+    EXPECT_EQ(state["user"]["lv"].asUInt(), 4u);
+    EXPECT_GE(state["user"]["coin"].asUInt(), 1000u + 1500 + 2000) << "the award of each level";
+}
+
 TEST_F(PveService, EachChapterRewardIsGivenOnce) {
     m_server.login();
     const unsigned gems = player()->getPoints();

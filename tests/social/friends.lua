@@ -23,6 +23,11 @@ assert(oneKey("m_pDBtnOneKeyReceive"), "a gift waits to be taken")
 tap{"Collect", near = asker}
 waitFor{"Gift back", near = asker}
 waitFor("m_pAnimatePower")
+-- The row tells what came, the stamina beside its button, and the top bar has it.
+local stamina = server.control("player").user.pow
+wait(0.3)
+shot("friends-gift")
+assert(text("power"):find("^" .. stamina .. "/"), "the top bar shows the stamina that came")
 tap{"Gift back", near = asker}
 waitFor{"Line-up", near = asker}
 -- A friend's line-up hides the list, which shows again when it closes.

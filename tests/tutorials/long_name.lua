@@ -2,7 +2,7 @@
 -- A name typed to come in that is longer than a player's name may be: the name box says that it was cut, and neither
 -- that warning nor the one of a name typed there covers the box, the page's title or its buttons. A long name typed
 -- and left open in the box is cut when the tap on "That is me" closes the box; that tap confirms nothing, the next
--- confirms the name on show, and the home screen calls the player by it.
+-- confirms the name on show, and the home screen calls the player by it. A name that the server proposes is cut the same.
 local tutorial = require("tutorial")
 login("Tamsin Reed")
 waitUntil(function()
@@ -36,6 +36,16 @@ equal(text("EditBox"), "Tamsin R")
 waitFor(cut)
 assert(server.control("player").user.name ~= "Tamsin R", "the cut name went to the server unseen")
 shot("cut-by-tap")
+-- A proposed name is held to the same rule as a typed one, and says so.
+wait(3)
+server.next("User_randName", { body = { code = "0000", data = { name = "Flint Dawnward" } } })
+tap("randNameCallBack")
+equal(text("EditBox"), "Flint Da")
+waitFor(cut)
+clear(cut)
+shot("cut-proposed")
+tap("EditBox")
+enter("Tamsin Reed")
 tap("m_pSubmitButton")
 waitFor("selectCallBack")
 equal(server.control("player").user.name, "Tamsin R")

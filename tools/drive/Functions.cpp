@@ -22,6 +22,7 @@
 #include "tools/drive/Finger.h"
 #include "tools/drive/Fitting.h"
 #include "tools/drive/LuaValues.h"
+#include "tools/drive/Overlaps.h"
 #include "tools/drive/Scenario.h"
 
 namespace drive {
@@ -265,6 +266,7 @@ int shot(Scenario& scenario, lua_State* state) {
         fail("\"{}\" is no name of letters, digits, '-' and '_'", name);
     }
     engine::Image frame = engine::Director::shared()->captureFrame();
+    logTextsOverTexts();
     const char* folder = std::getenv("TARV_SHOTS");
     std::string path = folder && *folder ? std::filesystem::absolute(folder) / (name + ".png") : "";
     if (!path.empty() && !frame.savePng(path)) fail("cannot write {}", path);

@@ -242,6 +242,13 @@ std::optional<Rect> inkedArea(Node* node) {
 
 bool isPicture(const Node* node) { return factsOf(node).picture && node->getDisplayedOpacity() > 0; }
 
+bool isMoving(Node* node) {
+    for (Node* outer = node; outer; outer = outer->getParent()) {
+        if (outer->numberOfRunningActions() > 0) return true;
+    }
+    return false;
+}
+
 // A picture of the design area's size, such as a page's backdrop; not a larger one, such as a spotlight with a hole.
 bool isBackdrop(Node* node, const Rect& box) {
     return isPicture(node) && std::abs(box.size.width - kDesignSize.width) < 1 &&
@@ -376,13 +383,6 @@ ChatButton* chatButton(const std::vector<Node*>& nodes) {
         if (auto* button = dynamic_cast<ChatButton*>(node)) return button;
     }
     return nullptr;
-}
-
-bool isMoving(Node* node) {
-    for (Node* outer = node; outer; outer = outer->getParent()) {
-        if (outer->numberOfRunningActions() > 0) return true;
-    }
-    return false;
 }
 
 // The views opened over the screen, and over them, that lie under the node: drawn before it, and on its spot.

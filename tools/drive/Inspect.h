@@ -48,6 +48,8 @@ bool isDisabled(const Node* button);
 
 // A sprite or a nine-slice panel that is not wholly transparent.
 bool isPicture(const Node* node);
+// Whether an action runs on the node or on what holds it.
+bool isMoving(Node* node);
 // The texts and pictures that lie under the node, of the layers of the scene below its own: those of the screen, the
 // bars and the popups on show that it would hide, from the dimming of the topmost popup on, unless a colour layer of
 // its own, of full opacity, hides them first. In drawing order.

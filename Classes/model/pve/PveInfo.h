@@ -9,7 +9,7 @@ struct ChapterInfo;
 // One stage. Posts "pve map updated".
 struct MapInfo : ValueObjcet {
     static constexpr unsigned kUnlimitedRuns = 999;
-    static constexpr unsigned kBossStage = 2;
+    static constexpr unsigned kEliteStage = 1, kBossStage = 2;  // mapType
 
     MapInfo(const TableRow& row, ChapterInfo* chapter);
 

@@ -56,11 +56,13 @@ void UserInfo::changePower(int amount, bool add, float delay) {
 void UserInfo::addExp(unsigned exp, float delay) {
     if (exp == 0 || checkLevelLimit()) return;
     m_exp = changed(m_exp, exp);
-    UserBase* next = model()->getUserBaseByLv(m_level + 1);
-    bool rises = next && m_exp >= next->getTotalExp();
-    if (rises) {
+    // A large gain, such as a sweep's, may pass several levels: each one is given with its award.
+    bool rises = false;
+    for (UserBase* next = model()->getUserBaseByLv(m_level + 1);
+         next && m_exp >= next->getTotalExp() && !checkLevelLimit(); next = model()->getUserBaseByLv(m_level + 1)) {
         ++m_level;
         getUpAward();
+        rises = true;
     }
     postNotification(kUpdateUseinfo, delay);
     if (!rises) return;

@@ -107,6 +107,8 @@ Layer parseLayer(const std::string& text, Color color, float seconds) {
         }
     }
     if (!layer.kind->paint) layer.bone = layer.subject;
+    // A text drawn into a picture keeps its words in its bone's name, so that a look at the screen can read it.
+    if (layer.kind->name == std::string_view("text") && layer.bone.empty()) layer.bone = "'" + layer.subject + "'";
     if (layer.end <= layer.start) throw std::runtime_error(fmt::format("\"{}\" ends before it starts", text));
     return layer;
 }

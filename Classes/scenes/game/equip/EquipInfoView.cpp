@@ -146,6 +146,7 @@ void EquipInfoView::updateStatus() {
         m_understandingTexts[place]->setVisible(treasure);
     }
     m_pEnhanceButton0->getButton()->setEnabled(piece->isCanEnhance());
+    m_pEnhanceButton0->getButton()->setReady(!enhanceRefusal(*piece));
     const unsigned level = player()->getUserLv();
     m_pNode15->setVisible(float(level) < configFloat("EQUIP_REFINE_LV"));
     m_pNode30->setVisible(float(level) >= configFloat("EQUIP_REFINE_LV") && level < configUInt("EQUIP_ADVANCE_LV"));
@@ -164,7 +165,7 @@ void EquipInfoView::updateEquipInfo() {
     m_pDuan1->setVisible(piece->isCanAdvance());
     m_pSmritiButton->getButton()->setEnabled(base->getRevolutionId() != 0);
     // Both advance buttons look ready only when their tap advances.
-    const bool canAdvance = !advanceRefusal();
+    const bool canAdvance = !advanceRefusal(*piece);
     m_pSmritiButton->getButton()->setReady(canAdvance);
     m_pSmritiButton1->setReady(canAdvance);
     // The advance row shows the piece's advance and whether it can advance; with neither, it is left out.
@@ -202,10 +203,7 @@ void EquipInfoView::fillFate(EquipFateCell* cell, unsigned index) {
 void EquipInfoView::onEnhance() {
     EquipCurInfo* piece = m_piece;
     if (!piece || !piece->getBaseInfo()) return;
-    if (refuses(player()->getUserLv() < configUInt("STENGE_EQUIP_TREASURE_LV") && piece->getBaseInfo()->isTreasure(),
-                "notStengeTreasure") ||
-        refuses(!piece->isCanEnhance(), "EquipMaxLevel"))
-        return;
+    if (const char* refusal = enhanceRefusal(*piece)) return prompts::tip(localText(refusal));
     if (m_formation) return m_formation->showEquipEnhanceView(piece->getId());
     if (m_delegate) m_delegate->showInfoView(kEquipEnhance, piece, nullptr);
 }
@@ -221,19 +219,10 @@ void EquipInfoView::onRefine() {
     if (m_delegate) m_delegate->showInfoView(kEquipRefine, piece, nullptr);
 }
 
-const char* EquipInfoView::advanceRefusal() const {
-    const EquipCurInfo* piece = m_piece;
-    if (player()->getUserLv() < configUInt("EQUIP_ADVANCE_LV")) return "notAdvance";
-    if (piece->getGrade() == kEquipGradeGold) return "EquipAdvanceMax";
-    if (piece->getBaseInfo()->getRevolutionId() == 0) return "canotAdvance";
-    if (!piece->isCanAdvance()) return "EquipCantAdvance";
-    return nullptr;
-}
-
 void EquipInfoView::onAdvance() {
     EquipCurInfo* piece = m_piece;
     if (!piece || !piece->getBaseInfo()) return;
-    if (const char* refusal = advanceRefusal()) return prompts::tip(localText(refusal));
+    if (const char* refusal = advanceRefusal(*piece)) return prompts::tip(localText(refusal));
     if (m_formation) return m_formation->showEquipAdvance(piece->getId());
     if (m_delegate) m_delegate->showInfoView(kEquipAdvance, piece, nullptr);
 }

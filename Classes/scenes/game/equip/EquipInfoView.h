@@ -63,8 +63,6 @@ private:
     void fillFate(EquipFateCell* cell, unsigned index);
     void onEnhance();
     void onRefine();
-    // Why the piece cannot advance now, as a text key, or null when it can.
-    const char* advanceRefusal() const;
     void onAdvance();
     void onChange();
     void onClose();

@@ -6,10 +6,12 @@
 #include "engine/widget/Label.h"
 #include "model/DataManager.h"
 #include "model/Prompts.h"
+#include "model/config/ConfigModel.h"
 #include "model/equip/EquipModel.h"
 #include "model/formation/FormationModel.h"
 #include "model/gear/Growth.h"
 #include "model/skill/SkillModel.h"
+#include "model/user/UserModel.h"
 #include "model/warrior/WarriorModel.h"
 #include "scenes/game/common/gui/EquipGradeName.h"
 #include "scenes/game/common/gui/EquipPropertyType.h"
@@ -48,6 +50,25 @@ void fillName(EquipGradeName* name, const EquipCurInfo* piece) {
     if (!name || !piece || !piece->getBaseInfo()) return;
     name->setInfo(piece->getBaseInfo()->getEquipName(), std::uint16_t(piece->getLevel()),
                   gradeColour(piece->getGrade()));
+}
+
+const char* enhanceRefusal(const EquipCurInfo& piece) {
+    if (player()->getUserLv() < configUInt("STENGE_EQUIP_TREASURE_LV") && piece.getBaseInfo()->isTreasure())
+        return "notStengeTreasure";
+    return piece.isCanEnhance() ? nullptr : "EquipMaxLevel";
+}
+
+const char* refineRefusal(const EquipCurInfo& piece) {
+    const bool top = models()->getEquipModel()->isRefineMaxLevel(piece.getBaseInfo()->getEquipType(), piece.getExp(),
+                                                                 piece.getGrade());
+    return top ? "EquipRefineMax" : nullptr;
+}
+
+const char* advanceRefusal(const EquipCurInfo& piece) {
+    if (player()->getUserLv() < configUInt("EQUIP_ADVANCE_LV")) return "notAdvance";
+    if (piece.getGrade() == kEquipGradeGold) return "EquipAdvanceMax";
+    if (piece.getBaseInfo()->getRevolutionId() == 0) return "canotAdvance";
+    return piece.isCanAdvance() ? nullptr : "EquipCantAdvance";
 }
 
 void StatRows::bind(LayoutBinder& layout) {

@@ -19,6 +19,10 @@ EquipPropType mainStat(EquipType type);
 // "+%d%s" of a stat, truncated.
 std::string statText(float value, const char* suffix = "");
 void fillName(EquipGradeName* name, const EquipCurInfo* piece);
+// Why the piece cannot be enhanced, refined or advanced now, as a text key, or null when it can.
+const char* enhanceRefusal(const EquipCurInfo& piece);
+const char* refineRefusal(const EquipCurInfo& piece);
+const char* advanceRefusal(const EquipCurInfo& piece);
 
 // The stat rows of a piece: one for weapons, armour and ornaments, three for treasures (the first of attack, defence
 // and hp; the first of speed and the rates; force).

@@ -67,6 +67,11 @@ void EquipViewCell::updateCellView() {
     m_pSellButton->getButton()->setEnabled(!base->isGrowthCarrier());
     m_pSellButton->getButton()->setReady(piece->isCanSmriti());
     m_pRevolutionButton->getButton()->setEnabled(base->getRevolutionId() != 0);
+    // Each looks shut where its tap would only say why not.
+    m_pEnhanceButton->getButton()->setReady(!enhanceRefusal(*piece));
+    m_pRefineButton->getButton()->setReady(!refineRefusal(*piece));
+    m_pSellButton->getButton()->setReady(piece->isCanSmriti());
+    m_pRevolutionButton->getButton()->setReady(!advanceRefusal(*piece));
 }
 
 void EquipViewCell::show(EquipViewType type) {
@@ -75,20 +80,13 @@ void EquipViewCell::show(EquipViewType type) {
 
 void EquipViewCell::onEnhance() {
     if (!m_piece) return;
-    if (refuses(player()->getUserLv() < configUInt("STENGE_EQUIP_TREASURE_LV") && m_piece->getBaseInfo()->isTreasure(),
-                "notStengeTreasure") ||
-        refuses(!m_piece->isCanEnhance(), "EquipMaxLevel"))
-        return;
+    if (const char* why = enhanceRefusal(*m_piece)) return prompts::tip(localText(why));
     show(kEquipEnhance);
 }
 
 void EquipViewCell::onRefine() {
     if (!m_piece) return;
-    const EquipCurInfo* piece = m_piece;
-    if (refuses(models()->getEquipModel()->isRefineMaxLevel(piece->getBaseInfo()->getEquipType(), piece->getExp(),
-                                                            piece->getGrade()),
-                "EquipRefineMax"))
-        return;
+    if (const char* why = refineRefusal(*m_piece)) return prompts::tip(localText(why));
     show(kEquipRefine);
 }
 
@@ -99,10 +97,7 @@ void EquipViewCell::onSmriti() {
 
 void EquipViewCell::onAdvance() {
     if (!m_piece) return;
-    if (refuses(player()->getUserLv() < configUInt("EQUIP_ADVANCE_LV"), "notAdvance") ||
-        refuses(m_piece->getGrade() == kEquipGradeGold, "EquipAdvanceMax") ||
-        refuses(!m_piece->isCanAdvance(), "EquipCantAdvance"))
-        return;
+    if (const char* why = advanceRefusal(*m_piece)) return prompts::tip(localText(why));
     show(kEquipAdvance);
 }
 

@@ -48,6 +48,7 @@ void MapViewCell::bind(LayoutBinder& layout) {
     layout.member("m_lbBack", m_lbBack);
     layout.member("m_normalBack", m_normalBack);
     layout.member("m_BossIcon", m_BossIcon);
+    layout.member("m_pEliteMark", m_pEliteMark);
     layout.members("m_star{}", m_stars);
     layout.menu("onRush", &MapViewCell::onRush);
     layout.menu("onExplore", &MapViewCell::onExplore);
@@ -116,10 +117,14 @@ void MapViewCell::updateView() {
     parts().showAward(m_stage->dropType, m_stage->dropId, m_pEquipFrame1, m_pEquipBox1);
     updateRushStatus();
 
-    for (Node* back : {m_bossBack, m_lbBack, m_normalBack, m_BossIcon}) back->setVisible(false);
+    // An elite stage's row says so in words, so that its colour does not read as a row that the player chose.
+    for (Node* back : {m_bossBack, m_lbBack, m_normalBack, m_BossIcon, m_pEliteMark}) back->setVisible(false);
     switch (m_stage->mapType) {
     case 0: m_normalBack->setVisible(true); break;
-    case 1: m_lbBack->setVisible(true); break;
+    case MapInfo::kEliteStage:
+        m_lbBack->setVisible(true);
+        m_pEliteMark->setVisible(true);
+        break;
     case MapInfo::kBossStage:
         m_bossBack->setVisible(true);
         m_BossIcon->setVisible(true);

@@ -53,7 +53,7 @@ private:
     RefPtr<CountdownLabel> m_rushCountdown;
     RefPtr<engine::Node> m_pContent, m_RushBtnInfo, m_pHaveTimesNode, m_extNode, m_pEquipBox1, m_pEquipFrame1;
     RefPtr<engine::Node> m_pItemNone1, m_pRushTimeBack, m_bNewMap, m_NeedMoney, m_limitFight;
-    RefPtr<engine::Node> m_bossBack, m_lbBack, m_normalBack, m_BossIcon, m_pNewMapEffectNode, m_go;
+    RefPtr<engine::Node> m_bossBack, m_lbBack, m_normalBack, m_BossIcon, m_pEliteMark, m_pNewMapEffectNode, m_go;
     RefPtr<engine::Label> m_MapBackDesc, m_RushTime, m_haveTimes, m_mapName, m_NeedMoneyNum, m_suggestLev;
     std::array<RefPtr<engine::Sprite>, 3> m_stars;
 };

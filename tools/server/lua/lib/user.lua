@@ -60,17 +60,21 @@ function user.pay(player, cost)
     record.coin, record.point, record.pow = record.coin - coin, record.point - point, record.pow - power
 end
 
--- As the client does: at most one level, with its award. True when the level rose.
+-- As the client does: every level that the experience reaches, each with its award. True when the level rose.
 function user.addExp(player, exp)
-    local record = player.user
-    if exp == 0 or record.lv >= tables.config("USER_LEVEL_MAX") then return false end
+    local record, top = player.user, tables.config("USER_LEVEL_MAX")
+    if exp == 0 or record.lv >= top then return false end
     record.exp = record.exp + exp
-    local level = levelRow(record.lv + 1)
-    if not level or record.exp < level.totalExp then return false end
-    local award = tables.row("user_up_award", level.level)
-    record.pow = math.max(user.power(player), level.maxPower)
-    record.lv, record.coin, record.point = level.level, record.coin + award.coins, record.point + award.points
-    return true
+    local rose = false
+    while record.lv < top do
+        local level = levelRow(record.lv + 1)
+        if not level or record.exp < level.totalExp then break end
+        local award = tables.row("user_up_award", level.level)
+        record.pow = math.max(user.power(player), level.maxPower)
+        record.lv, record.coin, record.point = level.level, record.coin + award.coins, record.point + award.points
+        rose = true
+    end
+    return rose
 end
 
 function user.rename(player, name)

@@ -1,7 +1,9 @@
 local User = service("User")
 
-local FIRST = { "Ash", "Bram", "Cinder", "Dara", "Ember", "Flint", "Gale", "Holt", "Ivy", "Juno", "Kestrel", "Rowan" }
-local LAST = { "Brightvale", "Coalhand", "Dawnward", "Farlight", "Highpeak", "Kindler", "Stonehearth", "Wickford" }
+-- A proposed name fits the naming page, which keeps eight characters of a name.
+local FIRST = { "Ash", "Bram", "Dara", "Gale", "Holt", "Ivy", "Juno", "Oren", "Cade", "Nell" }
+local LAST = { "Fen", "Oak", "Vale", "Moor", "Hale", "Reed", "Cole", "Lind" }
+local LONGEST = 8
 
 function User.get(player)
     return { user = user.record(player) }
@@ -12,7 +14,9 @@ function User.privileges(player)
 end
 
 function User.randName()
-    return { name = lists.pick(FIRST) .. " " .. lists.pick(LAST) }
+    local first = lists.pick(FIRST)
+    local fitting = lists.filter(LAST, function(last) return #first + 1 + #last <= LONGEST end)
+    return { name = #fitting > 0 and first .. " " .. lists.pick(fitting) or first }
 end
 
 -- From now on the platform lists this server among the account's own.

@@ -68,8 +68,9 @@ bool InputName::dTouchBegan(engine::Touch* touch, bool* stop) {
 
 void InputName::randNameCallBack() { httpClient()->randUserName({this, &InputName::onRandName}); }
 
+// A proposed name keeps to the rule of a typed one.
 void InputName::onRandName(JsonView, JsonView reply) {
-    if (succeeded(reply) && m_editBox) m_editBox->setText(reply["data"]["name"].asString());
+    if (succeeded(reply) && m_editBox) takeName(reply["data"]["name"].asString());
 }
 
 void InputName::editBoxReturn(engine::EditBox* box) {
