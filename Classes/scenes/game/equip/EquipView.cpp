@@ -65,7 +65,6 @@ void EquipViewCell::updateCellView() {
     m_pUnderstandingText->setVisible(base->isTreasure());
     m_pRefineText->setVisible(!base->isTreasure());
     m_pSellButton->getButton()->setEnabled(!base->isGrowthCarrier());
-    m_pSellButton->getButton()->setReady(piece->isCanSmriti());
     m_pRevolutionButton->getButton()->setEnabled(base->getRevolutionId() != 0);
     // Each looks shut where its tap would only say why not.
     m_pEnhanceButton->getButton()->setReady(!enhanceRefusal(*piece));
