@@ -13,7 +13,9 @@
 #include "engine/script/ScriptEngine.h"
 #include "model/RequestEvents.h"
 #include "network/HttpHandler.h"
+#include "network/Replies.h"
 #include "network/json_serializer.h"
+#include "scenes/game/RefusedTap.h"
 #include "utils/Crypto.h"
 #include "utils/Lang.h"
 #include "utils/Notification.h"
@@ -116,6 +118,7 @@ HttpClient::HttpRequest* HttpClient::doRequset(const std::string& url, ReplyCall
     request->setResponseType(type);
     request->setCallback(std::move(callback));
     request->requestRecord = (json_serializer() << "a" << arguments << "sm" << name.key()).toString();
+    request->m_tapName = readyTapName();
     if (send) doRequset(request);
     return request;
 }
@@ -240,6 +243,8 @@ void HttpClient::onBody(HttpRequest* request, std::string_view body, const JsonD
     }
 
     const JsonDocument reply = envelope ? *envelope : JsonDocument::parse(body);
+    // A shortage the server finds refuses the tap that sent the request, which should have looked shut.
+    AnsweringTap answering(replies::isForeseen(reply["code"].asString()) ? request->m_tapName : std::string());
     if (m_handler) m_handler->parseResult(record, reply, request->getAutoSaveData());
     request->doCallback(record["a"], reply);
     std::string recordText = record.toString();

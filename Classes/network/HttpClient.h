@@ -131,6 +131,7 @@ private:
     int scriptHandler = 0;
     unsigned m_uuid;
     std::string requestRecord;  // {"a": arguments, "sm": "Service_method"}; never sent
+    std::string m_tapName;      // the ready-looking button whose tap sent it, in the checked builds
 };
 
 // The game manager's client.

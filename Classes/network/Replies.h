@@ -53,6 +53,9 @@ void updateLineUpLocks();
 
 // The default for an error: the tip of the reply's code.
 void showTip(JsonView record, JsonView reply);
+// Whether the error is a shortage that the player's own records show before asking (too few coins, gems, items or
+// points, too low a level, no attempts left), so that the button asking should have looked shut.
+bool isForeseen(std::string_view code);
 
 // Has the game scene show, or discard, the awards of the request with these arguments.
 void showDrops(JsonView args, JsonView data = {});

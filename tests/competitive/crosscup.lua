@@ -50,6 +50,8 @@ local cheers = ownCheers()
 equal(text("m_pTimeTTf"), "0")
 server.next("CrossCup_cheer", { body = { code = "1009", data = {} } })
 allowError("1009")
+-- The server refuses what the records here allowed, so the button rightly looked ready.
+allowError("looked ready, but its tap was refused")
 tap{"m_pButton", within = "m_pHelpButton"}
 wait(1)
 equal(text("m_pTimeTTf"), "0")

@@ -48,4 +48,33 @@ TEST(RefusedTap, ATipShownFromATapIsARefusal) {
     EXPECT_THAT(errors.stop(), testing::HasSubstr("\"m_pGo\" looked ready, but its tap was refused: Reach level 12"));
 }
 
+// The server's refusal of a request that a ready-looking tap sent refuses that tap, when its reply comes.
+TEST(RefusedTap, AReplyRefusesTheTapThatSentItsRequest) {
+    engine::RefPtr<engine::Node> holder = engine::Node::create();
+    std::string sent;
+    engine::MenuItem* item = engine::MenuItem::create({holder.get(), [&] { sent = readyTapName(); }});
+    item->setName("m_pGive");
+    holder->addChild(item);
+    item->setReady(false);
+    item->activate();
+    EXPECT_EQ(sent, "") << "a shut-looking button promised nothing";
+    item->setReady(true);
+    item->activate();
+    EXPECT_EQ(sent, "m_pGive");
+    test::CapturedLog errors;
+    {
+        AnsweringTap answering("");
+        tips()->error("You do not have enough of that item.");
+    }
+    EXPECT_EQ(errors.text(), "") << "a reply to a request that no ready tap sent";
+    {
+        AnsweringTap answering(sent);
+        tips()->error("You do not have enough of that item.");
+    }
+    tips()->error("after the reply");
+    EXPECT_THAT(errors.stop(), testing::AllOf(testing::HasSubstr("\"m_pGive\" looked ready, but its tap was refused: "
+                                                                 "You do not have enough of that item."),
+                                              testing::Not(testing::HasSubstr("after the reply"))));
+}
+
 }  // namespace

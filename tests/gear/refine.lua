@@ -44,6 +44,8 @@ equal(text{"m_pItemNeed", within = "m_pEquipRefineCell3"}, left)
 
 -- Refused: the screen stays, with its preview.
 server.next("Equip_refine", {body = {code = "1005"}})
+-- The server refuses what the records here allowed, so the button rightly looked ready.
+allowError("looked ready, but its tap was refused")
 tap("m_pOk")
 waitFor{containing = "enough"}
 assert(shows("EquipRefine"), "a refused refine leaves the screen open")

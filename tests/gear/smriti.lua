@@ -22,6 +22,7 @@ tap("onSelectClick")
 waitFor("EquipSelectView")
 equal(count("EquipSelectViewCell"), 1)
 shot("smriti-pick")
+assert(not ready("m_pConfirmButton"), "no source to clear, none ticked")
 -- Its back button leaves it with nothing chosen; the list comes again.
 tap("onBack")
 waitUntil(function() return not shows("EquipSelectView") end)

@@ -18,3 +18,18 @@ require("heroes").checkPicker{
         waitFor("EquipSelectView")
     end,
 }
+
+-- Confirm looks ready only while a piece is ticked: with none it would only lead back.
+tap{ "m_pTouchEvent", within = "m_pEquipBox2" }
+waitFor("EquipSelectView")
+wait(0.5)
+assert(not ready("m_pConfirmButton"), "nothing ticked")
+tap{ "onSelectClick", index = 1 }
+assert(ready("m_pConfirmButton"), "a piece ticked")
+shot("equip-picker-ticked")
+tap{ "onSelectClick", index = 1 }
+assert(not ready("m_pConfirmButton"), "the piece unticked")
+tap{ "onSelectClick", index = 1 }
+tap("m_pConfirmButton")
+waitFor("FormationView")
+assert(lastRequest("Formation_equip"), "the ticked piece is put on")

@@ -121,3 +121,10 @@ set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/MisuseTrialTest.cpp APPEND PROPERT
 # The trial of the lists that objects give reads the glue's lists of the functions that give one.
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/GivenListsTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     TARV_GLUE="${PROJECT_BINARY_DIR}/glue" TARV_LISTS_TRIAL="${CMAKE_CURRENT_LIST_DIR}/misuse/lists.lua")
+
+# Every button on every screen by navigation does something when tapped; four shards share the screens out.
+foreach(shard RANGE 3)
+    add_test(NAME robustness.idle_${shard} COMMAND tarv-drive ${CMAKE_CURRENT_LIST_DIR}/idle/run.lua)
+    set_tests_properties(robustness.idle_${shard} PROPERTIES LABELS "robustness;scenario" COST 60
+        ENVIRONMENT "${headless};TARV_IDLE_SHARD=${shard};TARV_IDLE_SHARDS=4")
+endforeach()

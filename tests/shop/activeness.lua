@@ -1,5 +1,6 @@
 -- Activeness: the points, the boxes and the tasks; a task's Go, a box lit once its points are reached, its claim.
 -- sizes: 720x1280 768x1024
+local awards = require("awards")
 
 server.control("player", { account = "Warden", activeness = { point = 30, times = { ["1"] = 10, ["2"] = 2 } } })
 login()
@@ -36,6 +37,10 @@ local claim, list = bounds("onDrawClick"), bounds{"m_pContainer", within = "Acti
 assert(claim.y + claim.height <= list.y, "the claim sits below the contents")
 tap("onDrawClick")
 waitUntil(function() return not shows("ActivenessAwardView") end)
+waitFor("AwardListView")
+shot("activeness-gave")
+assert(shows("x18000") and shows("Training Pill"), "the award popup shows what the box gave")
+equal(awards.take(), 1)
 equal(server.control("player").user.coin, coins + 18000) -- as the box showed them
 equal(text("m_pTextLeft"), "20")
 assert(shows("m_pBoxOpened") and not shows("m_pEffectNode1"), "the box is open and no longer lit")
@@ -43,10 +48,10 @@ wait(0.5)
 shot("activeness-opened")
 equal(lastRequest("Activeness_getReward").point, 20)
 
--- The next box is out of reach: its claim is disabled, and the back key closes its popup first.
+-- The next box is out of reach: a tap on its small box shows its page and opens it, its claim disabled; the back key
+-- closes its popup first.
 tap("m_pButton1")
 equal(text("m_pTextLeft"), "45")
-tap{"onViewClick", within = "ActivenessBox"}
 waitFor("onDrawClick")
 assert(not enabled("onDrawClick"), "a box out of reach cannot be opened")
 back()

@@ -118,6 +118,7 @@ tap{"m_pButton", within = "m_pCell7"}
 waitFor("WarriorSelectPopup")
 assert(not shows{"Seris Moonveil", within = "WarriorSelectPopup"}, "a wished hero is not offered")
 shot("wish-picker")
+assert(not ready("m_pConfirmButton"), "no hero ticked yet")
 assert(heroes.checkPickerMarks() > 0, "the line-up marks stand clear of the check boxes")
 tap{"m_pSelect", near = "Aurelia the Phoenix", within = "WarriorSelectPopup"}
 tap("m_pConfirmButton")

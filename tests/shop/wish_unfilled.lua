@@ -17,6 +17,13 @@ assert(empty, "an open place shows that it waits for a hero")
 shot("wish-unfilled")
 tap{"m_pButton", within = empty}
 waitFor("WarriorSelectPopup")
+wait(0.5)
+assert(not ready("m_pConfirmButton"), "with no hero ticked, Confirm would only close the picker")
+tap{"m_pSelect", near = "Aurelia the Phoenix", within = "WarriorSelectPopup"}
+assert(ready("m_pConfirmButton"), "a hero ticked")
+shot("wish-unfilled-picked")
+tap{"m_pSelect", near = "Aurelia the Phoenix", within = "WarriorSelectPopup"}
+assert(not ready("m_pConfirmButton"), "the hero unticked")
 tap{"m_pSelect", near = "Aurelia the Phoenix", within = "WarriorSelectPopup"}
 tap("m_pConfirmButton")
 waitUntil(function() return not shows("WarriorSelectPopup") end)

@@ -56,3 +56,17 @@ equal(text("m_pHonour"), "Honour 20")
 tap{"onGive", index = 1}
 equal(awards.take(), 1)
 waitUntil(function() return text("m_pHonour") == "Honour 55" end)
+
+-- Too few of the item asked: the give button looks shut, and its tap says why and gives nothing.
+server.control("player", { bag = { ["5001"] = 2 } })
+post("logout Succeed")
+login()
+openWonders()
+waitUntil(function() return text("m_pHonour") == "Honour 55" end)
+assert(not ready{"onGive", index = 1}, "2 training pills held, more asked")
+assert(ready{"onGive", index = 2}, "the skill scrolls are there")
+tap{"onGive", index = 1}
+waitFor("You do not have enough of that item.")
+shot("wonders-short")
+equal(server.control("player").bag["5001"], 2)
+equal(text("m_pHonour"), "Honour 55")

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string_view>
+
 #include "model/config/ErrorTipModel.h"
 #include "network/HttpClient.h"
 #include "network/Replies.h"
@@ -54,4 +57,13 @@ const ErrorRows kErrors{
 };
 
 }  // namespace
+
+bool isForeseen(std::string_view code) {
+    static constexpr std::string_view kShortages[]{
+        "1002", "1003", "1004", "1005", "1006", "1007", "1009",  // coins, gems, stamina, items, level, VIP, attempts
+        "1306", "2101", "2301", "1708", "1709", "4303",          // souls, arena, soul, tower points and power, resets
+    };
+    return std::ranges::find(kShortages, code) != std::end(kShortages);
+}
+
 }  // namespace replies

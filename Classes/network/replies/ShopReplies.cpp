@@ -1,6 +1,7 @@
 #include "model/activeness/ActivenessModel.h"
 #include "model/activity/ActivityModel.h"
 #include "model/avatar/AvatarModel.h"
+#include "model/drop/DropModel.h"
 #include "model/item/ItemModel.h"
 #include "model/loginreward/LoginRewardModel.h"
 #include "model/lottery/LotteryModel.h"
@@ -31,15 +32,27 @@ void card(JsonView args, JsonView state) {
     logEvent("Card", "draw");
 }
 
+// An opened box shows what it gave in the award popup.
 void getActivenessAward(JsonView args, JsonView reward) {
-    if (reward.has("coin")) player()->changeCoins(reward["coin"].asInt64());
-    if (reward.has("point")) player()->changePoints(reward["point"].asInt());
+    DropModel* shown = models()->getDropModel();
+    const unsigned uuid = args["uuid"].asUInt();
+    if (reward.has("coin")) {
+        player()->changeCoins(reward["coin"].asInt64());
+        shown->addDrop(drop::Drop::createCoin(reward["coin"].asUInt64()), uuid);
+    }
+    if (reward.has("point")) {
+        player()->changePoints(reward["point"].asInt());
+        shown->addDrop(drop::Drop::createPoint(reward["point"].asUInt()), uuid);
+    }
     ItemModel* bag = models()->getItemModel();
     for (JsonView json : reward["items"].elements()) {
-        if (auto* stack = bag->parseItem(json))
+        if (auto* stack = bag->parseItem(json)) {
             bag->changeItemNumByID(stack->getItemId(), static_cast<int>(stack->getNum()));
+            shown->addDrop(drop::Drop::create(item::ItemInfo::create(stack->getItemId(), stack->getNum())), uuid);
+        }
     }
     models()->getActivenessModel()->onGetAwardComplete(args["point"].asUInt());
+    if (shown->hasDropArray(uuid)) showDrops(args);
 }
 
 // Only a dress gets an award popup, and is put on at once.

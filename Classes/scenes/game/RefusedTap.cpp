@@ -1,11 +1,14 @@
 #include "scenes/game/RefusedTap.h"
 
-#include <string>
+#include <utility>
 
 #include "engine/widget/MenuItem.h"
 #include "utils/Core.h"
 
 namespace {
+
+// The button that a reply being handled answers, by its names.
+std::string s_answering;
 
 // The names of the button and of the two nearest named nodes around it, innermost last, as a scenario targets them.
 [[maybe_unused]] std::string nameOf(const engine::Node* node) {
@@ -19,10 +22,22 @@ namespace {
 
 }  // namespace
 
-void checkRefusedTap([[maybe_unused]] std::string_view why) {
+std::string readyTapName() {
 #ifndef NDEBUG
     const engine::MenuItem* item = engine::MenuItem::activating();
-    if (item && item->isEnabled() && item->isReady())
-        logError("the button \"{}\" looked ready, but its tap was refused: {}", nameOf(item), why);
+    if (item && item->isEnabled() && item->isReady()) return nameOf(item);
+#endif
+    return {};
+}
+
+AnsweringTap::AnsweringTap(std::string name) : m_outer(std::exchange(s_answering, std::move(name))) {}
+
+AnsweringTap::~AnsweringTap() { s_answering = std::move(m_outer); }
+
+void checkRefusedTap([[maybe_unused]] std::string_view why) {
+#ifndef NDEBUG
+    std::string name = readyTapName();
+    if (name.empty() && !engine::MenuItem::activating()) name = s_answering;
+    if (!name.empty()) logError("the button \"{}\" looked ready, but its tap was refused: {}", name, why);
 #endif
 }

@@ -198,11 +198,13 @@ void Activeness::updatePage() {
     m_slides->selectedTab(unsigned(m_page), false);
 }
 
+// A small box shows its page and opens, as the big one does.
 void Activeness::pageCallBack(engine::MenuItem* sender) {
     const int page = sender->getTag();
     if (page < 0 || page >= int(kBoxes)) return;
     m_page = page;
     updatePage();
+    showAwardView(m_boxList.at(unsigned(page)));
 }
 
 // A swipe of the box pages, or a page chosen here.

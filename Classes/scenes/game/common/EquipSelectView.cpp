@@ -42,6 +42,7 @@ bool EquipSelectView::init() {
     m_table = ListView<EquipSelectViewCell>::addTo(m_pListContainer, kRow, "ui/ccb/equip/equipListSelectCell",
                                                    {this, &EquipSelectView::fillCell});
     m_table->setVerticalFillOrder(engine::kFillTopDown);
+    updateConfirm();
     return true;
 }
 
@@ -67,6 +68,7 @@ void EquipSelectView::setEquipList(engine::Array* pieces, unsigned warriorId) {
     }
     m_table->setCount(pieces ? pieces->count() : 0);
     m_table->setContentOffset(m_table->minContainerOffset());
+    updateConfirm();
 }
 
 void EquipSelectView::fillCell(EquipSelectViewCell* cell, unsigned index) {
@@ -76,7 +78,14 @@ void EquipSelectView::fillCell(EquipSelectViewCell* cell, unsigned index) {
     cell->setOnSelect({this, [this, cell] {
                            m_choice.toggle(cell->getIdx());
                            m_table->reloadData();
+                           updateConfirm();
                        }});
+}
+
+// Confirming no piece, unless that clears the owner's choice, would only go back: Confirm looks ready once a piece is
+// chosen.
+void EquipSelectView::updateConfirm() {
+    m_pConfirmButton->getButton()->setReady(m_confirmsNone || m_choice.from<EquipCurInfo>(m_list) != nullptr);
 }
 
 void EquipSelectView::onConfirm() {

@@ -32,18 +32,23 @@ public:
     // With a hero, the pieces that complete one of its fates are marked.
     void setEquipList(engine::Array* pieces, unsigned warriorId);
     engine::Array* getEquipList() const { return m_list; }
+    // Whether confirming no piece does something for the owner (clears its choice); else Confirm looks shut until a
+    // piece is chosen. Set before the list.
+    void setConfirmsNone(bool confirmsNone) { m_confirmsNone = confirmsNone; }
 
     void onExit() override;
 
 private:
     void bind(LayoutBinder& layout) override;
     void fillCell(EquipSelectViewCell* cell, unsigned index);
+    void updateConfirm();
     void onConfirm();
 
     EquipSelecteDelegate* m_owner = nullptr;
     RefPtr<engine::Array> m_list;
     std::vector<bool> m_fates;
     SingleChoice m_choice;
+    bool m_confirmsNone = false;
     RefPtr<ListView<EquipSelectViewCell>> m_table;
     RefPtr<engine::Node> m_pListContainer;
     RefPtr<DButton> m_pConfirmButton;

@@ -113,6 +113,9 @@ void EquipEnhance::updateReady() {
             : player()->getCoins() >= m_model->getEquipEnhanceCost(piece);
     for (DButton* button : {m_pEnhanceButton.get(), m_pEnhanceButton1.get()})
         button->getButton()->setReady(affordable && !piece->checkLevelLimit());
+    m_pStengButton->getButton()->setReady(!piece->checkLevelLimit() &&
+                                          held(unsigned(configFloat("EQUIP_MAGIC_STRENG_ITEM"))) >=
+                                              m_model->getEquipEnhanceItemCost(piece));
 }
 
 void EquipEnhance::bind(LayoutBinder& layout) {

@@ -98,6 +98,7 @@ void EquipSmriti::onSelectClick() {
     if (!m_list) m_list = EquipSelectView::create();
     if (!m_list) return;
     m_list->setEquipSelecteDelegate(this);
+    m_list->setConfirmsNone(m_smritiFromId != 0);  // it clears the source chosen
     m_list->setEquipList(candidates, 0);
     openInside(m_list, kZList);
 }

@@ -207,6 +207,7 @@ bool WarriorListSelectTable::init(engine::Size size) {
 void WarriorListSelectTable::setSelectedWarrior(WarriorCurInfo* hero) {
     m_chosen = hero;
     reloadTable();
+    if (m_onChoice) m_onChoice();
 }
 
 void WarriorListSelectTable::fillCell(WarriorListCellSelect* cell, unsigned index) {
@@ -220,6 +221,7 @@ void WarriorListSelectTable::fillCell(WarriorListCellSelect* cell, unsigned inde
 void WarriorListSelectTable::setSelectedCell(WarriorCell* cell) {
     FiltableWarriorList::setSelectedCell(cell);
     m_chosen = cell ? cell->getWarrior() : nullptr;
+    if (m_onChoice) m_onChoice();
 }
 
 bool WarriorListView::init(WarriorDelegate* delegate, WarriorFilterDelegate* filter, engine::Size size) {
@@ -238,8 +240,15 @@ bool WarriorSelectPopup::init(WarriorFilterDelegate* filter) {
     if (!(m_table = WarriorListSelectTable::create(m_pContainer->getContentSize()))) return false;
     m_table->setFilter(filter);
     m_table->listen();
+    m_table->setOnChoice({this, &WarriorSelectPopup::updateConfirm});
     m_pContainer->addChild(m_table);
+    updateConfirm();
     return true;
+}
+
+// Confirming no hero would only close the picker, as Back does: it looks ready once a hero is chosen.
+void WarriorSelectPopup::updateConfirm() {
+    m_pConfirmButton->getButton()->setReady(m_table->getSelectedWarrior() != nullptr);
 }
 
 void WarriorSelectPopup::bind(LayoutBinder& layout) {

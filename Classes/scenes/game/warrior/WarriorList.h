@@ -138,6 +138,8 @@ public:
     warrior::WarriorCurInfo* getSelectedWarrior() const { return m_chosen; }
     void setSelectedWarrior(warrior::WarriorCurInfo* hero);
     void setSelectedCell(WarriorCell* cell) override;
+    // Called whenever the chosen hero may have changed.
+    void setOnChoice(Callback<> onChoice) { m_onChoice = std::move(onChoice); }
 
 private:
     void reloadTable() override { m_table->setCount(getCount()); }
@@ -145,6 +147,7 @@ private:
 
     RefPtr<ListView<WarriorListCellSelect>> m_table;
     RefPtr<warrior::WarriorCurInfo> m_chosen;
+    Callback<> m_onChoice;
 };
 
 // The heroes tab.
@@ -183,6 +186,7 @@ private:
     void onConfirmClick();
     void onBackClick();
     void close(warrior::WarriorCurInfo* hero);
+    void updateConfirm();
 
     RefPtr<WarriorListSelectTable> m_table;
     RefPtr<DButton> m_pConfirmButton, m_pBackButton;

@@ -4,6 +4,7 @@ local screen = require("screen")
 local view = screen.open("wonder.wonder", "ui/ccb/wonder/wonder")
 
 local wonders = DataManager:sharedDataManager():getWonderModel()
+local items = DataManager:sharedDataManager():getItemModel()
 local tributes, given, honour = {}, {}, 0
 for _, row in ipairs(screen.rows("data/wonder_tribute", { "id" })) do
     tributes[#tributes + 1] = wonders:getWonderTributeInfoById(row.id)
@@ -28,6 +29,7 @@ local function fill(cell, index)
     cell:label("m_pGain"):setString(screen.text("WonderGain%d", gain))
     cell:node("m_pGive"):setVisible(done < 3)
     cell:node("m_pDone"):setVisible(done >= 3)
+    cell:typed("m_pGiveButton", "MenuItem"):setReady(items:getItemNum(tribute:getItemId()) >= count)
     cell:on("onGive", function()
         view:request("Wonder", "tribute", { id = tribute:getId(), step = done + 1 }, function(data, args)
             given[tribute:getId()], honour = screen.count(data.step), screen.count(data.honour)
